@@ -20,9 +20,15 @@ inline double result(double r) {
     return r;
 }
 
-inline double add(double a, double b) { return result(a + b); }
-inline double sub(double a, double b) { return result(a - b); }
-inline double mul(double a, double b) { return result(a * b); }
+inline double add(double a, double b) {
+    return result(a + b);
+}
+inline double sub(double a, double b) {
+    return result(a - b);
+}
+inline double mul(double a, double b) {
+    return result(a * b);
+}
 
 inline double div(double a, double b) {
     if (b == 0.0) [[unlikely]] {

@@ -12,15 +12,24 @@ constexpr double ExponentCap = 88.0;
 
 double periodsPerYear(int32_t periodType) {
     switch (periodType) {
-    case 1: return 365;
-    case 2: return 360;
-    case 3: return 52;
-    case 4: return 26;
-    case 5: return 24;
-    case 6: return 12;
-    case 7: return 4;
-    case 8: return 2;
-    default: return 1;
+    case 1:
+        return 365;
+    case 2:
+        return 360;
+    case 3:
+        return 52;
+    case 4:
+        return 26;
+    case 5:
+        return 24;
+    case 6:
+        return 12;
+    case 7:
+        return 4;
+    case 8:
+        return 2;
+    default:
+        return 1;
     }
 }
 

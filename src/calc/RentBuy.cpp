@@ -31,9 +31,12 @@ RentBuyInputs resetInputs() {
 
 const char* verdictName(RentBuyVerdict v) {
     switch (v) {
-    case RentBuyVerdict::BuyingSaves: return "BuyingSaves";
-    case RentBuyVerdict::RentingSaves: return "RentingSaves";
-    case RentBuyVerdict::TossUp: return "TossUp";
+    case RentBuyVerdict::BuyingSaves:
+        return "BuyingSaves";
+    case RentBuyVerdict::RentingSaves:
+        return "RentingSaves";
+    case RentBuyVerdict::TossUp:
+        return "TossUp";
     }
     return "TossUp";
 }
@@ -77,8 +80,7 @@ const std::string& RentBuyComparison::setHoldingPeriod(int32_t YearsUntilSell,
 
     const int32_t n = in_.TermInYears < YearsUntilSell ? in_.TermInYears : YearsUntilSell;
     r_.YearsCompared = n;
-    r_.InformationText =
-        "Comparison of Renting vs. Buying After " + std::to_string(n) + " Years";
+    r_.InformationText = "Comparison of Renting vs. Buying After " + std::to_string(n) + " Years";
     r_.Stage = RentBuyStage::Informed;
     return r_.InformationText;
 }

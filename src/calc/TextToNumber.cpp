@@ -10,8 +10,12 @@ namespace hw {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 [[noreturn]] void notANumber(std::string_view text) {
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");

@@ -11,7 +11,9 @@ namespace {
 // The payment of 120,000 over 30 years at 7 %, as the loan functions compute it.
 constexpr double Payment30y7 = 798.36299421502;
 
-double cents(double v) { return std::round(v * 100.0) / 100.0; }
+double cents(double v) {
+    return std::round(v * 100.0) / 100.0;
+}
 } // namespace
 
 class TestLoanMath : public QObject {
@@ -52,7 +54,8 @@ void TestLoanMath::power() {
     if (expected == 0.0)
         QCOMPARE(got, 0.0);
     else
-        QVERIFY2(std::fabs(got / expected - 1.0) < 1e-14, qPrintable(QString::number(got, 'g', 17)));
+        QVERIFY2(std::fabs(got / expected - 1.0) < 1e-14,
+                 qPrintable(QString::number(got, 'g', 17)));
 }
 
 void TestLoanMath::powerOfNegativeBaseIsInvalid() {

@@ -11,7 +11,9 @@ Q_DECLARE_METATYPE(hw::RentBuyInputs)
 
 namespace {
 
-double cents(double v) { return std::round(v * 100.0) / 100.0 + 0.0; }
+double cents(double v) {
+    return std::round(v * 100.0) / 100.0 + 0.0;
+}
 
 RentBuyInputs with(void (*change)(RentBuyInputs&)) {
     RentBuyInputs in = resetInputs();
@@ -52,37 +54,37 @@ void TestRentBuy::shownResults_data() {
     using V = RentBuyVerdict;
     QTest::newRow("reset defaults")
         << resetInputs()
-        << Shown{120000.00, 798.36, 8, 131071.35, 107389.98, 162428.51, 55038.53, 19115.33,
-                 467.89, 56917.49, 804.65, 77246.72, 20329.23, V::BuyingSaves};
+        << Shown{120000.00, 798.36, 8,        131071.35, 107389.98, 162428.51, 55038.53,
+                 19115.33,  467.89, 56917.49, 804.65,    77246.72,  20329.23,  V::BuyingSaves};
     QTest::newRow("renting wins") << with([](RentBuyInputs& in) {
         in.CurrentRent = 600;
         in.PurchasePrice = 250000;
         in.HomeAppreciationPercentage = 0;
         in.YearsUntilSell = 5;
-    }) << Shown{200000.00, 1330.60, 5, 149836.30, 188263.18, 250000.00, 61736.82, 20149.87,
-                1007.49, 67949.61, 624.48, 37469.09, 30480.52, V::RentingSaves};
+    }) << Shown{200000.00, 1330.60, 5,        149836.30, 188263.18, 250000.00, 61736.82,
+                20149.87,  1007.49, 67949.61, 624.48,    37469.09,  30480.52,  V::RentingSaves};
     QTest::newRow("years above term") << with([](RentBuyInputs& in) {
         in.TermInYears = 5;
         in.YearsUntilSell = 8;
-    }) << Shown{120000.00, 2376.14, 5, 187720.14, 0.00, 157651.51, 157651.51, 7555.03, 250.23,
-                22513.60, 780.61, 46836.36, 24322.77, V::BuyingSaves};
-    QTest::newRow("tax rate 28") << with([](RentBuyInputs& in) { in.IncomeTaxRate = 28; })
-                                 << Shown{120000.00, 798.36, 8, 131071.35, 107389.98, 162428.51,
-                                          55038.53, 21409.17, 444.00, 54623.65, 804.65,
-                                          77246.72, 22623.07, V::BuyingSaves};
+    }) << Shown{120000.00, 2376.14, 5,        187720.14, 0.00,     157651.51, 157651.51,
+                7555.03,   250.23,  22513.60, 780.61,    46836.36, 24322.77,  V::BuyingSaves};
+    QTest::newRow("tax rate 28") << with([](RentBuyInputs& in) {
+        in.IncomeTaxRate = 28;
+    }) << Shown{120000.00, 798.36, 8,        131071.35, 107389.98, 162428.51, 55038.53,
+                21409.17,  444.00, 54623.65, 804.65,    77246.72,  22623.07,  V::BuyingSaves};
     // A loan without interest is repaid in equal parts: 120,000 / 360 a month.
-    QTest::newRow("no interest") << with([](RentBuyInputs& in) { in.InterestRate = 0; })
-                                 << Shown{120000.00, 333.33, 8, 86428.51, 88000.00, 162428.51,
-                                          74428.51, 3107.13, -32.37, 8892.87, 804.65, 77246.72,
-                                          68353.85, V::BuyingSaves};
-    QTest::newRow("years until sale -3") << with([](RentBuyInputs& in) { in.YearsUntilSell = -3; })
-                                         << Shown{120000.00, 798.36, -3, -3241.07, 123185.63,
-                                                  150000.00, 26814.37, -6388.86, 532.40,
-                                                  -23666.58, -250.00, 9000.00, 32666.58,
-                                                  V::BuyingSaves};
-    QTest::newRow("price 0") << with([](RentBuyInputs& in) { in.PurchasePrice = 0; })
-                             << Shown{0.00, 0.00, 8, 12000.00, 0.00, 0.00, 0.00, 0.00, 0.00,
-                                      12000.00, 804.65, 77246.72, 65246.72, V::BuyingSaves};
+    QTest::newRow("no interest") << with([](RentBuyInputs& in) {
+        in.InterestRate = 0;
+    }) << Shown{120000.00, 333.33, 8,       86428.51, 88000.00, 162428.51, 74428.51,
+                3107.13,   -32.37, 8892.87, 804.65,   77246.72, 68353.85,  V::BuyingSaves};
+    QTest::newRow("years until sale -3")
+        << with([](RentBuyInputs& in) { in.YearsUntilSell = -3; })
+        << Shown{120000.00, 798.36, -3,        -3241.07, 123185.63, 150000.00, 26814.37,
+                 -6388.86,  532.40, -23666.58, -250.00,  9000.00,   32666.58,  V::BuyingSaves};
+    QTest::newRow("price 0") << with([](RentBuyInputs& in) {
+        in.PurchasePrice = 0;
+    }) << Shown{0.00, 0.00, 8,        12000.00, 0.00,     0.00,     0.00,
+                0.00, 0.00, 12000.00, 804.65,   77246.72, 65246.72, V::BuyingSaves};
     QTest::newRow("all money zero is a toss-up") << with([](RentBuyInputs& in) {
         in = RentBuyInputs{};
         in.InterestRate = 7;
@@ -205,22 +207,18 @@ void TestRentBuy::failures_data() {
                in.DownPaymentPercentage = 10;
            })
         << "EZeroDivide" << RentBuyStage::Informed << 0.09 << 0.0;
-    QTest::newRow("price overflows the down payment")
-        << with([](RentBuyInputs& in) {
-               in.PurchasePrice = 1.7e308;
-               in.DownPaymentPercentage = 1000;
-           })
-        << "EOverflow" << RentBuyStage::None << 0.0 << 0.0;
+    QTest::newRow("price overflows the down payment") << with([](RentBuyInputs& in) {
+        in.PurchasePrice = 1.7e308;
+        in.DownPaymentPercentage = 1000;
+    }) << "EOverflow" << RentBuyStage::None << 0.0 << 0.0;
     QTest::newRow("rate below -1200 % fails the payment")
         << with([](RentBuyInputs& in) { in.InterestRate = -1300; }) << "EInvalidOp"
         << RentBuyStage::Borrowed << 120000.0 << 0.0;
-    QTest::newRow("thousands of years of growth overflow the loops")
-        << with([](RentBuyInputs& in) {
-               in.TermInYears = 30000;
-               in.YearsUntilSell = 30000;
-               in.AnnualRentIncrease = 100;
-           })
-        << "EOverflow" << RentBuyStage::Informed << 120000.0 << 700.0;
+    QTest::newRow("thousands of years of growth overflow the loops") << with([](RentBuyInputs& in) {
+        in.TermInYears = 30000;
+        in.YearsUntilSell = 30000;
+        in.AnnualRentIncrease = 100;
+    }) << "EOverflow" << RentBuyStage::Informed << 120000.0 << 700.0;
 }
 
 void TestRentBuy::failures() {

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for the given seconds (default 60) over
+# a scratch copy of its seed corpus. Exits non-zero on the first finding.
+#   scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+targets=$(sed -n 's/^hearthwise_add_fuzzer(\([a-z_0-9]*\).*/\1/p' fuzz/CMakeLists.txt)
+[ -n "$targets" ] || { echo "fuzz: no targets"; exit 0; }
+CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DHEARTHWISE_FUZZ=ON \
+  -DHEARTHWISE_BUILD_TESTS=OFF -DHEARTHWISE_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  >/dev/null
+for t in $targets; do
+  work=$(mktemp -d)
+  [ -d "fuzz/corpus/$t" ] && cp -r "fuzz/corpus/$t/." "$work/"
+  # Some seeds are made by the build (the compiled help file, for one).
+  [ -d "build-fuzz/fuzz/corpus/$t" ] && cp -r "build-fuzz/fuzz/corpus/$t/." "$work/"
+  echo "fuzz: $t for ${seconds}s"
+  (cd "$work" && ASAN_OPTIONS=detect_leaks=1 "$OLDPWD/build-fuzz/bin/$t" -max_total_time="$seconds" \
+      -print_final_stats=1 -artifact_prefix="$OLDPWD/build-fuzz/$t-" "$work" 2>&1 | tail -n 5)
+  rm -rf "$work"
+done

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace hw {
+
+// The program's help: its three commands, against one help file.
+class HelpSystem {
+public:
+    virtual ~HelpSystem() = default;
+
+    virtual void setHelpFile(const QString& path) = 0;
+    virtual QString helpFile() const = 0;
+    // Opens the help file at its default topic; false when it could not be shown.
+    virtual bool showContents() = 0;
+    // Opens the topic mapped to a context number; false when it could not be shown.
+    virtual bool showContext(int contextNumber) = 0;
+    // Closes every help window that is open.
+    virtual void closeAll() = 0;
+
+    static HelpSystem& current();
+    // Replaces the help system for the whole program (nullptr restores the default); not owned.
+    static void setCurrent(HelpSystem* help);
+};
+
+} // namespace hw

@@ -1,0 +1,37 @@
+#include "MessageBox.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace hw {
+
+namespace {
+MessageBox::Interceptor& interceptor() {
+    static MessageBox::Interceptor i;
+    return i;
+}
+} // namespace
+
+void MessageBox::showOk(QWidget* parent, const QString& title, const QString& text,
+                        QMessageBox::Icon icon, Placement placement) {
+    if (interceptor()) {
+        interceptor()(Shown{title, text, icon});
+        return;
+    }
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    if (placement == Placement::ScreenCentre) {
+        box.adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = box.frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            box.move(frame.topLeft());
+        }
+    }
+    box.exec();
+}
+
+void MessageBox::setInterceptor(Interceptor i) {
+    interceptor() = std::move(i);
+}
+
+} // namespace hw

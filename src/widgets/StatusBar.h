@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace hw {
+
+// One named panel of a StatusBar.
+struct StatusPanel {
+    QString name;
+    int width = 100;
+    QString text;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QFont font;
+    QColor color = Qt::black;
+    bool bevel = true;
+};
+
+// A status bar of painted panels laid out left to right, without a size grip.
+class StatusBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatusBar(QWidget* parent = nullptr);
+
+    int addPanel(const StatusPanel& panel);
+    int panelCount() const;
+    const StatusPanel& panel(int index) const;
+    // Index of the panel with that name, or -1.
+    int indexOf(const QString& name) const;
+    void setPanelText(int index, const QString& text);
+    void setPanelWidth(int index, int width);
+    // The panel under x (bar coordinates), or -1.
+    int panelAt(int x) const;
+
+signals:
+    // A mouse button, any button, was released over a panel; x and y in bar coordinates.
+    void panelClick(int panel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x,
+                    int y);
+    void mouseMoved(Qt::KeyboardModifiers modifiers, int x, int y);
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<StatusPanel> panels_;
+};
+
+} // namespace hw
