@@ -15,3 +15,5 @@ void BM_Comparison(benchmark::State& state) {
 BENCHMARK(BM_Comparison)->Arg(8)->Arg(30);
 
 } // namespace
+
+BENCHMARK_MAIN();
