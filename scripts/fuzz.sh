@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-targets=$(sed -n 's/^hearthwise_add_fuzzer(\([a-z_0-9]*\).*/\1/p' fuzz/CMakeLists.txt)
+targets=$(for f in fuzz/fuzz_*.cpp; do [ -e "$f" ] && basename "$f" .cpp; done)
 [ -n "$targets" ] || { echo "fuzz: no targets"; exit 0; }
 CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DHEARTHWISE_FUZZ=ON \
   -DHEARTHWISE_BUILD_TESTS=OFF -DHEARTHWISE_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
