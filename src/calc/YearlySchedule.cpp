@@ -1,0 +1,94 @@
+#include "YearlySchedule.h"
+
+#include "CheckedMath.h"
+#include "LoanMath.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace hw {
+
+using namespace checked;
+
+// The loops below mirror RentBuyComparison::compareCosts() operation for operation; a change to
+// one needs the same change to the other (tst_yearlyschedule compares them bit for bit).
+std::vector<YearlyRow> yearlySchedule(const RentBuyInputs& in) {
+    const RentBuyResults r = compareRentBuy(in);
+    const int32_t n = r.YearsCompared;
+    if (n > MaxScheduleYears)
+        throw std::length_error("A schedule of " + std::to_string(n) +
+                                " years is longer than the " + std::to_string(MaxScheduleYears) +
+                                " years it can show");
+
+    std::vector<YearlyRow> rows;
+    if (n < 1)
+        return rows;
+    rows.reserve(static_cast<std::size_t>(n));
+
+    const double down = r.DownPayment;
+    const double payment = r.MonthlyPayment;
+    const double yearOfPayments = mul(12, payment);
+
+    const double firstYearRent = mul(in.CurrentRent, 12.0);
+    double yearlyRent = firstYearRent;
+    double laterRent = 0;
+
+    double value = in.PurchasePrice;
+    double propertyTaxTotal = 0;
+
+    double previousBalance = r.AmountBorrowed;
+
+    for (int32_t year = 1; year <= n; ++year) {
+        YearlyRow row;
+        row.Year = year;
+
+        if (year >= 2) {
+            yearlyRent = add(yearlyRent, mul(div(in.AnnualRentIncrease, 100.0), yearlyRent));
+            laterRent = add(laterRent, yearlyRent);
+        }
+        row.RentPaid = yearlyRent;
+        row.RentPaidToDate = add(firstYearRent, laterRent);
+
+        const double appreciation = mul(div(in.HomeAppreciationPercentage, 100.0), value);
+        const double tax = mul(div(in.PropertyTaxRate, 100.0), value);
+        value = add(value, appreciation);
+        propertyTaxTotal = add(propertyTaxTotal, tax);
+        row.PropertyTax = tax;
+        row.HomeValue = value;
+
+        const int32_t m = months(year);
+        const double mortgageTotal = mul(m, payment);
+        const double insuranceTotal = mul(year, in.AnnualHomeownersInsurance);
+        row.ExpendituresToDate =
+            add(add(add(mortgageTotal, propertyTaxTotal), down), insuranceTotal);
+        row.Balance = CalcBalanceAfterPaymentNumber(m, r.AmountBorrowed, in.InterestRate, payment);
+        row.Equity = sub(value, row.Balance);
+        const double principalRepaid = sub(r.AmountBorrowed, row.Balance);
+        const double interestTotal = sub(mortgageTotal, principalRepaid);
+        row.TaxSavingsToDate = add(mul(div(in.IncomeTaxRate, 100.0), interestTotal),
+                                   mul(div(in.IncomeTaxRate, 100.0), propertyTaxTotal));
+        row.EffectiveCostBuying =
+            sub(row.ExpendituresToDate, add(row.Equity, row.TaxSavingsToDate));
+
+        row.MortgagePayments = yearOfPayments;
+        row.PrincipalPaid = sub(previousBalance, row.Balance);
+        row.InterestPaid = sub(yearOfPayments, row.PrincipalPaid);
+        row.Insurance = in.AnnualHomeownersInsurance;
+        row.TaxSavings = add(mul(div(in.IncomeTaxRate, 100.0), row.InterestPaid),
+                             mul(div(in.IncomeTaxRate, 100.0), tax));
+        previousBalance = row.Balance;
+
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::optional<int32_t> breakEvenYear(const std::vector<YearlyRow>& rows) {
+    for (const YearlyRow& row : rows) {
+        if (row.EffectiveCostBuying < row.RentPaidToDate)
+            return row.Year;
+    }
+    return std::nullopt;
+}
+
+} // namespace hw
