@@ -17,6 +17,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -156,9 +157,14 @@ public:
     // Pixels at 96 dpi, scaled to the screen's logical dpi.
     int scaled(int pixels) const;
 
+signals:
+    // Every comparison that runs to the end, with what it was given and what it found.
+    void comparisonCompleted(const hw::RentBuyInputs& inputs, const hw::RentBuyResults& results);
+    // A comparison stopped early; the window shows what it produced before the failure.
+    void comparisonFailed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -179,6 +185,11 @@ private:
     void SaveValuesAtExit();
     void refreshLastValues();
 
+    // Runs an event handler; an error that escapes it goes to AppOnException, so that no
+    // exception ever reaches Qt.
+    void runHandler(QObject* sender, const std::function<void()>& handler);
+    void connectEvents();
+
     // Application and status-bar events.
     void ApplicationActivate();
     void ApplicationHint(const QString& hint);
@@ -194,6 +205,10 @@ private:
     TLastValues FLastValues;
     bool FRun = false;
     bool FClosing = false;
+    bool FHandlersInstalled = false;
+    bool FTaxRateFocused = false;
+    QPointer<QWidget> FHintWidget; // the widget under the mouse, for the hint line
+    QString FCurrentHint;
     double FScale = 1.0;
 };
 

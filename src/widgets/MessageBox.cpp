@@ -18,7 +18,13 @@ void MessageBox::showOk(QWidget* parent, const QString& title, const QString& te
         interceptor()(Shown{title, text, icon});
         return;
     }
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    // Texts may break lines Windows-style, with carriage returns on either side of the line
+    // feed; only the line feed means anything on screen.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    shown.remove(QLatin1Char('\r'));
+    QMessageBox box(icon, title, shown, QMessageBox::Ok, parent);
     if (placement == Placement::ScreenCentre) {
         box.adjustSize();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

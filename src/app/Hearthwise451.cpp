@@ -1,0 +1,29 @@
+// The program block: the application's title, the one main window, the event loop.
+
+#include "Application.h"
+#include "Main.h"
+
+#include <QScreen>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    THearthwiseApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--version"))) {
+        // A scripting convenience; everything else on the command line is ignored.
+        std::fputs("hearthwise 4.5.1\n", stdout);
+        return 0;
+    }
+    auto* window = new TfrmMain;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // Centred on the screen when first shown.
+    window->adjustSize();
+    if (const QScreen* screen = window->screen()) {
+        QRect frame(QPoint(), window->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+    window->show();
+    return app.exec();
+}

@@ -1,0 +1,7 @@
+#include "Taskbar.h"
+
+namespace hw {
+
+void hideAppTaskbarButton() {}
+
+} // namespace hw

@@ -1,0 +1,105 @@
+#pragma once
+
+// What every main-window test needs: a private settings folder, a help system and a shell
+// that record instead of opening anything, and message boxes that are recorded, not shown.
+
+#include "HelpSystem.h"
+#include "Main.h"
+#include "MessageBox.h"
+#include "NumericField.h"
+#include "Shell.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+class RecordingHelp : public hw::HelpSystem {
+public:
+    void setHelpFile(const QString& path) override { file = path; }
+    QString helpFile() const override { return file; }
+    bool showContents() override
+    {
+        calls.push_back(QStringLiteral("contents"));
+        return true;
+    }
+    bool showContext(int number) override
+    {
+        calls.push_back(QStringLiteral("context %1").arg(number));
+        return succeed;
+    }
+    void closeAll() override { calls.push_back(QStringLiteral("close")); }
+
+    QString file;
+    QStringList calls;
+    bool succeed = true;
+};
+
+class RecordingShell : public hw::Shell {
+public:
+    bool open(const QString& address) override
+    {
+        opened.push_back(address);
+        return succeed;
+    }
+    QStringList opened;
+    bool succeed = true;
+};
+
+class MainFixture {
+public:
+    MainFixture()
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(false);
+        hw::HelpSystem::setCurrent(&help);
+        hw::Shell::setCurrent(&shell);
+        hw::MessageBox::setInterceptor([this](const hw::MessageBox::Shown& shown) {
+            boxes.push_back(shown);
+        });
+    }
+    ~MainFixture()
+    {
+        window.reset();
+        hw::MessageBox::setInterceptor({});
+        hw::HelpSystem::setCurrent(nullptr);
+        hw::Shell::setCurrent(nullptr);
+    }
+
+    QString settingsFolder() const { return config.path() + QStringLiteral("/Corvessa/Hearthwise/"); }
+    QString iniPath() const { return settingsFolder() + QStringLiteral("hearthw.ini"); }
+
+    void writeIni(const QByteArray& text) const
+    {
+        QDir().mkpath(settingsFolder());
+        QFile file(iniPath());
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(text);
+    }
+    QByteArray readIni() const
+    {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TfrmMain* start()
+    {
+        window = std::make_unique<TfrmMain>();
+        return window.get();
+    }
+
+    QTemporaryDir config;
+    RecordingHelp help;
+    RecordingShell shell;
+    std::vector<hw::MessageBox::Shown> boxes;
+    std::unique_ptr<TfrmMain> window;
+};
+
+inline QString money(double value)
+{
+    return QString::number(value, 'f', 2);
+}
