@@ -123,7 +123,9 @@ int runCommandLine(const QStringList& arguments, std::FILE* in, std::FILE* out, 
     parser.setApplicationDescription(
         "Compares the cost of renting with the cost of buying a home over the years until it "
         "would be sold, as the Hearthwise window does, and prints every result.");
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    // Our own --help: Qt's would add --help-all for options this program does not have.
+    const QCommandLineOption helpOption({"h", "help"}, "Print this help and exit.");
+    parser.addOption(helpOption);
     const QCommandLineOption versionOption({"v", "version"}, "Print the version and exit.");
     parser.addOption(versionOption);
 
@@ -149,7 +151,11 @@ int runCommandLine(const QStringList& arguments, std::FILE* in, std::FILE* out, 
     if (!parser.parse(arguments))
         return usage(err, parser.errorText().toStdString());
     if (parser.isSet(helpOption)) {
-        write(out, parser.helpText());
+        QString help = parser.helpText();
+        // The usage line names the program as typed; a path there would only distract.
+        if (!arguments.isEmpty())
+            help.replace(arguments.first(), "hearthwise-calc");
+        write(out, help);
         write(out, std::string(epilogue));
         return ExitOk;
     }
