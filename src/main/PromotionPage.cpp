@@ -1,0 +1,99 @@
+#include "PromotionPage.h"
+
+#include "ClickablePicture.h"
+#include "HtmlLabel.h"
+#include "MakerSettings.h"
+
+#include <QFrame>
+#include <QPalette>
+#include <QWidget>
+
+#include <cmath>
+
+namespace hw {
+
+namespace {
+
+QString plotmereLink(const char* query) {
+    return QLatin1String(maker::PlotmereHomePage) + QLatin1String(query);
+}
+
+// The title link and the body links carry different referral queries, so the maker can tell
+// which of them was followed.
+constexpr const char* TitleQuery = "?ref=HWSE451";
+constexpr const char* BodyQuery = "?ref=Hearthwise451";
+
+} // namespace
+
+PromotionPage::PromotionPage(QWidget* page, double scale) : QObject(page) {
+    const auto px = [scale](int pixels) { return static_cast<int>(std::lround(pixels * scale)); };
+
+    Panel3 = new QFrame(page);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFrameShape(QFrame::NoFrame);
+    Panel3->setGeometry(px(3), px(3), px(647), px(347));
+    QPalette panelPalette = Panel3->palette();
+    panelPalette.setColor(QPalette::Window, panelPalette.color(QPalette::Base));
+    Panel3->setPalette(panelPalette);
+    Panel3->setAutoFillBackground(true);
+
+    const auto addLabel = [&](const char* name, int x, int y, int w, int h, const QString& html) {
+        auto* label = new HtmlLabel(Panel3);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(px(x), px(y), px(w), px(h));
+        label->setHtml(html);
+        return label;
+    };
+    HTMLabel3 = addLabel("HTMLabel3", 10, 12, 207, 20, titleHtml());
+    HTMLabel2 = addLabel("HTMLabel2", 10, 40, 368, 177, bodyHtml());
+
+    // The screenshot keeps its picture's own size.
+    imgScreenShot =
+        new ClickablePicture(QStringLiteral(":/images/plotmere.png"), QSize(250, 181), Panel3);
+    imgScreenShot->setObjectName(QStringLiteral("imgScreenShot"));
+    imgScreenShot->move(px(383), px(12));
+    imgScreenShot->setToolTip(QStringLiteral("Click to go online and learn more about Plotmere"));
+    connect(imgScreenShot, &ClickablePicture::mouseMoved, this,
+            &PromotionPage::imgScreenShotMouseMove);
+    connect(imgScreenShot, &ClickablePicture::clicked, this, &PromotionPage::screenshotClicked);
+
+    HTMLabel1 = addLabel("HTMLabel1", 10, 219, 629, 76, extrasHtml());
+}
+
+QString PromotionPage::tabCaption() {
+    return QStringLiteral("Try Plotmere and discover \"Property Math Made Easy\"");
+}
+
+QString PromotionPage::titleHtml() {
+    return QStringLiteral("<p><font size=2><b><a href=\"%1\">Plotmere</a></b><br></font></p>")
+        .arg(plotmereLink(TitleQuery));
+}
+
+QString PromotionPage::bodyHtml() {
+    const QString link = plotmereLink(BodyQuery);
+    return QStringLiteral(
+               "<p><font size=2>For just $29.95, the financial calculators of "
+               "<a href=\"%1\">Plotmere</a> let you play with your own numbers whenever you "
+               "consider buying or selling real estate.<br></font></p>"
+               "<p><font size=2>Plotmere, also $29.95, is a comprehensive real estate and "
+               "mortgage calculator.<br></font></p>"
+               "<p><font size=2><i><a href=\"%1\">Plotmere</a> makes the arithmetic of every "
+               "property deal easy.</i><br></font></p>")
+        .arg(link);
+}
+
+QString PromotionPage::extrasHtml() {
+    return QStringLiteral(
+               "<p><font size=2><a href=\"%1\">Plotmere</a> also comes with a metric conversion "
+               "table, sample letters and notices, the <i>Home Inspection Checklist</i>, the "
+               "<i>Moving Day Planner</i> and the <i>Offer Worksheet</i>, an amortization "
+               "conversion chart, and tips for home buyers and sellers.<br></font></p>")
+        .arg(plotmereLink(BodyQuery));
+}
+
+// The hand pointer appears from the first movement over the picture on.
+void PromotionPage::imgScreenShotMouseMove() {
+    imgScreenShot->setCursor(Qt::PointingHandCursor);
+}
+
+} // namespace hw

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QFrame;
+class QWidget;
+
+namespace hw {
+
+class ClickablePicture;
+class HtmlLabel;
+
+// The notebook page that introduces Plotmere, a companion product. Its HTML labels open their
+// own links; the screenshot's click is left to the main window through screenshotClicked().
+class PromotionPage : public QObject {
+    Q_OBJECT
+public:
+    // Builds the page's controls into `page`; `scale` turns 96-dpi pixels into the screen's.
+    PromotionPage(QWidget* page, double scale);
+
+    static QString tabCaption();
+    static QString titleHtml();
+    static QString bodyHtml();
+    static QString extrasHtml();
+
+    QFrame* Panel3 = nullptr;
+    HtmlLabel* HTMLabel3 = nullptr;
+    HtmlLabel* HTMLabel2 = nullptr;
+    ClickablePicture* imgScreenShot = nullptr;
+    HtmlLabel* HTMLabel1 = nullptr;
+
+signals:
+    void screenshotClicked();
+
+private:
+    void imgScreenShotMouseMove();
+};
+
+} // namespace hw
