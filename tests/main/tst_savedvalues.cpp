@@ -1,0 +1,211 @@
+// The saved-values file as the window uses it: loading at start-up, saving at close, Reset.
+
+#include "MainFixture.h"
+
+#include <QLocale>
+#include <QTabWidget>
+#include <QTest>
+
+class TestSavedValues : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixture = std::make_unique<MainFixture>(); }
+    void cleanup()
+    {
+        fixture.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void firstRunTakesDefaultsAndSavesThem();
+    void savedValuesComeBack();
+    void unreadableEntriesTakeTheirDefaults_data();
+    void unreadableEntriesTakeTheirDefaults();
+    void insuranceKeyKeepsOneLine();
+    void otherSectionsSurviveTheSave();
+    void failedComparisonIsNotSaved();
+    void savedTaxRateThatIsNotANumber();
+    void saveIntoMissingFolderIsReported();
+    void resetPutsExampleValuesAndSelectsPageOne();
+
+private:
+    std::unique_ptr<MainFixture> fixture;
+};
+
+void TestSavedValues::firstRunTakesDefaultsAndSavesThem()
+{
+    QDir().mkpath(fixture->settingsFolder());
+    TfrmMain* w = fixture->start();
+    QCOMPARE(w->edtCurrentRent->asFloat(), 750.0);
+    QCOMPARE(w->edtAnnualRentIncreasePercent->asFloat(), 2.0);
+    QCOMPARE(w->edtPurchasePrice->asFloat(), 150000.0);
+    QCOMPARE(w->edtDownpaymentPercent->asFloat(), 10.0);
+    QCOMPARE(w->edtTermYears->asInteger(), 30);
+    QCOMPARE(w->edtInterestRate->asFloat(), 7.5);
+    QCOMPARE(w->edtYearsUntilSell->asInteger(), 10);
+    QCOMPARE(w->edtAppreciationRate->asFloat(), 2.0);
+    QCOMPARE(w->edtPropertyTaxRate->asFloat(), 1.0);
+    QCOMPARE(w->edtAnnualHomeownersInsurance->asFloat(), 1200.0);
+    QCOMPARE(w->cbTaxRate->currentText(), QStringLiteral("25"));
+    // The first run opens the topic for new users, after the results are filled in.
+    QCOMPARE(fixture->help.calls, QStringList{QStringLiteral("context 10000")});
+    QVERIFY(w->edtTotalPaidBuy->asFloat() != 0);
+
+    w->close();
+    QCOMPARE(fixture->readIni(), QByteArray("[LastValues]\n"
+                                            "CurrentRent=750\n"
+                                            "AnnualRentIncrease=2\n"
+                                            "PurchasePrice=150000\n"
+                                            "DownPaymentPercentage=10\n"
+                                            "TermInYears=30\n"
+                                            "InterestRate=7.5\n"
+                                            "YearsUntilSell=10\n"
+                                            "HomeAppreciationPercentage=2\n"
+                                            "PropertyTaxRate=1\n"
+                                            "AnnualHomeownersinsurance=1200\n"
+                                            "IncomeTaxRate=25\n"
+                                            "[GeneralValues]\n"
+                                            "Run=1\n"));
+
+    // The second start does not open the topic again.
+    fixture->help.calls.clear();
+    fixture->start();
+    QVERIFY(!fixture->help.calls.contains(QStringLiteral("context 10000")));
+}
+
+void TestSavedValues::savedValuesComeBack()
+{
+    fixture->writeIni("[LastValues]\nCurrentRent=1234.5\nTermInYears=0x14\n"
+                      "AnnualHomeownersInsurance=987.25\nIncomeTaxRate=33\n"
+                      "[GeneralValues]\nRun=7\n");
+    TfrmMain* w = fixture->start();
+    QCOMPARE(w->edtCurrentRent->asFloat(), 1234.5);
+    QCOMPARE(w->edtTermYears->asInteger(), 20);
+    QCOMPARE(w->edtAnnualHomeownersInsurance->asFloat(), 987.25);
+    QCOMPARE(w->cbTaxRate->currentText(), QStringLiteral("33"));
+    QVERIFY(fixture->help.calls.isEmpty()); // any non-zero Run means "has run before"
+}
+
+void TestSavedValues::unreadableEntriesTakeTheirDefaults_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<double>("rent");
+    QTest::addColumn<int>("term");
+    QTest::addColumn<QString>("taxRate");
+    QTest::newRow("comma where the separator is a point")
+        << QByteArray("CurrentRent=7,5\n") << 750.0 << 30 << QStringLiteral("25");
+    QTest::newRow("letters in an integer") << QByteArray("TermInYears=ten\n") << 750.0 << 30
+                                           << QStringLiteral("25");
+    QTest::newRow("empty number counts as missing") << QByteArray("CurrentRent=\n") << 750.0 << 30
+                                                    << QStringLiteral("25");
+    QTest::newRow("empty tax rate comes back empty")
+        << QByteArray("IncomeTaxRate=\n") << 750.0 << 30 << QString();
+    QTest::newRow("blanks around values are trimmed")
+        << QByteArray("currentrent =  800  \n") << 800.0 << 30 << QStringLiteral("25");
+}
+
+void TestSavedValues::unreadableEntriesTakeTheirDefaults()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(double, rent);
+    QFETCH(int, term);
+    QFETCH(QString, taxRate);
+    fixture->writeIni("[lastvalues]\n" + entry + "[GeneralValues]\nRun=1\n");
+    TfrmMain* w = fixture->start();
+    QCOMPARE(w->edtCurrentRent->asFloat(), rent);
+    QCOMPARE(w->edtTermYears->asInteger(), term);
+    QCOMPARE(w->cbTaxRate->currentText(), taxRate);
+}
+
+void TestSavedValues::insuranceKeyKeepsOneLine()
+{
+    fixture->writeIni("[LastValues]\nAnnualHomeownersInsurance=900\n[GeneralValues]\nRun=1\n");
+    TfrmMain* w = fixture->start();
+    QCOMPARE(w->edtAnnualHomeownersInsurance->asFloat(), 900.0);
+    w->edtAnnualHomeownersInsurance->setAsFloat(950);
+    w->CalcROB();
+    w->close();
+    const QByteArray saved = fixture->readIni();
+    QCOMPARE(saved.count("nsurance="), 1);
+    QVERIFY(saved.contains("=950\n"));
+}
+
+void TestSavedValues::otherSectionsSurviveTheSave()
+{
+    fixture->writeIni("; kept\n[Other]\nKey=Value\n\n[LastValues]\nCurrentRent=800\n");
+    TfrmMain* w = fixture->start();
+    w->close();
+    const QByteArray saved = fixture->readIni();
+    QVERIFY(saved.startsWith("; kept\n[Other]\nKey=Value\n\n[LastValues]\nCurrentRent=800\n"));
+    QVERIFY(saved.endsWith("[GeneralValues]\nRun=1\n"));
+}
+
+void TestSavedValues::failedComparisonIsNotSaved()
+{
+    fixture->writeIni("[GeneralValues]\nRun=1\n");
+    TfrmMain* w = fixture->start();
+    w->edtCurrentRent->setAsFloat(900);
+    w->edtYearsUntilSell->setAsInteger(0); // makes the comparison fail
+    w->CalcROB();
+    w->edtCurrentRent->setAsFloat(950); // still in the field: no comparison ran for it
+    {
+        const QSignalBlocker quiet(w->cbTaxRate);
+        w->cbTaxRate->setEditText(QStringLiteral("abc"));
+    }
+    QVERIFY_THROWS_EXCEPTION(std::exception, w->CalcROB());
+    w->close();
+    const QByteArray saved = fixture->readIni();
+    QVERIFY(saved.contains("CurrentRent=750\n"));
+    QVERIFY(saved.contains("YearsUntilSell=10\n"));
+    QVERIFY(saved.contains("IncomeTaxRate=abc\n")); // the box's text is saved as shown
+}
+
+void TestSavedValues::savedTaxRateThatIsNotANumber()
+{
+    fixture->writeIni("[LastValues]\nCurrentRent=800\nIncomeTaxRate=abc\n[GeneralValues]\nRun=0\n");
+    TfrmMain* w = fixture->start();
+    QCOMPARE(fixture->boxes.size(), size_t(1));
+    QVERIFY(fixture->boxes.front().text.startsWith(QStringLiteral("An unidentified error")));
+    // The first-run check after the comparison was skipped; the values are in the fields.
+    QVERIFY(fixture->help.calls.isEmpty());
+    QCOMPARE(w->edtCurrentRent->asFloat(), 800.0);
+    QCOMPARE(w->cbTaxRate->currentText(), QStringLiteral("abc"));
+}
+
+void TestSavedValues::saveIntoMissingFolderIsReported()
+{
+    TfrmMain* w = fixture->start(); // no folder at all: the program does not create it
+    QVERIFY(!QFileInfo::exists(fixture->settingsFolder()));
+    w->close();
+    QCOMPARE(fixture->boxes.size(), size_t(1));
+    QVERIFY(fixture->boxes.front().text.startsWith(QStringLiteral("An unidentified error")));
+    QVERIFY(!QFileInfo::exists(fixture->iniPath()));
+    QVERIFY(fixture->help.calls.contains(QStringLiteral("close")));
+}
+
+void TestSavedValues::resetPutsExampleValuesAndSelectsPageOne()
+{
+    fixture->writeIni("[GeneralValues]\nRun=1\n");
+    TfrmMain* w = fixture->start();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    {
+        const QSignalBlocker quiet(w->cbTaxRate);
+        w->cbTaxRate->setEditText(QStringLiteral("33"));
+    }
+    w->nbkMain->setCurrentWidget(w->Page2);
+    w->btnReset->click();
+    QCOMPARE(w->nbkMain->currentWidget(), w->Page1);
+    QCOMPARE(w->cbTaxRate->currentText(), QStringLiteral("25"));
+    QCOMPARE(w->edtDownpaymentPercent->asFloat(), 20.0);
+    QCOMPARE(w->edtInterestRate->asFloat(), 7.0);
+    QCOMPARE(w->edtYearsUntilSell->asInteger(), 8);
+    QCOMPARE(w->edtAnnualHomeownersInsurance->asFloat(), 1500.0);
+    QCOMPARE(QApplication::focusWidget(), w->edtCurrentRent);
+    QCOMPARE(money(w->edtTotalSavings->asFloat()), money(20329.23));
+    QCOMPARE(w->LastValues().DownPaymentPercentage, 20.0);
+    QVERIFY(!QFileInfo::exists(fixture->iniPath()) ||
+            !fixture->readIni().contains("DownPaymentPercentage=20"));
+}
+
+QTEST_MAIN(TestSavedValues)
+#include "tst_savedvalues.moc"
