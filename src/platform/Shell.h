@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace hw {
 
 // The shell's "open" action: hands an address to the user's browser or mail client.
@@ -22,7 +24,8 @@ public:
     static void setCurrent(Shell* shell);
 };
 
-// The real one: QDesktopServices.
+// The real one: QDesktopServices. The address is taken as written (tolerant parsing only), so
+// queries and fragments reach the browser unchanged; an absolute local path opens as a file.
 class DesktopShell : public Shell {
 public:
     bool open(const QString& address) override;
@@ -30,5 +33,9 @@ public:
 
 // The default system beep that tells the user an action failed.
 void systemBeep();
+
+// While set, systemBeep() calls the handler instead of sounding (tests count beeps with it).
+using BeepHandler = std::function<void()>;
+void setBeepHandler(BeepHandler handler);
 
 } // namespace hw

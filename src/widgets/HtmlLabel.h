@@ -23,6 +23,10 @@ public:
     // The link target at a point in widget coordinates, or an empty string.
     QString linkAt(const QPoint& pos) const;
 
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -31,6 +35,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void applyFont();
+
     QTextDocument* document_;
     QColor background_;
     QString html_;

@@ -17,13 +17,15 @@ class NumericField : public QLineEdit {
     Q_OBJECT
 public:
     explicit NumericField(QWidget* parent = nullptr);
+    ~NumericField() override;
 
+    // Also resets the range to the default of the mask's kind.
     void setPictureMask(const QString& mask);
     QString pictureMask() const;
     // True for masks of whole numbers ("iiiiii").
     bool isIntegerField() const;
 
-    // Accepted values; an integer field defaults to -32768..32767.
+    // Accepted values; an integer field defaults to -32768..32767, a real one to +-1.7e308.
     void setRange(double minimum, double maximum);
     double minimum() const;
     double maximum() const;
@@ -35,10 +37,17 @@ public:
     // Sets the value and redisplays it through the mask.
     void setAsFloat(double value);
     void setAsInteger(int32_t value);
+    // The text setAsFloat() would show for a value.
+    QString formatValue(double value) const;
 
     // Whether the text reads as a number of the field's kind and lies within the range.
     enum class Validity { Valid, NotANumber, OutOfRange };
     Validity validity() const;
+
+    // Typing replaces the character under the caret (the default) or inserts; the Insert key
+    // switches between the two.
+    void setOverwriteMode(bool overwrite);
+    bool overwriteMode() const;
 
 signals:
     // The field lost the focus; emitted before the field validates its text.
@@ -48,10 +57,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Private;
     Private* d;
+
+    bool typeCharacter(QChar c, bool keypad);
+    bool pasteChecked();
+    void deleteCharacter(bool backward);
+    void replaceRange(int start, int length, const QString& with, int caretAfter);
+    void restartCaretBlink();
+    void reportInvalid();
 };
 
 } // namespace hw

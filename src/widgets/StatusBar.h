@@ -9,7 +9,7 @@
 
 namespace hw {
 
-// One named panel of a StatusBar.
+// One named panel of a StatusBar. Font attributes left unset come from the bar's font.
 struct StatusPanel {
     QString name;
     int width = 100;
@@ -20,7 +20,7 @@ struct StatusPanel {
     bool bevel = true;
 };
 
-// A status bar of painted panels laid out left to right, without a size grip.
+// A status bar of painted panels laid out left to right, without a size grip; 19 pixels high.
 class StatusBar : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +33,10 @@ public:
     int indexOf(const QString& name) const;
     void setPanelText(int index, const QString& text);
     void setPanelWidth(int index, int width);
+    // Replaces everything about a panel but its place.
+    void setPanel(int index, const StatusPanel& panel);
+    // The panel's rectangle in bar coordinates.
+    QRect panelRect(int index) const;
     // The panel under x (bar coordinates), or -1.
     int panelAt(int x) const;
 
@@ -43,9 +47,12 @@ signals:
     void mouseMoved(Qt::KeyboardModifiers modifiers, int x, int y);
     void resized();
 
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

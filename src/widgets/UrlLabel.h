@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QLabel>
+#include <QTimer>
 
 namespace hw {
 
 // A link label: hand pointer, blue underlined text that turns red while the mouse is over it.
+// The hot state ends once the mouse has left, which the label checks every 100 ms while hot.
 // It can also serve hidden, as the launcher that holds the last address handed to it.
 class UrlLabel : public QLabel {
     Q_OBJECT
@@ -13,20 +15,30 @@ public:
 
     void setUrl(const QString& url);
     QString url() const;
-    // Hands url() to Shell::current(); false when the shell could not open it or it is empty.
+    // Hands url() to Shell::current(); false when it is empty (nothing is opened) or the shell
+    // could not open it. A shell failure also sounds the default beep.
     bool launch();
     bool isHot() const; // the mouse is over it
 
+    static constexpr int HotCheckInterval = 100;
+
 signals:
+    // Released over the label with the left button; the label's own url() is launched after.
     void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void setHot(bool hot);
+    void checkHot();
+
     QString url_;
     bool hot_ = false;
+    QTimer hotCheck_;
 };
 
 } // namespace hw

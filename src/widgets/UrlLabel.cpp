@@ -1,0 +1,100 @@
+#include "UrlLabel.h"
+
+#include "Shell.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace hw {
+
+namespace {
+const QColor LinkColor(0, 0, 255);
+const QColor HotColor(255, 0, 0);
+} // namespace
+
+UrlLabel::UrlLabel(QWidget* parent) : QLabel(parent) {
+    setCursor(Qt::PointingHandCursor);
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, LinkColor);
+    setPalette(p);
+    hotCheck_.setInterval(HotCheckInterval);
+    connect(&hotCheck_, &QTimer::timeout, this, &UrlLabel::checkHot);
+}
+
+void UrlLabel::setUrl(const QString& url) {
+    url_ = url;
+}
+
+QString UrlLabel::url() const {
+    return url_;
+}
+
+bool UrlLabel::launch() {
+    if (url_.isEmpty())
+        return false;
+    if (Shell::current().open(url_))
+        return true;
+    systemBeep();
+    return false;
+}
+
+bool UrlLabel::isHot() const {
+    return hot_;
+}
+
+void UrlLabel::setHot(bool hot) {
+    if (hot == hot_)
+        return;
+    hot_ = hot;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, hot ? HotColor : LinkColor);
+    setPalette(p);
+    if (hot)
+        hotCheck_.start();
+    else
+        hotCheck_.stop();
+}
+
+void UrlLabel::checkHot() {
+    // Leave events go missing under popups and modal boxes, so the label looks for itself.
+    const bool inside =
+        isVisible() && underMouse() && rect().contains(mapFromGlobal(QCursor::pos()));
+    if (!inside)
+        setHot(false);
+}
+
+void UrlLabel::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    setHot(true);
+}
+
+void UrlLabel::mousePressEvent(QMouseEvent* event) {
+    // Taken, so that the release comes back here and makes the click.
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+void UrlLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return;
+    QPointer<UrlLabel> self(this);
+    emit clicked();
+    if (self)
+        launch();
+}
+
+void UrlLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // The caller picks the font; the link look keeps its underline.
+    if (event->type() == QEvent::FontChange && !font().underline()) {
+        QFont f = font();
+        f.setUnderline(true);
+        setFont(f);
+    }
+}
+
+} // namespace hw
