@@ -256,7 +256,11 @@ std::string toTable(const Evaluation& ev) {
 }
 
 void appendCsvField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // A plain loop: find_first_of calls memchr once per character, which shows in --batch.
+    bool plain = true;
+    for (char c : field)
+        plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+    if (plain) {
         out += field;
         return;
     }
