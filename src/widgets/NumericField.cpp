@@ -239,31 +239,31 @@ struct NumericField::Private {
 
     Shape shape(const QString& text) const {
         Shape s;
-        bool decimal = false, anything = false;
+        bool decimal = false, started = false, minus = false, sign = false;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
             if (isSeparator(c))
                 continue;
             if (const int n = currencyAt(text, i); n > 0) {
-                if (anything)
+                if (started || sign)
                     s.wellFormed = false;
+                sign = true;
                 i += n - 1;
-                continue;
-            }
-            if (isAsciiDigit(c)) {
+            } else if (isAsciiDigit(c)) {
                 (decimal ? s.decimals : s.integerPart)++;
+                started = true;
             } else if (c == point) {
                 if (decimal || integer())
                     s.wellFormed = false;
-                decimal = true;
+                decimal = started = true;
             } else if (isMinus(c)) {
-                if (anything)
+                if (started || minus)
                     s.wellFormed = false;
+                minus = true;
                 s.integerPart++;
             } else {
                 s.wellFormed = false;
             }
-            anything = true;
         }
         return s;
     }

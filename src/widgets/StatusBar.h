@@ -40,14 +40,14 @@ public:
     // The panel under x (bar coordinates), or -1.
     int panelAt(int x) const;
 
+    QSize sizeHint() const override;
+
 signals:
     // A mouse button, any button, was released over a panel; x and y in bar coordinates.
     void panelClick(int panel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x,
                     int y);
     void mouseMoved(Qt::KeyboardModifiers modifiers, int x, int y);
     void resized();
-
-    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
