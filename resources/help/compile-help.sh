@@ -97,7 +97,7 @@ chm="$stage/$(section OPTIONS | sed -n 's/^Compiled file=//p')"
 
 # Read the context map back: #IVB holds a byte count, then pairs of context number and offset
 # into #STRINGS, where each topic's path ends with a zero byte.
-(cd "$stage" && chmls extract "$chm" /#IVB >/dev/null && chmls extract "$chm" /#STRINGS >/dev/null) ||
+(cd "$stage" && chmls extract "$chm" /#IVB && chmls extract "$chm" /#STRINGS) >/dev/null 2>&1 ||
   fail "the compiled file has no context map"
 declare -A mapped
 set -- $(od -An -v -t u4 "$stage/#IVB")
@@ -118,3 +118,10 @@ mkdir -p "$(dirname "$out")" "$seeds"
 cp "$chm" "$out.tmp"
 mv "$out.tmp" "$out"
 cp "$chm" "$seeds/hearthw.chm"
+# The fuzz target reads a context map as the byte count of #IVB (4 bytes, little-endian), #IVB,
+# then #STRINGS; and a table of contents as it is.
+ivb_size=$(stat -c %s "$stage/#IVB")
+le32=$(printf '\\x%02x' $((ivb_size & 255)) $((ivb_size >> 8 & 255)) $((ivb_size >> 16 & 255)) \
+  $((ivb_size >> 24)))
+{ printf "$le32"; cat "$stage/#IVB" "$stage/#STRINGS"; } >"$seeds/context-map"
+cp "$stage/hearthw.hhc" "$seeds/contents.hhc"
