@@ -354,12 +354,15 @@ void TestVistaAltFix::destroyedFormIsForgottenAndNewFormHooked() {
     QWidget main;
     const auto* fix = new TVistaAltFix(&main, os);
     auto first = std::make_unique<Form>();
+    auto neighbour = std::make_unique<Form>();
     idle();
     QVERIFY(fix->FormObjFor(first.get()));
+    QCOMPARE(fix->FormObjCount(), 3);
 
     sendCueChange(first.get());
     first.reset();
-    // Possibly at the very address of the first: it must not be taken for it.
+    neighbour.reset();
+    // Possibly at the very address of a destroyed one: it must not be taken for it.
     Form second;
     idle();
     QCOMPARE(fix->FormObjCount(), 2);
