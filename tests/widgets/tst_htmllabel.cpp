@@ -1,0 +1,157 @@
+#include "HtmlLabel.h"
+#include "Shell.h"
+
+#include <QTest>
+
+using hw::HtmlLabel;
+
+namespace {
+class RecordingShell : public hw::Shell {
+public:
+    QStringList opened;
+    bool open(const QString& address) override {
+        opened << address;
+        return false;
+    }
+};
+
+// The middle of the label's link, found by asking the label.
+QPoint findLink(const HtmlLabel& label) {
+    QRect area;
+    for (int y = 0; y < label.height(); ++y)
+        for (int x = 0; x < label.width(); ++x)
+            if (!label.linkAt(QPoint(x, y)).isEmpty())
+                area |= QRect(x, y, 1, 1);
+    return area.isEmpty() ? QPoint(-1, -1) : area.center();
+}
+} // namespace
+
+class TestHtmlLabel : public QObject {
+    Q_OBJECT
+
+    RecordingShell shell_;
+
+    static void prepare(HtmlLabel& label, const QString& target) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(12);
+        label.setFont(font);
+        label.resize(300, 60);
+        label.setHtml(QStringLiteral("<p><font size=2><b>Try <a href=\"%1\">Plotmere</a></b><br>"
+                                     "</font></p><p>and more</p>")
+                          .arg(target));
+    }
+
+private slots:
+    void initTestCase() { hw::Shell::setCurrent(&shell_); }
+    void cleanupTestCase() { hw::Shell::setCurrent(nullptr); }
+    void init() { shell_.opened.clear(); }
+
+    void pressOnLinkOpensIt_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("web link, left button")
+            << "http://plotmere.example/?ref=HWSE451" << int(Qt::LeftButton) << true;
+        QTest::newRow("web link, right button")
+            << "http://plotmere.example/?ref=Hearthwise451" << int(Qt::RightButton) << true;
+        QTest::newRow("mail link, middle button")
+            << "mailto:someone@example.com" << int(Qt::MiddleButton) << true;
+        QTest::newRow("relative target stays") << "page.htm" << int(Qt::LeftButton) << false;
+    }
+
+    void pressOnLinkOpensIt() {
+        QFETCH(QString, target);
+        QFETCH(int, button);
+        QFETCH(bool, opens);
+        HtmlLabel label;
+        prepare(label, target);
+        const QPoint link = findLink(label);
+        QVERIFY(link.x() >= 0);
+        QCOMPARE(label.linkAt(link), target);
+        QTest::mousePress(&label, Qt::MouseButton(button), Qt::NoModifier, link);
+        QCOMPARE(shell_.opened, opens ? QStringList{target} : QStringList{});
+        QTest::mouseRelease(&label, Qt::MouseButton(button), Qt::NoModifier, link);
+        QCOMPARE(shell_.opened.size(), opens ? 1 : 0);
+    }
+
+    void pressBesideLinkOpensNothing() {
+        HtmlLabel label;
+        prepare(label, "http://plotmere.example/");
+        QTest::mouseClick(&label, Qt::LeftButton, Qt::NoModifier, QPoint(290, 55));
+        QVERIFY(shell_.opened.isEmpty());
+    }
+
+    void handPointerOnlyOverLinks() {
+        HtmlLabel label;
+        prepare(label, "http://plotmere.example/");
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        const QPoint link = findLink(label);
+        QTest::mouseMove(&label, QPoint(290, 50));
+        QTest::mouseMove(&label, link);
+        QTRY_COMPARE(label.cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(&label, QPoint(290, 55));
+        QTRY_COMPARE(label.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void linksAreBlueAndUnderlined() {
+        HtmlLabel label;
+        prepare(label, "http://plotmere.example/");
+        const QPoint link = findLink(label);
+        const QImage image = label.grab().toImage();
+        int blue = 0, dark = 0;
+        for (int y = 0; y < label.height(); ++y)
+            for (int x = 0; x < label.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() == 0)
+                    continue;
+                if (c.blue() > 150 && c.red() < 100 && c.green() < 100)
+                    ++blue;
+                else if (qGray(c.rgb()) < 100)
+                    ++dark;
+            }
+        QVERIFY2(blue > 20, "link drawn in blue");
+        QVERIFY2(dark > 20, "other text drawn in the text colour");
+        // An underline is a horizontal run of blue below the link's letters.
+        int longestRun = 0;
+        for (int y = link.y(); y < label.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < label.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                run = c.alpha() && c.blue() > 150 && c.red() < 100 ? run + 1 : 0;
+                longestRun = std::max(longestRun, run);
+            }
+        }
+        QVERIFY2(longestRun > 25, "link underlined");
+    }
+
+    void backgroundIsTransparentUnlessSet() {
+        QWidget parent;
+        parent.setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::green);
+        parent.setPalette(palette);
+        parent.resize(300, 60);
+        auto* label = new HtmlLabel(&parent);
+        prepare(*label, "http://plotmere.example/");
+        QCOMPARE(label->grab().toImage().pixelColor(295, 58), QColor(Qt::green));
+        label->setBackgroundColor(Qt::yellow);
+        QCOMPARE(label->grab().toImage().pixelColor(295, 58), QColor(Qt::yellow));
+    }
+
+    void centredParagraphWraps() {
+        HtmlLabel label;
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(9);
+        label.setFont(font);
+        label.resize(330, 82);
+        label.setHtml(QStringLiteral("<P align=\"center\">Though effort was made, <b>there is NO "
+                                     "WARRANTY,  express or implied.</b>  Consult your advisor "
+                                     "before making any financial decision.</P>"));
+        QVERIFY(label.heightForWidth(330) > QFontMetrics(font).height());
+        QVERIFY(label.heightForWidth(330) <= 82);
+    }
+};
+
+QTEST_MAIN(TestHtmlLabel)
+#include "tst_htmllabel.moc"
