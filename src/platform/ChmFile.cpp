@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QtEndian>
+
 #include <chm_lib.h>
+
+#include <cstring>
 
 namespace hw {
 
@@ -15,6 +19,62 @@ int collectObjectName(chmFile*, chmUnitInfo* unit, void* context) {
     if (name.startsWith(QLatin1Char('/')) && !name.endsWith(QLatin1Char('/')))
         names->append(name);
     return CHM_ENUMERATOR_CONTINUE;
+}
+
+int collectStoredUnit(chmFile*, chmUnitInfo* unit, void* context) {
+    if (unit->space == CHM_UNCOMPRESSED && unit->length > 0)
+        static_cast<QList<chmUnitInfo>*>(context)->append(*unit);
+    return CHM_ENUMERATOR_CONTINUE;
+}
+
+// A file cut short still opens, and its first pages may even read; but whatever lies beyond the
+// cut, the compressed stream included, is gone. Every object stored as is must end in the file.
+bool storedObjectsAreWhole(chmFile* handle) {
+    QList<chmUnitInfo> units;
+    if (!chm_enumerate(handle, CHM_ENUMERATE_ALL, collectStoredUnit, &units))
+        return false;
+    for (chmUnitInfo& unit : units) {
+        unsigned char last = 0;
+        if (chm_retrieve_object(handle, &unit, &last, unit.length - 1, 1) != 1)
+            return false;
+    }
+    return true;
+}
+
+// chmlib takes the compression parameters as it finds them: a window it cannot set up, or a reset
+// count of zero, makes its first compressed read crash rather than fail. Parameters that chmlib
+// itself turns down switch its decompression off, which is safe; the rest are checked here.
+bool compressionParametersAreSafe(chmFile* handle) {
+    chmUnitInfo unit{};
+    if (chm_resolve_object(handle, "::DataSpace/Storage/MSCompressed/ControlData", &unit) !=
+            CHM_RESOLVE_SUCCESS ||
+        unit.space != CHM_UNCOMPRESSED)
+        return true;
+    if (unit.length != 0x18 && unit.length != 0x1c)
+        return true;
+    unsigned char raw[0x1c] = {};
+    if (chm_retrieve_object(handle, &unit, raw, 0, LONGINT64(unit.length)) !=
+        LONGINT64(unit.length))
+        return false;
+    if (std::memcmp(raw + 4, "LZXC", 4) != 0)
+        return true;
+    const quint32 version = qFromLittleEndian<quint32>(raw + 8);
+    quint64 resetInterval = qFromLittleEndian<quint32>(raw + 12);
+    quint64 windowSize = qFromLittleEndian<quint32>(raw + 16);
+    const quint64 windowsPerReset = qFromLittleEndian<quint32>(raw + 20);
+    if (version == 2) {
+        resetInterval *= 0x8000;
+        windowSize *= 0x8000;
+    }
+    // chmlib keeps these in 32 bits.
+    resetInterval &= 0xFFFFFFFFu;
+    windowSize &= 0xFFFFFFFFu;
+    if (windowSize < 2 || resetInterval == 0 || resetInterval % (windowSize / 2) != 0)
+        return true;
+    const bool windowUsable = (windowSize & (windowSize - 1)) == 0 && windowSize >= (1u << 15) &&
+                              windowSize <= (1u << 21);
+    const quint64 resetBlocks = (resetInterval / (windowSize / 2) * windowsPerReset) & 0xFFFFFFFFu;
+    return windowUsable && resetBlocks != 0;
 }
 
 } // namespace
@@ -34,6 +94,12 @@ bool ChmFile::open(const QString& path) {
     status_ = handle_ ? Status::Opened : Status::Damaged;
     if (!handle_)
         return false;
+    if (!compressionParametersAreSafe(handle_)) {
+        close();
+        path_ = path;
+        status_ = Status::Damaged;
+        return false;
+    }
 
     const std::optional<QByteArray> system = read(QStringLiteral("/#SYSTEM"));
     if (system)
@@ -60,7 +126,8 @@ bool ChmFile::open(const QString& path) {
         defaultTopic_ = resolve(toc_.at(i).local);
 
     // A file whose first page cannot be read in full is of no use to the reader.
-    if (!system || defaultTopic_.isEmpty() || !read(defaultTopic_)) {
+    if (!system || defaultTopic_.isEmpty() || !read(defaultTopic_) ||
+        !storedObjectsAreWhole(handle_)) {
         close();
         path_ = path;
         status_ = Status::Damaged;

@@ -194,7 +194,7 @@ bool HelpViewer::showTopic(const QString& reference) {
 
 QString HelpViewer::currentTopic() const {
     const QUrl source = browser_->source();
-    return source.scheme() == TopicScheme ? source.path() : QString();
+    return file_.isOpen() && source.scheme() == TopicScheme ? source.path() : QString();
 }
 
 QString HelpViewer::noteText() const {
