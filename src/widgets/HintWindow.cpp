@@ -78,6 +78,7 @@ struct HintWindow::Private {
     bool hasPosition = false;
     QPointer<QWidget> shownFor;
     QPointer<QWidget> expiredFor;
+    QMetaObject::Connection shownForGone;
 
     HintPopup* ensurePopup() {
         if (!popup)
@@ -166,6 +167,7 @@ QWidget* HintWindow::hintedWidget() const {
 
 void HintWindow::hideHint() {
     d->hideTimer.stop();
+    disconnect(d->shownForGone);
     if (d->popup)
         d->popup->hide();
     d->shownFor = nullptr;
@@ -180,7 +182,7 @@ void HintWindow::mouseMovedTo(const QPoint& global) {
     if (target != d->expiredFor)
         d->expiredFor = nullptr;
     if (visibleHint()) {
-        if (target == d->shownFor)
+        if (target && target == d->shownFor)
             return;
         hideHint();
     }
@@ -212,6 +214,9 @@ void HintWindow::showPending() {
     popup->show();
     popup->raise();
     d->shownFor = target;
+    // A hint must not outlive its widget.
+    disconnect(d->shownForGone);
+    d->shownForGone = connect(target, &QObject::destroyed, this, &HintWindow::hideHint);
     d->hideTimer.start(d->hidePause);
 }
 
@@ -241,6 +246,10 @@ bool HintWindow::eventFilter(QObject* watched, QEvent* event) {
             hideHint();
             d->hasPosition = false;
         }
+        break;
+    case QEvent::Hide:
+        if (watched == d->shownFor)
+            hideHint();
         break;
     case QEvent::ApplicationDeactivate:
         d->showTimer.stop();
