@@ -85,7 +85,7 @@ public:
 
 std::unique_ptr<QAbstractNativeEventFilter> makeCueMessageForwarder() {
     auto forwarder = std::make_unique<CueMessageForwarder>();
-    qApp->installNativeEventFilter(forwarder.get());
+    QCoreApplication::instance()->installNativeEventFilter(forwarder.get());
     return forwarder;
 }
 
@@ -215,8 +215,8 @@ TVistaAltFix::TVistaAltFix(QWidget* owner, CueFixOs& os) : QObject(owner) {
 }
 
 TVistaAltFix::~TVistaAltFix() {
-    if (FCueMessages)
-        qApp->removeNativeEventFilter(FCueMessages.get());
+    if (FCueMessages && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(FCueMessages.get());
     FCueMessages.reset();
     FIdleEvents.reset();
     FFormObjs.clear();
