@@ -1,6 +1,7 @@
 #include "HtmlLabel.h"
 #include "Shell.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using hw::HtmlLabel;
@@ -137,6 +138,22 @@ private slots:
         QCOMPARE(label->grab().toImage().pixelColor(295, 58), QColor(Qt::green));
         label->setBackgroundColor(Qt::yellow);
         QCOMPARE(label->grab().toImage().pixelColor(295, 58), QColor(Qt::yellow));
+    }
+
+    void randomPressesOpenOnlyLinkTargets() {
+        HtmlLabel label;
+        prepare(label, "http://plotmere.example/");
+        QRandomGenerator random(99);
+        for (int i = 0; i < 2000; ++i) {
+            const QPoint at(random.bounded(-10, 310), random.bounded(-10, 70));
+            const auto button = random.bounded(2) ? Qt::LeftButton : Qt::RightButton;
+            QTest::mouseClick(&label, button, Qt::NoModifier, at);
+            if (i % 500 == 0)
+                label.resize(random.bounded(1, 400), random.bounded(1, 100));
+        }
+        QVERIFY(!shell_.opened.isEmpty());
+        QCOMPARE(shell_.opened.count(QStringLiteral("http://plotmere.example/")),
+                 shell_.opened.size());
     }
 
     void centredParagraphWraps() {

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 using hw::NumericField;
 using Validity = hw::NumericField::Validity;
@@ -446,6 +447,18 @@ private slots:
         initTestCase();
     }
 
+    void errorReportedEvenWhenExitHandlerThrows() {
+        makeForm();
+        first_->setText("abc");
+        connect(first_, &NumericField::exited, this,
+                [] { throw std::runtime_error("comparison failed"); });
+        QTest::keyClick(first_, Qt::Key_Tab);
+        settle();
+        QCOMPARE(log_.size(), 2);
+        QVERIFY(log_.last().contains("Value is not valid for this field type"));
+        QVERIFY(first_->hasFocus());
+    }
+
     void drawsBlockCaretWhileOverwriting() {
         makeForm();
         first_->setPictureMask(Rate);
@@ -504,5 +517,24 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNumericField)
+// Like the program's application object, it catches what escapes an event handler.
+class CatchingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    CatchingApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestNumericField test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_numericfield.moc"

@@ -1,5 +1,6 @@
 #include "StatusBar.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -121,6 +122,29 @@ private slots:
         QCOMPARE(moves.last().at(2).toInt(), 7);
         bar.resize(500, 19);
         QCOMPARE(resizes.count(), 1);
+    }
+
+    void randomMouseReportsOnlyRealPanels() {
+        StatusBar bar;
+        addPanels(bar);
+        bar.resize(400, 19);
+        bar.show();
+        QSignalSpy clicks(&bar, &StatusBar::panelClick);
+        QRandomGenerator random(515);
+        const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        for (int i = 0; i < 2000; ++i) {
+            const QPoint at(random.bounded(-20, 420), random.bounded(-5, 25));
+            const Qt::MouseButton button = buttons[random.bounded(3)];
+            if (random.bounded(3) == 0)
+                bar.setPanelWidth(1, random.bounded(-50, 400));
+            QTest::mouseClick(&bar, button, Qt::NoModifier, at);
+        }
+        QVERIFY(!clicks.isEmpty());
+        for (const QList<QVariant>& args : clicks) {
+            const int panel = args.at(0).toInt();
+            QVERIFY(panel >= 0 && panel < bar.panelCount());
+            QVERIFY(args.at(4).toInt() >= 0 && args.at(4).toInt() < bar.height());
+        }
     }
 
     void paintsPanelsInTheirColours() {
