@@ -19,7 +19,8 @@ bool isBlank(const QByteArray& text) {
 }
 
 bool sameName(QByteArrayView stored, const QString& name) {
-    return name.compare(QLatin1String(stored.data(), stored.size()), Qt::CaseInsensitive) == 0;
+    return QStringView(name).trimmed().compare(QLatin1String(stored.data(), stored.size()),
+                                               Qt::CaseInsensitive) == 0;
 }
 
 // The name inside a "[name]" line; nullopt for any other line.

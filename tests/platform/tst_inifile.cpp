@@ -100,6 +100,9 @@ void TestIniFile::readsStrings_data() {
         << QByteArray("  [ S ]  \n  k  =  v w  \n") << "S"
         << "k"
         << "v w";
+    QTest::newRow("blanks around the names asked for") << plain << " LastValues "
+                                                       << " CurrentRent "
+                                                       << "750";
     QTest::newRow("value after the first equals sign") << QByteArray("[S]\nk=a=b\n") << "S"
                                                        << "k"
                                                        << "a=b";
