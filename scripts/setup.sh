@@ -7,7 +7,7 @@ PACKAGES=(
   # build
   cmake ninja-build g++ pkg-config git ca-certificates
   # Qt 6 and what its CMake files expect
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libgl-dev libvulkan-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libvulkan-dev
   # fonts metric-compatible with Arial and Tahoma
   fonts-liberation fonts-dejavu-core
   # help file: compiler and reader

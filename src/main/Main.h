@@ -32,6 +32,7 @@ class NumericField;
 class StatusBar;
 class UrlLabel;
 class PromotionPage;
+class YearByYearWindow;
 } // namespace hw
 
 // The last-used inputs, named after the keys of the saved-values file.
@@ -64,6 +65,10 @@ public:
 
     void ShowAbout();
     void ShowDisclaimer();
+    // The year-by-year window (one, non-modal, following every comparison) and the report.
+    void ShowYearByYear();
+    void SaveReportAsPdf();
+    void PrintReport();
     void btnResetClick();
     void btnExitClick();
     void mnuHelpContentsClick();
@@ -93,6 +98,7 @@ public:
     QWidget* Page1 = nullptr;
     QWidget* Page2 = nullptr;
     hw::PromotionPage* promotionPage = nullptr;
+    QPointer<hw::YearByYearWindow> yearByYear; // created on first use
 
     hw::NumericField* edtCurrentRent = nullptr;
     hw::NumericField* edtAnnualRentIncreasePercent = nullptr;
@@ -131,6 +137,10 @@ public:
     QMenu* mnuPop = nullptr;
     QAction* mnuFileReset1 = nullptr;
     QAction* mnuFileExit1 = nullptr;
+    QAction* mnuFileYearByYear = nullptr;
+    QAction* mnuFileSaveReport = nullptr;
+    QAction* mnuFilePrintReport = nullptr;
+    QAction* mnuPopYearByYear = nullptr;
     QAction* mnuWOHome = nullptr;
     QAction* mnuWOApplicationInformation = nullptr;
     QAction* mnuWOSuggestionBox = nullptr;

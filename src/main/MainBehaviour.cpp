@@ -84,6 +84,10 @@ void TfrmMain::connectEvents()
 
     on(mnuFileReset1, &TfrmMain::btnResetClick);
     on(mnuFileExit1, &TfrmMain::btnExitClick);
+    on(mnuFileYearByYear, &TfrmMain::ShowYearByYear);
+    on(mnuPopYearByYear, &TfrmMain::ShowYearByYear);
+    on(mnuFileSaveReport, &TfrmMain::SaveReportAsPdf);
+    on(mnuFilePrintReport, &TfrmMain::PrintReport);
     for (QAction* action :
          {mnuWOHome, mnuWOApplicationInformation, mnuWOSuggestionBox, mnuWOSupport, mnuWOFreeware,
           mnuWOBlog, mnuWOMailSuggestions, mnuWOMailSupport, mnuWOTryPayvane, mnuWOTryFlowquist,

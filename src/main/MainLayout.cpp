@@ -377,6 +377,13 @@ void TfrmMain::buildMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFile->addAction(action(&mnuFileReset1, "mnuFileReset1", QStringLiteral("&Reset"), "reset"));
     mnuFile->addSeparator();
+    mnuFile->addAction(action(&mnuFileYearByYear, "mnuFileYearByYear",
+                              QStringLiteral("&Year by Year ..."), "yearbyyear"));
+    mnuFile->addAction(action(&mnuFileSaveReport, "mnuFileSaveReport",
+                              QStringLiteral("Save Report as &PDF ..."), "pdf"));
+    mnuFile->addAction(
+        action(&mnuFilePrintReport, "mnuFilePrintReport", QStringLiteral("Pr&int Report ..."), "print"));
+    mnuFile->addSeparator();
     mnuFile->addAction(action(&mnuFileExit1, "mnuFileExit1", QStringLiteral("E&xit"), "exit"));
 
     mnuInternet = bar->addMenu(QStringLiteral("&Online Resources"));
@@ -438,6 +445,8 @@ void TfrmMain::buildMenus()
 
     mnuPop = new QMenu(this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
+    mnuPop->addAction(action(&mnuPopYearByYear, "mnuPopYearByYear",
+                             QStringLiteral("&Year by Year ..."), "yearbyyear"));
     mnuPop->addAction(
         action(&mnuPopDisclaimer, "mnuPopDisclaimer", QStringLiteral("Disclaimer..."), "disclaimer"));
     mnuPop->addAction(action(&mnuPopAbout, "mnuPopAbout", QStringLiteral("&About..."), "about"));

@@ -178,6 +178,8 @@ void TestComparison::failureLeavesEarlierStages()
     QFETCH(QString, message);
 
     TfrmMain* w = fixture->start();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
     w->btnResetClick();
     const QString before = w->edtTotalPaidBuy->text();
     const QString beforeInfo = w->lblInformation->text();

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 class TestSavedValues : public QObject {
     Q_OBJECT
