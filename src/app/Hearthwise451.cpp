@@ -7,8 +7,7 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     THearthwiseApplication app(argc, argv);
     if (app.arguments().contains(QStringLiteral("--version"))) {
         // A scripting convenience; everything else on the command line is ignored.

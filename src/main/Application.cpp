@@ -3,16 +3,14 @@
 #include "Main.h"
 #include "MessageBox.h"
 
-THearthwiseApplication::THearthwiseApplication(int& argc, char** argv) : QApplication(argc, argv)
-{
+THearthwiseApplication::THearthwiseApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Hearthwise"));
     setApplicationVersion(QStringLiteral("4.5.1"));
     setOrganizationName(QStringLiteral("Velmora Software"));
     setApplicationDisplayName(QStringLiteral("Hearthwise, 4.5.1"));
 }
 
-bool THearthwiseApplication::notify(QObject* receiver, QEvent* event)
-{
+bool THearthwiseApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {

@@ -17,8 +17,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
@@ -28,30 +28,26 @@ namespace {
 
 constexpr int FirstRunHelpContext = 10000;
 
-QString longHint(const QString& hint)
-{
+QString longHint(const QString& hint) {
     const int bar = hint.indexOf(QLatin1Char('|'));
     return bar < 0 ? hint : hint.mid(bar + 1);
 }
 
 } // namespace
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
-{
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     frmMain = this;
     buildWindow();
     connectEvents();
     FormCreate();
 }
 
-TfrmMain::~TfrmMain()
-{
+TfrmMain::~TfrmMain() {
     if (FHandlersInstalled)
         qApp->removeEventFilter(this);
 }
 
-void TfrmMain::runHandler(QObject* sender, const std::function<void()>& handler)
-{
+void TfrmMain::runHandler(QObject* sender, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
@@ -61,11 +57,11 @@ void TfrmMain::runHandler(QObject* sender, const std::function<void()>& handler)
     }
 }
 
-void TfrmMain::connectEvents()
-{
+void TfrmMain::connectEvents() {
     auto on = [this](QAction* action, void (TfrmMain::*handler)()) {
-        connect(action, &QAction::triggered, this,
-                [this, action, handler] { runHandler(action, [this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, action, handler] {
+            runHandler(action, [this, handler] { (this->*handler)(); });
+        });
     };
     auto onButton = [this](QToolButton* button, const std::function<void()>& handler) {
         connect(button, &QToolButton::clicked, this,
@@ -123,8 +119,7 @@ void TfrmMain::connectEvents()
             [this] { runHandler(promotionPage, [this] { imgScreenShotClick(); }); });
 }
 
-void TfrmMain::FormCreate()
-{
+void TfrmMain::FormCreate() {
     try {
         hw::hideAppTaskbarButton();
         hw::SetUpGlassFrame(this, pnlTop);
@@ -163,8 +158,7 @@ void TfrmMain::FormCreate()
     }
 }
 
-void TfrmMain::AppOnException(QObject*, const std::exception* error)
-{
+void TfrmMain::AppOnException(QObject*, const std::exception* error) {
     QString text;
     if (dynamic_cast<const hw::EMathError*>(error)) {
         text = QStringLiteral("The results of this calculation cannot\n\rbe determined using the "
@@ -175,12 +169,11 @@ void TfrmMain::AppOnException(QObject*, const std::exception* error)
                               "Velmora Software    \r\n\r\nat:  ") +
                QLatin1String(hw::maker::SupportMailAddress);
     }
-    hw::MessageBox::showOk(nullptr, QStringLiteral("Information"), text,
-                           QMessageBox::Information, hw::MessageBox::Placement::ScreenCentre);
+    hw::MessageBox::showOk(nullptr, QStringLiteral("Information"), text, QMessageBox::Information,
+                           hw::MessageBox::Placement::ScreenCentre);
 }
 
-void TfrmMain::ApplicationActivate()
-{
+void TfrmMain::ApplicationActivate() {
     QWidget* active = QApplication::activeModalWidget();
     if (!active)
         active = QApplication::activeWindow();
@@ -190,13 +183,11 @@ void TfrmMain::ApplicationActivate()
     }
 }
 
-void TfrmMain::ApplicationHint(const QString& hint)
-{
+void TfrmMain::ApplicationHint(const QString& hint) {
     statusBar->setPanelText(HintPanel, longHint(hint));
 }
 
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
-{
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
         // The hint is that of the widget under the mouse or of its nearest parent with one.
@@ -233,18 +224,15 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TfrmMain::mnuHelpContentsClick()
-{
+void TfrmMain::mnuHelpContentsClick() {
     hw::HelpSystem::current().showContents();
 }
 
-void TfrmMain::btnExitClick()
-{
+void TfrmMain::btnExitClick() {
     close();
 }
 
-void TfrmMain::closeEvent(QCloseEvent* event)
-{
+void TfrmMain::closeEvent(QCloseEvent* event) {
     if (!FClosing) {
         FClosing = true;
         runHandler(this, [this] { FormClose(); });
@@ -252,24 +240,19 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TfrmMain::FormClose()
-{
+void TfrmMain::FormClose() {
     hw::HelpSystem::current().closeAll();
     SaveValuesAtExit();
 }
 
-void TfrmMain::statusBarMouseMove(int x, int)
-{
+void TfrmMain::statusBarMouseMove(int x, int) {
     const int webWidth = statusBar->panel(WebPanel).width;
     statusBar->setCursor(x < webWidth - 5 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    statusBar->setPanelText(HintPanel,
-                            x > webWidth ? QStringLiteral("Velmora Software")
-                                         : QStringLiteral("Click to visit ") +
-                                               QLatin1String(hw::maker::MakerSiteName));
+    statusBar->setPanelText(HintPanel, x > webWidth ? QStringLiteral("Velmora Software")
+                                                    : QStringLiteral("Click to visit ") +
+                                                          QLatin1String(hw::maker::MakerSiteName));
 }
 
-void TfrmMain::statusBarResize()
-{
-    statusBar->setPanelWidth(HintPanel,
-                             statusBar->width() - statusBar->panel(WebPanel).width - 2);
+void TfrmMain::statusBarResize() {
+    statusBar->setPanelWidth(HintPanel, statusBar->width() - statusBar->panel(WebPanel).width - 2);
 }

@@ -10,15 +10,13 @@
 #include <QLabel>
 #include <QLocale>
 
-void TfrmMain::CalcROB()
-{
+void TfrmMain::CalcROB() {
     hw::RentBuyComparison comparison;
     // Tells a listener when this run stops early, whatever stopped it.
     struct FailureNotice {
         TfrmMain* window;
         bool completed = false;
-        ~FailureNotice()
-        {
+        ~FailureNotice() {
             if (!completed)
                 emit window->comparisonFailed();
         }
@@ -39,11 +37,11 @@ void TfrmMain::CalcROB()
     const double propertyTax = edtPropertyTaxRate->asFloat();
     const double insurance = edtAnnualHomeownersInsurance->asFloat();
     const QString decimalPoint = QLocale().decimalPoint();
-    const double incomeTax = hw::textToFloat(
-        cbTaxRate->currentText().toUtf8().toStdString(),
-        decimalPoint.isEmpty() ? '.' : decimalPoint.at(0).toLatin1());
-    const std::string& information = comparison.setHoldingPeriod(
-        yearsUntilSell, appreciation, propertyTax, insurance, incomeTax);
+    const double incomeTax =
+        hw::textToFloat(cbTaxRate->currentText().toUtf8().toStdString(),
+                        decimalPoint.isEmpty() ? '.' : decimalPoint.at(0).toLatin1());
+    const std::string& information = comparison.setHoldingPeriod(yearsUntilSell, appreciation,
+                                                                 propertyTax, insurance, incomeTax);
     lblInformation->setText(QString::fromStdString(information));
 
     const hw::RentBuyResults& r = comparison.compareCosts();
@@ -68,8 +66,7 @@ void TfrmMain::CalcROB()
     emit comparisonCompleted(comparison.inputs(), r);
 }
 
-void TfrmMain::refreshLastValues()
-{
+void TfrmMain::refreshLastValues() {
     FLastValues.CurrentRent = edtCurrentRent->asFloat();
     FLastValues.AnnualRentIncrease = edtAnnualRentIncreasePercent->asFloat();
     FLastValues.PurchasePrice = edtPurchasePrice->asFloat();

@@ -33,8 +33,7 @@ constexpr const char* MoneyMask = "$#,###,###.##";
 constexpr const char* RateMask = "###.###";
 constexpr const char* YearsMask = "iiiiii";
 
-QFont arial(int points, bool bold = false)
-{
+QFont arial(int points, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(points);
     font.setBold(bold);
@@ -43,15 +42,13 @@ QFont arial(int points, bool bold = false)
 
 // A control's hint: the text before the first bar is the popup hint, the text after it goes
 // to the status bar; a hint without a bar is both.
-void setHint(QWidget* widget, const QString& hint, bool popup)
-{
+void setHint(QWidget* widget, const QString& hint, bool popup) {
     widget->setProperty("hint", hint);
     if (popup)
         widget->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
 }
 
-QIcon picture(const char* name)
-{
+QIcon picture(const char* name) {
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
 }
 
@@ -59,13 +56,11 @@ QIcon picture(const char* name)
 
 QPointer<TfrmMain> frmMain;
 
-int TfrmMain::scaled(int pixels) const
-{
+int TfrmMain::scaled(int pixels) const {
     return qRound(pixels * FScale);
 }
 
-void TfrmMain::buildWindow()
-{
+void TfrmMain::buildWindow() {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Hearthwise"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/hearthwise.svg")));
@@ -91,8 +86,8 @@ void TfrmMain::buildWindow()
     nbkMain->setGeometry(0, scaled(ToolbarHeight), scaled(ClientWidth),
                          scaled(ClientHeight - ToolbarHeight - StatusBarHeight));
     // The selected tab's caption is larger and blue.
-    nbkMain->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab:selected { color: blue; font-family: Arial; font-size: 10pt; }"));
+    nbkMain->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab:selected { color: blue; font-family: Arial; font-size: 10pt; }"));
     Page1 = new QWidget;
     Page1->setObjectName(QStringLiteral("Page1"));
     nbkMain->addTab(Page1, QStringLiteral("Rent or Buy?"));
@@ -116,8 +111,7 @@ void TfrmMain::buildWindow()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TfrmMain::buildToolbar()
-{
+void TfrmMain::buildToolbar() {
     pnlTop = new QFrame(centralWidget());
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
     pnlTop->setFrameShape(QFrame::Panel);
@@ -158,8 +152,7 @@ void TfrmMain::buildToolbar()
 
 hw::NumericField* TfrmMain::addField(const char* name, int tabOrder, int x, int y,
                                      const char* labelName, const QString& caption, bool isInput,
-                                     const QString& mask)
-{
+                                     const QString& mask) {
     auto* field = new hw::NumericField(Page1);
     field->setObjectName(QLatin1String(name));
     field->setProperty("tabOrder", tabOrder);
@@ -177,13 +170,13 @@ hw::NumericField* TfrmMain::addField(const char* name, int tabOrder, int x, int 
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     // Labels end 7 pixels left of their field; the changing caption gets room to grow.
     const int right = scaled(x - 7);
-    const int width = qstrcmp(labelName, "lblResults") == 0 ? scaled(220) : label->sizeHint().width();
+    const int width =
+        qstrcmp(labelName, "lblResults") == 0 ? scaled(220) : label->sizeHint().width();
     label->setGeometry(right - width, scaled(y + 4), width, label->sizeHint().height());
     return field;
 }
 
-void TfrmMain::buildPage1()
-{
+void TfrmMain::buildPage1() {
     auto heading = [this](const char* name, const QString& text, int right, int width) {
         auto* label = new QLabel(text, Page1);
         label->setObjectName(QLatin1String(name));
@@ -194,20 +187,19 @@ void TfrmMain::buildPage1()
         return label;
     };
     heading("Label22", QStringLiteral("Enter the Proper Values Below"), 316, 300);
-    lblInformation = heading("lblInformation",
-                             QStringLiteral("Comparison of Renting vs. Buying After XX Years"), 641,
-                             310);
+    lblInformation =
+        heading("lblInformation", QStringLiteral("Comparison of Renting vs. Buying After XX Years"),
+                641, 310);
 
     constexpr int L = 213;
     constexpr int R = 538;
     const QString money = QLatin1String(MoneyMask);
     const QString rate = QLatin1String(RateMask);
     const QString years = QLatin1String(YearsMask);
-    edtCurrentRent = addField("edtCurrentRent", 0, L, 34, "Label1",
-                              QStringLiteral("Current Rent"), true, money);
-    edtAnnualRentIncreasePercent =
-        addField("edtAnnualRentIncreasePercent", 1, L, 58, "Label21",
-                 QStringLiteral("Annual Rent Increase (%)"), true, rate);
+    edtCurrentRent =
+        addField("edtCurrentRent", 0, L, 34, "Label1", QStringLiteral("Current Rent"), true, money);
+    edtAnnualRentIncreasePercent = addField("edtAnnualRentIncreasePercent", 1, L, 58, "Label21",
+                                            QStringLiteral("Annual Rent Increase (%)"), true, rate);
     edtPurchasePrice = addField("edtPurchasePrice", 2, L, 82, "Label2",
                                 QStringLiteral("Purchase Price of Home"), true, money);
     edtDownpaymentPercent = addField("edtDownpaymentPercent", 3, L, 106, "Label3",
@@ -239,20 +231,18 @@ void TfrmMain::buildPage1()
                               QStringLiteral("Total Equity"), false, money);
     edtRemainingBalance = addField("edtRemainingBalance", 13, R, 58, "Label7",
                                    QStringLiteral("Remaining Mortgage Balance"), false, money);
-    edtTaxSavings = addField("edtTaxSavings", 14, R, 130, "Label12", QStringLiteral("Savings"),
-                             false, money);
-    edtAveragePaymentBuy =
-        addField("edtAveragePaymentBuy", 15, R, 154, "Label16",
-                 QStringLiteral("Average Effective Monthly Cost"), false, money);
+    edtTaxSavings =
+        addField("edtTaxSavings", 14, R, 130, "Label12", QStringLiteral("Savings"), false, money);
+    edtAveragePaymentBuy = addField("edtAveragePaymentBuy", 15, R, 154, "Label16",
+                                    QStringLiteral("Average Effective Monthly Cost"), false, money);
     edtTotalPaidBuy = addField("edtTotalPaidBuy", 16, R, 178, "Label17",
                                QStringLiteral("Total Effective Cost if BUYING"), false, money);
     edtTotalSavings = addField("edtTotalSavings", 17, R, 274, "lblResults",
                                QStringLiteral("Total Saved by BUYING"), false, money);
     edtAppreciatedValue = addField("edtAppreciatedValue", 18, R, 82, "Label13",
                                    QStringLiteral("Appreciated Home Value"), false, money);
-    edtAveragePaymentRent =
-        addField("edtAveragePaymentRent", 19, R, 226, "Label20",
-                 QStringLiteral("Average Monthly Rent Payment"), false, money);
+    edtAveragePaymentRent = addField("edtAveragePaymentRent", 19, R, 226, "Label20",
+                                     QStringLiteral("Average Monthly Rent Payment"), false, money);
     edtTotalPaidRent = addField("edtTotalPaidRent", 20, R, 250, "Label18",
                                 QStringLiteral("Total Cost if RENTING"), false, money);
     edtTotalExpendituresBUYING =
@@ -264,8 +254,8 @@ void TfrmMain::buildPage1()
     cbTaxRate->setObjectName(QStringLiteral("cbTaxRate"));
     cbTaxRate->setEditable(true);
     cbTaxRate->setInsertPolicy(QComboBox::NoInsert);
-    cbTaxRate->addItems({QStringLiteral("25"), QStringLiteral("28"), QStringLiteral("33"),
-                         QStringLiteral("35")});
+    cbTaxRate->addItems(
+        {QStringLiteral("25"), QStringLiteral("28"), QStringLiteral("33"), QStringLiteral("35")});
     cbTaxRate->setEditText(QStringLiteral("25"));
     cbTaxRate->setGeometry(scaled(442), scaled(130), scaled(41), scaled(23));
     cbTaxRate->setProperty("helpContext", 130);
@@ -282,10 +272,12 @@ void TfrmMain::buildPage1()
                             lblSummary->sizeHint().height());
 
     // Tab order: the eleven inputs; result fields take the focus only from a click.
-    QWidget* order[] = {edtCurrentRent,     edtAnnualRentIncreasePercent, edtPurchasePrice,
-                        edtDownpaymentPercent, edtTermYears,              edtInterestRate,
-                        edtYearsUntilSell,  edtAppreciationRate,          edtPropertyTaxRate,
-                        edtAnnualHomeownersInsurance, cbTaxRate};
+    QWidget* order[] = {edtCurrentRent,     edtAnnualRentIncreasePercent,
+                        edtPurchasePrice,   edtDownpaymentPercent,
+                        edtTermYears,       edtInterestRate,
+                        edtYearsUntilSell,  edtAppreciationRate,
+                        edtPropertyTaxRate, edtAnnualHomeownersInsurance,
+                        cbTaxRate};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
@@ -319,13 +311,11 @@ void TfrmMain::buildPage1()
                 true);
 }
 
-QList<hw::NumericField*> TfrmMain::numericFields() const
-{
+QList<hw::NumericField*> TfrmMain::numericFields() const {
     return Page1->findChildren<hw::NumericField*>();
 }
 
-void TfrmMain::buildStatusBar()
-{
+void TfrmMain::buildStatusBar() {
     statusBar = new hw::StatusBar(centralWidget());
     statusBar->setObjectName(QStringLiteral("statusBar"));
     statusBar->setFont(arial(8));
@@ -353,8 +343,7 @@ void TfrmMain::buildStatusBar()
     HintPanel = statusBar->addPanel(hint);
 }
 
-void TfrmMain::buildMenus()
-{
+void TfrmMain::buildMenus() {
     auto action = [this](QAction** member, const char* name, const QString& caption,
                          const char* icon) {
         auto* a = new QAction(caption, this);
@@ -381,8 +370,8 @@ void TfrmMain::buildMenus()
                               QStringLiteral("&Year by Year ..."), "yearbyyear"));
     mnuFile->addAction(action(&mnuFileSaveReport, "mnuFileSaveReport",
                               QStringLiteral("Save Report as &PDF ..."), "pdf"));
-    mnuFile->addAction(
-        action(&mnuFilePrintReport, "mnuFilePrintReport", QStringLiteral("Pr&int Report ..."), "print"));
+    mnuFile->addAction(action(&mnuFilePrintReport, "mnuFilePrintReport",
+                              QStringLiteral("Pr&int Report ..."), "print"));
     mnuFile->addSeparator();
     mnuFile->addAction(action(&mnuFileExit1, "mnuFileExit1", QStringLiteral("E&xit"), "exit"));
 
@@ -408,8 +397,8 @@ void TfrmMain::buildMenus()
                           QStringLiteral("Contact Velmora Software by Email"));
     contact->addAction(action(&mnuWOMailSuggestions, "mnuWOMailSuggestions",
                               QStringLiteral("Send Suggestion ..."), "mail"));
-    contact->addAction(
-        action(&mnuWOMailSupport, "mnuWOMailSupport", QStringLiteral("Contact Support ..."), "mail"));
+    contact->addAction(action(&mnuWOMailSupport, "mnuWOMailSupport",
+                              QStringLiteral("Contact Support ..."), "mail"));
     mnuInternet->addSeparator();
     QMenu* trials = menu(mnuInternet, "mnuInternetDownload1",
                          QStringLiteral("&Trial Versions of Financial Software"));
@@ -447,8 +436,8 @@ void TfrmMain::buildMenus()
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
     mnuPop->addAction(action(&mnuPopYearByYear, "mnuPopYearByYear",
                              QStringLiteral("&Year by Year ..."), "yearbyyear"));
-    mnuPop->addAction(
-        action(&mnuPopDisclaimer, "mnuPopDisclaimer", QStringLiteral("Disclaimer..."), "disclaimer"));
+    mnuPop->addAction(action(&mnuPopDisclaimer, "mnuPopDisclaimer", QStringLiteral("Disclaimer..."),
+                             "disclaimer"));
     mnuPop->addAction(action(&mnuPopAbout, "mnuPopAbout", QStringLiteral("&About..."), "about"));
     mnuPop->addSeparator();
     mnuPop->addAction(action(&mnuPopExit, "mnuPopExit", QStringLiteral("E&xit"), "exit"));

@@ -18,8 +18,7 @@ const QString IniFileName = QStringLiteral("hearthw.ini");
 
 } // namespace
 
-void TfrmMain::LoadSavedValues()
-{
+void TfrmMain::LoadSavedValues() {
     FLastValues = TLastValues{};
     FRun = false;
 
@@ -58,8 +57,7 @@ void TfrmMain::LoadSavedValues()
     cbTaxRate->setEditText(v.IncomeTaxRate);
 }
 
-void TfrmMain::SaveValuesAtExit()
-{
+void TfrmMain::SaveValuesAtExit() {
     hw::IniFile ini(FSettingsFolder + IniFileName);
     const TLastValues& v = FLastValues;
     ini.writeFloat(LastSection, QStringLiteral("CurrentRent"), v.CurrentRent);
@@ -79,8 +77,7 @@ void TfrmMain::SaveValuesAtExit()
     ini.updateFile();
 }
 
-void TfrmMain::btnResetClick()
-{
+void TfrmMain::btnResetClick() {
     nbkMain->setCurrentWidget(Page1);
     const hw::RentBuyInputs reset = hw::resetInputs();
     edtCurrentRent->setAsFloat(reset.CurrentRent);

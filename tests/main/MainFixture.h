@@ -22,13 +22,11 @@ class RecordingHelp : public hw::HelpSystem {
 public:
     void setHelpFile(const QString& path) override { file = path; }
     QString helpFile() const override { return file; }
-    bool showContents() override
-    {
+    bool showContents() override {
         calls.push_back(QStringLiteral("contents"));
         return true;
     }
-    bool showContext(int number) override
-    {
+    bool showContext(int number) override {
         calls.push_back(QStringLiteral("context %1").arg(number));
         return succeed;
     }
@@ -41,8 +39,7 @@ public:
 
 class RecordingShell : public hw::Shell {
 public:
-    bool open(const QString& address) override
-    {
+    bool open(const QString& address) override {
         opened.push_back(address);
         return succeed;
     }
@@ -52,42 +49,38 @@ public:
 
 class MainFixture {
 public:
-    MainFixture()
-    {
+    MainFixture() {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(false);
         hw::HelpSystem::setCurrent(&help);
         hw::Shell::setCurrent(&shell);
-        hw::MessageBox::setInterceptor([this](const hw::MessageBox::Shown& shown) {
-            boxes.push_back(shown);
-        });
+        hw::MessageBox::setInterceptor(
+            [this](const hw::MessageBox::Shown& shown) { boxes.push_back(shown); });
     }
-    ~MainFixture()
-    {
+    ~MainFixture() {
         window.reset();
         hw::MessageBox::setInterceptor({});
         hw::HelpSystem::setCurrent(nullptr);
         hw::Shell::setCurrent(nullptr);
     }
 
-    QString settingsFolder() const { return config.path() + QStringLiteral("/Corvessa/Hearthwise/"); }
+    QString settingsFolder() const {
+        return config.path() + QStringLiteral("/Corvessa/Hearthwise/");
+    }
     QString iniPath() const { return settingsFolder() + QStringLiteral("hearthw.ini"); }
 
-    void writeIni(const QByteArray& text) const
-    {
+    void writeIni(const QByteArray& text) const {
         QDir().mkpath(settingsFolder());
         QFile file(iniPath());
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(text);
     }
-    QByteArray readIni() const
-    {
+    QByteArray readIni() const {
         QFile file(iniPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    TfrmMain* start()
-    {
+    TfrmMain* start() {
         window = std::make_unique<TfrmMain>();
         return window.get();
     }
@@ -99,7 +92,6 @@ public:
     std::unique_ptr<TfrmMain> window;
 };
 
-inline QString money(double value)
-{
+inline QString money(double value) {
     return QString::number(value, 'f', 2);
 }

@@ -20,8 +20,7 @@ struct Inputs {
     QString taxRate = QStringLiteral("25");
 };
 
-void enter(TfrmMain* w, const Inputs& in)
-{
+void enter(TfrmMain* w, const Inputs& in) {
     w->edtCurrentRent->setAsFloat(in.rent);
     w->edtAnnualRentIncreasePercent->setAsFloat(in.increase);
     w->edtPurchasePrice->setAsFloat(in.price);
@@ -36,8 +35,7 @@ void enter(TfrmMain* w, const Inputs& in)
     w->cbTaxRate->setEditText(in.taxRate);
 }
 
-double cents(double value)
-{
+double cents(double value) {
     return std::round(value * 100) / 100;
 }
 
@@ -62,8 +60,7 @@ private:
     std::unique_ptr<MainFixture> fixture;
 };
 
-void TestComparison::resultsToTheCent_data()
-{
+void TestComparison::resultsToTheCent_data() {
     QTest::addColumn<Inputs>("in");
     QTest::addColumn<QString>("information");
     QTest::addColumn<QString>("results");
@@ -74,39 +71,42 @@ void TestComparison::resultsToTheCent_data()
 
     const QString buying = QStringLiteral("Summary:  In this scenario, BUYING saves you money.");
     const QString renting = QStringLiteral("Summary:  In this scenario, RENTING saves you money.");
-    QTest::newRow("reset values")
-        << Inputs{} << QStringLiteral("Comparison of Renting vs. Buying After 8 Years")
-        << QStringLiteral("Total Saved by BUYING") << buying
-        << QList<double>{120000.00, 798.36,   131071.35, 107389.98, 162428.51, 55038.53,
-                         19115.33,  467.89,   56917.49,  804.65,    77246.72,  20329.23};
+    QTest::newRow("reset values") << Inputs{}
+                                  << QStringLiteral(
+                                         "Comparison of Renting vs. Buying After 8 Years")
+                                  << QStringLiteral("Total Saved by BUYING") << buying
+                                  << QList<double>{120000.00, 798.36,   131071.35, 107389.98,
+                                                   162428.51, 55038.53, 19115.33,  467.89,
+                                                   56917.49,  804.65,   77246.72,  20329.23};
     Inputs rentingWins;
     rentingWins.rent = 600;
     rentingWins.price = 250000;
     rentingWins.appreciation = 0;
     rentingWins.years = 5;
-    QTest::newRow("renting wins")
-        << rentingWins << QStringLiteral("Comparison of Renting vs. Buying After 5 Years")
-        << QStringLiteral("Total Saved by RENTING") << renting
-        << QList<double>{200000.00, 1330.60, 149836.30, 188263.18, 250000.00, 61736.82,
-                         20149.87,  1007.49, 67949.61,  624.48,    37469.09,  30480.52};
+    QTest::newRow("renting wins") << rentingWins
+                                  << QStringLiteral(
+                                         "Comparison of Renting vs. Buying After 5 Years")
+                                  << QStringLiteral("Total Saved by RENTING") << renting
+                                  << QList<double>{200000.00, 1330.60,  149836.30, 188263.18,
+                                                   250000.00, 61736.82, 20149.87,  1007.49,
+                                                   67949.61,  624.48,   37469.09,  30480.52};
     Inputs aboveTerm;
     aboveTerm.term = 5;
     QTest::newRow("years above the term")
         << aboveTerm << QStringLiteral("Comparison of Renting vs. Buying After 5 Years")
         << QStringLiteral("Total Saved by BUYING") << buying
-        << QList<double>{120000.00, 2376.14, 187720.14, 0.00,     157651.51, 157651.51,
-                         7555.03,   250.23,  22513.60,  780.61,   46836.36,  24322.77};
+        << QList<double>{120000.00, 2376.14, 187720.14, 0.00,   157651.51, 157651.51,
+                         7555.03,   250.23,  22513.60,  780.61, 46836.36,  24322.77};
     Inputs negativeYears;
     negativeYears.years = -3;
     QTest::newRow("negative years")
         << negativeYears << QStringLiteral("Comparison of Renting vs. Buying After -3 Years")
         << QStringLiteral("Total Saved by BUYING") << buying
-        << QList<double>{120000.00, 798.36, qQNaN(), 123185.63, qQNaN(), qQNaN(), qQNaN(),
-                         qQNaN(),   -23666.58, -250.00, 9000.00, 32666.58};
+        << QList<double>{120000.00, 798.36,  qQNaN(),   123185.63, qQNaN(), qQNaN(),
+                         qQNaN(),   qQNaN(), -23666.58, -250.00,   9000.00, 32666.58};
 }
 
-void TestComparison::resultsToTheCent()
-{
+void TestComparison::resultsToTheCent() {
     QFETCH(Inputs, in);
     QFETCH(QString, information);
     QFETCH(QString, results);
@@ -118,10 +118,10 @@ void TestComparison::resultsToTheCent()
     w->CalcROB();
 
     const hw::NumericField* fields[] = {
-        w->edtAmountBorrowed,   w->edtMonthlyPayment,     w->edtTotalExpendituresBUYING,
-        w->edtRemainingBalance, w->edtAppreciatedValue,   w->edtTotalEquity,
-        w->edtTaxSavings,       w->edtAveragePaymentBuy,  w->edtTotalPaidBuy,
-        w->edtAveragePaymentRent, w->edtTotalPaidRent,    w->edtTotalSavings};
+        w->edtAmountBorrowed,     w->edtMonthlyPayment,    w->edtTotalExpendituresBUYING,
+        w->edtRemainingBalance,   w->edtAppreciatedValue,  w->edtTotalEquity,
+        w->edtTaxSavings,         w->edtAveragePaymentBuy, w->edtTotalPaidBuy,
+        w->edtAveragePaymentRent, w->edtTotalPaidRent,     w->edtTotalSavings};
     for (size_t i = 0; i < std::size(fields); ++i) {
         if (std::isnan(expected[int(i)]))
             continue; // not pinned for this row
@@ -135,8 +135,7 @@ void TestComparison::resultsToTheCent()
     QVERIFY(fixture->boxes.empty());
 }
 
-void TestComparison::failureLeavesEarlierStages_data()
-{
+void TestComparison::failureLeavesEarlierStages_data() {
     QTest::addColumn<Inputs>("in");
     QTest::addColumn<bool>("paymentWritten");
     QTest::addColumn<QString>("information");
@@ -166,12 +165,10 @@ void TestComparison::failureLeavesEarlierStages_data()
     QTest::newRow("tax rate empty") << empty << true << QString() << general;
     Inputs hugeRate;
     hugeRate.interest = -1300;
-    QTest::newRow("rate below -1200 %: payment fails")
-        << hugeRate << false << QString() << calc;
+    QTest::newRow("rate below -1200 %: payment fails") << hugeRate << false << QString() << calc;
 }
 
-void TestComparison::failureLeavesEarlierStages()
-{
+void TestComparison::failureLeavesEarlierStages() {
     QFETCH(Inputs, in);
     QFETCH(bool, paymentWritten);
     QFETCH(QString, information);
@@ -208,8 +205,7 @@ void TestComparison::failureLeavesEarlierStages()
     QCOMPARE(w->LastValues().PurchasePrice, last.PurchasePrice);
 }
 
-void TestComparison::tossUpKeepsTheSummary()
-{
+void TestComparison::tossUpKeepsTheSummary() {
     TfrmMain* w = fixture->start();
     w->btnResetClick();
     const QString summary = w->lblSummary->text();
@@ -223,8 +219,7 @@ void TestComparison::tossUpKeepsTheSummary()
     QCOMPARE(w->edtTotalSavings->asFloat(), 0.0);
 }
 
-void TestComparison::taxRateTypingRecalculates()
-{
+void TestComparison::taxRateTypingRecalculates() {
     TfrmMain* w = fixture->start();
     w->btnResetClick();
     w->cbTaxRate->setFocus();

@@ -15,8 +15,7 @@
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
+    void init() {
         fixture = std::make_unique<MainFixture>();
         fixture->writeIni("[GeneralValues]\nRun=1\n");
         w = fixture->start();
@@ -44,8 +43,7 @@ private:
     TfrmMain* w = nullptr;
 };
 
-void TestMainWindow::captionAndSize()
-{
+void TestMainWindow::captionAndSize() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Hearthwise, 4.5.1"));
     QCOMPARE(w->centralWidget()->size(), QSize(w->scaled(658), w->scaled(432)));
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -54,8 +52,7 @@ void TestMainWindow::captionAndSize()
     QCOMPARE(w->ReferralSuffix(), QStringLiteral("?ref=HWSE451"));
 }
 
-void TestMainWindow::tabVisitsTheElevenInputsInOrder()
-{
+void TestMainWindow::tabVisitsTheElevenInputsInOrder() {
     w->edtCurrentRent->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 10; ++i) {
@@ -67,15 +64,14 @@ void TestMainWindow::tabVisitsTheElevenInputsInOrder()
         QVERIFY(focus);
         visited << (focus->parentWidget() == w->cbTaxRate ? w->cbTaxRate : focus)->objectName();
     }
-    QCOMPARE(visited, (QStringList{"edtCurrentRent", "edtAnnualRentIncreasePercent",
-                                   "edtPurchasePrice", "edtDownpaymentPercent", "edtTermYears",
-                                   "edtInterestRate", "edtYearsUntilSell", "edtAppreciationRate",
-                                   "edtPropertyTaxRate", "edtAnnualHomeownersInsurance",
-                                   "cbTaxRate"}));
+    QCOMPARE(visited,
+             (QStringList{"edtCurrentRent", "edtAnnualRentIncreasePercent", "edtPurchasePrice",
+                          "edtDownpaymentPercent", "edtTermYears", "edtInterestRate",
+                          "edtYearsUntilSell", "edtAppreciationRate", "edtPropertyTaxRate",
+                          "edtAnnualHomeownersInsurance", "cbTaxRate"}));
 }
 
-void TestMainWindow::labelsShowTheirCaptions_data()
-{
+void TestMainWindow::labelsShowTheirCaptions_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("caption");
     QTest::newRow("monthly payment shows one ampersand")
@@ -85,8 +81,7 @@ void TestMainWindow::labelsShowTheirCaptions_data()
     QTest::newRow("insurance") << "Label23" << QStringLiteral("Annual Homeowners Insurance");
 }
 
-void TestMainWindow::labelsShowTheirCaptions()
-{
+void TestMainWindow::labelsShowTheirCaptions() {
     QFETCH(QString, label);
     QFETCH(QString, caption);
     auto* l = w->findChild<QLabel*>(label);
@@ -95,8 +90,7 @@ void TestMainWindow::labelsShowTheirCaptions()
     QVERIFY(l->isVisible());
 }
 
-void TestMainWindow::popupHintsOnlyWhereListed()
-{
+void TestMainWindow::popupHintsOnlyWhereListed() {
     for (QToolButton* b : w->pnlTop->findChildren<QToolButton*>())
         QVERIFY2(b->toolTip().isEmpty(), qPrintable(b->objectName()));
     QCOMPARE(w->findChild<QLabel*>("Label7")->toolTip(),
@@ -105,32 +99,42 @@ void TestMainWindow::popupHintsOnlyWhereListed()
     QVERIFY(w->findChild<QLabel*>("Label1")->toolTip().isEmpty());
 }
 
-void TestMainWindow::everyMenuEntryRunsItsCommand_data()
-{
+void TestMainWindow::everyMenuEntryRunsItsCommand_data() {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("opened");     // address handed to the shell, if any
-    QTest::addColumn<QString>("helpCall");   // call on the help system, if any
+    QTest::addColumn<QString>("opened");   // address handed to the shell, if any
+    QTest::addColumn<QString>("helpCall"); // call on the help system, if any
     const QString second = QStringLiteral("http://www.corvessa.example.org");
-    QTest::newRow("home") << "mnuWOHome" << "http://www.velmora.example.com/?ref=HWSE451" << "";
+    QTest::newRow("home") << "mnuWOHome"
+                          << "http://www.velmora.example.com/?ref=HWSE451"
+                          << "";
     QTest::newRow("information") << "mnuWOApplicationInformation"
-                                 << second + "/hearthwise.htm?ref=HWSE451" << "";
+                                 << second + "/hearthwise.htm?ref=HWSE451"
+                                 << "";
     QTest::newRow("suggestion box") << "mnuWOSuggestionBox" << second + "/suggest.htm?ref=HWSE451"
                                     << "";
-    QTest::newRow("support") << "mnuWOSupport" << second + "/faq.htm?ref=HWSE451" << "";
-    QTest::newRow("freeware") << "mnuWOFreeware" << second + "/freeware.htm?ref=HWSE451" << "";
-    QTest::newRow("blog") << "mnuWOBlog" << second + "/wp/?ref=HWSE451" << "";
-    QTest::newRow("mail suggestions") << "mnuWOMailSuggestions"
-                                      << "mailto:suggestions@velmora.example.com" << "";
-    QTest::newRow("mail support") << "mnuWOMailSupport" << "mailto:support@velmora.example.com"
-                                  << "";
-    QTest::newRow("plotmere") << "mnuWOTryPlotmere" << "http://www.plotmere.example.net/?ref=HWSE451"
+    QTest::newRow("support") << "mnuWOSupport" << second + "/faq.htm?ref=HWSE451"
+                             << "";
+    QTest::newRow("freeware") << "mnuWOFreeware" << second + "/freeware.htm?ref=HWSE451"
                               << "";
-    QTest::newRow("update") << "mnuWOCheckForUpdate" << second + "/updates/HWSE451.htm" << "";
-    QTest::newRow("contents") << "Contents" << "" << "contents";
+    QTest::newRow("blog") << "mnuWOBlog" << second + "/wp/?ref=HWSE451"
+                          << "";
+    QTest::newRow("mail suggestions") << "mnuWOMailSuggestions"
+                                      << "mailto:suggestions@velmora.example.com"
+                                      << "";
+    QTest::newRow("mail support") << "mnuWOMailSupport"
+                                  << "mailto:support@velmora.example.com"
+                                  << "";
+    QTest::newRow("plotmere") << "mnuWOTryPlotmere"
+                              << "http://www.plotmere.example.net/?ref=HWSE451"
+                              << "";
+    QTest::newRow("update") << "mnuWOCheckForUpdate" << second + "/updates/HWSE451.htm"
+                            << "";
+    QTest::newRow("contents") << "Contents"
+                              << ""
+                              << "contents";
 }
 
-void TestMainWindow::everyMenuEntryRunsItsCommand()
-{
+void TestMainWindow::everyMenuEntryRunsItsCommand() {
     QFETCH(QString, action);
     QFETCH(QString, opened);
     QFETCH(QString, helpCall);
@@ -143,16 +147,14 @@ void TestMainWindow::everyMenuEntryRunsItsCommand()
     QVERIFY(fixture->boxes.empty());
 }
 
-void TestMainWindow::f1OpensContentsFromTheTaxRateBox()
-{
+void TestMainWindow::f1OpensContentsFromTheTaxRateBox() {
     fixture->help.calls.clear();
     w->cbTaxRate->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QCOMPARE(fixture->help.calls, QStringList{QStringLiteral("contents")});
 }
 
-void TestMainWindow::leavingAResultFieldPutsTheComputedValueBack()
-{
+void TestMainWindow::leavingAResultFieldPutsTheComputedValueBack() {
     const QString computed = w->edtTotalPaidRent->text();
     QTest::mouseClick(w->edtTotalPaidRent, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), w->edtTotalPaidRent);
@@ -162,20 +164,18 @@ void TestMainWindow::leavingAResultFieldPutsTheComputedValueBack()
     QCOMPARE(w->edtTotalPaidRent->text(), computed);
 }
 
-void TestMainWindow::statusBarFollowsTheMouse_data()
-{
+void TestMainWindow::statusBarFollowsTheMouse_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Qt::CursorShape>("cursor");
     const QString invite = QStringLiteral("Click to visit Velmora.example.com");
     QTest::newRow("over the web panel") << 10 << invite << Qt::PointingHandCursor;
     QTest::newRow("last five pixels of the web panel") << 117 << invite << Qt::ArrowCursor;
-    QTest::newRow("past the web panel") << 200 << QStringLiteral("Velmora Software")
-                                        << Qt::ArrowCursor;
+    QTest::newRow("past the web panel")
+        << 200 << QStringLiteral("Velmora Software") << Qt::ArrowCursor;
 }
 
-void TestMainWindow::statusBarFollowsTheMouse()
-{
+void TestMainWindow::statusBarFollowsTheMouse() {
     QFETCH(int, x);
     QFETCH(QString, text);
     QFETCH(Qt::CursorShape, cursor);
@@ -184,16 +184,15 @@ void TestMainWindow::statusBarFollowsTheMouse()
     QCOMPARE(w->statusBar->cursor().shape(), cursor);
 }
 
-void TestMainWindow::hintLineShowsTheLongHint()
-{
+void TestMainWindow::hintLineShowsTheLongHint() {
     QTest::mouseMove(w->btnReset, QPoint(5, 5));
-    QTRY_COMPARE(w->statusBar->panel(w->HintPanel).text, QStringLiteral(" Reset Default Values ..."));
+    QTRY_COMPARE(w->statusBar->panel(w->HintPanel).text,
+                 QStringLiteral(" Reset Default Values ..."));
     QTest::mouseMove(w->Page1, QPoint(w->scaled(20), w->scaled(200)));
     QTRY_COMPARE(w->statusBar->panel(w->HintPanel).text, QString());
 }
 
-void TestMainWindow::exitSavesAndClosesHelp()
-{
+void TestMainWindow::exitSavesAndClosesHelp() {
     fixture->help.calls.clear();
     w->btnExit->click();
     QVERIFY(!w->isVisible());

@@ -11,8 +11,7 @@ class TestSavedValues : public QObject {
     Q_OBJECT
 private slots:
     void init() { fixture = std::make_unique<MainFixture>(); }
-    void cleanup()
-    {
+    void cleanup() {
         fixture.reset();
         QLocale::setDefault(QLocale::c());
     }
@@ -32,8 +31,7 @@ private:
     std::unique_ptr<MainFixture> fixture;
 };
 
-void TestSavedValues::firstRunTakesDefaultsAndSavesThem()
-{
+void TestSavedValues::firstRunTakesDefaultsAndSavesThem() {
     QDir().mkpath(fixture->settingsFolder());
     TfrmMain* w = fixture->start();
     QCOMPARE(w->edtCurrentRent->asFloat(), 750.0);
@@ -73,8 +71,7 @@ void TestSavedValues::firstRunTakesDefaultsAndSavesThem()
     QVERIFY(!fixture->help.calls.contains(QStringLiteral("context 10000")));
 }
 
-void TestSavedValues::savedValuesComeBack()
-{
+void TestSavedValues::savedValuesComeBack() {
     fixture->writeIni("[LastValues]\nCurrentRent=1234.5\nTermInYears=0x14\n"
                       "AnnualHomeownersInsurance=987.25\nIncomeTaxRate=33\n"
                       "[GeneralValues]\nRun=7\n");
@@ -86,26 +83,24 @@ void TestSavedValues::savedValuesComeBack()
     QVERIFY(fixture->help.calls.isEmpty()); // any non-zero Run means "has run before"
 }
 
-void TestSavedValues::unreadableEntriesTakeTheirDefaults_data()
-{
+void TestSavedValues::unreadableEntriesTakeTheirDefaults_data() {
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<double>("rent");
     QTest::addColumn<int>("term");
     QTest::addColumn<QString>("taxRate");
     QTest::newRow("comma where the separator is a point")
         << QByteArray("CurrentRent=7,5\n") << 750.0 << 30 << QStringLiteral("25");
-    QTest::newRow("letters in an integer") << QByteArray("TermInYears=ten\n") << 750.0 << 30
-                                           << QStringLiteral("25");
-    QTest::newRow("empty number counts as missing") << QByteArray("CurrentRent=\n") << 750.0 << 30
-                                                    << QStringLiteral("25");
+    QTest::newRow("letters in an integer")
+        << QByteArray("TermInYears=ten\n") << 750.0 << 30 << QStringLiteral("25");
+    QTest::newRow("empty number counts as missing")
+        << QByteArray("CurrentRent=\n") << 750.0 << 30 << QStringLiteral("25");
     QTest::newRow("empty tax rate comes back empty")
         << QByteArray("IncomeTaxRate=\n") << 750.0 << 30 << QString();
     QTest::newRow("blanks around values are trimmed")
         << QByteArray("currentrent =  800  \n") << 800.0 << 30 << QStringLiteral("25");
 }
 
-void TestSavedValues::unreadableEntriesTakeTheirDefaults()
-{
+void TestSavedValues::unreadableEntriesTakeTheirDefaults() {
     QFETCH(QByteArray, entry);
     QFETCH(double, rent);
     QFETCH(int, term);
@@ -117,8 +112,7 @@ void TestSavedValues::unreadableEntriesTakeTheirDefaults()
     QCOMPARE(w->cbTaxRate->currentText(), taxRate);
 }
 
-void TestSavedValues::insuranceKeyKeepsOneLine()
-{
+void TestSavedValues::insuranceKeyKeepsOneLine() {
     fixture->writeIni("[LastValues]\nAnnualHomeownersInsurance=900\n[GeneralValues]\nRun=1\n");
     TfrmMain* w = fixture->start();
     QCOMPARE(w->edtAnnualHomeownersInsurance->asFloat(), 900.0);
@@ -130,8 +124,7 @@ void TestSavedValues::insuranceKeyKeepsOneLine()
     QVERIFY(saved.contains("=950\n"));
 }
 
-void TestSavedValues::otherSectionsSurviveTheSave()
-{
+void TestSavedValues::otherSectionsSurviveTheSave() {
     fixture->writeIni("; kept\n[Other]\nKey=Value\n\n[LastValues]\nCurrentRent=800\n");
     TfrmMain* w = fixture->start();
     w->close();
@@ -140,8 +133,7 @@ void TestSavedValues::otherSectionsSurviveTheSave()
     QVERIFY(saved.endsWith("[GeneralValues]\nRun=1\n"));
 }
 
-void TestSavedValues::failedComparisonIsNotSaved()
-{
+void TestSavedValues::failedComparisonIsNotSaved() {
     fixture->writeIni("[GeneralValues]\nRun=1\n");
     TfrmMain* w = fixture->start();
     w->edtCurrentRent->setAsFloat(900);
@@ -160,8 +152,7 @@ void TestSavedValues::failedComparisonIsNotSaved()
     QVERIFY(saved.contains("IncomeTaxRate=abc\n")); // the box's text is saved as shown
 }
 
-void TestSavedValues::savedTaxRateThatIsNotANumber()
-{
+void TestSavedValues::savedTaxRateThatIsNotANumber() {
     fixture->writeIni("[LastValues]\nCurrentRent=800\nIncomeTaxRate=abc\n[GeneralValues]\nRun=0\n");
     TfrmMain* w = fixture->start();
     QCOMPARE(fixture->boxes.size(), size_t(1));
@@ -172,8 +163,7 @@ void TestSavedValues::savedTaxRateThatIsNotANumber()
     QCOMPARE(w->cbTaxRate->currentText(), QStringLiteral("abc"));
 }
 
-void TestSavedValues::saveIntoMissingFolderIsReported()
-{
+void TestSavedValues::saveIntoMissingFolderIsReported() {
     TfrmMain* w = fixture->start(); // no folder at all: the program does not create it
     QVERIFY(!QFileInfo::exists(fixture->settingsFolder()));
     w->close();
@@ -183,8 +173,7 @@ void TestSavedValues::saveIntoMissingFolderIsReported()
     QVERIFY(fixture->help.calls.contains(QStringLiteral("close")));
 }
 
-void TestSavedValues::resetPutsExampleValuesAndSelectsPageOne()
-{
+void TestSavedValues::resetPutsExampleValuesAndSelectsPageOne() {
     fixture->writeIni("[GeneralValues]\nRun=1\n");
     TfrmMain* w = fixture->start();
     w->show();
