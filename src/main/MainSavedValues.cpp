@@ -7,6 +7,7 @@
 #include "NumericField.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -58,6 +59,9 @@ void TfrmMain::LoadSavedValues() {
 }
 
 void TfrmMain::SaveValuesAtExit() {
+    // No installer makes the folder in a Linux user's configuration folder, so the program
+    // makes it itself; where it cannot, the first write fails and is reported.
+    QDir().mkpath(FSettingsFolder);
     hw::IniFile ini(FSettingsFolder + IniFileName);
     const TLastValues& v = FLastValues;
     ini.writeFloat(LastSection, QStringLiteral("CurrentRent"), v.CurrentRent);

@@ -24,7 +24,7 @@ private slots:
     void otherSectionsSurviveTheSave();
     void failedComparisonIsNotSaved();
     void savedTaxRateThatIsNotANumber();
-    void saveIntoMissingFolderIsReported();
+    void saveMakesTheFolderOrReportsWhyNot();
     void resetPutsExampleValuesAndSelectsPageOne();
 
 private:
@@ -163,13 +163,25 @@ void TestSavedValues::savedTaxRateThatIsNotANumber() {
     QCOMPARE(w->cbTaxRate->currentText(), QStringLiteral("abc"));
 }
 
-void TestSavedValues::saveIntoMissingFolderIsReported() {
-    TfrmMain* w = fixture->start(); // no folder at all: the program does not create it
+void TestSavedValues::saveMakesTheFolderOrReportsWhyNot() {
+    TfrmMain* w = fixture->start();
     QVERIFY(!QFileInfo::exists(fixture->settingsFolder()));
+    w->close();
+    QVERIFY(fixture->boxes.empty());
+    QVERIFY(fixture->readIni().contains("Run=1\n"));
+
+    // A file where the folder should be: nothing can be written, and the user is told.
+    QDir(fixture->config.path()).removeRecursively();
+    QDir().mkpath(fixture->config.path());
+    QFile blocker(fixture->config.path() + QStringLiteral("/Corvessa"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    w = fixture->start();
+    fixture->boxes.clear();
+    fixture->help.calls.clear();
     w->close();
     QCOMPARE(fixture->boxes.size(), size_t(1));
     QVERIFY(fixture->boxes.front().text.startsWith(QStringLiteral("An unidentified error")));
-    QVERIFY(!QFileInfo::exists(fixture->iniPath()));
     QVERIFY(fixture->help.calls.contains(QStringLiteral("close")));
 }
 
