@@ -29,7 +29,7 @@ void BM_Batch(benchmark::State& state) {
     const std::size_t piece = 1 << 20;
     std::string out;
     for (auto _ : state) {
-        hw::cli::CsvBatch batch(hw::cli::defaultScenario());
+        hw::cli::CsvBatch batch(hw::cli::resetScenario());
         for (std::size_t at = 0; at < input.size(); at += piece) {
             out.clear();
             batch.consume(std::string_view(input).substr(at, piece), out);

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,31 +23,58 @@ namespace hw::cli {
 
 namespace {
 
-const char* const epilogue = R"(
-Inputs may also be given as KEY=VALUE arguments, KEY being a saved-values key matched without
-regard to case (for instance PurchasePrice=250000); they override the options. Numbers use '.'
-as the decimal point whatever the locale. Inputs not given take the values of a first run:
-750, 2, 150000, 10, 30, 7.5, 10, 2, 1, 1200 and "25".
+const char* const inputsHelp = R"(
+Inputs:
+  KEY=VALUE sets an input by its saved-values key, matched without regard to
+  case (purchaseprice=250000 is PurchasePrice=250000); it overrides the option
+  of that input. The keys: CurrentRent, AnnualRentIncrease, PurchasePrice,
+  DownPaymentPercentage, TermInYears, InterestRate, YearsUntilSell,
+  HomeAppreciationPercentage, PropertyTaxRate, AnnualHomeownersInsurance,
+  IncomeTaxRate. Numbers use '.' as the decimal point whatever the locale;
+  TermInYears and YearsUntilSell are whole numbers within 32 bits;
+  IncomeTaxRate is text that the comparison converts itself.
+  An input not given takes its Reset value:
+)";
 
-Output formats:
-  json   {"inputs": {...}, "results": {...}}; results carry every value of the comparison
-         under its name, the verdict and its captions; --yearly adds "yearly" (one object per
-         year) and "breakEvenYear" (a number or null).
-  table  the same for a person, money with two decimals.
-  csv    a header line and one row; --yearly adds a blank line and the schedule's rows.
+const char* const outputHelp = R"(
+Output (--format):
+  json   The default: one object {"inputs": {...}, "results": {...}}.
+         "results" holds AmountBorrowed, MonthlyPayment, YearsCompared,
+         InformationText, TotalExpendituresBUYING, RemainingBalance,
+         AppreciatedValue, TotalEquity, TaxSavings, AveragePaymentBuy,
+         TotalPaidBuy, AveragePaymentRent, TotalPaidRent, TotalSavings,
+         Verdict ("BuyingSaves", "RentingSaves" or "TossUp"), ResultsCaption,
+         SummaryText (null for a toss-up), and what the window does not show:
+         DownPayment, MortgageTotal, PropertyTaxTotal, InsuranceTotal,
+         PrincipalRepaid, InterestTotal. Numbers print with round-trip
+         precision: they read back to the same value. --yearly adds "yearly"
+         (one object per year) and "breakEvenYear" (a year or null).
+  table  The same results as a two-column table for a person, money with two
+         decimals.
+  csv    A header line and one row.
 
-Batch (--batch FILE, or - for standard input): the first line names the input columns (any of
-the KEYs, in any order; inputs without a column take the options' values). Every further line
-gives one CSV result row, starting with its line number. A row that fails carries its error
-kind in the Error column (BadInput for a value that is not a number) and does not stop the batch.
+Calculation errors:
+  A math error (EZeroDivide, EInvalidOp, EOverflow), or an IncomeTaxRate that
+  is not a number (EConvertError), prints instead
+    {"error": {"kind": ..., "message": ...}, "results": {...}}
+  "results" holding only what was produced before the failing step.
+
+Batch (--batch [FILE]):
+  Reads CSV from standard input, or from FILE ('-' is standard input). The
+  first line names input columns by KEY, in any order; inputs without a column
+  take the values of the options and KEY=VALUE arguments. Every further line
+  gives one CSV row: Line (its line number), the eleven inputs, the results,
+  then Error and Message: empty when the row completed, otherwise its error
+  kind (BadInput for a value that is not a number) and message. A failing row
+  does not stop the batch.
 
 Exit status:
-  0  every comparison completed
-  2  bad usage or an input that is not a number (a message on standard error names it);
-     with --batch, some row had such an input
-  3  a calculation error: EZeroDivide, EInvalidOp, EOverflow, or EConvertError for a tax rate
-     that is not a number; the output holds the error, the stage reached and the values
-     produced before it
+  0  Every comparison completed.
+  2  Bad usage: an unknown option or key, a value that is not a number, a
+     whole number outside 32-bit range; one line on standard error names the
+     bad argument. With --batch, also when some row had a value that is not a
+     number.
+  3  A calculation error; with --batch, when some row had one.
 )";
 
 void write(std::FILE* f, const std::string& s) {
@@ -57,8 +85,18 @@ void write(std::FILE* f, const QString& s) {
     write(f, s.toStdString());
 }
 
+// One line, whatever the bad argument holds.
 int usage(std::FILE* err, const std::string& message) {
-    write(err, "hearthwise-calc: " + message + "\nTry 'hearthwise-calc --help'.\n");
+    std::string line = "hearthwise-calc: ";
+    for (char c : message) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else
+            line += c;
+    }
+    write(err, line + "\n");
     return ExitUsage;
 }
 
@@ -75,7 +113,7 @@ int runBatch(const std::string& path, const Scenario& defaults, std::FILE* in, s
              std::FILE* err) {
     std::unique_ptr<std::FILE, FileCloser> owned;
     std::FILE* source = in;
-    if (path != "-") {
+    if (!path.empty() && path != "-") {
         owned.reset(std::fopen(path.c_str(), "rb"));
         if (!owned)
             return usage(err, "--batch: cannot open '" + path + "': " + std::strerror(errno));
@@ -98,7 +136,8 @@ int runBatch(const std::string& path, const Scenario& defaults, std::FILE* in, s
             break;
     }
     if (std::ferror(source))
-        return usage(err, "--batch: cannot read '" + path + "'");
+        return usage(err, "--batch: cannot read " +
+                              (source == in ? "standard input" : "'" + path + "'"));
     if (ok) {
         ok = batch.finish(answer);
         write(out, answer);
@@ -119,6 +158,8 @@ int runBatch(const std::string& path, const Scenario& defaults, std::FILE* in, s
 } // namespace
 
 int runCommandLine(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FILE* err) {
+    const Scenario reset = resetScenario();
+
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Compares the cost of renting with the cost of buying a home over the years until it "
@@ -141,14 +182,29 @@ int runCommandLine(const QStringList& arguments, std::FILE* in, std::FILE* out, 
     const QCommandLineOption yearlyOption("yearly",
                                           "Add the year-by-year schedule and the break-even year.");
     const QCommandLineOption batchOption(
-        "batch", "Compare every row of a CSV file (- for standard input).", "file");
+        "batch", "Compare every CSV row read from standard input, or from FILE when given.");
     parser.addOption(formatOption);
     parser.addOption(yearlyOption);
     parser.addOption(batchOption);
     parser.addPositionalArgument("KEY=VALUE", "An input by its saved-values key.",
                                  "[KEY=VALUE...]");
+    parser.addPositionalArgument("FILE", "With --batch: the CSV file to read.", "[FILE]");
 
-    if (!parser.parse(arguments))
+    // --batch is a switch, so that it can read standard input alone; its file comes as a
+    // separate argument, or joined as --batch=FILE.
+    QStringList args = arguments;
+    std::optional<QString> batchFile;
+    for (qsizetype i = 1; i < args.size() && args[i] != "--"; ++i) {
+        if (args[i].startsWith("--batch=")) {
+            if (batchFile)
+                return usage(err, "--batch: more than one FILE ('" + batchFile->toStdString() +
+                                      "', '" + args[i].mid(8).toStdString() + "')");
+            batchFile = args[i].mid(8);
+            args[i] = "--batch";
+        }
+    }
+
+    if (!parser.parse(args))
         return usage(err, parser.errorText().toStdString());
     if (parser.isSet(helpOption)) {
         QString help = parser.helpText();
@@ -156,15 +212,28 @@ int runCommandLine(const QStringList& arguments, std::FILE* in, std::FILE* out, 
         if (!arguments.isEmpty())
             help.replace(arguments.first(), "hearthwise-calc");
         write(out, help);
-        write(out, std::string(epilogue));
+        write(out, std::string(inputsHelp));
+        std::string defaults = " ";
+        for (std::size_t i = 0; i < InputCount; ++i) {
+            const std::string item =
+                std::string(" ") + inputKeys[i].key + "=" + inputText(reset, i);
+            if (defaults.size() + item.size() > 79) {
+                write(out, defaults + "\n");
+                defaults = " ";
+            }
+            defaults += item;
+        }
+        write(out, defaults + "\n");
+        write(out, std::string(outputHelp));
         return ExitOk;
     }
     if (parser.isSet(versionOption)) {
         write(out, std::string("hearthwise-calc " HEARTHWISE_VERSION "\n"));
         return ExitOk;
     }
+    const bool batch = parser.isSet(batchOption);
 
-    Scenario scenario = defaultScenario();
+    Scenario scenario = reset;
     for (std::size_t i = 0; i < InputCount; ++i) {
         if (!parser.isSet(inputOptions[i]))
             continue;
@@ -177,6 +246,14 @@ int runCommandLine(const QStringList& arguments, std::FILE* in, std::FILE* out, 
         const qsizetype eq = argument.indexOf('=');
         const std::string key = argument.left(eq).toStdString();
         const int index = eq < 0 ? -1 : findInputKey(key);
+        if (index < 0 && batch) {
+            // Not an input, so the file to read; its name may hold '='.
+            if (batchFile)
+                return usage(err, "--batch: more than one FILE ('" + batchFile->toStdString() +
+                                      "', '" + argument.toStdString() + "')");
+            batchFile = argument;
+            continue;
+        }
         if (index < 0)
             return usage(err, "unknown input '" + argument.toStdString() +
                                   "' (expected KEY=VALUE with a saved-values key)");
@@ -191,12 +268,12 @@ int runCommandLine(const QStringList& arguments, std::FILE* in, std::FILE* out, 
                               "' (json, table or csv)");
     const bool yearly = parser.isSet(yearlyOption);
 
-    if (parser.isSet(batchOption)) {
+    if (batch) {
         if (yearly)
             return usage(err, "--yearly cannot be combined with --batch");
         if (parser.isSet(formatOption) && format != "csv")
             return usage(err, "--batch writes CSV only");
-        return runBatch(parser.value(batchOption).toStdString(), scenario, in, out, err);
+        return runBatch(batchFile.value_or(QString()).toStdString(), scenario, in, out, err);
     }
 
     Evaluation ev;

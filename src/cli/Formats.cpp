@@ -157,20 +157,23 @@ std::string yearlyTable(const Evaluation& ev) {
     return out;
 }
 
-} // namespace
-
-QByteArray toJson(const Evaluation& ev) {
+QJsonObject inputsObject(const Scenario& s) {
     QJsonObject inputs;
     for (std::size_t i = 0; i < InputCount; ++i) {
         const InputKey& k = inputKeys[i];
         if (k.kind == InputKind::Text)
-            inputs.insert(k.key, qs(ev.scenario.incomeTaxRate));
+            inputs.insert(k.key, qs(s.incomeTaxRate));
         else if (k.kind == InputKind::Count)
-            inputs.insert(k.key, static_cast<int>(inputNumber(ev.scenario, i)));
+            inputs.insert(k.key, static_cast<int>(inputNumber(s, i)));
         else
-            inputs.insert(k.key, inputNumber(ev.scenario, i));
+            inputs.insert(k.key, inputNumber(s, i));
     }
+    return inputs;
+}
 
+} // namespace
+
+QByteArray toJson(const Evaluation& ev) {
     const RentBuyResults& r = ev.results;
     QJsonObject results;
     auto put = [&](const MoneyColumn& c) {
@@ -195,12 +198,17 @@ QByteArray toJson(const Evaluation& ev) {
                        r.SummaryText ? QJsonValue(qs(*r.SummaryText)) : QJsonValue());
     }
 
-    QJsonObject root{{"inputs", inputs}, {"results", results}};
+    QJsonObject root;
     if (ev.failure) {
-        root.insert("error", QJsonObject{{"kind", ev.failure->kind},
-                                         {"message", qs(ev.failure->message)},
-                                         {"stage", stageName(r.Stage)}});
-    } else if (ev.withYearly) {
+        // A failed run answers with the error and what was produced before it, nothing more.
+        root.insert("error",
+                    QJsonObject{{"kind", ev.failure->kind}, {"message", qs(ev.failure->message)}});
+        root.insert("results", results);
+        return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    }
+    root.insert("inputs", inputsObject(ev.scenario));
+    root.insert("results", results);
+    if (ev.withYearly) {
         QJsonArray rows;
         for (const YearlyRow& row : ev.yearly) {
             QJsonObject o{{"Year", row.Year}};

@@ -63,19 +63,11 @@ std::string_view withoutPlus(std::string_view s) {
 
 } // namespace
 
-Scenario defaultScenario() {
+Scenario resetScenario() {
     Scenario s;
-    s.numbers.CurrentRent = 750;
-    s.numbers.AnnualRentIncrease = 2;
-    s.numbers.PurchasePrice = 150000;
-    s.numbers.DownPaymentPercentage = 10;
-    s.numbers.TermInYears = 30;
-    s.numbers.InterestRate = 7.5;
-    s.numbers.YearsUntilSell = 10;
-    s.numbers.HomeAppreciationPercentage = 2;
-    s.numbers.PropertyTaxRate = 1;
-    s.numbers.AnnualHomeownersInsurance = 1200;
-    s.incomeTaxRate = "25";
+    s.numbers = resetInputs();
+    // The window's tax-rate field shows the number as text, which the comparison converts.
+    appendNumber(s.incomeTaxRate, s.numbers.IncomeTaxRate);
     return s;
 }
 

@@ -31,8 +31,8 @@ struct Scenario {
     std::string incomeTaxRate;
 };
 
-// The values a first run starts with when there is no saved-values file yet.
-Scenario defaultScenario();
+// The values Reset puts into the window: what an input that is not given takes.
+Scenario resetScenario();
 
 // The index into inputKeys of a key matched without regard to case, or -1.
 int findInputKey(std::string_view key);

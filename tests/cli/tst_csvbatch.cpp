@@ -19,7 +19,7 @@ struct Answer {
 
 // Feeds the input in pieces of `piece` bytes, as a reader of a pipe would get it.
 Answer batch(const std::string& input, std::size_t piece = 1 << 20,
-             const Scenario& defaults = defaultScenario()) {
+             const Scenario& defaults = resetScenario()) {
     CsvBatch b(defaults);
     Answer a;
     a.ok = true;
@@ -146,7 +146,7 @@ void TestCsvBatch::resultsAreTheComparisons() {
     const QList<QByteArray> l = lines(a.out);
     QCOMPARE(l.size(), 3);
     for (int row = 1; row <= 2; ++row) {
-        RentBuyInputs in = defaultScenario().numbers;
+        RentBuyInputs in = resetScenario().numbers;
         in.IncomeTaxRate = 25;
         in.PurchasePrice = field(l[row], 3).toDouble();
         in.YearsUntilSell = field(l[row], 7).toInt();
@@ -198,16 +198,16 @@ void TestCsvBatch::piecesOfAnyLength() {
 }
 
 void TestCsvBatch::missingColumnsTakeTheDefaults() {
-    Scenario defaults = defaultScenario();
+    Scenario defaults = resetScenario();
     defaults.numbers.InterestRate = 6.25;
     defaults.incomeTaxRate = "28";
-    const Answer a = batch("YearsUntilSell\n8\n", 1 << 20, defaults);
+    const Answer a = batch("YearsUntilSell\n9\n", 1 << 20, defaults);
     const QList<QByteArray> l = lines(a.out);
-    QVERIFY(l[1].startsWith("2,750,2,150000,10,30,6.25,8,2,1,1200,28,135000,"));
+    QVERIFY(l[1].startsWith("2,750,2,150000,20,30,6.25,9,1,1,1500,28,120000,"));
 }
 
 void TestCsvBatch::countsOfFailures() {
-    CsvBatch b(defaultScenario());
+    CsvBatch b(resetScenario());
     std::string out;
     QVERIFY(b.consume("YearsUntilSell,IncomeTaxRate\n1,25\nx,25\n0,25\n2,\n3,25\n", out));
     QVERIFY(b.finish(out));

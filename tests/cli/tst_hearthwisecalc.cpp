@@ -38,36 +38,6 @@ QJsonObject json(const QByteArray& text) {
     return error.error == QJsonParseError::NoError ? doc.object() : QJsonObject();
 }
 
-// The inputs a run starts from when none are given.
-RentBuyInputs firstRunInputs() {
-    RentBuyInputs in;
-    in.CurrentRent = 750;
-    in.AnnualRentIncrease = 2;
-    in.PurchasePrice = 150000;
-    in.DownPaymentPercentage = 10;
-    in.TermInYears = 30;
-    in.InterestRate = 7.5;
-    in.YearsUntilSell = 10;
-    in.HomeAppreciationPercentage = 2;
-    in.PropertyTaxRate = 1;
-    in.AnnualHomeownersInsurance = 1200;
-    in.IncomeTaxRate = 25;
-    return in;
-}
-
-const QStringList resetArgs = {"--current-rent",
-                               "750",
-                               "--down-payment-percentage",
-                               "20",
-                               "--interest-rate",
-                               "7",
-                               "--years-until-sell",
-                               "8",
-                               "--home-appreciation-percentage",
-                               "1",
-                               "--annual-homeowners-insurance",
-                               "1500"};
-
 } // namespace
 
 class TestHearthwiseCalc : public QObject {
@@ -76,6 +46,7 @@ private slots:
     void exitStatusAndMessages_data();
     void exitStatusAndMessages();
     void jsonCarriesTheComparisonToTheLastBit();
+    void helpNamesEveryResult();
     void inputsAsOptionsOrKeyValue_data();
     void inputsAsOptionsOrKeyValue();
     void calculationErrorKeepsWhatWasProduced_data();
@@ -84,7 +55,9 @@ private slots:
     void tableShowsMoneyToTheCent();
     void tableWithYearly();
     void csvWithYearly();
-    void batchFromStandardInputAndFile();
+    void batchRowsAndTheirErrors();
+    void batchSources_data();
+    void batchSources();
 };
 
 void TestHearthwiseCalc::exitStatusAndMessages_data() {
@@ -101,6 +74,19 @@ void TestHearthwiseCalc::exitStatusAndMessages_data() {
         << QStringList{"--help"} << 0 << "--annual-homeowners-insurance <number>"
         << "";
     QTest::newRow("help tells the exit status") << QStringList{"--help"} << 0 << "Exit status:"
+                                                << "";
+    QTest::newRow("help gives the reset values")
+        << QStringList{"--help"} << 0
+        << "  CurrentRent=750 AnnualRentIncrease=2 PurchasePrice=150000\n"
+           "  DownPaymentPercentage=20 TermInYears=30 InterestRate=7 YearsUntilSell=8\n"
+           "  HomeAppreciationPercentage=1 PropertyTaxRate=1 AnnualHomeownersInsurance=1500\n"
+           "  IncomeTaxRate=25\n"
+        << "";
+    QTest::newRow("help gives the error object")
+        << QStringList{"--help"} << 0
+        << R"(    {"error": {"kind": ..., "message": ...}, "results": {...}})"
+        << "";
+    QTest::newRow("help tells how batch reads") << QStringList{"--help"} << 0 << "--batch [FILE]"
                                                 << "";
     QTest::newRow("number with a comma") << QStringList{"--interest-rate", "7,5"} << 2 << ""
                                          << "--interest-rate: '7,5' is not a number";
@@ -121,6 +107,12 @@ void TestHearthwiseCalc::exitStatusAndMessages_data() {
                                           << "current-rent";
     QTest::newRow("unknown format") << QStringList{"--format", "xml"} << 2 << ""
                                     << "--format: unknown format 'xml'";
+    QTest::newRow("value with a line break") << QStringList{"CurrentRent=7\n50"} << 2 << ""
+                                             << "CurrentRent: '7\\n50' is not a number";
+    QTest::newRow("batch with two files") << QStringList{"--batch", "a.csv", "b.csv"} << 2 << ""
+                                          << "--batch: more than one FILE ('a.csv', 'b.csv')";
+    QTest::newRow("file without batch") << QStringList{"a.csv"} << 2 << ""
+                                        << "unknown input 'a.csv'";
     QTest::newRow("batch with yearly") << QStringList{"--batch", "-", "--yearly"} << 2 << ""
                                        << "--yearly cannot be combined with --batch";
     QTest::newRow("batch file missing") << QStringList{"--batch", "/nonexistent/x.csv"} << 2 << ""
@@ -138,7 +130,8 @@ void TestHearthwiseCalc::exitStatusAndMessages_data() {
                                        << "--yearly: A schedule of 20000 years";
     QTest::newRow("years until sale 0")
         << QStringList{"--years-until-sell", "0"} << 3 << "\"kind\": \"EInvalidOp\""
-        << "calculation error EInvalidOp";
+        << "calculation error EInvalidOp: Invalid floating point operation (stopped after stage "
+           "Informed)\n";
     QTest::newRow("tax rate not a number")
         << QStringList{"IncomeTaxRate=abc"} << 3 << "\"kind\": \"EConvertError\""
         << "stopped after stage PaymentComputed";
@@ -155,7 +148,7 @@ void TestHearthwiseCalc::exitStatusAndMessages() {
     QVERIFY2(r.err.contains(stderrHas.toUtf8()), r.err.constData());
     if (exitCode == 2) {
         QVERIFY(r.out.isEmpty());
-        QCOMPARE(r.err.count('\n'), 2); // the message and the pointer to --help
+        QCOMPARE(r.err.count('\n'), 1);
     }
 }
 
@@ -165,10 +158,13 @@ void TestHearthwiseCalc::jsonCarriesTheComparisonToTheLastBit() {
     const QJsonObject o = json(run.out);
     const QJsonObject in = o["inputs"].toObject();
     QCOMPARE(in["PurchasePrice"].toDouble(), 150000.0);
-    QCOMPARE(in["InterestRate"].toDouble(), 7.5);
+    QCOMPARE(in["InterestRate"].toDouble(), 7.0);
+    QCOMPARE(in["DownPaymentPercentage"].toDouble(), 20.0);
+    QCOMPARE(in["YearsUntilSell"].toInt(), 8);
+    QCOMPARE(in["AnnualHomeownersInsurance"].toDouble(), 1500.0);
     QCOMPARE(in["IncomeTaxRate"].toString(), QString("25"));
 
-    const RentBuyResults e = compareRentBuy(firstRunInputs());
+    const RentBuyResults e = compareRentBuy(resetInputs());
     const QJsonObject r = o["results"].toObject();
     const std::pair<const char*, double> money[] = {
         {"AmountBorrowed", e.AmountBorrowed},
@@ -193,9 +189,9 @@ void TestHearthwiseCalc::jsonCarriesTheComparisonToTheLastBit() {
     for (const auto& [name, value] : money)
         QVERIFY2(r[name].toDouble() == value, name); // printed with round-trip precision
     QCOMPARE(r.size(), int(std::size(money)) + 5);
-    QCOMPARE(r["YearsCompared"].toInt(), 10);
+    QCOMPARE(r["YearsCompared"].toInt(), 8);
     QCOMPARE(r["InformationText"].toString(),
-             QString("Comparison of Renting vs. Buying After 10 Years"));
+             QString("Comparison of Renting vs. Buying After 8 Years"));
     QCOMPARE(r["Verdict"].toString(), QString("BuyingSaves"));
     QCOMPARE(r["ResultsCaption"].toString(), QString("Total Saved by BUYING"));
     QCOMPARE(r["SummaryText"].toString(),
@@ -204,12 +200,32 @@ void TestHearthwiseCalc::jsonCarriesTheComparisonToTheLastBit() {
     QVERIFY(!o.contains("yearly"));
 }
 
+void TestHearthwiseCalc::helpNamesEveryResult() {
+    const QString help = QString::fromUtf8(calc({"--help"}).out);
+    const QStringList names = json(calc({}).out)["results"].toObject().keys();
+    QCOMPARE(names.size(), 23);
+    for (const QString& name : names)
+        QVERIFY2(help.contains(QRegularExpression("\\b" + name + "\\b")), qPrintable(name));
+}
+
 void TestHearthwiseCalc::inputsAsOptionsOrKeyValue_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<double>("totalPaidRent");
 
-    QTest::newRow("reset values as options") << resetArgs << "BuyingSaves" << 77246.72145101952;
+    QTest::newRow("nothing given takes the reset values")
+        << QStringList{} << "BuyingSaves" << 77246.72145101952;
+    QTest::newRow("reset values given as options") << QStringList{"--current-rent",
+                                                                  "750",
+                                                                  "--down-payment-percentage",
+                                                                  "20",
+                                                                  "--interest-rate",
+                                                                  "7",
+                                                                  "--years-until-sell",
+                                                                  "8",
+                                                                  "--annual-homeowners-insurance",
+                                                                  "1500"}
+                                                   << "BuyingSaves" << 77246.72145101952;
     QTest::newRow("keys without regard to case") << QStringList{"currentrent=600",
                                                                 "PURCHASEPRICE=250000",
                                                                 "HomeAppreciationPercentage=0",
@@ -245,36 +261,32 @@ void TestHearthwiseCalc::inputsAsOptionsOrKeyValue() {
 void TestHearthwiseCalc::calculationErrorKeepsWhatWasProduced_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("stage");
     QTest::addColumn<QStringList>("produced");
 
     const QStringList borrowed{"DownPayment", "AmountBorrowed"};
     QTest::newRow("price overflows the down payment")
         << QStringList{"PurchasePrice=1.7e308", "DownPaymentPercentage=1000"} << "EOverflow"
-        << "None" << QStringList{};
+        << QStringList{};
     QTest::newRow("rate below -1200 % fails the payment")
-        << QStringList{"InterestRate=-1300"} << "EInvalidOp"
-        << "Borrowed" << borrowed;
-    QTest::newRow("empty tax rate")
-        << QStringList{"IncomeTaxRate="} << "EConvertError"
-        << "PaymentComputed" << borrowed + QStringList{"MonthlyPayment"};
+        << QStringList{"InterestRate=-1300"} << "EInvalidOp" << borrowed;
+    QTest::newRow("empty tax rate") << QStringList{"IncomeTaxRate="} << "EConvertError"
+                                    << borrowed + QStringList{"MonthlyPayment"};
     QTest::newRow("term 0 divides 0 by 0")
         << QStringList{"TermInYears=0"} << "EInvalidOp"
-        << "Informed"
         << borrowed + QStringList{"MonthlyPayment", "YearsCompared", "InformationText"};
 }
 
 void TestHearthwiseCalc::calculationErrorKeepsWhatWasProduced() {
     QFETCH(QStringList, args);
     QFETCH(QString, kind);
-    QFETCH(QString, stage);
     QFETCH(QStringList, produced);
     const Run run = calc(args);
     QCOMPARE(run.exitCode, 3);
     const QJsonObject o = json(run.out);
+    QCOMPARE(o.keys(), QStringList({"error", "results"}));
     const QJsonObject error = o["error"].toObject();
+    QCOMPARE(error.keys(), QStringList({"kind", "message"}));
     QCOMPARE(error["kind"].toString(), kind);
-    QCOMPARE(error["stage"].toString(), stage);
     QVERIFY(!error["message"].toString().isEmpty());
     QStringList keys = o["results"].toObject().keys();
     keys.sort();
@@ -284,7 +296,7 @@ void TestHearthwiseCalc::calculationErrorKeepsWhatWasProduced() {
 }
 
 void TestHearthwiseCalc::yearlyJsonEndsInTheComparison() {
-    const Run run = calc(resetArgs + QStringList{"--yearly"});
+    const Run run = calc({"--yearly"});
     QCOMPARE(run.exitCode, 0);
     const QJsonObject o = json(run.out);
     const QJsonArray rows = o["yearly"].toArray();
@@ -306,7 +318,7 @@ void TestHearthwiseCalc::yearlyJsonEndsInTheComparison() {
 
 void TestHearthwiseCalc::tableShowsMoneyToTheCent() {
     // Five years of a five-year loan leave a residue of either sign that must read 0.00.
-    const Run run = calc(resetArgs + QStringList{"--term-in-years", "5", "--format", "table"});
+    const Run run = calc({"--term-in-years", "5", "--format", "table"});
     QCOMPARE(run.exitCode, 0);
     const QString text = QString::fromUtf8(run.out);
     QVERIFY(text.contains("Comparison of Renting vs. Buying After 5 Years\n"));
@@ -329,7 +341,7 @@ void TestHearthwiseCalc::tableShowsMoneyToTheCent() {
 }
 
 void TestHearthwiseCalc::tableWithYearly() {
-    const Run run = calc(resetArgs + QStringList{"--format", "table", "--yearly"});
+    const Run run = calc({"--format", "table", "--yearly"});
     QCOMPARE(run.exitCode, 0);
     const QString text = QString::fromUtf8(run.out);
     QVERIFY(text.contains("Year by year\n"));
@@ -344,7 +356,7 @@ void TestHearthwiseCalc::tableWithYearly() {
 }
 
 void TestHearthwiseCalc::csvWithYearly() {
-    const Run run = calc(resetArgs + QStringList{"--format", "csv", "--yearly"});
+    const Run run = calc({"--format", "csv", "--yearly"});
     QCOMPARE(run.exitCode, 0);
     const QList<QByteArray> lines = run.out.split('\n');
     QCOMPARE(lines.size(), 2 + 1 + 1 + 8 + 1); // results, blank, schedule header and rows, end
@@ -359,9 +371,9 @@ void TestHearthwiseCalc::csvWithYearly() {
     QVERIFY(lines[11].startsWith("8,"));
 }
 
-void TestHearthwiseCalc::batchFromStandardInputAndFile() {
+void TestHearthwiseCalc::batchRowsAndTheirErrors() {
     const QByteArray input = "InterestRate,YearsUntilSell\n7,8\n7,zero\n7,0\n";
-    const Run piped = calc(resetArgs + QStringList{"--batch", "-"}, input);
+    const Run piped = calc({"--batch"}, input);
     QCOMPARE(piped.exitCode, 2); // a row had an input that is not a number
     QVERIFY(piped.err.contains("2 of 3 rows failed"));
     const QList<QByteArray> lines = piped.out.split('\n');
@@ -374,18 +386,40 @@ void TestHearthwiseCalc::batchFromStandardInputAndFile() {
     QVERIFY(lines[3].startsWith("4,"));
     QVERIFY(lines[3].endsWith(",EInvalidOp,Invalid floating point operation"));
 
-    QTemporaryDir dir;
-    QFile file(dir.filePath("sweep.csv"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("YearsUntilSell\n1\n2\n");
-    file.close();
-    const Run fromFile = calc({"--batch", file.fileName(), "--format", "csv"});
-    QCOMPARE(fromFile.exitCode, 0);
-    QCOMPARE(fromFile.out.count('\n'), 3);
-    QVERIFY(fromFile.err.isEmpty());
-
-    const Run onlyCalculationErrors = calc({"--batch", "-"}, "YearsUntilSell\n0\n");
+    const Run onlyCalculationErrors = calc({"--batch"}, "YearsUntilSell\n0\n");
     QCOMPARE(onlyCalculationErrors.exitCode, 3);
+}
+
+void TestHearthwiseCalc::batchSources_data() {
+    QTest::addColumn<QStringList>("args"); // FILE stands for a file holding the input
+    QTest::addColumn<QByteArray>("firstRow");
+
+    const QByteArray reset = "2,750,2,150000,20,30,7,";
+    QTest::newRow("standard input") << QStringList{"--batch"} << reset + "1,";
+    QTest::newRow("dash for standard input") << QStringList{"--batch", "-"} << reset + "1,";
+    QTest::newRow("file") << QStringList{"--batch", "FILE", "--format", "csv"} << reset + "2,";
+    QTest::newRow("file before the option") << QStringList{"FILE", "--batch"} << reset + "2,";
+    QTest::newRow("file joined to the option") << QStringList{"--batch=FILE"} << reset + "2,";
+    QTest::newRow("key value fills a missing column")
+        << QStringList{"--batch", "CURRENTRENT=800"} << QByteArray("2,800,2,150000,20,30,7,1,");
+}
+
+void TestHearthwiseCalc::batchSources() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, firstRow);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("sweep=2.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("YearsUntilSell\n2\n3\n");
+    file.close();
+    args.replaceInStrings("FILE", file.fileName());
+
+    const Run run = calc(args, "YearsUntilSell\n1\n2\n");
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines[1].startsWith(firstRow), lines[1].constData());
 }
 
 QTEST_GUILESS_MAIN(TestHearthwiseCalc)

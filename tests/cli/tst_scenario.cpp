@@ -10,6 +10,8 @@ using namespace hw::cli;
 class TestScenario : public QObject {
     Q_OBJECT
 private slots:
+    void missingInputsTakeTheResetValues_data();
+    void missingInputsTakeTheResetValues();
     void decimals_data();
     void decimals();
     void decimalPointWhateverTheLocale();
@@ -22,6 +24,42 @@ private slots:
     void shortestNumbersReadBack_data();
     void shortestNumbersReadBack();
 };
+
+void TestScenario::missingInputsTakeTheResetValues_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("rent") << "CurrentRent"
+                          << "750";
+    QTest::newRow("rent increase") << "AnnualRentIncrease"
+                                   << "2";
+    QTest::newRow("price") << "PurchasePrice"
+                           << "150000";
+    QTest::newRow("down payment") << "DownPaymentPercentage"
+                                  << "20";
+    QTest::newRow("term") << "TermInYears"
+                          << "30";
+    QTest::newRow("interest") << "InterestRate"
+                              << "7";
+    QTest::newRow("years until sale") << "YearsUntilSell"
+                                      << "8";
+    QTest::newRow("appreciation") << "HomeAppreciationPercentage"
+                                  << "1";
+    QTest::newRow("property tax") << "PropertyTaxRate"
+                                  << "1";
+    QTest::newRow("insurance") << "AnnualHomeownersInsurance"
+                               << "1500";
+    QTest::newRow("tax rate as text") << "IncomeTaxRate"
+                                      << "25";
+}
+
+void TestScenario::missingInputsTakeTheResetValues() {
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    const int index = findInputKey(key.toStdString());
+    QVERIFY(index >= 0);
+    QCOMPARE(QString::fromStdString(inputText(resetScenario(), static_cast<std::size_t>(index))),
+             text);
+}
 
 void TestScenario::decimals_data() {
     QTest::addColumn<QString>("text");
