@@ -1,6 +1,7 @@
 // The saved-values file as the window uses it: loading at start-up, saving at close, Reset.
 
 #include "MainFixture.h"
+#include "MathErrors.h"
 
 #include <QLocale>
 #include <QTabWidget>
@@ -62,6 +63,7 @@ void TestSavedValues::firstRunTakesDefaultsAndSavesThem() {
                                             "PropertyTaxRate=1\n"
                                             "AnnualHomeownersinsurance=1200\n"
                                             "IncomeTaxRate=25\n"
+                                            "\n"
                                             "[GeneralValues]\n"
                                             "Run=1\n"));
 
@@ -138,13 +140,13 @@ void TestSavedValues::failedComparisonIsNotSaved() {
     TfrmMain* w = fixture->start();
     w->edtCurrentRent->setAsFloat(900);
     w->edtYearsUntilSell->setAsInteger(0); // makes the comparison fail
-    w->CalcROB();
+    QVERIFY_THROWS_EXCEPTION(hw::EMathError, w->CalcROB());
     w->edtCurrentRent->setAsFloat(950); // still in the field: no comparison ran for it
     {
         const QSignalBlocker quiet(w->cbTaxRate);
         w->cbTaxRate->setEditText(QStringLiteral("abc"));
     }
-    QVERIFY_THROWS_EXCEPTION(std::exception, w->CalcROB());
+    QVERIFY_THROWS_EXCEPTION(hw::EConvertError, w->CalcROB());
     w->close();
     const QByteArray saved = fixture->readIni();
     QVERIFY(saved.contains("CurrentRent=750\n"));
