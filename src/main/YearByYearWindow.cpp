@@ -353,6 +353,7 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setSortIndicator(ScheduleModel::Year, Qt::AscendingOrder);
     table->setSortingEnabled(true);
     btnCopy = new QPushButton(QStringLiteral("C&opy"), tablePage);
@@ -382,6 +383,21 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     addAction(copy);
     connect(copy, &QAction::triggered, this, &YearByYearWindow::copyToClipboard);
     connect(btnCopy, &QPushButton::clicked, this, &YearByYearWindow::copyToClipboard);
+    connect(tabs, &QTabWidget::currentChanged, this, [this] { fitColumns(); });
+}
+
+void YearByYearWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitColumns();
+}
+
+// Measuring every cell costs more than the rest of a refresh, so a hidden table waits until
+// it is shown.
+void YearByYearWindow::fitColumns() {
+    if (!columnsStale_ || !table->isVisible())
+        return;
+    table->resizeColumnsToContents();
+    columnsStale_ = false;
 }
 
 void YearByYearWindow::update(const RentBuyInputs& inputs) {
@@ -405,7 +421,8 @@ void YearByYearWindow::update(const RentBuyInputs& inputs) {
     hasFigures_ = true;
     chart->setRows(rows);
     model->setRows(std::move(rows));
-    table->resizeColumnsToContents();
+    columnsStale_ = true;
+    fitColumns();
     lblStatus->setText(model->rowCount() == 0
                            ? QStringLiteral("There are no whole years to compare.")
                            : breakEvenSentence(breakEven_));

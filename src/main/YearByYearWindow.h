@@ -134,8 +134,14 @@ public:
     QPushButton* btnCopy = nullptr;
     QLabel* lblStatus = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void fitColumns();
+
     bool hasFigures_ = false;
+    bool columnsStale_ = false;
     std::optional<int32_t> breakEven_;
 };
 
