@@ -102,6 +102,8 @@ void TfrmMain::SaveReportAsPdf() {
     QString& folder = reportFolder();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
     const QString path = QFileDialog::getSaveFileName(
         this, SaveTitle, QDir(folder).filePath(QStringLiteral("Hearthwise report.pdf")),
         QStringLiteral("PDF files (*.pdf)"));

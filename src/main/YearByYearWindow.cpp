@@ -319,8 +319,9 @@ void CostChart::setRows(const std::vector<YearlyRow>& rows) {
     if (year) {
         const auto at = std::find_if(rows.begin(), rows.end(),
                                      [&](const YearlyRow& r) { return r.Year == *year; });
-        breakEvenLine_->replace(
-            QList<QPointF>{{double(*year), money_->min()}, {double(*year), money_->max()}});
+        // A drop line from the point to the year axis; above the point it would cross the label.
+        breakEvenLine_->replace(QList<QPointF>{{double(*year), money_->min()},
+                                               {double(*year), at->EffectiveCostBuying}});
         breakEvenPoint_->replace(QList<QPointF>{{double(*year), at->EffectiveCostBuying}});
     } else {
         breakEvenLine_->clear();
