@@ -7,9 +7,14 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 targets=$(for f in fuzz/fuzz_*.cpp; do [ -e "$f" ] && basename "$f" .cpp; done)
 [ -n "$targets" ] || { echo "fuzz: no targets"; exit 0; }
-CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DHEARTHWISE_FUZZ=ON \
-  -DHEARTHWISE_BUILD_TESTS=OFF -DHEARTHWISE_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  >/dev/null
+# Only the targets and the help file (a seed) are built: the rest of the program is not fuzzed.
+if [ ! -f build-fuzz/build.ninja ]; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DHEARTHWISE_FUZZ=ON \
+    -DHEARTHWISE_BUILD_TESTS=OFF -DHEARTHWISE_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    >/dev/null
+fi
+# shellcheck disable=SC2086
+cmake --build build-fuzz --parallel "$(nproc)" --target hearthwise_help $targets >/dev/null
 for t in $targets; do
   work=$(mktemp -d)
   [ -d "fuzz/corpus/$t" ] && cp -r "fuzz/corpus/$t/." "$work/"

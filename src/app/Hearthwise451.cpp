@@ -6,14 +6,18 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
-    THearthwiseApplication app(argc, argv);
-    if (app.arguments().contains(QStringLiteral("--version"))) {
-        // A scripting convenience; everything else on the command line is ignored.
-        std::fputs("hearthwise 4.5.1\n", stdout);
-        return 0;
+    // A scripting convenience that needs no display; everything else on the command line is
+    // ignored.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs("hearthwise 4.5.1\n", stdout);
+            return 0;
+        }
     }
+    THearthwiseApplication app(argc, argv);
     auto* window = new TfrmMain;
     window->setAttribute(Qt::WA_DeleteOnClose);
     // Centred on the screen when first shown.
