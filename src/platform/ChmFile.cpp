@@ -7,8 +7,6 @@
 
 #include <chm_lib.h>
 
-#include <cstring>
-
 namespace hw {
 
 namespace {
@@ -41,40 +39,106 @@ bool storedObjectsAreWhole(chmFile* handle) {
     return true;
 }
 
-// chmlib takes the compression parameters as it finds them: a window it cannot set up, or a reset
-// count of zero, makes its first compressed read crash rather than fail. Parameters that chmlib
-// itself turns down switch its decompression off, which is safe; the rest are checked here.
-bool compressionParametersAreSafe(chmFile* handle) {
-    chmUnitInfo unit{};
-    if (chm_resolve_object(handle, "::DataSpace/Storage/MSCompressed/ControlData", &unit) !=
-            CHM_RESOLVE_SUCCESS ||
-        unit.space != CHM_UNCOMPRESSED)
-        return true;
-    if (unit.length != 0x18 && unit.length != 0x1c)
-        return true;
-    unsigned char raw[0x1c] = {};
-    if (chm_retrieve_object(handle, &unit, raw, 0, LONGINT64(unit.length)) !=
-        LONGINT64(unit.length))
-        return false;
-    if (std::memcmp(raw + 4, "LZXC", 4) != 0)
-        return true;
-    const quint32 version = qFromLittleEndian<quint32>(raw + 8);
-    quint64 resetInterval = qFromLittleEndian<quint32>(raw + 12);
-    quint64 windowSize = qFromLittleEndian<quint32>(raw + 16);
-    const quint64 windowsPerReset = qFromLittleEndian<quint32>(raw + 20);
-    if (version == 2) {
-        resetInterval *= 0x8000;
-        windowSize *= 0x8000;
+constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
+
+quint64 u64At(const QByteArray& data, qsizetype offset) {
+    return qFromLittleEndian<quint64>(data.constData() + offset);
+}
+
+quint32 u32At(const QByteArray& data, qsizetype offset) {
+    return qFromLittleEndian<quint32>(data.constData() + offset);
+}
+
+// A directory entry's number: 7 bits a byte, most significant first, the top bit meaning "more".
+std::optional<quint64> readEncodedInt(const QByteArray& data, qsizetype& pos) {
+    quint64 value = 0;
+    for (int i = 0; i < 9 && pos < data.size(); ++i) {
+        const auto byte = quint8(data[pos++]);
+        value = (value << 7) | (byte & 0x7F);
+        if (!(byte & 0x80))
+            return value;
     }
-    // chmlib keeps these in 32 bits.
-    resetInterval &= 0xFFFFFFFFu;
-    windowSize &= 0xFFFFFFFFu;
-    if (windowSize < 2 || resetInterval == 0 || resetInterval % (windowSize / 2) != 0)
-        return true;
-    const bool windowUsable = (windowSize & (windowSize - 1)) == 0 && windowSize >= (1u << 15) &&
-                              windowSize <= (1u << 21);
-    const quint64 resetBlocks = (resetInterval / (windowSize / 2) * windowsPerReset) & 0xFFFFFFFFu;
-    return windowUsable && resetBlocks != 0;
+    return std::nullopt;
+}
+
+// The stored bytes of every directory entry with this name (matched without regard to case, as
+// chmlib does), for entries kept uncompressed; nothing when an entry points outside the file.
+std::optional<QList<QByteArray>> storedEntries(const QByteArray& file, quint64 dataOffset,
+                                               QByteArrayView name) {
+    QList<QByteArray> found;
+    const QByteArray lowerFile = file.toLower();
+    const QByteArray lowerName = name.toByteArray().toLower();
+    for (qsizetype at = lowerFile.indexOf(lowerName); at >= 0;
+         at = lowerFile.indexOf(lowerName, at + 1)) {
+        qsizetype pos = at + lowerName.size();
+        const std::optional<quint64> section = readEncodedInt(file, pos);
+        const std::optional<quint64> offset = readEncodedInt(file, pos);
+        const std::optional<quint64> length = readEncodedInt(file, pos);
+        if (!section || !offset || !length)
+            return std::nullopt;
+        if (*section != 0)
+            continue;
+        const quint64 size = quint64(file.size());
+        if (dataOffset > size || *offset > size - dataOffset ||
+            *length > size - dataOffset - *offset)
+            return std::nullopt;
+        found.append(file.mid(qsizetype(dataOffset + *offset), qsizetype(*length)));
+    }
+    return found;
+}
+
+// chmlib 0.40 takes the compression parameters of a file as it finds them: control data that it
+// turns down still has its window size divided into, a window it cannot set up or a reset count
+// of zero crashes its first compressed read, and so does a block length of zero. A help file
+// is therefore looked over before chmlib sees it, and refused unless these are sound.
+bool compressionParametersAreSound(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+        return false;
+    const QByteArray data = file.readAll();
+    if (data.size() < 0x60 || !data.startsWith("ITSF"))
+        return false;
+    const quint32 version = u32At(data, 4);
+    quint64 dataOffset = 0;
+    if (version == 3 && u32At(data, 8) >= 0x60)
+        dataOffset = u64At(data, 0x58);
+    else if (version == 2)
+        dataOffset = u64At(data, 0x48) + u64At(data, 0x50);
+    else
+        return false;
+
+    const auto controls =
+        storedEntries(data, dataOffset, "::DataSpace/Storage/MSCompressed/ControlData");
+    const auto resetTables = storedEntries(
+        data, dataOffset,
+        "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/"
+        "InstanceData/ResetTable");
+    if (!controls || !resetTables)
+        return false;
+    for (const QByteArray& control : *controls) {
+        if ((control.size() != 0x18 && control.size() != 0x1c) || control.mid(4, 4) != "LZXC")
+            return false;
+        quint32 resetInterval = u32At(control, 12);
+        quint32 windowSize = u32At(control, 16);
+        const quint32 windowsPerReset = u32At(control, 20);
+        if (u32At(control, 8) == 2) {
+            resetInterval *= 0x8000;
+            windowSize *= 0x8000;
+        }
+        const bool windowUsable = (windowSize & (windowSize - 1)) == 0 &&
+                                  windowSize >= (1u << 15) && windowSize <= (1u << 21);
+        if (!windowUsable || resetInterval == 0 || resetInterval % (windowSize / 2) != 0 ||
+            quint32(resetInterval / (windowSize / 2) * windowsPerReset) == 0)
+            return false;
+    }
+    for (const QByteArray& table : *resetTables) {
+        if (table.size() < 0x28)
+            return false;
+        const quint64 blockLength = u64At(table, 0x20);
+        if (blockLength == 0 || blockLength > (1u << 21))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -90,16 +154,11 @@ bool ChmFile::open(const QString& path) {
         status_ = Status::Missing;
         return false;
     }
-    handle_ = chm_open(QFile::encodeName(path).constData());
+    if (compressionParametersAreSound(path))
+        handle_ = chm_open(QFile::encodeName(path).constData());
     status_ = handle_ ? Status::Opened : Status::Damaged;
     if (!handle_)
         return false;
-    if (!compressionParametersAreSafe(handle_)) {
-        close();
-        path_ = path;
-        status_ = Status::Damaged;
-        return false;
-    }
 
     const std::optional<QByteArray> system = read(QStringLiteral("/#SYSTEM"));
     if (system)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 using hw::ChmFile;
@@ -129,6 +130,17 @@ void TestChmFile::damagedFile_data() {
     for (qsizetype i = 0x60; i < scrambled.size(); i += 7)
         scrambled[i] = char(scrambled[i] ^ 0x5A);
     QTest::newRow("scrambled after the header") << scrambled;
+    // Compression parameters that chmlib would divide by zero or fail to set up a window for.
+    const qsizetype control = whole.indexOf("LZXC");
+    QVERIFY(control > 0);
+    const auto withControlField = [&](int field, quint32 value) {
+        QByteArray changed = whole;
+        qToLittleEndian(value, changed.data() + control + 4 * field);
+        return changed;
+    };
+    QTest::newRow("compression window of zero") << withControlField(3, 0);
+    QTest::newRow("compression window too large") << withControlField(3, 0x100);
+    QTest::newRow("no windows per reset") << withControlField(4, 0);
 }
 
 void TestChmFile::damagedFile() {
