@@ -73,6 +73,8 @@ void TestChmFile::mapsTheNewUserContext() {
     QCOMPARE(file.contextMap().value(10000), QStringLiteral("/newuser.html"));
     QCOMPARE(file.topicForContext(10000), QStringLiteral("/newuser.html"));
     QVERIFY(file.topicForContext(130).isEmpty());
+    // As another compiler would have written the target: the source path on its machine.
+    QCOMPARE(file.resolve(QStringLiteral("/tmp/x/newuser.html")), QStringLiteral("/newuser.html"));
     QVERIFY(file.read(file.topicForContext(10000))->contains("Getting started"));
 }
 
