@@ -60,7 +60,9 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(447, 290);
-    QFont tahoma(QStringLiteral("Tahoma"));
+    QFont tahoma;
+    // Where Tahoma is missing, the metric twin of Arial is closer to it than the default sans.
+    tahoma.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
     tahoma.setPixelSize(11);
     setFont(tahoma);
     QPalette windowPalette = palette();
@@ -96,11 +98,14 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     urlHome = new hw::UrlLabel(this);
     urlHome->setObjectName(QStringLiteral("urlHome"));
     QFont linkFont = urlHome->font();
-    linkFont.setFamily(QStringLiteral("Tahoma"));
     linkFont.setPixelSize(13);
     urlHome->setFont(linkFont);
     urlHome->setGeometry(13, 257, 151, 16);
-    urlHome->setText(QUrl(QLatin1String(hw::maker::HomePage)).host());
+    // The domain as people type it: without "www." the name fits the label at its size.
+    QString host = QUrl(QLatin1String(hw::maker::HomePage)).host();
+    if (host.startsWith(QLatin1String("www.")))
+        host.remove(0, 4);
+    urlHome->setText(host);
     urlHome->setToolTip(QStringLiteral("Click Here to Visit Our Web Site ..."));
 
     btnShowLicense = addButton(this, "btnShowLicense", QStringLiteral("Read &License"),

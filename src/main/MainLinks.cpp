@@ -23,8 +23,8 @@ void openLinkThrough(UrlLabel& launcher, const QString& address) {
     launcher.setUrl(address.left(Shell::MaxAddressLength));
     if (address.isEmpty())
         return;
-    if (!launcher.launch())
-        systemBeep();
+    // The launcher sounds the beep itself when the shell fails.
+    launcher.launch();
 }
 
 } // namespace hw
