@@ -100,12 +100,13 @@ void TfrmMain::buildWindow() {
     buildStatusBar();
     buildMenus();
 
-    for (QWidget* w : {static_cast<QWidget*>(pnlTop), static_cast<QWidget*>(nbkMain)})
+    // The window's context menu, also over the toolbar panel and the notebook.
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(pnlTop),
+                       static_cast<QWidget*>(nbkMain)}) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(pnlTop, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { mnuPop->popup(pnlTop->mapToGlobal(pos)); });
-    connect(nbkMain, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { mnuPop->popup(nbkMain->mapToGlobal(pos)); });
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint& pos) { mnuPop->popup(w->mapToGlobal(pos)); });
+    }
 
     // Not resizable: the window keeps the size of its client area plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

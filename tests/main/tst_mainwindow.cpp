@@ -5,6 +5,7 @@
 #include "StatusBar.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +33,8 @@ private slots:
     void everyMenuEntryRunsItsCommand_data();
     void everyMenuEntryRunsItsCommand();
     void f1OpensContentsFromTheTaxRateBox();
+    void contextMenuOverPanelAndNotebook_data();
+    void contextMenuOverPanelAndNotebook();
     void leavingAResultFieldPutsTheComputedValueBack();
     void statusBarFollowsTheMouse_data();
     void statusBarFollowsTheMouse();
@@ -152,6 +155,24 @@ void TestMainWindow::f1OpensContentsFromTheTaxRateBox() {
     w->cbTaxRate->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QCOMPARE(fixture->help.calls, QStringList{QStringLiteral("contents")});
+}
+
+void TestMainWindow::contextMenuOverPanelAndNotebook_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("toolbar panel") << "pnlTop";
+    QTest::newRow("notebook") << "nbkMain";
+    QTest::newRow("status bar") << "statusBar";
+}
+
+void TestMainWindow::contextMenuOverPanelAndNotebook() {
+    QFETCH(QString, widget);
+    auto* target = w->findChild<QWidget*>(widget);
+    QVERIFY(target);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &event);
+    QTRY_VERIFY(w->mnuPop->isVisible());
+    w->mnuPop->close();
 }
 
 void TestMainWindow::leavingAResultFieldPutsTheComputedValueBack() {
