@@ -190,13 +190,16 @@ void TfrmMain::ApplicationHint(const QString& hint) {
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
-        // The hint is that of the widget under the mouse or of its nearest parent with one.
+        // The hint is that of the widget under the mouse or of its nearest parent with one; the
+        // secondary windows give their controls status tips, which count as hints too.
         FHintWidget = event->type() == QEvent::Enter
                           ? widget
                           : (widget->isWindow() ? nullptr : widget->parentWidget());
         QString hint;
         for (QWidget* w = FHintWidget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
             hint = w->property("hint").toString();
+            if (hint.isEmpty())
+                hint = w->statusTip();
             if (!hint.isEmpty())
                 break;
         }

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -211,6 +212,19 @@ void TestMainWindow::hintLineShowsTheLongHint() {
                  QStringLiteral(" Reset Default Values ..."));
     QTest::mouseMove(w->Page1, QPoint(w->scaled(20), w->scaled(200)));
     QTRY_COMPARE(w->statusBar->panel(w->HintPanel).text, QString());
+
+    // A control of another window of the program, hinted by its status tip.
+    QWidget other;
+    auto* button = new QToolButton(&other);
+    button->setStatusTip(QStringLiteral(" Close Disclaimer"));
+    button->setGeometry(10, 10, 40, 20);
+    other.resize(100, 60);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    // The offscreen platform does not move the pointer between windows; deliver the entry.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(button, &enter);
+    QTRY_COMPARE(w->statusBar->panel(w->HintPanel).text, QStringLiteral(" Close Disclaimer"));
 }
 
 void TestMainWindow::exitSavesAndClosesHelp() {
