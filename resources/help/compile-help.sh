@@ -90,12 +90,24 @@ at_root=yes
 if ! unshare --mount sh -c "$run_at_root" _ "$stage" "$compiler" >"$stage/log" 2>&1 &&
    ! unshare --user --map-root-user --mount sh -c "$run_at_root" _ "$stage" "$compiler" \
      >"$stage/log" 2>&1; then
-  # Where namespaces are not allowed (some containers) the file is still usable: the viewer
-  # finds a topic by the tail of a build-machine path.
-  echo "help: warning: no private file-system view here; the context map keeps build paths" >&2
-  at_root=no
-  (cd "$stage" && "$compiler" --no-html-scan hearthw.hhp) >"$stage/log" 2>&1 ||
-    { cat "$stage/log" >&2; fail "chmcmd failed"; }
+  # Where namespaces are not allowed (inside some containers) but chroot is, the compiler and
+  # the few libraries it loads are copied into the staging folder instead of mounted.
+  rm -f "$stage/lib" "$stage/lib64"
+  for lib in $(ldd "$compiler" | grep -o '/[^ ]*'); do cp --parents -L "$lib" "$stage/"; done
+  # The compiler's runtime loads the thread library by itself, after start-up.
+  libc_dir=$(dirname "$(ldd "$compiler" | grep -o '/[^ ]*/libc\.so[^ ]*')")
+  for lib in libpthread.so.0 libdl.so.2; do
+    if [ -e "$libc_dir/$lib" ]; then cp --parents -L "$libc_dir/$lib" "$stage/"; fi
+  done
+  cp "$compiler" "$stage/chmcmd"
+  if ! chroot "$stage" /chmcmd --no-html-scan hearthw.hhp >"$stage/log" 2>&1; then
+    # Without either the file is still usable: the viewer finds a topic by the tail of a
+    # build-machine path.
+    echo "help: warning: no private file-system view here; the context map keeps build paths" >&2
+    at_root=no
+    (cd "$stage" && "$compiler" --no-html-scan hearthw.hhp) >"$stage/log" 2>&1 ||
+      { cat "$stage/log" >&2; fail "chmcmd failed"; }
+  fi
 fi
 chm="$stage/$(section OPTIONS | sed -n 's/^Compiled file=//p')"
 [ -s "$chm" ] || { cat "$stage/log" >&2; fail "chmcmd wrote no help file"; }
