@@ -7,12 +7,12 @@
 #include "MathErrors.h"
 #include "MessageBox.h"
 #include "Report.h"
+#include "SaveFileQuestion.h"
 #include "TextToNumber.h"
 #include "YearByYearWindow.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPrintDialog>
@@ -104,7 +104,7 @@ void TfrmMain::SaveReportAsPdf() {
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = hw::askSaveFileName(
         this, SaveTitle, QDir(folder).filePath(QStringLiteral("Hearthwise report.pdf")),
         QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())

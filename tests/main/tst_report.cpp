@@ -5,17 +5,14 @@
 #include "MainFixture.h"
 #include "MathErrors.h"
 #include "Report.h"
+#include "SaveFileQuestion.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
 
@@ -40,21 +37,6 @@ QString pdfText(const QString& pdf) {
     return runTool(QStringLiteral("pdftotext"),
                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
         .simplified();
-}
-
-// Answers the next file dialog with `answer` once it is open.
-void answerFileDialog(const std::function<void(QFileDialog*)>& answer) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(dialog);
-    });
-    timer->start();
 }
 
 } // namespace
@@ -183,32 +165,40 @@ void TestReport::saveFromTheMenuRemembersTheFolder() {
     w->show();
     w->btnResetClick();
 
+    // The user's answers to the file question, in order; each records what it was offered.
+    QStringList offered;
+    QStringList answers;
+    hw::setSaveFileQuestion(
+        [&](QWidget*, const QString& caption, const QString& proposed, const QString&) {
+            if (caption != QStringLiteral("Save Report as PDF"))
+                return QString();
+            offered << proposed;
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        });
+
     const QString first = dir.filePath(QStringLiteral("first.pdf"));
-    QString proposed;
-    answerFileDialog([&](QFileDialog* dialog) {
-        proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        dialog->selectFile(first);
-        static_cast<QDialog*>(dialog)->accept(); // public in QDialog, overridden by the file dialog
-    });
+    answers << first;
     w->mnuFileSaveReport->trigger();
-    QCOMPARE(proposed, QStringLiteral("Hearthwise report.pdf"));
+    QCOMPARE(QFileInfo(offered.value(0)).fileName(), QStringLiteral("Hearthwise report.pdf"));
     QCOMPARE(infoField(first, QStringLiteral("Pages")).toInt(), 2);
     QVERIFY(fixture.boxes.empty());
 
-    // The next dialog opens where the last report went; a file that cannot be written is named.
-    QString folder;
+    // The next question starts where the last report went; a file that cannot be written is
+    // named in the error.
     const QString denied = QStringLiteral("/proc/Hearthwise report.pdf");
-    answerFileDialog([&](QFileDialog* dialog) {
-        folder = dialog->directory().absolutePath();
-        dialog->selectFile(denied);
-        static_cast<QDialog*>(dialog)->accept(); // public in QDialog, overridden by the file dialog
-    });
+    answers << denied;
     w->mnuFileSaveReport->trigger();
-    QCOMPARE(folder, QDir(dir.path()).absolutePath());
+    QCOMPARE(QFileInfo(offered.value(1)).absolutePath(), QDir(dir.path()).absolutePath());
     QCOMPARE(fixture.boxes.size(), size_t(1));
     QCOMPARE(fixture.boxes.front().icon, QMessageBox::Critical);
     QCOMPARE(fixture.boxes.front().title, QStringLiteral("Save Report as PDF"));
     QVERIFY(fixture.boxes.front().text.contains(denied));
+
+    // Cancelling saves nothing and says nothing.
+    w->mnuFileSaveReport->trigger();
+    QCOMPARE(offered.size(), 3);
+    QCOMPARE(fixture.boxes.size(), size_t(1));
+    hw::setSaveFileQuestion({});
 }
 
 void TestReport::printFromTheMenuWithoutPrinters() {
