@@ -10,6 +10,12 @@ THearthwiseApplication::THearthwiseApplication(int& argc, char** argv) : QApplic
     setApplicationDisplayName(QStringLiteral("Hearthwise, 4.5.1"));
 }
 
+void showPlainError(const std::exception& error) {
+    hw::MessageBox::showOk(nullptr, QApplication::applicationDisplayName(),
+                           QString::fromLocal8Bit(error.what()), QMessageBox::Critical,
+                           hw::MessageBox::Placement::ScreenCentre);
+}
+
 bool THearthwiseApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
@@ -17,9 +23,7 @@ bool THearthwiseApplication::notify(QObject* receiver, QEvent* event) {
         if (frmMain)
             frmMain->AppOnException(receiver, &error);
         else
-            hw::MessageBox::showOk(nullptr, applicationDisplayName(),
-                                   QString::fromLocal8Bit(error.what()), QMessageBox::Critical,
-                                   hw::MessageBox::Placement::ScreenCentre);
+            showPlainError(error);
     } catch (...) {
         if (frmMain)
             frmMain->AppOnException(receiver, nullptr);

@@ -77,6 +77,10 @@ public:
     // Hands an address to the shell through the window's launcher; beeps when it fails.
     void OpenLink(const QString& address);
 
+    // The tax-rate box's text as the comparison reads it: the user's decimal separator,
+    // blanks around it allowed; EConvertError when it is not a number.
+    double IncomeTaxRateFromBox() const;
+
     // The one place every uncaught error is reported.
     void AppOnException(QObject* sender, const std::exception* error);
 
@@ -217,7 +221,6 @@ private:
     bool FClosing = false;
     bool FHandlersInstalled = false;
     bool FTaxRateFocused = false;
-    QPointer<QWidget> FHintWidget; // the widget under the mouse, for the hint line
     QString FCurrentHint;
     double FScale = 1.0;
 };

@@ -2,6 +2,7 @@
 
 #include "Main.h"
 
+#include "Application.h"
 #include "Folders.h"
 #include "HelpSystem.h"
 #include "HintWindow.h"
@@ -27,11 +28,6 @@
 namespace {
 
 constexpr int FirstRunHelpContext = 10000;
-
-QString longHint(const QString& hint) {
-    const int bar = hint.indexOf(QLatin1Char('|'));
-    return bar < 0 ? hint : hint.mid(bar + 1);
-}
 
 } // namespace
 
@@ -151,9 +147,7 @@ void TfrmMain::FormCreate() {
         if (FHandlersInstalled) {
             AppOnException(this, &error);
         } else {
-            hw::MessageBox::showOk(nullptr, QApplication::applicationDisplayName(),
-                                   QString::fromLocal8Bit(error.what()), QMessageBox::Critical,
-                                   hw::MessageBox::Placement::ScreenCentre);
+            showPlainError(error);
         }
     }
 }
@@ -184,25 +178,21 @@ void TfrmMain::ApplicationActivate() {
 }
 
 void TfrmMain::ApplicationHint(const QString& hint) {
-    statusBar->setPanelText(HintPanel, longHint(hint));
+    statusBar->setPanelText(HintPanel, hint);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
-        // The hint is that of the widget under the mouse or of its nearest parent with one; the
-        // secondary windows give their controls status tips, which count as hints too.
-        FHintWidget = event->type() == QEvent::Enter
-                          ? widget
-                          : (widget->isWindow() ? nullptr : widget->parentWidget());
+        // The hint line shows the status tip of the widget under the mouse or of its nearest
+        // parent with one, in every window of the program.
+        QWidget* under = event->type() == QEvent::Enter
+                             ? widget
+                             : (widget->isWindow() ? nullptr : widget->parentWidget());
         QString hint;
-        for (QWidget* w = FHintWidget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-            hint = w->property("hint").toString();
-            if (hint.isEmpty())
-                hint = w->statusTip();
-            if (!hint.isEmpty())
-                break;
-        }
+        for (QWidget* w = under; w && hint.isEmpty();
+             w = w->isWindow() ? nullptr : w->parentWidget())
+            hint = w->statusTip();
         if (hint != FCurrentHint) {
             FCurrentHint = hint;
             ApplicationHint(hint);

@@ -36,10 +36,7 @@ void TfrmMain::CalcROB() {
     const double appreciation = edtAppreciationRate->asFloat();
     const double propertyTax = edtPropertyTaxRate->asFloat();
     const double insurance = edtAnnualHomeownersInsurance->asFloat();
-    const QString decimalPoint = QLocale().decimalPoint();
-    const double incomeTax =
-        hw::textToFloat(cbTaxRate->currentText().toUtf8().toStdString(),
-                        decimalPoint.isEmpty() ? '.' : decimalPoint.at(0).toLatin1());
+    const double incomeTax = IncomeTaxRateFromBox();
     const std::string& information = comparison.setHoldingPeriod(yearsUntilSell, appreciation,
                                                                  propertyTax, insurance, incomeTax);
     lblInformation->setText(QString::fromStdString(information));
@@ -64,6 +61,12 @@ void TfrmMain::CalcROB() {
     refreshLastValues();
     notice.completed = true;
     emit comparisonCompleted(comparison.inputs(), r);
+}
+
+double TfrmMain::IncomeTaxRateFromBox() const {
+    const QString decimalPoint = QLocale().decimalPoint();
+    return hw::textToFloat(cbTaxRate->currentText().toUtf8().toStdString(),
+                           decimalPoint.isEmpty() ? '.' : decimalPoint.at(0).toLatin1());
 }
 
 void TfrmMain::refreshLastValues() {

@@ -40,12 +40,13 @@ QFont arial(int points, bool bold = false) {
     return font;
 }
 
-// A control's hint: the text before the first bar is the popup hint, the text after it goes
-// to the status bar; a hint without a bar is both.
+// A control's hint: the text before the first bar is the popup hint, the text after it the
+// status tip that the hint line shows; a hint without a bar is both.
 void setHint(QWidget* widget, const QString& hint, bool popup) {
-    widget->setProperty("hint", hint);
+    const int bar = hint.indexOf(QLatin1Char('|'));
+    widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
     if (popup)
-        widget->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+        widget->setToolTip(bar < 0 ? hint : hint.left(bar));
 }
 
 QIcon picture(const char* name) {

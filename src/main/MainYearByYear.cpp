@@ -47,10 +47,8 @@ std::optional<hw::RentBuyInputs> lastInputs(const TfrmMain& window) {
     in.HomeAppreciationPercentage = v.HomeAppreciationPercentage;
     in.PropertyTaxRate = v.PropertyTaxRate;
     in.AnnualHomeownersInsurance = v.AnnualHomeownersInsurance;
-    const QString point = QLocale().decimalPoint();
     try {
-        in.IncomeTaxRate = hw::textToFloat(window.cbTaxRate->currentText().toUtf8().toStdString(),
-                                           point.isEmpty() ? '.' : point.at(0).toLatin1());
+        in.IncomeTaxRate = window.IncomeTaxRateFromBox();
     } catch (const hw::EConvertError&) {
         return std::nullopt;
     }

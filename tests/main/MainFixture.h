@@ -51,7 +51,6 @@ class MainFixture {
 public:
     MainFixture() {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(false);
         hw::HelpSystem::setCurrent(&help);
         hw::Shell::setCurrent(&shell);
         hw::MessageBox::setInterceptor(
