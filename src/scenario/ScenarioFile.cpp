@@ -119,6 +119,15 @@ QString shortest(double value) {
     return QString::fromLatin1(buffer, ec == std::errc{} ? end - buffer : 0);
 }
 
+// The shortest digits that read back as the same double, never in exponent form, so a person
+// reading the file sees 200000 rather than 2e+05.
+QByteArray plainNumber(double value) {
+    char buffer[400]; // the fixed form of the largest double needs 309 digits
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return QByteArray(buffer, ec == std::errc{} ? end - buffer : 0);
+}
+
 // Whether value is the double nearest to a decimal with at most `decimals` decimals, as the
 // field that shows it to that many decimals would read it back.
 bool hasAtMostDecimals(double value, int decimals) {
@@ -712,7 +721,7 @@ QByteArray serializeScenario(const Scenario& scenario) {
             else if (r.rule == Rule::Seed)
                 out += QByteArray::number(scenario.MonteCarlo.Seed);
             else
-                out += shortest(numberOf(scenario, r)).toLatin1();
+                out += plainNumber(numberOf(scenario, r));
         }
         out += "\n  }";
     }

@@ -132,6 +132,7 @@ private slots:
     void documentedExampleReads();
     void roundTrip_data();
     void roundTrip();
+    void numbersAreWrittenWithoutExponent();
     void badFiles_data();
     void badFiles();
     void missingKeysTakeTheirDefaults_data();
@@ -254,6 +255,20 @@ void TestScenarioFile::roundTrip() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(hw::serializeScenario(opened.Value), file.readAll());
+}
+
+// People read and edit these files; 200000 is what they typed, not 2e+05.
+void TestScenarioFile::numbersAreWrittenWithoutExponent() {
+    Scenario s = hw::defaultScenario();
+    s.Inputs.PurchasePrice = 200000;
+    s.NetWorth.PMIRate = 0.0001;
+    s.NetWorth.MonthlyHOA = 1e21;
+    const QByteArray text = hw::serializeScenario(s);
+    QVERIFY(text.contains("\"PurchasePrice\": 200000,"));
+    QVERIFY(text.contains("\"PMIRate\": 0.0001,"));
+    QVERIFY(text.contains("\"MonthlyHOA\": 1000000000000000000000,"));
+    QVERIFY(!text.contains("e+"));
+    compareExactly(hw::parseScenario(text).Value, s);
 }
 
 void TestScenarioFile::badFiles_data() {
