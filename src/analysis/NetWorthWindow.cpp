@@ -1,9 +1,11 @@
 #include "NetWorthWindow.h"
 
+#include "HelpSystem.h"
 #include "NetWorthView.h"
 #include "SensitivityView.h"
 #include "UncertaintyView.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTabWidget>
@@ -65,6 +67,35 @@ void NetWorthWindow::lastComparisonFailed() {
 
 void NetWorthWindow::showNotice(const QString& text) {
     m_netWorth->showNotice(text);
+}
+
+int NetWorthWindow::helpContext() const {
+    const QWidget* showing = m_tabs->currentWidget();
+    if (showing == m_sensitivity)
+        return SensitivityView::HelpContext;
+    if (showing == m_uncertainty)
+        return UncertaintyView::HelpContext;
+    return NetWorthView::HelpContext;
+}
+
+bool NetWorthWindow::event(QEvent* event) {
+    // Claiming F1 before the application-wide shortcut sees it lets the key reach this window.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void NetWorthWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        HelpSystem::current().showContext(helpContext());
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace hw

@@ -39,6 +39,10 @@ public:
     // A remark of the main window's, e.g. why no figures can be shown yet.
     void showNotice(const QString& text);
 
+    // The help file's context number of the tab showing: its view's topic, the window's for a
+    // view added with addView().
+    int helpContext() const;
+
 signals:
     // Re-emitted for views added with addView(), so that they follow the main window too.
     void comparisonCompleted(const hw::RentBuyInputs& inputs, const hw::RentBuyResults& results);
@@ -47,6 +51,11 @@ signals:
     void assumptionsChanged(const hw::NetWorthAssumptions& assumptions);
     // The simulation's settings as the user last left them, all in range.
     void monteCarloSettingsChanged(const hw::MonteCarloSettings& settings);
+
+protected:
+    // F1 opens the topic of the tab showing rather than the help's contents.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void explore(const NetWorthAssumptions& assumptions);

@@ -115,6 +115,30 @@ QString flipPointSentence(FlipInput input, const std::optional<FlipPoint>& flip,
                                   : QStringLiteral(": renting comes out ahead throughout."));
 }
 
+double flipInputValue(FlipInput input, const RentBuyInputs& inputs,
+                      const NetWorthAssumptions& assumptions) {
+    switch (input) {
+    case FlipInput::CurrentRent:
+        return inputs.CurrentRent;
+    case FlipInput::HomeAppreciationPercentage:
+        return inputs.HomeAppreciationPercentage;
+    case FlipInput::InvestmentReturn:
+        return assumptions.InvestmentReturn;
+    case FlipInput::InterestRate:
+        return inputs.InterestRate;
+    case FlipInput::PurchasePrice:
+        return inputs.PurchasePrice;
+    }
+    return 0;
+}
+
+QString flipPointSentence(FlipInput input, const FlipPoints& flips, const RentBuyInputs& inputs,
+                          const NetWorthAssumptions& assumptions, double advantage,
+                          const QLocale& locale) {
+    return flipPointSentence(input, flips[input], flipRange(input, inputs, assumptions),
+                             flipInputValue(input, inputs, assumptions), advantage >= 0, locale);
+}
+
 QString minimumYearsSentence(std::optional<int32_t> years) {
     if (years)
         return QStringLiteral("Buying comes out ahead if you stay at least %1.")
@@ -183,6 +207,28 @@ QString chanceTierText(ChanceTier tier) {
         return QStringLiteral("Renting very likely comes out ahead");
     }
     return QString();
+}
+
+QString chanceSentence(int32_t years, double chanceBuyingAhead, int32_t paths,
+                       const std::optional<double>& fixedRateAdvantage, const QLocale& locale) {
+    QString sentence =
+        QStringLiteral("Buying comes out ahead after %1 in %2 of %3 simulated futures.")
+            .arg(yearsText(years), chanceText(chanceBuyingAhead, locale),
+                 chart::wholeNumber(paths, locale));
+    if (!fixedRateAdvantage)
+        return sentence;
+    const double fixed = *fixedRateAdvantage;
+    switch (netWorthVerdict(fixed)) {
+    case NetWorthVerdict::BuyingAhead:
+        return sentence + QStringLiteral(" At the fixed rates buying is ahead by %1.")
+                              .arg(formatMoney(fixed, locale));
+    case NetWorthVerdict::RentingAhead:
+        return sentence + QStringLiteral(" At the fixed rates renting is ahead by %1.")
+                              .arg(formatMoney(-fixed, locale));
+    case NetWorthVerdict::TossUp:
+        break;
+    }
+    return sentence + QStringLiteral(" At the fixed rates the two come out even.");
 }
 
 QString chanceText(double share, const QLocale& locale) {

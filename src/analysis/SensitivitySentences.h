@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,22 @@ namespace hw {
 // that range, which side is ahead throughout it.
 QString flipPointSentence(FlipInput input, const std::optional<FlipPoint>& flip,
                           const FlipRange& range, double currentValue, bool buyingAheadNow,
+                          const QLocale& locale = QLocale());
+
+// The order in which the flip points are read: the market first, then the money. The shortest
+// stay is read after the first of them.
+inline constexpr std::array<FlipInput, 5> FlipSentenceOrder = {
+    FlipInput::HomeAppreciationPercentage, FlipInput::InvestmentReturn, FlipInput::CurrentRent,
+    FlipInput::InterestRate, FlipInput::PurchasePrice};
+
+// The value an input of the flip points has among the given inputs.
+double flipInputValue(FlipInput input, const RentBuyInputs& inputs,
+                      const NetWorthAssumptions& assumptions);
+
+// The sentence of one input's flip point among the given inputs, whose advantage of buying is
+// `advantage`, with the range searched as flipRange() gives it.
+QString flipPointSentence(FlipInput input, const FlipPoints& flips, const RentBuyInputs& inputs,
+                          const NetWorthAssumptions& assumptions, double advantage,
                           const QLocale& locale = QLocale());
 
 // "Buying comes out ahead if you stay at least 14 years."; for none, that buying is still behind
@@ -52,6 +69,12 @@ ChanceTier chanceTier(double chanceBuyingAhead);
 // "Buying very likely comes out ahead", "Buying more likely", "Too close to call", "Renting more
 // likely", "Renting very likely comes out ahead".
 QString chanceTierText(ChanceTier tier);
+
+// "Buying comes out ahead after 8 years in 4.3 % of 10,000 simulated futures." followed, when
+// the advantage at the fixed rates is known, by which side those rates favour and by how much.
+QString chanceSentence(int32_t years, double chanceBuyingAhead, int32_t paths,
+                       const std::optional<double>& fixedRateAdvantage,
+                       const QLocale& locale = QLocale());
 
 // A share (0 to 1) as a percentage to one decimal: "23.4 %".
 QString chanceText(double share, const QLocale& locale = QLocale());

@@ -1,6 +1,7 @@
 #include "SensitivityView.h"
 
 #include "AdvantageMapWidget.h"
+#include "HelpSystem.h"
 #include "MathErrors.h"
 #include "SensitivitySentences.h"
 #include "TornadoChart.h"
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -15,27 +17,6 @@
 namespace hw {
 
 namespace {
-
-// The order in which the answers are read: the market first, then the stay, then the money.
-constexpr std::array<FlipInput, 5> sentenceOrder = {
-    FlipInput::HomeAppreciationPercentage, FlipInput::InvestmentReturn, FlipInput::CurrentRent,
-    FlipInput::InterestRate, FlipInput::PurchasePrice};
-
-double currentValue(FlipInput input, const RentBuyInputs& in, const NetWorthAssumptions& a) {
-    switch (input) {
-    case FlipInput::CurrentRent:
-        return in.CurrentRent;
-    case FlipInput::HomeAppreciationPercentage:
-        return in.HomeAppreciationPercentage;
-    case FlipInput::InvestmentReturn:
-        return a.InvestmentReturn;
-    case FlipInput::InterestRate:
-        return in.InterestRate;
-    case FlipInput::PurchasePrice:
-        return in.PurchasePrice;
-    }
-    return 0;
-}
 
 QLabel* sentenceLabel(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -62,16 +43,16 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
     auto* sentences = new QVBoxLayout;
     sentences->setSpacing(2);
     sentences->addWidget(m_advantage);
-    for (std::size_t k = 0; k < sentenceOrder.size(); ++k) {
-        const FlipInput input = sentenceOrder[k];
+    for (std::size_t k = 0; k < FlipSentenceOrder.size(); ++k) {
+        const FlipInput input = FlipSentenceOrder[k];
         m_flip[std::size_t(input)] =
             sentenceLabel(QStringLiteral("lblFlip") + QLatin1String(flipInputKey(input)), this);
     }
     m_minimumYears = sentenceLabel(QStringLiteral("lblFlipMinimumYears"), this);
     sentences->addWidget(m_flip[std::size_t(FlipInput::HomeAppreciationPercentage)]);
     sentences->addWidget(m_minimumYears);
-    for (std::size_t k = 1; k < sentenceOrder.size(); ++k)
-        sentences->addWidget(m_flip[std::size_t(sentenceOrder[k])]);
+    for (std::size_t k = 1; k < FlipSentenceOrder.size(); ++k)
+        sentences->addWidget(m_flip[std::size_t(FlipSentenceOrder[k])]);
 
     m_tornado = new TornadoChart(this);
     auto* tornadoBox =
@@ -95,10 +76,24 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
     m_status->setObjectName(QStringLiteral("lblSensitivityStatus"));
     m_status->setWordWrap(true);
 
+    auto* help = new QPushButton(QStringLiteral("He&lp"), this);
+    help->setObjectName(QStringLiteral("btnSensitivityHelp"));
+    help->setAutoDefault(false);
+    const QString helpTip = QStringLiteral("What the flip points, the tornado and the map mean and "
+                                           "how to read them");
+    help->setToolTip(helpTip);
+    help->setStatusTip(helpTip);
+    connect(help, &QPushButton::clicked, this,
+            [] { HelpSystem::current().showContext(HelpContext); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(help);
+    buttons->addStretch();
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sentences);
     layout->addLayout(charts, 1);
     layout->addWidget(m_status);
+    layout->addLayout(buttons);
 
     showFigures();
 }
@@ -164,14 +159,11 @@ void SensitivityView::showFigures() {
     }
     const RentBuyInputs& in = *m_shownInputs;
     const SensitivityResult& r = *m_result;
-    const bool buyingAhead = r.Advantage >= 0;
     m_advantage->setText(advantageSentence(r.Advantage, in.YearsUntilSell) +
                          QStringLiteral(" What would have to be true:"));
-    for (FlipInput input : sentenceOrder) {
-        const FlipRange range = flipRange(input, in, m_shownAssumptions);
-        m_flip[std::size_t(input)]->setText(flipPointSentence(
-            input, r.Flip[input], range, currentValue(input, in, m_shownAssumptions), buyingAhead));
-    }
+    for (FlipInput input : FlipSentenceOrder)
+        m_flip[std::size_t(input)]->setText(
+            flipPointSentence(input, r.Flip, in, m_shownAssumptions, r.Advantage));
     m_minimumYears->setText(minimumYearsSentence(r.Flip.MinimumYears));
     m_tornado->setRows(r.Tornado, r.Advantage);
     m_mapWidget->setMap(*m_map);

@@ -29,6 +29,9 @@ class TornadoChart;
 class SensitivityView : public QWidget {
     Q_OBJECT
 public:
+    // The help file's context number of the view's topic.
+    static constexpr int HelpContext = 15100;
+
     explicit SensitivityView(QWidget* parent = nullptr);
 
     // The figures shown; none before the first inputs the engine accepted.

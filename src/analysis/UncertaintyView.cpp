@@ -2,6 +2,7 @@
 
 #include "ChartStyle.h"
 #include "FanChart.h"
+#include "HelpSystem.h"
 #include "MonteCarloRunner.h"
 #include "NetWorthSentences.h"
 #include "NumericField.h"
@@ -144,7 +145,19 @@ UncertaintyView::UncertaintyView(QWidget* parent)
     setTabOrder(previous, m_defaults);
     connect(m_defaults, &QPushButton::clicked, this, &UncertaintyView::restoreDefaults);
 
+    auto* help = new QPushButton(QStringLiteral("He&lp"), settingsBox);
+    help->setObjectName(QStringLiteral("btnUncertaintyHelp"));
+    help->setAutoDefault(false);
+    const QString helpTip = QStringLiteral("How the futures are simulated, what the settings mean "
+                                           "and how to read the chart");
+    help->setToolTip(helpTip);
+    help->setStatusTip(helpTip);
+    setTabOrder(m_defaults, help);
+    connect(help, &QPushButton::clicked, this,
+            [] { HelpSystem::current().showContext(HelpContext); });
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(help);
     buttons->addStretch();
     buttons->addWidget(m_defaults);
     auto* settingsLayout = new QVBoxLayout(settingsBox);
@@ -409,28 +422,9 @@ void UncertaintyView::showFigures() {
     const MonteCarloResult& r = *m_result;
     const int32_t years = m_resultInputs->YearsUntilSell;
     m_verdict->setText(chanceTierText(chanceTier(r.ChanceBuyingAhead)));
-    QString chance =
-        QStringLiteral("Buying comes out ahead after %1 in %2 of %3 simulated "
-                       "futures.")
-            .arg(years == 1 ? QStringLiteral("1 year") : QStringLiteral("%1 years").arg(years),
-                 chanceText(r.ChanceBuyingAhead), chart::wholeNumber(r.Paths));
-    if (!m_resultFixed.empty()) {
-        const double fixed = m_resultFixed.back();
-        switch (netWorthVerdict(fixed)) {
-        case NetWorthVerdict::BuyingAhead:
-            chance += QStringLiteral(" At the fixed rates buying is ahead by %1.")
-                          .arg(formatMoney(fixed));
-            break;
-        case NetWorthVerdict::RentingAhead:
-            chance += QStringLiteral(" At the fixed rates renting is ahead by %1.")
-                          .arg(formatMoney(-fixed));
-            break;
-        case NetWorthVerdict::TossUp:
-            chance += QStringLiteral(" At the fixed rates the two come out even.");
-            break;
-        }
-    }
-    m_chance->setText(chance);
+    const std::optional<double> fixed =
+        m_resultFixed.empty() ? std::nullopt : std::optional<double>(m_resultFixed.back());
+    m_chance->setText(chanceSentence(years, r.ChanceBuyingAhead, r.Paths, fixed));
     m_fan->setYears(r.Years, m_resultFixed);
 
     const bool current = m_current;

@@ -33,6 +33,9 @@ class NumericField;
 class UncertaintyView : public QWidget {
     Q_OBJECT
 public:
+    // The help file's context number of the view's topic.
+    static constexpr int HelpContext = 15110;
+
     explicit UncertaintyView(QWidget* parent = nullptr);
     ~UncertaintyView() override;
 

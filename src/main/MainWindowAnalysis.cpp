@@ -134,7 +134,7 @@ void MainWindow::saveReportAsPdf() {
         return;
     }
     // A comparison that fails here goes to the application's error report like any other.
-    Report report(*inputs, m_netWorthAssumptions);
+    Report report(*inputs, m_netWorthAssumptions, m_monteCarloSettings);
     report.setFromLastWorkingComparison(m_lastComparisonFailed);
 
     QString& folder = reportFolder();
@@ -171,7 +171,7 @@ void MainWindow::printReport() {
                            QMessageBox::Warning);
         return;
     }
-    Report report(*inputs, m_netWorthAssumptions);
+    Report report(*inputs, m_netWorthAssumptions, m_monteCarloSettings);
     report.setFromLastWorkingComparison(m_lastComparisonFailed);
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);

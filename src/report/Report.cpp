@@ -1,7 +1,13 @@
 #include "Report.h"
 
+#include "AdvantageMapWidget.h"
 #include "AtomicSave.h"
+#include "ChartStyle.h"
+#include "FanChart.h"
 #include "MathErrors.h"
+#include "NetWorthSentences.h"
+#include "SensitivitySentences.h"
+#include "TornadoChart.h"
 #include "YearByYearWindow.h"
 
 #include <QBuffer>
@@ -15,6 +21,7 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QValueAxis>
@@ -93,15 +100,19 @@ public:
         m_painter.setFont(font);
         m_painter.drawText(rect(x, y, w, h), flags, text);
     }
-    // A paragraph over the whole width; returns its height.
-    double paragraph(const QFont& font, const QString& text) {
+    // A paragraph over the whole width, or what is left of it right of indent; returns its
+    // height.
+    double paragraph(const QFont& font, const QString& text, double indent = 0) {
         m_painter.setFont(font);
         const QRectF bounds =
-            m_painter.boundingRect(rect(0, y, width, height), Qt::TextWordWrap, text);
-        m_painter.drawText(rect(0, y, width, bounds.height() / m_scale), Qt::TextWordWrap, text);
+            m_painter.boundingRect(rect(indent, y, width - indent, height), Qt::TextWordWrap, text);
+        m_painter.drawText(rect(indent, y, width - indent, bounds.height() / m_scale),
+                           Qt::TextWordWrap, text);
         y += bounds.height() / m_scale;
         return bounds.height() / m_scale;
     }
+    // Points to the device's units.
+    double scale() const { return m_scale; }
     void fill(double x, double top, double w, double h, const QColor& colour) const {
         m_painter.fillRect(rect(x, top, w, h), colour);
     }
@@ -250,13 +261,11 @@ TableLayout layOutTable(const Sheet& sheet, const Table& table) {
     return layout;
 }
 
-// Draws one page of the table under its heading.
-void drawTablePage(Sheet& sheet, const Table& table, const TableLayout& layout, int page,
+// Draws rows first to last (not included) of the table under its heading, from sheet.y down.
+void drawTableRows(Sheet& sheet, const Table& table, const TableLayout& layout, int first, int last,
                    const QString& heading) {
-    sheet.y = 0;
     const QFont pageHeading = reportFont(12, true);
-    sheet.text(0, sheet.width, sheet.lineHeight(pageHeading), pageHeading,
-               page == 0 ? heading : QStringLiteral("%1 (continued)").arg(heading));
+    sheet.text(0, sheet.width, sheet.lineHeight(pageHeading), pageHeading, heading);
     sheet.y += sheet.lineHeight(pageHeading) + 6;
 
     sheet.rule(sheet.y + layout.headerHeight - 1, 1, QColor(0x5F, 0x6B, 0x7A));
@@ -268,8 +277,6 @@ void drawTablePage(Sheet& sheet, const Table& table, const TableLayout& layout, 
     }
     sheet.y += layout.headerHeight + 2;
 
-    const int first = page * layout.rowsPerPage;
-    const int last = std::min(table.rows, first + layout.rowsPerPage);
     for (int r = first; r < last; ++r) {
         if ((r - first) % 2 == 1)
             sheet.fill(0, sheet.y, sheet.width, layout.rowHeight, QColor(0xEE, 0xF2, 0xF7));
@@ -283,11 +290,46 @@ void drawTablePage(Sheet& sheet, const Table& table, const TableLayout& layout, 
     }
 }
 
+// Draws one page of the table under its heading.
+void drawTablePage(Sheet& sheet, const Table& table, const TableLayout& layout, int page,
+                   const QString& heading) {
+    sheet.y = 0;
+    const int first = page * layout.rowsPerPage;
+    drawTableRows(sheet, table, layout, first, std::min(table.rows, first + layout.rowsPerPage),
+                  page == 0 ? heading : QStringLiteral("%1 (continued)").arg(heading));
+}
+
+// Paints one of the analysis views' chart widgets into a part of the sheet (in points) with its
+// own drawing, as on screen but in black on white whatever the desktop's colours, and in the
+// report's type. The widget is sized so that its type comes out at its point size on paper.
+void paintChart(const Sheet& sheet, QPainter& painter, QWidget& chart, double x, double top,
+                double w, double h) {
+    QPalette palette = chart.palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, Qt::black);
+        palette.setColor(group, QPalette::Text, Qt::black);
+        palette.setColor(group, QPalette::Window, Qt::white);
+        palette.setColor(group, QPalette::Base, Qt::white);
+    }
+    chart.setPalette(palette);
+    chart.setFont(reportFont(7.5));
+    const double pixelsPerPoint = chart.logicalDpiY() / 72.0;
+    chart.resize(std::max(1, int(std::lround(w * pixelsPerPoint))),
+                 std::max(1, int(std::lround(h * pixelsPerPoint))));
+    const QRectF target = sheet.rect(x, top, w, h);
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / chart.width(), target.height() / chart.height());
+    chart.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.restore();
+}
+
 } // namespace
 
-Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions)
+Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions,
+               const MonteCarloSettings& monteCarlo)
     : m_inputs(inputs), m_results(compareRentBuy(inputs)), m_assumptions(assumptions),
-      m_created(QDateTime::currentDateTime()) {
+      m_monteCarloSettings(monteCarlo), m_created(QDateTime::currentDateTime()) {
     try {
         m_rows = yearlySchedule(inputs);
     } catch (const std::length_error& error) {
@@ -301,6 +343,48 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
         m_netWorthProblem = QStringLiteral("These values give no net-worth figures (%1).")
                                 .arg(QString::fromUtf8(error.what()));
     }
+    if (!m_netWorth) {
+        m_sensitivityProblem = m_netWorthProblem;
+        m_monteCarloProblem = m_netWorthProblem;
+        return;
+    }
+    const auto beyond = [](const EMathError& error) {
+        return QStringLiteral("These inputs take the figures beyond what can be worked out (%1).")
+            .arg(QString::fromUtf8(error.what()));
+    };
+    try {
+        SensitivityResult sensitivity = hw::sensitivity(inputs, assumptions);
+        m_map = hw::advantageMap(inputs, assumptions, 0);
+        m_sensitivity = std::move(sensitivity);
+    } catch (const std::invalid_argument& error) {
+        m_sensitivityProblem = QString::fromUtf8(error.what());
+    } catch (const EMathError& error) {
+        m_sensitivityProblem = beyond(error);
+    }
+    try {
+        MonteCarloControl control;
+        control.Threads = 0;
+        m_monteCarlo = runMonteCarlo(inputs, assumptions, monteCarlo, control);
+    } catch (const std::invalid_argument& error) {
+        m_monteCarloProblem = QString::fromUtf8(error.what());
+    } catch (const EMathError& error) {
+        m_monteCarloProblem = beyond(error);
+    }
+}
+
+QStringList Report::sensitivitySentences() const {
+    if (!m_sensitivity)
+        return {};
+    const SensitivityResult& r = *m_sensitivity;
+    QStringList sentences{advantageSentence(r.Advantage, m_inputs.YearsUntilSell) +
+                          QStringLiteral(" What would have to be true:")};
+    for (std::size_t k = 0; k < FlipSentenceOrder.size(); ++k) {
+        sentences << flipPointSentence(FlipSentenceOrder[k], r.Flip, m_inputs, m_assumptions,
+                                       r.Advantage);
+        if (k == 0)
+            sentences << minimumYearsSentence(r.Flip.MinimumYears);
+    }
+    return sentences;
 }
 
 QPageSize::PageSizeId Report::paperFor(const QLocale& locale) {
@@ -452,6 +536,36 @@ Table netWorthTable(const std::vector<NetWorthYear>& years, const QLocale& local
     return table;
 }
 
+// The simulation's figures by year: the chance that buying is ahead and the spread of its
+// advantage.
+Table chanceTable(const std::vector<MonteCarloYear>& years, const QLocale& locale) {
+    Table table;
+    table.titles = {QStringLiteral("Year"), QStringLiteral("Chance buying is ahead"),
+                    QStringLiteral("Advantage of buying, 10th percentile (P10)"),
+                    QStringLiteral("Median (P50)"), QStringLiteral("90th percentile (P90)")};
+    table.rows = int(years.size());
+    table.cell = [&years, locale](int r, int c) {
+        const MonteCarloYear& y = years[size_t(r)];
+        switch (c) {
+        case 0:
+            return locale.toString(y.Year);
+        case 1:
+            return chanceText(y.ChanceBuyingAhead, locale);
+        case 2:
+            return locale.toString(y.P10, 'f', 2);
+        case 3:
+            return locale.toString(y.P50, 'f', 2);
+        default:
+            return locale.toString(y.P90, 'f', 2);
+        }
+    };
+    return table;
+}
+
+// Share of the printable height that the simulation's table may take on the uncertainty page,
+// below its chart.
+constexpr double ChanceTableShare = 0.36;
+
 } // namespace
 
 bool Report::paint(QPagedPaintDevice& device) const {
@@ -468,7 +582,19 @@ bool Report::paint(QPagedPaintDevice& device) const {
     const std::vector<NetWorthYear> noYears;
     const Table netWorthYears = netWorthTable(m_netWorth ? m_netWorth->Years : noYears, locale);
     const TableLayout netWorthLayout = layOutTable(sheet, netWorthYears);
-    const int pages = 1 + scheduleLayout.pages + 1 + netWorthLayout.pages;
+    const std::vector<MonteCarloYear> noChances;
+    const Table chances = chanceTable(m_monteCarlo ? m_monteCarlo->Years : noChances, locale);
+    const TableLayout chancesLayout = layOutTable(sheet, chances);
+    const QString chancesHeading = QStringLiteral("Uncertainty year by year");
+    const double chancesCaption = sheet.lineHeight(reportFont(12, true)) + 6;
+    // The uncertainty page holds as many rows as fit below its chart; the rest go on.
+    const int chancesFirstRows = std::clamp(int(((sheet.height - FooterHeight) * ChanceTableShare -
+                                                 chancesCaption - chancesLayout.headerHeight - 2) /
+                                                chancesLayout.rowHeight),
+                                            0, chances.rows);
+    const int chancesPages = (chances.rows - chancesFirstRows + chancesLayout.rowsPerPage - 1) /
+                             chancesLayout.rowsPerPage;
+    const int pages = 1 + scheduleLayout.pages + 1 + netWorthLayout.pages + 1 + 1 + chancesPages;
     int page = 1;
     const QString created = QStringLiteral("Created %1, %2")
                                 .arg(locale.toString(m_created.date(), QLocale::LongFormat),
@@ -635,6 +761,126 @@ bool Report::paint(QPagedPaintDevice& device) const {
             return false;
         drawTablePage(sheet, netWorthYears, netWorthLayout, p,
                       QStringLiteral("Net worth year by year"));
+        sheet.footer(page++, pages, created);
+    }
+
+    if (!device.newPage())
+        return false;
+    drawHeading(QStringLiteral("What Would Have to Be True"),
+                QStringLiteral("Where the net-worth answer would turn, one input at a time"));
+    if (!m_sensitivity || !m_map) {
+        sheet.paragraph(body, m_sensitivityProblem);
+    } else {
+        const SensitivityResult& s = *m_sensitivity;
+        const QStringList sentences = sensitivitySentences();
+        sheet.paragraph(heading, sentences.front());
+        sheet.y += 3;
+        for (qsizetype k = 1; k < sentences.size(); ++k) {
+            sheet.paragraph(body, sentences[k], 12);
+            sheet.y += 1;
+        }
+        sheet.y += 10;
+
+        // The tornado over the upper part of what is left, the map below it.
+        const double caption = sheet.lineHeight(heading) + 4;
+        const double room = sheet.height - FooterHeight - sheet.y - 2 * caption - 14;
+        const double tornadoHeight = room * 0.45;
+        const double mapHeight = room - tornadoHeight;
+        if (tornadoHeight > 80) {
+            sheet.text(0, sheet.width, sheet.lineHeight(heading), heading,
+                       QStringLiteral("What moves the advantage of buying most"));
+            sheet.y += caption;
+            TornadoChart tornado;
+            tornado.setRows(s.Tornado, s.Advantage);
+            paintChart(sheet, painter, tornado, 0, sheet.y, sheet.width, tornadoHeight);
+            sheet.y += tornadoHeight + 14;
+
+            sheet.text(0, sheet.width, sheet.lineHeight(heading), heading,
+                       QStringLiteral("Home appreciation and investment return together"));
+            sheet.y += caption;
+            // Cells a little wider than high, as in the window.
+            const double mapWidth = std::min(sheet.width, mapHeight * 1.3);
+            AdvantageMapWidget map;
+            map.setMap(*m_map);
+            paintChart(sheet, painter, map, (sheet.width - mapWidth) / 2, sheet.y, mapWidth,
+                       mapHeight);
+        }
+    }
+    sheet.footer(page++, pages, created);
+
+    if (!device.newPage())
+        return false;
+    drawHeading(QStringLiteral("Uncertainty"),
+                QStringLiteral("How likely buying is to come out ahead when home prices and "
+                               "returns wander"));
+    if (!m_monteCarlo || !m_netWorth) {
+        sheet.paragraph(body, m_monteCarloProblem);
+    } else {
+        const MonteCarloResult& mc = *m_monteCarlo;
+        const NetWorthResult& n = *m_netWorth;
+        const int32_t years = m_inputs.YearsUntilSell;
+        sheet.paragraph(verdict, chanceTierText(chanceTier(mc.ChanceBuyingAhead)));
+        sheet.y += 2;
+        sheet.paragraph(body, chanceSentence(years, mc.ChanceBuyingAhead, mc.Paths, n.Advantage));
+        sheet.y += 10;
+
+        const MonteCarloSettings& settings = m_monteCarloSettings;
+        const std::pair<QString, QString> simulation[] = {
+            {QStringLiteral("Appreciation volatility"),
+             rate(locale, settings.AppreciationVolatility) + QStringLiteral(" points a year")},
+            {QStringLiteral("Return volatility"),
+             rate(locale, settings.ReturnVolatility) + QStringLiteral(" points a year")},
+            {QStringLiteral("Correlation of appreciation and return"),
+             rate(locale, settings.Correlation)},
+            {QStringLiteral("Paths (simulated futures)"), chart::wholeNumber(mc.Paths, locale)},
+            {QStringLiteral("Seed of the random draws"), QString::number(mc.Seed)},
+        };
+        const MonteCarloYear& last = mc.Years.back();
+        const std::pair<QString, QString> horizon[] = {
+            {QStringLiteral("Chance buying is ahead"), chanceText(mc.ChanceBuyingAhead, locale)},
+            {QStringLiteral("Advantage, 10th percentile"), formatMoney(last.P10, locale)},
+            {QStringLiteral("Advantage, median"), formatMoney(last.P50, locale)},
+            {QStringLiteral("Advantage, 90th percentile"), formatMoney(last.P90, locale)},
+            {QStringLiteral("Advantage at the fixed rates"), formatMoney(n.Advantage, locale)},
+        };
+        const double listTop = sheet.y;
+        const double left = drawList(0, listTop, QStringLiteral("Simulation"), simulation);
+        const double right =
+            drawList(column + gap, listTop,
+                     QStringLiteral("After %1 years").arg(locale.toString(years)), horizon);
+        sheet.y = std::max(left, right) + 10;
+
+        // The table takes the foot of the page, the chart what lies between.
+        const double tableTop =
+            sheet.height - FooterHeight - 4 -
+            (chancesFirstRows == 0 ? 0
+                                   : chancesCaption + chancesLayout.headerHeight + 2 +
+                                         chancesFirstRows * chancesLayout.rowHeight);
+        const double fanHeight = tableTop - 12 - sheet.y;
+        if (fanHeight > 80) {
+            std::vector<double> fixed;
+            for (const NetWorthYear& y : n.Years)
+                fixed.push_back(y.NetWorthBuy - y.NetWorthRent);
+            FanChart fan;
+            fan.setYears(mc.Years, fixed);
+            paintChart(sheet, painter, fan, 0, sheet.y, sheet.width, fanHeight);
+        }
+        if (chancesFirstRows > 0) {
+            sheet.y = tableTop;
+            drawTableRows(sheet, chances, chancesLayout, 0, chancesFirstRows, chancesHeading);
+        }
+    }
+    sheet.footer(page++, pages, created);
+
+    for (int p = 0; p < chancesPages; ++p) {
+        if (!device.newPage())
+            return false;
+        sheet.y = 0;
+        const int first = chancesFirstRows + p * chancesLayout.rowsPerPage;
+        drawTableRows(sheet, chances, chancesLayout, first,
+                      std::min(chances.rows, first + chancesLayout.rowsPerPage),
+                      first == 0 ? chancesHeading
+                                 : QStringLiteral("%1 (continued)").arg(chancesHeading));
         sheet.footer(page++, pages, created);
     }
     return painter.end();

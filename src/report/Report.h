@@ -3,14 +3,20 @@
 // The printable report of one comparison: the values entered, the results, the verdict and the
 // break-even year with the cost chart on the first page, the year-by-year schedule on the next,
 // then the net-worth comparison for the same values and the assumptions given, with its yearly
-// table. A table longer than a page goes on over further pages.
+// table; what would have to be true for buying to come out ahead (the flip points in the
+// sensitivity view's words, its tornado and its map); and how likely buying is to come out ahead
+// (the simulation's settings and verdict, its fan chart and its figures by year). A table longer
+// than a page goes on over further pages.
 
+#include "MonteCarlo.h"
 #include "NetWorth.h"
+#include "Sensitivity.h"
 #include "YearlySchedule.h"
 
 #include <QDateTime>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -23,10 +29,13 @@ namespace hw {
 
 class Report {
 public:
-    // Runs the comparison, the schedule and the net-worth comparison. The comparison's
-    // EMathError passes through to the caller. A schedule too long to show, or values the
-    // net-worth comparison cannot use, leave their part of the report saying why.
-    explicit Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions = {});
+    // Runs the comparison, the schedule, the net-worth comparison, its flip points, tornado and
+    // map, and the simulation with the settings given (on every processor, here and now; its
+    // figures depend only on the inputs and the seed, so they are the uncertainty view's). The
+    // comparison's EMathError passes through to the caller. A schedule too long to show, or
+    // values or settings that a part cannot use, leave that part of the report saying why.
+    explicit Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions = {},
+                    const MonteCarloSettings& monteCarlo = {});
 
     // The comparison the caller last ran stopped early, so these figures are from the last one
     // that worked; the report says so.
@@ -54,6 +63,19 @@ public:
     // Why there are no net-worth figures; empty when there are.
     const QString& netWorthProblem() const { return m_netWorthProblem; }
 
+    const std::optional<SensitivityResult>& sensitivity() const { return m_sensitivity; }
+    const std::optional<AdvantageMap>& advantageMap() const { return m_map; }
+    // The answer and the flip points in words, in the order the sensitivity view reads them;
+    // empty without figures.
+    QStringList sensitivitySentences() const;
+    // Why there are no flip points, tornado and map; empty when there are.
+    const QString& sensitivityProblem() const { return m_sensitivityProblem; }
+
+    const MonteCarloSettings& monteCarloSettings() const { return m_monteCarloSettings; }
+    const std::optional<MonteCarloResult>& monteCarlo() const { return m_monteCarlo; }
+    // Why there are no chances; empty when there are.
+    const QString& monteCarloProblem() const { return m_monteCarloProblem; }
+
 private:
     bool paint(QPagedPaintDevice& device) const;
 
@@ -64,6 +86,12 @@ private:
     NetWorthAssumptions m_assumptions;
     std::optional<NetWorthResult> m_netWorth;
     QString m_netWorthProblem;
+    std::optional<SensitivityResult> m_sensitivity;
+    std::optional<AdvantageMap> m_map;
+    QString m_sensitivityProblem;
+    MonteCarloSettings m_monteCarloSettings;
+    std::optional<MonteCarloResult> m_monteCarlo;
+    QString m_monteCarloProblem;
     bool m_fromLastWorking = false;
     QDateTime m_created;
     QString m_error;

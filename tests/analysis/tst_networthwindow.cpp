@@ -15,6 +15,7 @@
 #include "SensitivityView.h"
 #include "UncertaintyView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
@@ -173,6 +174,8 @@ private slots:
     void failedComparisonKeepsTheFigures();
     void unusableHorizonKeepsTheFigures();
     void keyboard();
+    void eachTabOpensItsOwnHelp_data();
+    void eachTabOpensItsOwnHelp();
     void analysisTabsFollowTheComparison();
     void furtherViewsAreTabs();
 };
@@ -551,6 +554,45 @@ void TestNetWorthWindow::keyboard() {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!m_window->isVisible());
+}
+
+void TestNetWorthWindow::eachTabOpensItsOwnHelp_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("net worth") << 0 << QStringLiteral("btnNetWorthHelp")
+                               << QStringLiteral("context 15000");
+    QTest::newRow("what would have to be true")
+        << 1 << QStringLiteral("btnSensitivityHelp") << QStringLiteral("context 15100");
+    QTest::newRow("uncertainty") << 2 << QStringLiteral("btnUncertaintyHelp")
+                                 << QStringLiteral("context 15110");
+}
+
+// F1 and the Help button of a tab open that tab's topic, even with the main window's F1 for the
+// contents in force across the application.
+void TestNetWorthWindow::eachTabOpensItsOwnHelp() {
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    QFETCH(QString, topic);
+    QAction contents;
+    contents.setShortcut(QKeySequence(Qt::Key_F1));
+    contents.setShortcutContext(Qt::ApplicationShortcut);
+    connect(&contents, &QAction::triggered, this,
+            [this] { m_help.calls << QStringLiteral("contents"); });
+    m_window->addAction(&contents);
+    m_help.calls.clear();
+
+    part<QTabWidget>("tabsAnalysis")->setCurrentIndex(tab);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto* help = part<QPushButton>(qPrintable(button));
+    QVERIFY(help->isVisible());
+    help->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(help, Qt::Key_F1);
+    QCOMPARE(m_help.calls, QStringList{topic});
+    QTest::mouseClick(help, Qt::LeftButton);
+    QCOMPARE(m_help.calls, (QStringList{topic, topic}));
+    m_window->removeAction(&contents);
 }
 
 void TestNetWorthWindow::analysisTabsFollowTheComparison() {

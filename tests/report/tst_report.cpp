@@ -1,8 +1,15 @@
 // The report: a PDF with the expected pages, paper and text, read back with poppler's pdfinfo
-// and pdftotext; a clear failure when the file cannot be written; printing.
+// and pdftotext; a clear failure when the file cannot be written; printing. The pages on what
+// would have to be true and on uncertainty carry the sensitivity and uncertainty views' own
+// words and figures, a seeded simulation the same as the view's, and the reason when there are
+// none.
 
 #include "MathErrors.h"
+#include "NetWorthSentences.h"
 #include "Report.h"
+#include "SensitivitySentences.h"
+#include "SensitivityView.h"
+#include "UncertaintyView.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +17,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,7 +50,22 @@ QString pdfText(const QString& pdf) {
         .simplified();
 }
 
+constexpr int Patience = 60000; // ms; a loaded machine may be slow, a correct one is never stuck
+
+hw::MonteCarloSettings settingsOf(double appreciationVolatility, double returnVolatility,
+                                  double correlation, int32_t paths, uint64_t seed) {
+    hw::MonteCarloSettings s;
+    s.AppreciationVolatility = appreciationVolatility;
+    s.ReturnVolatility = returnVolatility;
+    s.Correlation = correlation;
+    s.Paths = paths;
+    s.Seed = seed;
+    return s;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(hw::MonteCarloSettings)
 
 class TestReport : public QObject {
     Q_OBJECT
@@ -64,6 +87,12 @@ private slots:
     void saysWhenAndFromWhichComparison_data();
     void saysWhenAndFromWhichComparison();
     void aScheduleTooLongIsNamedNotFatal();
+    void whatWouldHaveToBeTrueInTheViewsWords_data();
+    void whatWouldHaveToBeTrueInTheViewsWords();
+    void uncertaintyRepeatsTheSeededView_data();
+    void uncertaintyRepeatsTheSeededView();
+    void unusableValuesGiveTheReason_data();
+    void unusableValuesGiveTheReason();
 
 private:
     QTemporaryDir dir;
@@ -79,7 +108,7 @@ void TestReport::writesPagesPaperAndText_data() {
     const QString title = QStringLiteral("Hearthwise: Renting vs. Buying");
     const QString summary = QStringLiteral("Summary: In this scenario, BUYING saves you money.");
     QTest::newRow("reset values in C: A4, summary and schedule")
-        << QLocale::c() << 8 << 4 << QStringLiteral("A4")
+        << QLocale::c() << 8 << 6 << QStringLiteral("A4")
         << QStringList{title,
                        QStringLiteral("Comparison of Renting vs. Buying After 8 Years"),
                        QStringLiteral("Current Rent $750.00"),
@@ -88,29 +117,40 @@ void TestReport::writesPagesPaperAndText_data() {
                        QStringLiteral("Buying becomes cheaper than renting in year 1."),
                        QStringLiteral("Year by year"),
                        QStringLiteral("56917.49"),
-                       QStringLiteral("Page 2 of 4"),
+                       QStringLiteral("Page 2 of 6"),
                        QStringLiteral("Net worth: Renting vs. Buying"),
                        QStringLiteral("After 8 years, renting leaves you $46603.64 better off."),
                        QStringLiteral("Buying comes out ahead at a rent above $1132.68 a month."),
                        QStringLiteral("Yearly return on invested money 5%"),
                        QStringLiteral("Deduction taken when not itemizing $15000.00 a year"),
                        QStringLiteral("Net worth year by year"),
-                       QStringLiteral("Page 4 of 4")};
+                       QStringLiteral("What Would Have to Be True"),
+                       QStringLiteral("Buying comes out ahead if homes gain more than 4.668 % a "
+                                      "year."),
+                       QStringLiteral("Uncertainty"),
+                       QStringLiteral("Renting very likely comes out ahead"),
+                       QStringLiteral("Uncertainty year by year"),
+                       QStringLiteral("Page 6 of 6")};
     QTest::newRow("reset values in the US: Letter, grouped money")
-        << QLocale(QLocale::English, QLocale::UnitedStates) << 8 << 4 << QStringLiteral("letter")
-        << QStringList{title, QStringLiteral("Total Saved by BUYING: $20,329.23"),
-                       QStringLiteral("56,917.49"), QStringLiteral("Page 1 of 4"),
-                       QStringLiteral("$46,603.64")};
+        << QLocale(QLocale::English, QLocale::UnitedStates) << 8 << 6 << QStringLiteral("letter")
+        << QStringList{title,
+                       QStringLiteral("Total Saved by BUYING: $20,329.23"),
+                       QStringLiteral("56,917.49"),
+                       QStringLiteral("Page 1 of 6"),
+                       QStringLiteral("$46,603.64"),
+                       QStringLiteral("Paths (simulated futures) 10,000"),
+                       QStringLiteral("-82,841.15")};
     QTest::newRow("no whole years: the first page only")
-        << QLocale::c() << -3 << 2 << QStringLiteral("A4")
+        << QLocale::c() << -3 << 4 << QStringLiteral("A4")
         << QStringList{QStringLiteral("Comparison of Renting vs. Buying After -3 Years"),
                        QStringLiteral("There are no whole years to compare."),
-                       QStringLiteral("YearsUntilSell"), QStringLiteral("Page 2 of 2")};
-    QTest::newRow("a century goes on over a third page")
-        << QLocale::c() << 100 << 6 << QStringLiteral("A4")
+                       QStringLiteral("YearsUntilSell"), QStringLiteral("Page 4 of 4")};
+    QTest::newRow("a century goes on over further pages")
+        << QLocale::c() << 100 << 10 << QStringLiteral("A4")
         << QStringList{QStringLiteral("Year by year (continued)"),
                        QStringLiteral("Net worth year by year (continued)"),
-                       QStringLiteral("Page 6 of 6")};
+                       QStringLiteral("Uncertainty year by year (continued)"),
+                       QStringLiteral("Page 10 of 10")};
 }
 
 void TestReport::writesPagesPaperAndText() {
@@ -149,7 +189,7 @@ void TestReport::printsOnThePrintersPaper() {
     printer.setPageSize(QPageSize(QPageSize::Letter));
     report.print(printer);
 
-    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 4);
+    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 6);
     QVERIFY(infoField(path, QStringLiteral("Page size")).endsWith(QStringLiteral("(letter)")));
     QVERIFY(pdfText(path).contains(QStringLiteral("Total Saved by BUYING: $20329.23")));
 }
@@ -224,10 +264,10 @@ void TestReport::saysWhenAndFromWhichComparison() {
     const QString path = dir.filePath(QStringLiteral("dated %1.pdf").arg(fromLastWorking));
     QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
     const QString text = pdfText(path);
-    QCOMPARE(text.count(QStringLiteral("Created Thursday, 5 March 2026, 14:07")), 4);
+    QCOMPARE(text.count(QStringLiteral("Created Thursday, 5 March 2026, 14:07")), 6);
     const QString note = QStringLiteral("The last comparison stopped early; these figures are "
                                         "from the last comparison that worked.");
-    QCOMPARE(text.count(note), fromLastWorking ? 2 : 0);
+    QCOMPARE(text.count(note), fromLastWorking ? 4 : 0);
 }
 
 // Past the schedule's limit the report still shows the comparison, and says why there is no
@@ -246,10 +286,171 @@ void TestReport::aScheduleTooLongIsNamedNotFatal() {
     QVERIFY(!report.netWorth());
     const QString path = dir.filePath(QStringLiteral("long.pdf"));
     QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
-    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 2);
+    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 4);
     const QString text = pdfText(path);
     QVERIFY2(text.contains(sentence), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("YearsUntilSell")));
+}
+
+void TestReport::whatWouldHaveToBeTrueInTheViewsWords_data() {
+    QTest::addColumn<int>("years");
+    QTest::addColumn<double>("appreciation");
+    QTest::addColumn<QString>("minimumYears");
+    QTest::newRow("reset values: renting ahead, no stay long enough")
+        << 8 << 1.0
+        << QStringLiteral("Buying is still behind after 50 years, so no stay of up to 50 years "
+                          "flips the answer.");
+    QTest::newRow("fifteen years at 4 %: buying ahead from a shorter stay")
+        << 15 << 4.0 << QString();
+}
+
+// The sentences are the view's, in its order, and stand on the page; the tornado and the map are
+// drawn by the view's own charts, so their words are on the page too.
+void TestReport::whatWouldHaveToBeTrueInTheViewsWords() {
+    QFETCH(int, years);
+    QFETCH(double, appreciation);
+    QFETCH(QString, minimumYears);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    hw::RentBuyInputs in = hw::resetInputs();
+    in.YearsUntilSell = years;
+    in.HomeAppreciationPercentage = appreciation;
+    hw::NetWorthAssumptions assumptions;
+    assumptions.InvestmentReturn = 4.5;
+
+    hw::SensitivityView view;
+    view.resize(1000, 700);
+    view.show();
+    QSignalSpy refreshed(&view, &hw::SensitivityView::refreshed);
+    view.setInputs(in, assumptions);
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, Patience);
+
+    hw::Report report(in, assumptions, settingsOf(5, 15, 0.3, 200, 1));
+    QVERIFY(report.sensitivityProblem().isEmpty());
+    QVERIFY(report.advantageMap());
+    QCOMPARE(report.advantageMap()->Advantage, view.map()->Advantage);
+    QCOMPARE(report.sensitivity()->Flip.MinimumYears, view.result()->Flip.MinimumYears);
+    QStringList windowOrder{view.sentence(hw::FlipInput::HomeAppreciationPercentage),
+                            view.minimumYearsText()};
+    for (std::size_t k = 1; k < hw::FlipSentenceOrder.size(); ++k)
+        windowOrder << view.sentence(hw::FlipSentenceOrder[k]);
+    const QStringList sentences = report.sensitivitySentences();
+    QCOMPARE(sentences.mid(1), windowOrder);
+    QCOMPARE(sentences.front(), hw::advantageSentence(report.sensitivity()->Advantage, years) +
+                                    QStringLiteral(" What would have to be true:"));
+    if (!minimumYears.isEmpty())
+        QCOMPARE(sentences[2], minimumYears);
+
+    const QString path = dir.filePath(QStringLiteral("flip %1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
+    const QString text = pdfText(path);
+    for (const QString& sentence : sentences)
+        QVERIFY2(text.contains(sentence),
+                 qPrintable(sentence + QStringLiteral(" not in: ") + text));
+    for (const hw::TornadoRow& row : report.sensitivity()->Tornado)
+        QVERIFY2(text.contains(hw::tornadoCaption(row.Input)), row.Input.c_str());
+    QVERIFY(text.contains(QStringLiteral("Today: ") +
+                          hw::formatMoney(report.sensitivity()->Advantage)));
+    QVERIFY(text.contains(QStringLiteral("Home appreciation, % a year")));
+}
+
+void TestReport::uncertaintyRepeatsTheSeededView_data() {
+    QTest::addColumn<hw::MonteCarloSettings>("settings");
+    QTest::addColumn<int>("years");
+    QTest::newRow("defaults over the reset values") << hw::MonteCarloSettings{} << 8;
+    QTest::newRow("seed 77, 1,500 paths, opposed, 20 years")
+        << settingsOf(7.5, 12, -0.6, 1500, 77) << 20;
+}
+
+// The report runs the simulation itself, on every processor; with the view's seed it must show
+// the view's figures to the last bit, and the view's verdict and chance in its words.
+void TestReport::uncertaintyRepeatsTheSeededView() {
+    QFETCH(hw::MonteCarloSettings, settings);
+    QFETCH(int, years);
+    QLocale::setDefault(QLocale::c());
+    hw::RentBuyInputs in = hw::resetInputs();
+    in.YearsUntilSell = years;
+    const hw::NetWorthAssumptions assumptions;
+
+    hw::UncertaintyView view;
+    view.show();
+    view.setMonteCarloSettings(settings);
+    QSignalSpy shown(&view, &hw::UncertaintyView::resultShown);
+    view.setInputs(in, assumptions);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, Patience);
+    QVERIFY(view.isCurrent());
+    const hw::MonteCarloResult& seen = *view.result();
+
+    hw::Report report(in, assumptions, settings);
+    QVERIFY2(report.monteCarloProblem().isEmpty(), qPrintable(report.monteCarloProblem()));
+    const hw::MonteCarloResult& printed = *report.monteCarlo();
+    QCOMPARE(printed.Paths, settings.Paths);
+    QCOMPARE(printed.Seed, settings.Seed);
+    QCOMPARE(printed.ChanceBuyingAhead, seen.ChanceBuyingAhead);
+    QCOMPARE(int(printed.Years.size()), years);
+    QCOMPARE(printed.Years.size(), seen.Years.size());
+    for (std::size_t k = 0; k < seen.Years.size(); ++k) {
+        QCOMPARE(printed.Years[k].Year, seen.Years[k].Year);
+        QCOMPARE(printed.Years[k].ChanceBuyingAhead, seen.Years[k].ChanceBuyingAhead);
+        QCOMPARE(printed.Years[k].P10, seen.Years[k].P10);
+        QCOMPARE(printed.Years[k].P50, seen.Years[k].P50);
+        QCOMPARE(printed.Years[k].P90, seen.Years[k].P90);
+    }
+
+    const QString path = dir.filePath(QStringLiteral("mc %1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
+    const QString text = pdfText(path);
+    const hw::MonteCarloYear& last = seen.Years.back();
+    const QString lastRow =
+        QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(last.Year)
+            .arg(hw::chanceText(last.ChanceBuyingAhead), QString::number(last.P10, 'f', 2),
+                 QString::number(last.P50, 'f', 2), QString::number(last.P90, 'f', 2));
+    const QString seed = QStringLiteral("Seed of the random draws %1").arg(settings.Seed);
+    for (const QString& expected :
+         {view.verdictText(), view.chanceSentenceText(), lastRow, seed,
+          QStringLiteral("Chance that buying is ahead at the year's end")})
+        QVERIFY2(text.contains(expected),
+                 qPrintable(expected + QStringLiteral(" not in: ") + text));
+}
+
+void TestReport::unusableValuesGiveTheReason_data() {
+    QTest::addColumn<int>("years");
+    QTest::addColumn<hw::MonteCarloSettings>("settings");
+    QTest::addColumn<bool>("netWorthRefused");
+    QTest::newRow("no whole years") << -3 << hw::MonteCarloSettings{} << true;
+    QTest::newRow("too few paths") << 8 << settingsOf(5, 15, 0.3, 50, 1) << false;
+    QTest::newRow("a correlation beyond 1") << 8 << settingsOf(5, 15, 1.5, 1000, 1) << false;
+}
+
+// Values the net-worth comparison refuses leave both pages saying why, in its words; settings the
+// simulation refuses leave the uncertainty page saying why and the other page whole.
+void TestReport::unusableValuesGiveTheReason() {
+    QFETCH(int, years);
+    QFETCH(hw::MonteCarloSettings, settings);
+    QFETCH(bool, netWorthRefused);
+    QLocale::setDefault(QLocale::c());
+    hw::RentBuyInputs in = hw::resetInputs();
+    in.YearsUntilSell = years;
+    in.TermInYears = std::max(in.TermInYears, years);
+    hw::Report report(in, {}, settings);
+
+    QVERIFY(!report.monteCarlo());
+    const std::vector<hw::InputProblem> refused =
+        netWorthRefused ? hw::validateNetWorth(in, {}) : hw::validate(settings);
+    QVERIFY(!refused.empty());
+    const QString reason = QString::fromStdString(refused.front().Reason);
+    QCOMPARE(report.monteCarloProblem(), reason);
+    QCOMPARE(report.sensitivity().has_value(), !netWorthRefused);
+    QCOMPARE(report.sensitivityProblem(), netWorthRefused ? reason : QString());
+
+    const QString path =
+        dir.filePath(QStringLiteral("refused %1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
+    const QString text = pdfText(path);
+    QCOMPARE(text.count(reason), netWorthRefused ? 3 : 1);
+    QVERIFY(text.contains(QStringLiteral("What Would Have to Be True")));
+    QVERIFY(!text.contains(QStringLiteral("Uncertainty year by year")));
+    QCOMPARE(text.contains(QStringLiteral("What would have to be true:")), !netWorthRefused);
 }
 
 QTEST_MAIN(TestReport)
