@@ -40,9 +40,12 @@ private:
 };
 
 void TestReportCommands::saveFromTheMenuRemembersTheFolder() {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        QSKIP("pdfinfo (poppler-utils) is not installed");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
     MainFixture fixture;
+    // The simulation's saved settings reach the report's uncertainty page.
+    fixture.writeIni("[NetWorth]\r\nPaths=250\r\nSeed=4242\r\n");
     hw::MainWindow* w = fixture.start();
     w->show();
     w->resetInputs();
@@ -62,8 +65,14 @@ void TestReportCommands::saveFromTheMenuRemembersTheFolder() {
     answers << first;
     child<QAction>(w, "mnuFileSaveReport")->trigger();
     QCOMPARE(QFileInfo(offered.value(0)).fileName(), QStringLiteral("Hearthwise report.pdf"));
-    QCOMPARE(infoField(first, QStringLiteral("Pages")).toInt(),
-             4); // the comparison, its schedule, net worth and its table
+    // The comparison, its schedule, net worth and its table, what would have to be true, and
+    // uncertainty.
+    QCOMPARE(infoField(first, QStringLiteral("Pages")).toInt(), 6);
+    const QString text = runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-layout"), first, QStringLiteral("-")})
+                             .simplified();
+    QVERIFY2(text.contains(QStringLiteral("Paths (simulated futures) 250")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Seed of the random draws 4242")));
     QVERIFY(fixture.boxes.empty());
 
     // The next question starts where the last report went; a file that cannot be written is
