@@ -111,8 +111,6 @@ public:
         y += bounds.height() / m_scale;
         return bounds.height() / m_scale;
     }
-    // Points to the device's units.
-    double scale() const { return m_scale; }
     void fill(double x, double top, double w, double h, const QColor& colour) const {
         m_painter.fillRect(rect(x, top, w, h), colour);
     }

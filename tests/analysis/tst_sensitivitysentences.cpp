@@ -1,6 +1,7 @@
 // The sensitivity and uncertainty answers in words: flip points of every input on either side,
 // negative rates, no flip point within or beside the range, the shortest stay, the tornado's
-// values, and the verdict tiers at and beside their boundaries.
+// values, the verdict tiers at and beside their boundaries, and the chance beside the answer at
+// the fixed rates.
 
 #include "SensitivitySentences.h"
 
@@ -14,6 +15,7 @@ Q_DECLARE_METATYPE(hw::FlipInput)
 Q_DECLARE_METATYPE(hw::ChanceTier)
 Q_DECLARE_METATYPE(std::optional<hw::FlipPoint>)
 Q_DECLARE_METATYPE(std::optional<int32_t>)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 class SensitivitySentencesTest : public QObject {
     Q_OBJECT
@@ -221,6 +223,65 @@ private slots:
         QFETCH(double, share);
         QFETCH(QString, expected);
         QCOMPARE(hw::chanceText(share), expected);
+    }
+
+    void chanceSentence_data() {
+        QTest::addColumn<int>("years");
+        QTest::addColumn<double>("chance");
+        QTest::addColumn<int>("paths");
+        QTest::addColumn<std::optional<double>>("fixed");
+        QTest::addColumn<QString>("expected");
+        const QString reset =
+            QStringLiteral("Buying comes out ahead after 8 years in 4.3 % of 10,000 simulated "
+                           "futures.");
+        QTest::newRow("renting ahead at the fixed rates")
+            << 8 << 0.0428 << 10000 << std::optional<double>(-46603.64)
+            << reset + QStringLiteral(" At the fixed rates renting is ahead by $46,603.64.");
+        QTest::newRow("buying ahead, one year, a million paths")
+            << 1 << 0.75 << 1000000 << std::optional<double>(1234.5)
+            << QStringLiteral("Buying comes out ahead after 1 year in 75.0 % of 1,000,000 "
+                              "simulated futures. At the fixed rates buying is ahead by "
+                              "$1,234.50.");
+        QTest::newRow("even within half a cent")
+            << 8 << 0.0428 << 10000 << std::optional<double>(0.004)
+            << reset + QStringLiteral(" At the fixed rates the two come out even.");
+        QTest::newRow("no fixed-rate answer")
+            << 8 << 0.0428 << 10000 << std::optional<double>() << reset;
+    }
+    void chanceSentence() {
+        QFETCH(int, years);
+        QFETCH(double, chance);
+        QFETCH(int, paths);
+        QFETCH(std::optional<double>, fixed);
+        QFETCH(QString, expected);
+        QCOMPARE(hw::chanceSentence(years, chance, paths, fixed), expected);
+    }
+
+    // The sentence of an input among whole inputs is the one for its flip point, its range and
+    // its current value.
+    void flipPointAmongInputs_data() {
+        QTest::addColumn<FlipInput>("input");
+        QTest::newRow("rent") << FlipInput::CurrentRent;
+        QTest::newRow("appreciation") << FlipInput::HomeAppreciationPercentage;
+        QTest::newRow("return") << FlipInput::InvestmentReturn;
+        QTest::newRow("interest") << FlipInput::InterestRate;
+        QTest::newRow("price") << FlipInput::PurchasePrice;
+    }
+    void flipPointAmongInputs() {
+        QFETCH(FlipInput, input);
+        const RentBuyInputs in = resetInputs();
+        NetWorthAssumptions assumptions;
+        assumptions.InvestmentReturn = 6.5;
+        const SensitivityResult r = sensitivity(in, assumptions);
+        const double current = input == FlipInput::InvestmentReturn ? 6.5
+                               : input == FlipInput::CurrentRent    ? 750
+                               : input == FlipInput::InterestRate   ? 7
+                               : input == FlipInput::PurchasePrice  ? 150000
+                                                                    : 1;
+        QCOMPARE(flipInputValue(input, in, assumptions), current);
+        QCOMPARE(flipPointSentence(input, r.Flip, in, assumptions, r.Advantage),
+                 flipPointSentence(input, r.Flip[input], flipRange(input, in, assumptions), current,
+                                   r.Advantage >= 0));
     }
 };
 
