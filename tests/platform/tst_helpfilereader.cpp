@@ -26,6 +26,20 @@ QByteArray overwritten(QByteArray file, qsizetype at, qsizetype count) {
     return file;
 }
 
+// Where the compressed stream begins: the content section's place, from the file header, plus
+// the stream's place within that section.
+qsizetype compressedStreamStart(const QByteArray& file) {
+    const std::optional<hw::ChmLayout> layout = hw::ChmLayout::read(file);
+    if (!layout || file.size() < 0x60)
+        return -1;
+    const quint64 contentSection = qFromLittleEndian<quint64>(file.constData() + 0x58);
+    for (const hw::ChmDirectoryEntry& entry : layout->entries()) {
+        if (entry.section == 0 && entry.name == "::DataSpace/Storage/MSCompressed/Content")
+            return qsizetype(contentSection + entry.offset);
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestHelpFileReader : public QObject {
@@ -117,7 +131,12 @@ void TestHelpFileReader::damagedFilesAreReportedAsDamaged_data() {
     QTest::newRow("cut in half") << f.left(f.size() / 2);
     QTest::newRow("last byte missing") << f.left(f.size() - 1);
     QTest::newRow("300 bytes overwritten in the middle") << overwritten(f, f.size() / 2, 300);
-    QTest::newRow("300 bytes overwritten at the end") << overwritten(f, f.size() - 300, 300);
+    // Text garbled near the end of the compressed stream may still expand without a fault (the
+    // format carries no checksums), so the stream is damaged where its expansion depends on it.
+    const qsizetype stream = compressedStreamStart(f);
+    QVERIFY(stream > 0);
+    QTest::newRow("300 bytes overwritten at the start of the compressed stream")
+        << overwritten(f, stream, 300);
     QTest::newRow("300 bytes overwritten in the directory's entries")
         << overwritten(f, f.indexOf("PMGL") + 0x14, 300);
     QByteArray scrambled = f;
