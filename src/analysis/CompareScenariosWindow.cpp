@@ -309,8 +309,10 @@ void CompareScenariosWindow::addFiles(const QStringList& paths) {
                            QMessageBox::Information);
     if (added || !notes.isEmpty())
         showNote(notes);
-    if (added)
+    if (added) {
         recompute();
+        m_list->setCurrentRow(scenarioCount() - 1);
+    }
 }
 
 void CompareScenariosWindow::addCurrentWindow() {
@@ -324,6 +326,7 @@ void CompareScenariosWindow::addCurrentWindow() {
     scenario.Name = QLatin1String(CurrentWindowName);
     m_entries.push_back({std::move(scenario), QString(), true});
     recompute();
+    m_list->setCurrentRow(scenarioCount() - 1);
 }
 
 void CompareScenariosWindow::removeScenario(int index) {

@@ -155,16 +155,26 @@ std::vector<ComparisonRow> classicResultRows(const ScenarioComparison& compariso
         rows.push_back(std::move(row));
     }
     ComparisonRow verdict;
-    verdict.Label = QStringLiteral("Verdict");
+    verdict.Label = QStringLiteral("Saves money");
     for (const ScenarioOutcome& o : comparison.Outcomes) {
         if (o.ClassicFailure) {
             verdict.Values << stoppedText(*o.ClassicFailure);
             continue;
         }
-        QString text = QString::fromStdString(o.Classic.ResultsCaption);
-        if (o.Classic.Verdict != RentBuyVerdict::TossUp)
-            text += QStringLiteral(": ") + formatMoney(o.Classic.TotalSavings, locale);
-        verdict.Values << text;
+        // Short enough for a column of four: which saves, and how much.
+        switch (o.Classic.Verdict) {
+        case RentBuyVerdict::BuyingSaves:
+            verdict.Values << QStringLiteral("Buying, ") +
+                                  formatMoney(o.Classic.TotalSavings, locale);
+            break;
+        case RentBuyVerdict::RentingSaves:
+            verdict.Values << QStringLiteral("Renting, ") +
+                                  formatMoney(o.Classic.TotalSavings, locale);
+            break;
+        case RentBuyVerdict::TossUp:
+            verdict.Values << QStringLiteral("Toss-up");
+            break;
+        }
     }
     rows.push_back(std::move(verdict));
     return rows;
@@ -185,25 +195,17 @@ std::vector<ComparisonRow> netWorthResultRows(const ScenarioComparison& comparis
         }
         return r;
     };
-    const auto horizon = [](const NetWorthResult& r) {
-        return r.Years.empty() ? 0 : r.Years.back().Year;
-    };
     return {
         row(QStringLiteral("Net worth if buying"),
             [&](const NetWorthResult& r) { return formatMoney(r.NetWorthBuy, locale); }),
         row(QStringLiteral("Net worth if renting"),
             [&](const NetWorthResult& r) { return formatMoney(r.NetWorthRent, locale); }),
         row(QStringLiteral("Advantage of buying at the horizon"),
-            [&](const NetWorthResult& r) {
-                return QStringLiteral("%1 after %2")
-                    .arg(formatMoney(r.Advantage, locale))
-                    .arg(horizon(r) == 1 ? QStringLiteral("1 year")
-                                         : QStringLiteral("%1 years").arg(horizon(r)));
-            }),
+            [&](const NetWorthResult& r) { return formatMoney(r.Advantage, locale); }),
         row(QStringLiteral("Break-even year"),
             [&](const NetWorthResult& r) {
                 return r.BreakEvenYear ? QStringLiteral("Year %1").arg(*r.BreakEvenYear)
-                                       : QStringLiteral("None (buying is behind at the horizon)");
+                                       : QStringLiteral("None");
             }),
     };
 }

@@ -103,6 +103,9 @@ void MainWindow::showNetWorth() {
         // window is still open.
         connect(window, &NetWorthWindow::assumptionsChanged, this,
                 [this](const NetWorthAssumptions& a) { m_netWorthAssumptions = a; });
+        if (m_compareScenarios)
+            connect(window, &NetWorthWindow::assumptionsChanged, m_compareScenarios,
+                    &CompareScenariosWindow::currentValuesChanged);
         window->uncertaintyView()->setMonteCarloSettings(m_monteCarloSettings);
         connect(window, &NetWorthWindow::monteCarloSettingsChanged, this,
                 [this](const MonteCarloSettings& settings) { m_monteCarloSettings = settings; });

@@ -285,11 +285,12 @@ void TestCompareScenariosWindow::badFilesAreNotAdded_data() {
     const QByteArray head = "{\n  \"format\": \"hearthwise-scenario\",\n  \"version\": 1,\n";
     QTest::newRow("not JSON") << QByteArray("CurrentRent=750\n") << "it is not a scenario file";
     QTest::newRow("a newer version")
-        << QByteArray("{\"format\": \"hearthwise-scenario\", \"version\": 2}") << "version 2";
+        << QByteArray("{\"format\": \"hearthwise-scenario\", \"version\": 2}")
+        << "line 1: it has version 2 of the scenario format";
     QTest::newRow("wrong type") << head + "  \"inputs\": {\"PurchasePrice\": \"a lot\"}\n}\n"
-                                << "line 4: \"PurchasePrice\"";
+                                << "line 4: PurchasePrice must be a number";
     QTest::newRow("out of range") << head + "  \"netWorth\": {\n    \"SellingCosts\": 101\n  }\n}\n"
-                                  << "line 5: \"SellingCosts\"";
+                                  << "line 5: SellingCosts must be from 0 to 100";
     QTest::newRow("a key twice")
         << head + "  \"inputs\": {\"TermInYears\": 30,\n \"TermInYears\": 15}\n}\n"
         << "line 5: \"TermInYears\" is given twice";
