@@ -104,6 +104,9 @@ void TestMainCompare::currentWindowFollowsFieldsTaxRateAndAssumptions() {
     window->addFiles({saved});
     window->addCurrentWindow();
     QCOMPARE(window->comparison()->DifferingKeys, QStringList());
+    // The fields are typed into with the main window in front.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
 
     leave(w, field(w, "edtPurchasePrice"), QStringLiteral("180000"));
     QCOMPARE(current(window).Inputs.PurchasePrice, 180000.0);
@@ -114,6 +117,8 @@ void TestMainCompare::currentWindowFollowsFieldsTaxRateAndAssumptions() {
     QCOMPARE(current(window).IncomeTaxRateText, QStringLiteral("28"));
 
     w->showNetWorth();
+    auto* netWorth = w->findChild<hw::NetWorthWindow*>();
+    QVERIFY(QTest::qWaitForWindowActive(netWorth));
     auto* panel = w->findChild<hw::NetWorthAssumptionsPanel*>();
     auto* edit = panel->field(QStringLiteral("InvestmentReturn"));
     edit->setFocus();

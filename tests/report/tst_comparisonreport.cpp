@@ -35,13 +35,18 @@ int pageCount(const QString& pdf) {
     return line.match(runTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
 }
 
-// The text line by line, runs of blanks as one.
+// pdftotext leaves out the narrow gap before a per cent sign.
+QString tight(QString text) {
+    return text.replace(QStringLiteral(" %"), QStringLiteral("%"));
+}
+
+// The text line by line, runs of blanks as one, no gap before a per cent sign.
 QStringList pdfLines(const QString& pdf) {
     QStringList lines;
     const QString text =
         runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const QString& line : text.split(QLatin1Char('\n')))
-        lines << line.simplified();
+        lines << tight(line.simplified());
     return lines;
 }
 
@@ -101,9 +106,12 @@ void TestComparisonReport::holdsTheComparison() {
     const std::vector<ComparisonRow> rows = inputRows(scenarios);
     const QString mark = QString::fromUtf8(DiffersMark);
     for (const ComparisonRow& row : rows) {
-        const QString line = row.Label + QLatin1Char(' ') + row.Values.join(QLatin1Char(' '));
+        const QString line =
+            tight(row.Label + QLatin1Char(' ') + row.Values.join(QLatin1Char(' ')));
         const QString expected = row.Differs ? line + QLatin1Char(' ') + mark : line;
-        QVERIFY2(lines.contains(expected), qPrintable(expected));
+        QVERIFY2(lines.contains(expected),
+                 qPrintable(expected + QStringLiteral(" | ") +
+                            lines.filter(row.Label).join(QStringLiteral(" | "))));
     }
     for (const ComparisonRow& row : netWorthResultRows(report.comparison())) {
         const QString line = row.Label + QLatin1Char(' ') + row.Values.join(QLatin1Char(' '));
