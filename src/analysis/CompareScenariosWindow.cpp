@@ -13,12 +13,19 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -77,6 +84,8 @@ QTableWidget* table(QWidget* parent, const char* name, const QString& accessible
     t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
     t->horizontalHeader()->setHighlightSections(false);
+    t->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    t->horizontalHeader()->setMinimumHeight(2 * t->fontMetrics().lineSpacing() + 8);
     t->setAccessibleName(accessibleName);
     t->setAccessibleDescription(description);
     return t;
@@ -89,9 +98,39 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
-void fitColumns(QTableWidget* t) {
-    t->resizeColumnsToContents();
-    t->horizontalHeader()->setStretchLastSection(true);
+// What each column needs: its widest cell, drawn bold as a differing row is, or the longest word
+// of its title, whichever is wider; titles wrap onto a second line.
+std::vector<int> columnWidths(const QTableWidget* t) {
+    QFont bold = t->font();
+    bold.setBold(true);
+    const QFontMetrics cells(bold);
+    const QFontMetrics titles(t->horizontalHeader()->font());
+    constexpr int Padding = 14;
+    std::vector<int> widths;
+    for (int c = 0; c < t->columnCount(); ++c) {
+        int width = 0;
+        if (const QTableWidgetItem* title = t->horizontalHeaderItem(c)) {
+            for (const QString& word : title->text().split(QLatin1Char(' ')))
+                width = std::max(width, titles.horizontalAdvance(word) + Padding);
+        }
+        for (int r = 0; r < t->rowCount(); ++r) {
+            const QTableWidgetItem* item = t->item(r, c);
+            if (item && t->columnSpan(r, c) == 1)
+                width = std::max(width, cells.horizontalAdvance(item->text()) + Padding);
+        }
+        widths.push_back(width);
+    }
+    return widths;
+}
+
+// Sets the widths and returns the table's whole width.
+int applyWidths(QTableWidget* t, const std::vector<int>& widths) {
+    int total = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < t->columnCount() && c < int(widths.size()); ++c) {
+        t->setColumnWidth(c, widths[std::size_t(c)]);
+        total += widths[std::size_t(c)];
+    }
+    return total;
 }
 
 } // namespace
@@ -100,7 +139,11 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, QWidget*
     : QWidget(parent, Qt::Window), m_current(std::move(current)) {
     setObjectName(QStringLiteral("frmCompareScenarios"));
     setWindowTitle(WindowTitle);
-    resize(1180, 820);
+    // As tall as the screen allows, so that both tables show most of their rows.
+    QSize size(1200, 960);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() - QSize(40, 60));
+    resize(size);
 
     auto* listLabel = new QLabel(QStringLiteral("Sce&narios:"), this);
     m_list = new QListWidget(this);
@@ -149,6 +192,15 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, QWidget*
     m_chartView->setMinimumSize(360, 260);
     m_chartView->setFocusPolicy(Qt::NoFocus);
     m_chartView->setAccessibleName(QStringLiteral("Advantage of buying by year"));
+    m_chart->legend()->hide();
+    m_legend = new QWidget(this);
+    m_legend->setObjectName(QStringLiteral("pnlCompareLegend"));
+    new QGridLayout(m_legend);
+    auto* chartPane = new QWidget(this);
+    auto* chartLayout = new QVBoxLayout(chartPane);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(m_chartView, 1);
+    chartLayout->addWidget(m_legend);
 
     m_help = button(this, "btnCompareHelp", QStringLiteral("&Help"), QStringLiteral("Help"),
                     QStringLiteral("How scenarios are compared"));
@@ -179,13 +231,13 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, QWidget*
     tables->addWidget(resultsLabel);
     tables->addWidget(m_results, 2);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("splCompare"));
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(tablesPane);
-    splitter->addWidget(m_chartView);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splCompare"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(tablesPane);
+    m_splitter->addWidget(chartPane);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_help);
@@ -199,7 +251,7 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, QWidget*
     layout->addLayout(listRow);
     layout->addWidget(m_note);
     layout->addWidget(m_summary);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
 
     setTabOrder(m_list, m_add);
@@ -290,11 +342,18 @@ void CompareScenariosWindow::addFiles(const QStringList& paths) {
             continue;
         }
         const QString file = QFileInfo(path).fileName();
-        if (!opened.MissingKeys.isEmpty())
+        // The simulation's settings play no part here, so only the keys of the table are named.
+        QStringList missing;
+        for (const QString& key : std::as_const(opened.MissingKeys)) {
+            const int index = findScenarioKey(key);
+            if (index >= 0 && scenarioKeys()[std::size_t(index)].Group != ScenarioGroup::MonteCarlo)
+                missing << key;
+        }
+        if (!missing.isEmpty())
             notes << QStringLiteral("%1 does not give %2; %3 the usual default.")
-                         .arg(file, opened.MissingKeys.join(QStringLiteral(", ")),
-                              opened.MissingKeys.size() == 1 ? QStringLiteral("it takes")
-                                                             : QStringLiteral("they take"));
+                         .arg(file, missing.join(QStringLiteral(", ")),
+                              missing.size() == 1 ? QStringLiteral("it takes")
+                                                  : QStringLiteral("they take"));
         for (const QString& warning : std::as_const(opened.Warnings))
             notes << QStringLiteral("%1: %2").arg(file, warning);
         m_entries.push_back({std::move(opened.Value), QFileInfo(path).absoluteFilePath(), false});
@@ -385,20 +444,78 @@ void CompareScenariosWindow::recompute() {
 
     fillInputs();
     fillResults();
+    // The two tables share their columns' widths, so that a scenario's column runs straight down.
+    std::vector<int> widths = columnWidths(m_inputs);
+    const std::vector<int> results = columnWidths(m_results);
+    for (std::size_t c = 0; c < std::min(widths.size(), results.size()); ++c)
+        widths[c] = std::max(widths[c], results[c]);
+    m_tablesWidth = std::max(applyWidths(m_inputs, widths), applyWidths(m_results, widths));
     if (m_comparison) {
         std::vector<const NetWorthResult*> results;
         for (const ScenarioOutcome& o : m_comparison->Outcomes)
             results.push_back(o.NetWorth ? &*o.NetWorth : nullptr);
         m_chart->setScenarios(titles, results);
+        fillLegend(titles);
         m_summary->setText(m_comparison->Summary);
     } else {
         m_chart->setScenarios({}, {});
+        fillLegend({});
         m_summary->setText(scenarioCount() == 0
                                ? QStringLiteral("Add two to four scenarios to compare them.")
                                : QStringLiteral("Add at least one more scenario to compare."));
     }
     m_chartView->setAccessibleDescription(m_summary->text());
+    placeSplitter();
     refreshButtons();
+}
+
+// The tables get the width their columns need, the chart the rest; a user's own division is
+// kept until the tables need another width.
+void CompareScenariosWindow::placeSplitter() {
+    if (m_tablesWidth == m_placedWidth)
+        return;
+    m_placedWidth = m_tablesWidth;
+    const int total = m_splitter->width() - m_splitter->handleWidth();
+    const int tables = std::min(m_tablesWidth, std::max(total - m_chartView->minimumWidth(), 0));
+    m_splitter->setSizes({tables, total - tables});
+}
+
+void CompareScenariosWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_placedWidth = -1;
+    placeSplitter();
+}
+
+// One line sample and the full name for each scenario, the names wrapping where they are long.
+void CompareScenariosWindow::fillLegend(const QStringList& titles) {
+    auto* grid = static_cast<QGridLayout*>(m_legend->layout());
+    while (QLayoutItem* item = grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const int sampleWidth = 3 * fontMetrics().height();
+    const qreal ratio = devicePixelRatioF();
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        QPixmap picture(QSize(sampleWidth, fontMetrics().height()) * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(ScenarioAdvantageChart::linePen(int(i)));
+        const qreal middle = fontMetrics().height() / 2.0;
+        painter.drawLine(QPointF(2, middle), QPointF(sampleWidth - 2, middle));
+        painter.end();
+        auto* sample = new QLabel(m_legend);
+        sample->setPixmap(picture);
+        auto* name = new QLabel(titles[i], m_legend);
+        name->setObjectName(QStringLiteral("lblCompareLegend%1").arg(i + 1));
+        name->setWordWrap(true);
+        name->setTextFormat(Qt::PlainText);
+        grid->addWidget(sample, int(i), 0);
+        grid->addWidget(name, int(i), 1);
+    }
+    grid->setColumnStretch(1, 1);
+    m_legend->setVisible(!titles.isEmpty());
 }
 
 void CompareScenariosWindow::fillInputs() {
@@ -433,7 +550,6 @@ void CompareScenariosWindow::fillInputs() {
             item->setForeground(DiffersText);
         }
     }
-    fitColumns(m_inputs);
 }
 
 void CompareScenariosWindow::fillResults() {
@@ -441,6 +557,8 @@ void CompareScenariosWindow::fillResults() {
     if (!m_comparison) {
         m_results->setRowCount(0);
         m_results->setColumnCount(0);
+        m_results->setMinimumHeight(0);
+        m_results->setMaximumHeight(QWIDGETSIZE_MAX);
         return;
     }
     const int columns = int(m_comparison->Scenarios.size()) + 1;
@@ -472,7 +590,12 @@ void CompareScenariosWindow::fillResults() {
     rows(classic);
     section(QStringLiteral("Net-worth comparison"));
     rows(netWorth);
-    fitColumns(m_results);
+    // The results are short: shown whole, and the inputs take the rest of the height.
+    int height = m_results->horizontalHeader()->height() + 2 * m_results->frameWidth() +
+                 m_results->horizontalScrollBar()->sizeHint().height();
+    for (int row = 0; row < m_results->rowCount(); ++row)
+        height += m_results->rowHeight(row);
+    m_results->setFixedHeight(height);
 }
 
 void CompareScenariosWindow::refreshButtons() {

@@ -20,6 +20,7 @@ class QChartView;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QSplitter;
 class QTableWidget;
 
 namespace hw {
@@ -70,6 +71,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Entry {
@@ -83,6 +85,8 @@ private:
     void fillResults();
     void refreshButtons();
     void showNote(const QStringList& lines);
+    void fillLegend(const QStringList& titles);
+    void placeSplitter();
     QString folder() const;
 
     CurrentScenario m_current;
@@ -100,6 +104,10 @@ private:
     QTableWidget* m_results = nullptr;
     ScenarioAdvantageChart* m_chart = nullptr;
     QChartView* m_chartView = nullptr;
+    QWidget* m_legend = nullptr; // the chart's own legend would cut long names short
+    QSplitter* m_splitter = nullptr;
+    int m_tablesWidth = 0;  // what the tables' columns need
+    int m_placedWidth = -1; // what the splitter was last set for
     QPushButton* m_help = nullptr;
     QPushButton* m_exportCsv = nullptr;
     QPushButton* m_savePdf = nullptr;

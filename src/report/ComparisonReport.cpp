@@ -116,13 +116,14 @@ void drawTable(Pages& pages, const QStringList& titles, const std::vector<TableS
     const QFont body = reportFont(8);
     const QFont bold = reportFont(8, true);
     const QFontMetricsF metrics(body, p.device());
+    // Differing rows are drawn bold, so widths are measured in bold.
+    const QFontMetricsF wide(bold, p.device());
     const double rowHeight = metrics.lineSpacing() * 1.35;
-    const double markWidth =
-        marks ? metrics.horizontalAdvance(QString::fromUtf8(DiffersMark)) + 8 : 0;
+    const double markWidth = marks ? wide.horizontalAdvance(QString::fromUtf8(DiffersMark)) + 8 : 0;
     double labelWidth = 0;
     for (const TableSection& s : sections) {
         for (const ComparisonRow& r : s.rows)
-            labelWidth = std::max(labelWidth, metrics.horizontalAdvance(r.Label) + 8);
+            labelWidth = std::max(labelWidth, wide.horizontalAdvance(r.Label) + 8);
     }
     labelWidth = std::min(labelWidth, pages.width * 0.34);
     const double valueWidth =
@@ -130,7 +131,7 @@ void drawTable(Pages& pages, const QStringList& titles, const std::vector<TableS
 
     const auto text = [&](double x, double w, const QString& s, int align) {
         p.drawText(QRectF(x + 3, pages.y, w - 6, rowHeight), align | Qt::AlignVCenter,
-                   metrics.elidedText(s, Qt::ElideRight, w - 6));
+                   QFontMetricsF(p.font(), p.device()).elidedText(s, Qt::ElideRight, w - 6));
     };
     const auto header = [&] {
         p.fillRect(QRectF(0, pages.y, pages.width, rowHeight), Accent);

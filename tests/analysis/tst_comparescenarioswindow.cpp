@@ -335,6 +335,8 @@ void TestCompareScenariosWindow::missingKeysAreNamed() {
     QVERIFY(note.contains(QStringLiteral("OtherDeductions")));
     QVERIFY(note.contains(QStringLiteral("they take the usual default")));
     QVERIFY(!note.contains(QStringLiteral("CurrentRent")));
+    // The simulation's settings play no part in the comparison.
+    QVERIFY(!note.contains(QStringLiteral("Seed")));
     // The missing keys took their defaults, so only the two given ones differ.
     QCOMPARE(markedRows(), (QStringList{"CurrentRent", "PurchasePrice"}));
 }
