@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QChartView>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -326,7 +325,6 @@ void CompareScenariosWindow::chooseFiles() {
 }
 
 void CompareScenariosWindow::addFiles(const QStringList& paths) {
-    QStringList notes;
     QStringList refused;
     bool added = false;
     for (const QString& path : paths) {
@@ -342,6 +340,7 @@ void CompareScenariosWindow::addFiles(const QStringList& paths) {
             continue;
         }
         const QString file = QFileInfo(path).fileName();
+        QStringList notes;
         // The simulation's settings play no part here, so only the keys of the table are named.
         QStringList missing;
         for (const QString& key : std::as_const(opened.MissingKeys)) {
@@ -356,7 +355,8 @@ void CompareScenariosWindow::addFiles(const QStringList& paths) {
                                                   : QStringLiteral("they take"));
         for (const QString& warning : std::as_const(opened.Warnings))
             notes << QStringLiteral("%1: %2").arg(file, warning);
-        m_entries.push_back({std::move(opened.Value), QFileInfo(path).absoluteFilePath(), false});
+        m_entries.push_back(
+            {std::move(opened.Value), QFileInfo(path).absoluteFilePath(), false, notes});
         added = true;
     }
     if (!refused.isEmpty())
@@ -366,8 +366,6 @@ void CompareScenariosWindow::addFiles(const QStringList& paths) {
                                .arg(MaxComparedScenarios)
                                .arg(refused.join(QLatin1Char('\n'))),
                            QMessageBox::Information);
-    if (added || !notes.isEmpty())
-        showNote(notes);
     if (added) {
         recompute();
         m_list->setCurrentRow(scenarioCount() - 1);
@@ -383,7 +381,7 @@ void CompareScenariosWindow::addCurrentWindow() {
     }
     Scenario scenario = m_current();
     scenario.Name = QLatin1String(CurrentWindowName);
-    m_entries.push_back({std::move(scenario), QString(), true});
+    m_entries.push_back({std::move(scenario), QString(), true, QStringList()});
     recompute();
     m_list->setCurrentRow(scenarioCount() - 1);
 }
@@ -392,7 +390,6 @@ void CompareScenariosWindow::removeScenario(int index) {
     if (index < 0 || index >= scenarioCount())
         return;
     m_entries.erase(m_entries.begin() + index);
-    showNote({});
     recompute();
     m_list->setCurrentRow(std::min(index, scenarioCount() - 1));
 }
@@ -409,14 +406,6 @@ void CompareScenariosWindow::currentValuesChanged() {
         recompute();
         return;
     }
-}
-
-bool CompareScenariosWindow::event(QEvent* event) {
-    // Assumptions changed in the net-worth window reach the main window without a comparison,
-    // so the current values are taken afresh whenever the user comes back here.
-    if (event->type() == QEvent::WindowActivate)
-        currentValuesChanged();
-    return QWidget::event(event);
 }
 
 void CompareScenariosWindow::recompute() {
@@ -441,6 +430,10 @@ void CompareScenariosWindow::recompute() {
         item->setToolTip(e.Current ? where : QDir::toNativeSeparators(e.Path));
     }
     m_list->setCurrentRow(std::min(row, scenarioCount() - 1));
+    QStringList notes;
+    for (const Entry& e : m_entries)
+        notes += e.Notes;
+    showNote(notes);
 
     fillInputs();
     fillResults();

@@ -70,7 +70,6 @@ public:
     static constexpr char CurrentWindowName[] = "Current window";
 
 protected:
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -78,6 +77,7 @@ private:
         Scenario Value;
         QString Path; // empty for the current window
         bool Current = false;
+        QStringList Notes; // what reading the file left to say: missing keys, ignored ones
     };
 
     void recompute();

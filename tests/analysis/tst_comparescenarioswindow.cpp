@@ -339,6 +339,11 @@ void TestCompareScenariosWindow::missingKeysAreNamed() {
     QVERIFY(!note.contains(QStringLiteral("Seed")));
     // The missing keys took their defaults, so only the two given ones differ.
     QCOMPARE(markedRows(), (QStringList{"CurrentRent", "PurchasePrice"}));
+    // The note stays while its file is compared, and goes with it.
+    m_window->addCurrentWindow();
+    QCOMPARE(m_window->noteText(), note);
+    m_window->removeScenario(1);
+    QCOMPARE(m_window->noteText(), QString());
 }
 
 void TestCompareScenariosWindow::currentWindowFollowsTheMainWindow() {
