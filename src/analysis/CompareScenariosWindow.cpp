@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
@@ -448,7 +449,10 @@ void CompareScenariosWindow::recompute() {
         for (const ScenarioOutcome& o : m_comparison->Outcomes)
             results.push_back(o.NetWorth ? &*o.NetWorth : nullptr);
         m_chart->setScenarios(titles, results);
-        fillLegend(titles);
+        QStringList names;
+        for (const QLineSeries* line : m_chart->lines())
+            names << line->name();
+        fillLegend(names);
         m_summary->setText(m_comparison->Summary);
     } else {
         m_chart->setScenarios({}, {});
@@ -479,7 +483,7 @@ void CompareScenariosWindow::resizeEvent(QResizeEvent* event) {
     placeSplitter();
 }
 
-// One line sample and the full name for each scenario, the names wrapping where they are long.
+// One line sample and the full name of each line, the names wrapping where they are long.
 void CompareScenariosWindow::fillLegend(const QStringList& titles) {
     auto* grid = static_cast<QGridLayout*>(m_legend->layout());
     while (QLayoutItem* item = grid->takeAt(0)) {

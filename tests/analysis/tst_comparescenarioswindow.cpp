@@ -170,6 +170,7 @@ private slots:
     void failedCsvExportLeavesTheOldFile_data();
     void failedCsvExportLeavesTheOldFile();
     void savedScenariosGiveTheDirectFigures();
+    void aScenarioWithoutFiguresSaysWhy();
     void keyboard();
 };
 
@@ -485,6 +486,29 @@ void TestCompareScenariosWindow::savedScenariosGiveTheDirectFigures() {
     const QString netWorthBuy = results->item(8, 2)->text();
     QCOMPARE(results->item(8, 0)->text().trimmed(), QStringLiteral("Net worth if buying"));
     QCOMPARE(netWorthBuy, formatMoney(shown.Outcomes[1].NetWorth->NetWorthBuy));
+}
+
+void TestCompareScenariosWindow::aScenarioWithoutFiguresSaysWhy() {
+    Scenario none = named(QStringLiteral("Sell at once"));
+    none.Inputs.YearsUntilSell = 0;
+    m_window->addFiles({save(named(QStringLiteral("Keep")), QStringLiteral("keep.hearthwise")),
+                        save(none, QStringLiteral("none.hearthwise"))});
+    QCOMPARE(m_window->scenarioCount(), 2);
+    const ScenarioOutcome& failed = m_window->comparison()->Outcomes[1];
+    QVERIFY(!failed.NetWorth);
+    auto* results = part<QTableWidget>("tblCompareResults");
+    QCOMPARE(results->item(8, 2)->text(),
+             QStringLiteral("Stopped: ") + failed.NetWorthFailure->Message);
+    QVERIFY(failed.NetWorthFailure->Message.contains(QStringLiteral("YearsUntilSell")));
+    // The other scenario is still the best, and the one without figures is named.
+    QCOMPARE(m_window->summaryText(), m_window->comparison()->Summary);
+    QVERIFY(m_window->summaryText().contains(QStringLiteral("\u201CSell at once\u201D could "
+                                                            "not be compared")));
+    const auto* chart =
+        static_cast<ScenarioAdvantageChart*>(part<QChartView>("chtCompareAdvantage")->chart());
+    QCOMPARE(chart->lines()[1]->count(), 0);
+    QCOMPARE(part<QLabel>("lblCompareLegend2")->text(),
+             QStringLiteral("Sell at once (no figures)"));
 }
 
 void TestCompareScenariosWindow::keyboard() {
