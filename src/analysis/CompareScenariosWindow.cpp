@@ -133,6 +133,16 @@ int applyWidths(QTableWidget* t, const std::vector<int>& widths) {
     return total;
 }
 
+bool sameValues(const Scenario& a, const Scenario& b) {
+    if (a.IncomeTaxRateText != b.IncomeTaxRateText)
+        return false;
+    for (std::size_t k = 0; k < scenarioKeys().size(); ++k) {
+        if (!sameScenarioValue(a, b, k))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, QWidget* parent)
@@ -403,6 +413,9 @@ void CompareScenariosWindow::currentValuesChanged() {
             continue;
         Scenario scenario = m_current();
         scenario.Name = QLatin1String(CurrentWindowName);
+        // Leaving a field without changing it runs a comparison too; that changes nothing here.
+        if (sameValues(scenario, e.Value))
+            return;
         e.Value = std::move(scenario);
         recompute();
         return;
