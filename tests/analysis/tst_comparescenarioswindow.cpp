@@ -169,6 +169,7 @@ private slots:
     void csvExportIsTheComparison();
     void failedCsvExportLeavesTheOldFile_data();
     void failedCsvExportLeavesTheOldFile();
+    void pdfGoesToTheWriter();
     void savedScenariosGiveTheDirectFigures();
     void aScenarioWithoutFiguresSaysWhy();
     void keyboard();
@@ -444,6 +445,37 @@ void TestCompareScenariosWindow::failedCsvExportLeavesTheOldFile() {
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"a.hearthwise", "b.hearthwise"} +
               (folderInTheWay ? QStringList() : QStringList{"old.csv"})));
+}
+
+void TestCompareScenariosWindow::pdfGoesToTheWriter() {
+    QVERIFY(!part<QPushButton>("btnCompareSavePdf")->isEnabled()); // no writer, no comparison
+    QStringList written;
+    QString failure;
+    m_window->setPdfWriter([&](const ScenarioComparison& c, const QString& path, QString& reason) {
+        written << path + QLatin1Char('|') + c.Titles.join(QLatin1Char(','));
+        reason = failure;
+        return failure.isEmpty();
+    });
+    QVERIFY(!part<QPushButton>("btnCompareSavePdf")->isEnabled()); // no comparison yet
+    m_window->addFiles({save(named(QStringLiteral("A")), QStringLiteral("a.hearthwise")),
+                        save(named(QStringLiteral("B")), QStringLiteral("b.hearthwise"))});
+    QVERIFY(part<QPushButton>("btnCompareSavePdf")->isEnabled());
+
+    m_answer = m_dir->filePath(QStringLiteral("report")); // the extension is added
+    QTest::mouseClick(part<QPushButton>("btnCompareSavePdf"), Qt::LeftButton);
+    QCOMPARE(written, QStringList{m_answer + QStringLiteral(".pdf|A,B")});
+    QVERIFY(m_boxes.isEmpty());
+
+    failure = QStringLiteral("the disk is full");
+    m_window->savePdf();
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("The comparison could not be saved as\n%1.pdf"
+                                                 "\n\nthe disk is full")
+                                      .arg(QDir::toNativeSeparators(m_answer))});
+    m_boxes.clear();
+    // Cancelled: nothing is written.
+    m_answer.clear();
+    m_window->savePdf();
+    QCOMPARE(written.size(), 2);
 }
 
 void TestCompareScenariosWindow::savedScenariosGiveTheDirectFigures() {
