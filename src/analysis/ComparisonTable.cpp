@@ -1,7 +1,9 @@
 #include "ComparisonTable.h"
 
+#include "MathErrors.h"
 #include "NetWorthAssumptionsPanel.h"
 #include "NetWorthSentences.h"
+#include "TextToNumber.h"
 
 #include <cmath>
 #include <cstring>
@@ -66,6 +68,16 @@ QString assumptionText(const NetWorthAssumptionInfo& info, double value, const Q
                                             : formatMoney(value, locale);
 }
 
+// The rate as the other percentages read, in the locale's digits; a text that is no number as
+// it stands, for the comparison to say why it stopped.
+QString taxRateText(const QString& text, const QLocale& locale) {
+    try {
+        return percentText(textToFloat(text.toStdString(), '.'), locale);
+    } catch (const EConvertError&) {
+        return text;
+    }
+}
+
 std::size_t keyIndex(const char* key) {
     return std::size_t(findScenarioKey(QString::fromLatin1(key)));
 }
@@ -107,7 +119,7 @@ std::vector<ComparisonRow> inputRows(const std::vector<Scenario>& scenarios,
         row.Label = QLatin1String(input.label);
         for (const Scenario& s : scenarios) {
             if (input.kind == Kind::TaxText)
-                row.Values << s.IncomeTaxRateText + QStringLiteral(" %");
+                row.Values << taxRateText(s.IncomeTaxRateText, locale);
             else
                 row.Values << valueText(
                     input.kind, input.real ? s.Inputs.*input.real : double(s.Inputs.*input.whole),

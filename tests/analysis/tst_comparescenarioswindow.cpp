@@ -170,6 +170,7 @@ private slots:
     void failedCsvExportLeavesTheOldFile_data();
     void failedCsvExportLeavesTheOldFile();
     void pdfGoesToTheWriter();
+    void percentagesInTheUsersLocale();
     void savedScenariosGiveTheDirectFigures();
     void aScenarioWithoutFiguresSaysWhy();
     void keyboard();
@@ -476,6 +477,19 @@ void TestCompareScenariosWindow::pdfGoesToTheWriter() {
     m_answer.clear();
     m_window->savePdf();
     QCOMPARE(written.size(), 2);
+}
+
+void TestCompareScenariosWindow::percentagesInTheUsersLocale() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Scenario b = named(QStringLiteral("B"));
+    b.IncomeTaxRateText = QStringLiteral("27.5");
+    b.Inputs.InterestRate = 6.25;
+    m_window->addFiles({save(named(QStringLiteral("A")), QStringLiteral("a.hearthwise")),
+                        save(b, QStringLiteral("b.hearthwise"))});
+    auto* inputs = part<QTableWidget>("tblCompareInputs");
+    QCOMPARE(inputs->item(10, 1)->text(), QStringLiteral("25 %"));
+    QCOMPARE(inputs->item(10, 2)->text(), QStringLiteral("27,5 %"));
+    QCOMPARE(inputs->item(5, 2)->text(), QStringLiteral("6,25 %"));
 }
 
 void TestCompareScenariosWindow::savedScenariosGiveTheDirectFigures() {
