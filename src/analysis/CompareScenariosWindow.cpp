@@ -106,6 +106,7 @@ std::vector<int> columnWidths(const QTableWidget* t) {
     const QFontMetrics cells(bold);
     const QFontMetrics titles(t->horizontalHeader()->font());
     constexpr int Padding = 14;
+    const int widest = 20 * cells.horizontalAdvance(QLatin1Char('0'));
     std::vector<int> widths;
     for (int c = 0; c < t->columnCount(); ++c) {
         int width = 0;
@@ -118,7 +119,8 @@ std::vector<int> columnWidths(const QTableWidget* t) {
             if (item && t->columnSpan(r, c) == 1)
                 width = std::max(width, cells.horizontalAdvance(item->text()) + Padding);
         }
-        widths.push_back(width);
+        // A long message (why a comparison stopped) is cut short; its tooltip holds it whole.
+        widths.push_back(c == 0 ? width : std::min(width, widest));
     }
     return widths;
 }

@@ -166,29 +166,32 @@ std::vector<ComparisonRow> classicResultRows(const ScenarioComparison& compariso
                                : QStringLiteral("\u2013"));
         rows.push_back(std::move(row));
     }
+    // Which saves money and how much, in two rows, so that four columns fit beside each other.
     ComparisonRow verdict;
     verdict.Label = QStringLiteral("Saves money");
+    ComparisonRow saved;
+    saved.Label = QStringLiteral("Amount saved");
     for (const ScenarioOutcome& o : comparison.Outcomes) {
         if (o.ClassicFailure) {
             verdict.Values << stoppedText(*o.ClassicFailure);
+            saved.Values << QStringLiteral("\u2013");
             continue;
         }
-        // Short enough for a column of four: which saves, and how much.
         switch (o.Classic.Verdict) {
         case RentBuyVerdict::BuyingSaves:
-            verdict.Values << QStringLiteral("Buying, ") +
-                                  formatMoney(o.Classic.TotalSavings, locale);
+            verdict.Values << QStringLiteral("Buying");
             break;
         case RentBuyVerdict::RentingSaves:
-            verdict.Values << QStringLiteral("Renting, ") +
-                                  formatMoney(o.Classic.TotalSavings, locale);
+            verdict.Values << QStringLiteral("Renting");
             break;
         case RentBuyVerdict::TossUp:
             verdict.Values << QStringLiteral("Toss-up");
             break;
         }
+        saved.Values << formatMoney(o.Classic.TotalSavings, locale);
     }
     rows.push_back(std::move(verdict));
+    rows.push_back(std::move(saved));
     return rows;
 }
 

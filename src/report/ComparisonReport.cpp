@@ -107,42 +107,69 @@ struct TableSection {
     std::vector<ComparisonRow> rows;
 };
 
-// A table of one label column, one column per scenario and, with `marks`, a column that marks
-// differing rows in words; differing rows are shaded besides. The title row repeats on every
-// page the table runs onto.
-void drawTable(Pages& pages, const QStringList& titles, const std::vector<TableSection>& sections,
-               bool marks) {
+// The columns every table of the report shares, so that a scenario's column runs straight down
+// from the inputs to the results: the labels as wide as the widest (bold, as differing rows are
+// drawn), then the scenarios, then the column that marks differing rows.
+struct Columns {
+    double label = 0;
+    double value = 0;
+    double mark = 0;
+};
+
+Columns columnsFor(const Pages& pages, QPainter& p, const QStringList& titles,
+                   const std::vector<std::vector<ComparisonRow>>& tables) {
+    const QFontMetricsF wide(reportFont(8, true), p.device());
+    Columns c;
+    c.mark = wide.horizontalAdvance(QString::fromUtf8(DiffersMark)) + 8;
+    for (const std::vector<ComparisonRow>& rows : tables) {
+        for (const ComparisonRow& r : rows)
+            c.label = std::max(c.label, wide.horizontalAdvance(r.Label) + 8);
+    }
+    c.label = std::min(c.label, pages.width * 0.34);
+    c.value = (pages.width - c.label - c.mark) / std::max<qsizetype>(titles.size(), 1);
+    return c;
+}
+
+// A table of one label column and one column per scenario; with `marks`, differing rows are
+// marked in words in the last column and shaded besides. The title row, whose titles wrap onto
+// a second line where they are long, repeats on every page the table runs onto.
+void drawTable(Pages& pages, const Columns& columns, const QStringList& titles,
+               const std::vector<TableSection>& sections, bool marks) {
     QPainter& p = pages.painter();
     const QFont body = reportFont(8);
     const QFont bold = reportFont(8, true);
     const QFontMetricsF metrics(body, p.device());
-    // Differing rows are drawn bold, so widths are measured in bold.
-    const QFontMetricsF wide(bold, p.device());
     const double rowHeight = metrics.lineSpacing() * 1.35;
-    const double markWidth = marks ? wide.horizontalAdvance(QString::fromUtf8(DiffersMark)) + 8 : 0;
-    double labelWidth = 0;
-    for (const TableSection& s : sections) {
-        for (const ComparisonRow& r : s.rows)
-            labelWidth = std::max(labelWidth, wide.horizontalAdvance(r.Label) + 8);
-    }
-    labelWidth = std::min(labelWidth, pages.width * 0.34);
-    const double valueWidth =
-        (pages.width - labelWidth - markWidth) / std::max<qsizetype>(titles.size(), 1);
+    const double labelWidth = columns.label;
+    const double valueWidth = columns.value;
+    const double markWidth = columns.mark;
+    const QFontMetricsF titleMetrics(bold, p.device());
+    double headerHeight = rowHeight;
+    for (const QString& title : titles)
+        headerHeight =
+            std::max(headerHeight, titleMetrics
+                                           .boundingRect(QRectF(0, 0, valueWidth - 6, 1e6),
+                                                         Qt::TextWordWrap | Qt::AlignRight, title)
+                                           .height() +
+                                       rowHeight - metrics.lineSpacing());
 
     const auto text = [&](double x, double w, const QString& s, int align) {
         p.drawText(QRectF(x + 3, pages.y, w - 6, rowHeight), align | Qt::AlignVCenter,
                    QFontMetricsF(p.font(), p.device()).elidedText(s, Qt::ElideRight, w - 6));
     };
     const auto header = [&] {
-        p.fillRect(QRectF(0, pages.y, pages.width, rowHeight), Accent);
+        p.fillRect(QRectF(0, pages.y, pages.width, headerHeight), Accent);
         p.setPen(Qt::white);
         p.setFont(bold);
         for (qsizetype i = 0; i < titles.size(); ++i)
-            text(labelWidth + i * valueWidth, valueWidth, titles[i], Qt::AlignRight);
+            p.drawText(
+                QRectF(labelWidth + i * valueWidth + 3, pages.y, valueWidth - 6, headerHeight),
+                Qt::TextWordWrap | Qt::AlignRight | Qt::AlignVCenter, titles[i]);
         if (marks)
-            text(pages.width - markWidth, markWidth, QStringLiteral("Differs"), Qt::AlignLeft);
+            p.drawText(QRectF(pages.width - markWidth + 3, pages.y, markWidth - 6, headerHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Differs"));
         p.setPen(Qt::black);
-        pages.y += rowHeight;
+        pages.y += headerHeight;
     };
     const auto row = [&](const std::function<void()>& draw) {
         const int before = pages.count();
@@ -153,7 +180,7 @@ void drawTable(Pages& pages, const QStringList& titles, const std::vector<TableS
         pages.y += rowHeight;
     };
 
-    pages.need(3 * rowHeight);
+    pages.need(headerHeight + 2 * rowHeight);
     header();
     int stripe = 0;
     for (const TableSection& s : sections) {
@@ -268,14 +295,18 @@ int ComparisonReport::paint(QPagedPaintDevice& device, int pageTotal) const {
 
     pages.paragraph(reportFont(12, true), QStringLiteral("Inputs"));
     pages.y += 2;
-    drawTable(pages, c.Titles, {{QString(), inputRows(c.Scenarios, locale)}}, true);
+    const std::vector<ComparisonRow> inputs = inputRows(c.Scenarios, locale);
+    const std::vector<ComparisonRow> classic = classicResultRows(c, locale);
+    const std::vector<ComparisonRow> netWorth = netWorthResultRows(c, locale);
+    const Columns columns = columnsFor(pages, painter, c.Titles, {inputs, classic, netWorth});
+    drawTable(pages, columns, c.Titles, {{QString(), inputs}}, true);
 
     pages.need(120);
     pages.paragraph(reportFont(12, true), QStringLiteral("Results"));
     pages.y += 2;
-    drawTable(pages, c.Titles,
-              {{QStringLiteral("Classic comparison"), classicResultRows(c, locale)},
-               {QStringLiteral("Net-worth comparison"), netWorthResultRows(c, locale)}},
+    drawTable(pages, columns, c.Titles,
+              {{QStringLiteral("Classic comparison"), classic},
+               {QStringLiteral("Net-worth comparison"), netWorth}},
               false);
 
     pages.need(pages.width * 0.58 + 30);

@@ -529,8 +529,8 @@ void TestCompareScenariosWindow::savedScenariosGiveTheDirectFigures() {
     QCOMPARE(comparisonCsv(shown), comparisonCsv(compareScenarios(scenarios)));
     // The results table shows them as the windows write money.
     auto* results = part<QTableWidget>("tblCompareResults");
-    const QString netWorthBuy = results->item(8, 2)->text();
-    QCOMPARE(results->item(8, 0)->text().trimmed(), QStringLiteral("Net worth if buying"));
+    const QString netWorthBuy = results->item(9, 2)->text();
+    QCOMPARE(results->item(9, 0)->text().trimmed(), QStringLiteral("Net worth if buying"));
     QCOMPARE(netWorthBuy, formatMoney(shown.Outcomes[1].NetWorth->NetWorthBuy));
 }
 
@@ -543,7 +543,7 @@ void TestCompareScenariosWindow::aScenarioWithoutFiguresSaysWhy() {
     const ScenarioOutcome& failed = m_window->comparison()->Outcomes[1];
     QVERIFY(!failed.NetWorth);
     auto* results = part<QTableWidget>("tblCompareResults");
-    QCOMPARE(results->item(8, 2)->text(),
+    QCOMPARE(results->item(9, 2)->text(),
              QStringLiteral("Stopped: ") + failed.NetWorthFailure->Message);
     QVERIFY(failed.NetWorthFailure->Message.contains(QStringLiteral("YearsUntilSell")));
     // The other scenario is still the best, and the one without figures is named.
