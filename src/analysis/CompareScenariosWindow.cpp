@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QChartView>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -133,6 +136,19 @@ int applyWidths(QTableWidget* t, const std::vector<int>& widths) {
         total += widths[std::size_t(c)];
     }
     return total;
+}
+
+// The local files among dropped data; none when anything else is dropped.
+QStringList droppedFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        paths << url.toLocalFile();
+    }
+    return paths;
 }
 
 bool sameValues(const Scenario& a, const Scenario& b) {
@@ -297,7 +313,21 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, QWidget*
     connect(m_savePdf, &QPushButton::clicked, this, &CompareScenariosWindow::savePdf);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
+    setAcceptDrops(true);
     recompute();
+}
+
+void CompareScenariosWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFiles(event->mimeData()).isEmpty() && m_entries.size() < MaxComparedScenarios)
+        event->acceptProposedAction();
+}
+
+void CompareScenariosWindow::dropEvent(QDropEvent* event) {
+    const QStringList paths = droppedFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    addFiles(paths);
 }
 
 void CompareScenariosWindow::setPdfWriter(PdfWriter writer) {

@@ -70,6 +70,9 @@ public:
     static constexpr char CurrentWindowName[] = "Current window";
 
 protected:
+    // Scenario files dropped on the window are added as Add Scenario adds them.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -166,6 +167,7 @@ private slots:
     void missingKeysAreNamed();
     void currentWindowFollowsTheMainWindow();
     void removing();
+    void droppedFilesAreAdded();
     void csvExportIsTheComparison();
     void failedCsvExportLeavesTheOldFile_data();
     void failedCsvExportLeavesTheOldFile();
@@ -396,6 +398,25 @@ void TestCompareScenariosWindow::removing() {
     QCOMPARE(part<QTableWidget>("tblCompareResults")->rowCount(), 0);
     QVERIFY(!part<QPushButton>("btnCompareExportCsv")->isEnabled());
     QCOMPARE(m_window->summaryText(), QStringLiteral("Add at least one more scenario to compare."));
+}
+
+void TestCompareScenariosWindow::droppedFilesAreAdded() {
+    QMimeData web;
+    web.setUrls({QUrl(QStringLiteral("https://example.com/a.hearthwise"))});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &web, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &refused);
+    QVERIFY(!refused.isAccepted());
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(save(named(QStringLiteral("A")), "a.hearthwise")),
+                   QUrl::fromLocalFile(save(named(QStringLiteral("B")), "b.hearthwise"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(m_window->comparison()->Titles, (QStringList{"A", "B"}));
 }
 
 void TestCompareScenariosWindow::csvExportIsTheComparison() {
