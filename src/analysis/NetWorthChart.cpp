@@ -103,10 +103,55 @@ AxisScale niceScale(double low, double high) {
     return scale;
 }
 
+MoneyAxis::MoneyAxis(QObject* parent) : QCategoryAxis(parent) {
+    setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+}
+
+void MoneyAxis::setScale(const AxisScale& scale) {
+    const QLocale locale;
+    if (scale.Minimum == m_scale.Minimum && scale.Maximum == m_scale.Maximum &&
+        scale.Step == m_scale.Step && locale == m_locale)
+        return;
+    m_scale = scale;
+    m_locale = locale;
+    const int decimals = stepDecimals(scale.Step);
+    for (const QString& label : categoriesLabels())
+        remove(label);
+    // The first category ends at the lowest tick, so that it is labelled too.
+    setStartValue(scale.Minimum - scale.Step);
+    const int ticks = int(std::lround((scale.Maximum - scale.Minimum) / scale.Step));
+    for (int i = 0; i <= ticks; ++i) {
+        const double at = scale.Minimum + i * scale.Step;
+        append(formatMoney(std::fabs(at) < scale.Step / 2 ? 0.0 : at, locale, decimals), at);
+    }
+    setRange(scale.Minimum, scale.Maximum);
+}
+
+void setUpYearChart(QChart& chart, QValueAxis& years, MoneyAxis& money) {
+    chart.setBackgroundRoundness(0);
+    chart.setMargins(QMargins(4, 10, 14, 2));
+    chart.layout()->setContentsMargins(0, 0, 0, 0);
+    years.setTitleText(QStringLiteral("Year"));
+    years.setLabelFormat(QStringLiteral("%.0f"));
+    years.setTickType(QValueAxis::TicksDynamic);
+    years.setTickAnchor(0);
+    chart.addAxis(&years, Qt::AlignBottom);
+    chart.addAxis(&money, Qt::AlignLeft);
+    chart.legend()->setAlignment(Qt::AlignBottom);
+}
+
+void setYearRange(QValueAxis& years, int32_t lastYear) {
+    if (lastYear >= 2)
+        years.setRange(1, lastYear);
+    else
+        years.setRange(0.5, 1.5);
+    years.setTickInterval(yearStep(std::max(lastYear, 1)));
+}
+
 NetWorthChart::NetWorthChart()
     : m_buying(new QLineSeries(this)), m_renting(new QLineSeries(this)),
       m_breakEvenLine(new QLineSeries(this)), m_breakEvenPoint(new QScatterSeries(this)),
-      m_years(new QValueAxis(this)), m_money(new QCategoryAxis(this)),
+      m_years(new QValueAxis(this)), m_money(new MoneyAxis(this)),
       m_breakEvenLabel(new QGraphicsSimpleTextItem(this)) {
     setObjectName(QStringLiteral("chartNetWorth"));
     m_buying->setObjectName(QStringLiteral("seriesNetWorthBuy"));
@@ -125,19 +170,8 @@ NetWorthChart::NetWorthChart()
     m_breakEvenPoint->setBorderColor(BreakEvenColour.darker(140));
     m_breakEvenPoint->setMarkerSize(10);
 
-    // The chart fills its view: no rounded card with wide margins inside it.
-    setBackgroundRoundness(0);
-    setMargins(QMargins(4, 10, 14, 2));
-    layout()->setContentsMargins(0, 0, 0, 0);
-
-    m_years->setTitleText(QStringLiteral("Year"));
-    m_years->setLabelFormat(QStringLiteral("%.0f"));
-    m_years->setTickType(QValueAxis::TicksDynamic);
-    m_years->setTickAnchor(0);
+    setUpYearChart(*this, *m_years, *m_money);
     m_money->setTitleText(QStringLiteral("Net worth"));
-    m_money->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    addAxis(m_years, Qt::AlignBottom);
-    addAxis(m_money, Qt::AlignLeft);
     for (QXYSeries* series :
          {static_cast<QXYSeries*>(m_buying), static_cast<QXYSeries*>(m_renting),
           static_cast<QXYSeries*>(m_breakEvenLine), static_cast<QXYSeries*>(m_breakEvenPoint)}) {
@@ -145,7 +179,6 @@ NetWorthChart::NetWorthChart()
         series->attachAxis(m_years);
         series->attachAxis(m_money);
     }
-    legend()->setAlignment(Qt::AlignBottom);
     hideFromLegend(legend(), m_breakEvenLine);
     hideFromLegend(legend(), m_breakEvenPoint);
 
@@ -186,32 +219,9 @@ void NetWorthChart::setYears(const std::vector<NetWorthYear>& years,
     m_buying->setPointsVisible(points);
     m_renting->setPointsVisible(points);
 
-    if (last >= 2)
-        m_years->setRange(1, last);
-    else
-        m_years->setRange(0.5, 1.5);
-    m_years->setTickInterval(yearStep(std::max(last, 1)));
-
+    setYearRange(*m_years, last);
     const AxisScale scale = niceScale(low, high);
-    // Every label is a text item of its own: they are made anew only when the scale changes.
-    const QLocale locale;
-    if (scale.Minimum != m_scale.Minimum || scale.Maximum != m_scale.Maximum ||
-        scale.Step != m_scale.Step || locale != m_scaleLocale) {
-        m_scale = scale;
-        m_scaleLocale = locale;
-        const int decimals = stepDecimals(scale.Step);
-        for (const QString& label : m_money->categoriesLabels())
-            m_money->remove(label);
-        // The first category ends at the lowest tick, so that it is labelled too.
-        m_money->setStartValue(scale.Minimum - scale.Step);
-        const int ticks = int(std::lround((scale.Maximum - scale.Minimum) / scale.Step));
-        for (int i = 0; i <= ticks; ++i) {
-            const double at = scale.Minimum + i * scale.Step;
-            m_money->append(
-                formatMoney(std::fabs(at) < scale.Step / 2 ? 0.0 : at, locale, decimals), at);
-        }
-        m_money->setRange(scale.Minimum, scale.Maximum);
-    }
+    m_money->setScale(scale);
 
     if (atBreakEven) {
         m_breakEven = QPointF(atBreakEven->Year, atBreakEven->NetWorthBuy);

@@ -5,13 +5,13 @@
 
 #include "NetWorth.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLocale>
 
 #include <optional>
 #include <vector>
 
-class QCategoryAxis;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QScatterSeries;
@@ -27,6 +27,26 @@ struct AxisScale {
     double Step = 1;
 };
 AxisScale niceScale(double low, double high);
+
+// A money axis labelled as the fields write money, one label at each tick of its scale. Every
+// label is a text item of its own, so they are made anew only when the scale or the locale
+// changes.
+class MoneyAxis : public QCategoryAxis {
+    Q_OBJECT
+public:
+    explicit MoneyAxis(QObject* parent = nullptr);
+    void setScale(const AxisScale& scale);
+
+private:
+    AxisScale m_scale{0, 0, 0};
+    QLocale m_locale;
+};
+
+// What the charts of money by year share: the chart fills its view (no rounded card with wide
+// margins), the legend goes below, years run along the bottom and money up the left.
+void setUpYearChart(QChart& chart, QValueAxis& years, MoneyAxis& money);
+// The year axis from 1 to lastYear with a tick every 1, 2 or 5 times a power of ten years.
+void setYearRange(QValueAxis& years, int32_t lastYear);
 
 class NetWorthChart : public QChart {
     Q_OBJECT
@@ -51,11 +71,9 @@ private:
     QLineSeries* m_breakEvenLine;
     QScatterSeries* m_breakEvenPoint;
     QValueAxis* m_years;
-    QCategoryAxis* m_money;
+    MoneyAxis* m_money;
     QGraphicsSimpleTextItem* m_breakEvenLabel;
     std::optional<QPointF> m_breakEven;
-    AxisScale m_scale{0, 0, 0};
-    QLocale m_scaleLocale;
 };
 
 } // namespace hw

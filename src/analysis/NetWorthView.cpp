@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "NetWorthAssumptionsPanel.h"
 #include "NetWorthChart.h"
+#include "NetWorthLedgerCsv.h"
 #include "NetWorthSentences.h"
 #include "NetWorthTableModel.h"
 #include "SaveFileQuestion.h"
@@ -40,11 +41,42 @@ namespace hw {
 namespace {
 
 const QString ExportTitle = QStringLiteral("Export Net Worth Table");
+const QString LedgerTitle = QStringLiteral("Export Monthly Ledger");
 
 // Where the last table went, for as long as the program runs.
 QString& exportFolder() {
     static QString folder;
     return folder;
+}
+
+// Asks where to save a CSV file, starting in the folder of the last export; empty when the user
+// cancelled. A name without an extension gets ".csv".
+QString askCsvPath(QWidget* parent, const QString& title, const QString& proposedName) {
+    QString& folder = exportFolder();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    QString path = askSaveFileName(parent, title, QDir(folder).filePath(proposedName),
+                                   QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return path;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    folder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void saveCsv(QWidget* parent, const QString& title, const QString& what, const QString& path,
+             const QByteArray& content) {
+    try {
+        saveAtomically(path, content);
+    } catch (const AtomicSaveError& error) {
+        MessageBox::showOk(parent, title,
+                           QStringLiteral("The %1 could not be saved as\n%2\n\n%3")
+                               .arg(what, QDir::toNativeSeparators(path), error.reason()),
+                           QMessageBox::Critical);
+    }
 }
 
 QLabel* sentenceLabel(QWidget* parent, const char* name) {
@@ -122,6 +154,16 @@ NetWorthView::NetWorthView(QWidget* parent) : QWidget(parent) {
     m_export->setToolTip(exportTip);
     m_export->setStatusTip(exportTip);
 
+    m_exportLedger = new QPushButton(QStringLiteral("Export Monthly Le&dger ..."), this);
+    m_exportLedger->setObjectName(QStringLiteral("btnNetWorthExportLedger"));
+    m_exportLedger->setAutoDefault(false);
+    const QString ledgerTip =
+        QStringLiteral("Save every month's cash flows and both portfolios as a CSV file");
+    m_exportLedger->setToolTip(ledgerTip);
+    m_exportLedger->setStatusTip(ledgerTip);
+    m_exportLedger->setAccessibleName(QStringLiteral("Export Monthly Ledger"));
+    m_exportLedger->setAccessibleDescription(ledgerTip);
+
     m_help = new QPushButton(QStringLiteral("He&lp"), this);
     m_help->setObjectName(QStringLiteral("btnNetWorthHelp"));
     m_help->setAutoDefault(false);
@@ -159,6 +201,7 @@ NetWorthView::NetWorthView(QWidget* parent) : QWidget(parent) {
     buttons->addStretch();
     buttons->addWidget(m_copy);
     buttons->addWidget(m_export);
+    buttons->addWidget(m_exportLedger);
     auto* tableLayout = new QVBoxLayout(tablePane);
     tableLayout->setContentsMargins(0, 0, 0, 0);
     tableLayout->addWidget(m_table, 1);
@@ -184,6 +227,7 @@ NetWorthView::NetWorthView(QWidget* parent) : QWidget(parent) {
     connect(copy, &QAction::triggered, this, &NetWorthView::copyToClipboard);
     connect(m_copy, &QPushButton::clicked, this, &NetWorthView::copyToClipboard);
     connect(m_export, &QPushButton::clicked, this, &NetWorthView::exportCsv);
+    connect(m_exportLedger, &QPushButton::clicked, this, &NetWorthView::exportLedger);
     connect(m_help, &QPushButton::clicked, this,
             [] { HelpSystem::current().showContext(HelpContext); });
     connect(m_panel, &NetWorthAssumptionsPanel::assumptionsChanged, this,
@@ -198,8 +242,10 @@ NetWorthView::NetWorthView(QWidget* parent) : QWidget(parent) {
     setTabOrder(m_table, m_help);
     setTabOrder(m_help, m_copy);
     setTabOrder(m_copy, m_export);
+    setTabOrder(m_export, m_exportLedger);
     m_copy->setEnabled(false);
     m_export->setEnabled(false);
+    m_exportLedger->setEnabled(false);
 }
 
 void NetWorthView::showComparison(const RentBuyInputs& inputs, const RentBuyResults& results) {
@@ -284,9 +330,12 @@ void NetWorthView::recalculate() {
     m_chart->setYears(result.Years, result.BreakEvenYear);
     m_model->setRows(result.Years);
     m_result = std::move(result);
+    m_resultInputs = *m_inputs;
+    m_resultAssumptions = assumptions;
     fitColumns();
     m_copy->setEnabled(true);
     m_export->setEnabled(true);
+    m_exportLedger->setEnabled(true);
     refreshStatus();
 }
 
@@ -392,27 +441,26 @@ QByteArray NetWorthView::csv() const {
 void NetWorthView::exportCsv() {
     if (!hasFigures())
         return;
-    QString& folder = exportFolder();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    QString path = askSaveFileName(
-        window(), ExportTitle, QDir(folder).filePath(QStringLiteral("Hearthwise net worth.csv")),
-        QStringLiteral("CSV files (*.csv)"));
-    if (path.isEmpty())
+    const QString path =
+        askCsvPath(window(), ExportTitle, QStringLiteral("Hearthwise net worth.csv"));
+    if (!path.isEmpty())
+        saveCsv(window(), ExportTitle, QStringLiteral("table"), path, csv());
+}
+
+QByteArray NetWorthView::ledgerCsv() const {
+    if (!hasFigures())
+        return {};
+    return QByteArray::fromStdString(
+        netWorthLedgerCsv(netWorthLedger(m_resultInputs, m_resultAssumptions)));
+}
+
+void NetWorthView::exportLedger() {
+    if (!hasFigures())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
-    folder = QFileInfo(path).absolutePath();
-    try {
-        saveAtomically(path, csv());
-    } catch (const AtomicSaveError& error) {
-        MessageBox::showOk(window(), ExportTitle,
-                           QStringLiteral("The table could not be saved as\n%1\n\n%2")
-                               .arg(QDir::toNativeSeparators(path), error.reason()),
-                           QMessageBox::Critical);
-    }
+    const QString path =
+        askCsvPath(window(), LedgerTitle, QStringLiteral("Hearthwise monthly ledger.csv"));
+    if (!path.isEmpty())
+        saveCsv(window(), LedgerTitle, QStringLiteral("ledger"), path, ledgerCsv());
 }
 
 } // namespace hw

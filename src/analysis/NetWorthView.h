@@ -64,6 +64,12 @@ public:
     void exportCsv();
     // The whole table, in the order on screen, as CSV.
     QByteArray csv() const;
+    // Asks where to save the monthly ledger of the figures shown and saves it as CSV; a failure
+    // is reported in a message box and leaves the old file as it was.
+    void exportLedger();
+    // Every month of the figures shown, as hearthwise-calc --ledger writes it; empty without
+    // figures.
+    QByteArray ledgerCsv() const;
 
 signals:
     // The user changed an assumption, or restored the defaults, and every value is acceptable.
@@ -90,6 +96,7 @@ private:
     QTableView* m_table = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_export = nullptr;
+    QPushButton* m_exportLedger = nullptr;
     QPushButton* m_help = nullptr;
     QLabel* m_status = nullptr;
 
@@ -97,6 +104,9 @@ private:
     RentBuyVerdict m_classicVerdict = RentBuyVerdict::TossUp;
     int32_t m_classicYears = 0;
     std::optional<NetWorthResult> m_result;
+    // What the figures shown were computed from, for the ledger.
+    RentBuyInputs m_resultInputs;
+    NetWorthAssumptions m_resultAssumptions;
     bool m_comparisonFailed = false;
     QString m_problem; // why the figures could not be recomputed, if they could not
     QString m_notice;

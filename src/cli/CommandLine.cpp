@@ -5,6 +5,7 @@
 #include "Evaluation.h"
 #include "Formats.h"
 #include "MathErrors.h"
+#include "NetWorthLedgerCsv.h"
 #include "NetWorthReport.h"
 #include "Scenario.h"
 #include "ScenarioComparison.h"
@@ -535,8 +536,8 @@ int run(const QStringList& arguments, std::FILE* in, Output& out, std::FILE* err
     }
     if (ledger && !ev.failure) {
         try {
-            out.write(
-                ledgerCsv(netWorthLedger(numericInputs(scenario), netWorthInputs.assumptions)));
+            out.write(netWorthLedgerCsv(
+                netWorthLedger(numericInputs(scenario), netWorthInputs.assumptions)));
             return ExitOk;
         } catch (const EMathError& e) {
             ev.failure = Failure{e.kind(), std::string("net worth: ") + e.what()};

@@ -60,32 +60,6 @@ constexpr NetWorthColumn yearColumns[] = {
     {"NetWorthRent", "Net worth rent", &NetWorthYear::NetWorthRent},
 };
 
-struct MonthColumn {
-    const char* name;
-    double NetWorthMonth::*member;
-};
-
-constexpr MonthColumn monthColumns[] = {
-    {"Rent", &NetWorthMonth::Rent},
-    {"MortgagePayment", &NetWorthMonth::MortgagePayment},
-    {"Interest", &NetWorthMonth::Interest},
-    {"Principal", &NetWorthMonth::Principal},
-    {"PMI", &NetWorthMonth::PMI},
-    {"PropertyTax", &NetWorthMonth::PropertyTax},
-    {"Maintenance", &NetWorthMonth::Maintenance},
-    {"HomeownersInsurance", &NetWorthMonth::HomeownersInsurance},
-    {"RentersInsurance", &NetWorthMonth::RentersInsurance},
-    {"HOAFees", &NetWorthMonth::HOAFees},
-    {"TaxSaving", &NetWorthMonth::TaxSaving},
-    {"OwnerOutlay", &NetWorthMonth::OwnerOutlay},
-    {"RenterOutlay", &NetWorthMonth::RenterOutlay},
-    {"PaidIntoOwnerPortfolio", &NetWorthMonth::PaidIntoOwnerPortfolio},
-    {"PaidIntoRenterPortfolio", &NetWorthMonth::PaidIntoRenterPortfolio},
-    {"Balance", &NetWorthMonth::Balance},
-    {"OwnerPortfolio", &NetWorthMonth::OwnerPortfolio},
-    {"RenterPortfolio", &NetWorthMonth::RenterPortfolio},
-};
-
 } // namespace
 
 std::string alignedColumns(const std::vector<std::vector<std::string>>& rows,
@@ -373,24 +347,6 @@ void appendNetWorthColumns(std::string& out, const NetWorthResult& r) {
     out += ',';
     if (r.BreakEvenRent)
         out += number(*r.BreakEvenRent);
-}
-
-std::string ledgerCsv(const std::vector<NetWorthMonth>& months) {
-    std::string out = "Year,Month,MonthNumber";
-    for (const MonthColumn& c : monthColumns)
-        (out += ',') += c.name;
-    out += '\n';
-    for (const NetWorthMonth& m : months) {
-        out += std::to_string(m.Year);
-        (out += ',') += std::to_string(m.Month);
-        (out += ',') += std::to_string(m.MonthNumber);
-        for (const MonthColumn& c : monthColumns) {
-            out += ',';
-            appendNumber(out, m.*c.member);
-        }
-        out += '\n';
-    }
-    return out;
 }
 
 } // namespace hw::cli

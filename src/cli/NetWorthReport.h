@@ -56,7 +56,4 @@ void appendNetWorthColumns(std::string& out, const NetWorthResult& result);
 std::string alignedColumns(const std::vector<std::vector<std::string>>& rows,
                            const std::string& indent);
 
-// Every month: a header line and one row per month, every field of NetWorthMonth.
-std::string ledgerCsv(const std::vector<NetWorthMonth>& months);
-
 } // namespace hw::cli

@@ -81,6 +81,8 @@ void MainWindow::connectEvents() {
     on(m_ui.mnuPopYearByYear, &MainWindow::showYearByYear);
     on(m_ui.mnuFileNetWorth, &MainWindow::showNetWorth);
     on(m_ui.mnuPopNetWorth, &MainWindow::showNetWorth);
+    on(m_ui.mnuFileCompareScenarios, &MainWindow::showCompareScenarios);
+    on(m_ui.mnuPopCompareScenarios, &MainWindow::showCompareScenarios);
     on(m_ui.mnuFileSaveReport, &MainWindow::saveReportAsPdf);
     on(m_ui.mnuFilePrintReport, &MainWindow::printReport);
     for (QAction* action :

@@ -39,6 +39,8 @@ class StatusBar;
 class UrlLabel;
 class PromotionPage;
 class NetWorthWindow;
+class CompareScenariosWindow;
+struct Scenario;
 class YearByYearWindow;
 
 // The last-used inputs, named after the keys of the saved-values file.
@@ -75,6 +77,8 @@ public:
     // comparison) and the report.
     void showYearByYear();
     void showNetWorth();
+    // The Compare Scenarios window (one, non-modal); it follows this window's values.
+    void showCompareScenarios();
     void saveReportAsPdf();
     void printReport();
     // Puts the example values into the fields and compares them.
@@ -163,10 +167,12 @@ private:
         QAction* mnuFileExit1 = nullptr;
         QAction* mnuFileYearByYear = nullptr;
         QAction* mnuFileNetWorth = nullptr;
+        QAction* mnuFileCompareScenarios = nullptr;
         QAction* mnuFileSaveReport = nullptr;
         QAction* mnuFilePrintReport = nullptr;
         QAction* mnuPopYearByYear = nullptr;
         QAction* mnuPopNetWorth = nullptr;
+        QAction* mnuPopCompareScenarios = nullptr;
         QAction* mnuWOHome = nullptr;
         QAction* mnuWOApplicationInformation = nullptr;
         QAction* mnuWOSuggestionBox = nullptr;
@@ -215,6 +221,9 @@ private:
     // is no number.
     std::optional<RentBuyInputs> lastComparedInputs() const;
     QString taxRateProblem() const;
+    // This window's values as a scenario: the last compared inputs, the tax rate's text and the
+    // net-worth assumptions.
+    Scenario windowScenario() const;
 
     // Runs an event handler; an error that escapes it goes to reportException, so that no
     // exception ever reaches Qt.
@@ -233,6 +242,8 @@ private:
     PromotionPage* m_promotionPage = nullptr;
     QPointer<YearByYearWindow> m_yearByYear; // created on first use
     QPointer<NetWorthWindow> m_netWorth;     // likewise
+    // Likewise created on first use.
+    QPointer<CompareScenariosWindow> m_compareScenarios;
     int m_webPanel = -1;
     int m_hintPanel = -1;
 

@@ -1,15 +1,18 @@
-// The year-by-year and net-worth windows and the report. All start from the inputs of the last
-// completed comparison: the fields' last values and the tax rate's text. The windows then follow
-// every comparison through comparisonCompleted and comparisonFailed.
+// The year-by-year, net-worth and Compare Scenarios windows and the report. All start from the
+// inputs of the last completed comparison: the fields' last values and the tax rate's text. The
+// windows then follow every comparison through comparisonCompleted and comparisonFailed.
 
 #include "MainWindow.h"
 
+#include "CompareScenariosWindow.h"
+#include "ComparisonReport.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
 #include "Report.h"
 #include "SaveFileQuestion.h"
+#include "ScenarioFile.h"
 #include "TextToNumber.h"
 #include "UncertaintyView.h"
 #include "YearByYearWindow.h"
@@ -100,6 +103,9 @@ void MainWindow::showNetWorth() {
         // window is still open.
         connect(window, &NetWorthWindow::assumptionsChanged, this,
                 [this](const NetWorthAssumptions& a) { m_netWorthAssumptions = a; });
+        if (m_compareScenarios)
+            connect(window, &NetWorthWindow::assumptionsChanged, m_compareScenarios,
+                    &CompareScenariosWindow::currentValuesChanged);
         window->uncertaintyView()->setMonteCarloSettings(m_monteCarloSettings);
         connect(window, &NetWorthWindow::monteCarloSettingsChanged, this,
                 [this](const MonteCarloSettings& settings) { m_monteCarloSettings = settings; });
@@ -122,6 +128,57 @@ void MainWindow::showNetWorth() {
     m_netWorth->show();
     m_netWorth->raise();
     m_netWorth->activateWindow();
+}
+
+Scenario MainWindow::windowScenario() const {
+    Scenario scenario = defaultScenario();
+    const SavedInputs& v = m_savedInputs;
+    RentBuyInputs& in = scenario.Inputs;
+    in.CurrentRent = v.CurrentRent;
+    in.AnnualRentIncrease = v.AnnualRentIncrease;
+    in.PurchasePrice = v.PurchasePrice;
+    in.DownPaymentPercentage = v.DownPaymentPercentage;
+    in.TermInYears = v.TermInYears;
+    in.InterestRate = v.InterestRate;
+    in.YearsUntilSell = v.YearsUntilSell;
+    in.HomeAppreciationPercentage = v.HomeAppreciationPercentage;
+    in.PropertyTaxRate = v.PropertyTaxRate;
+    in.AnnualHomeownersInsurance = v.AnnualHomeownersInsurance;
+    // Scenarios keep the rate with '.' whatever the user's decimal separator; a text that is no
+    // number is kept as it is, and the comparison says so.
+    try {
+        scenario.IncomeTaxRateText =
+            QString::number(incomeTaxRate(), 'g', QLocale::FloatingPointShortest);
+    } catch (const EConvertError&) {
+        scenario.IncomeTaxRateText = m_ui.cbTaxRate->currentText();
+    }
+    scenario.NetWorth = m_netWorthAssumptions;
+    scenario.MonteCarlo = m_monteCarloSettings;
+    return scenario;
+}
+
+void MainWindow::showCompareScenarios() {
+    if (!m_compareScenarios) {
+        auto* window = new CompareScenariosWindow([this] { return windowScenario(); }, this);
+        m_compareScenarios = window;
+        window->setPdfWriter(
+            [](const ScenarioComparison& comparison, const QString& path, QString& reason) {
+                ComparisonReport report(comparison);
+                if (report.writePdf(path))
+                    return true;
+                reason = report.errorString();
+                return false;
+            });
+        connect(this, &MainWindow::comparisonCompleted, window,
+                &CompareScenariosWindow::currentValuesChanged);
+        if (m_netWorth)
+            connect(m_netWorth, &NetWorthWindow::assumptionsChanged, window,
+                    &CompareScenariosWindow::currentValuesChanged);
+        centerForm(window);
+    }
+    m_compareScenarios->show();
+    m_compareScenarios->raise();
+    m_compareScenarios->activateWindow();
 }
 
 void MainWindow::saveReportAsPdf() {

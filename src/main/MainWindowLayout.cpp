@@ -384,6 +384,8 @@ void MainWindow::buildMenus() {
                                    QStringLiteral("&Year by Year ..."), "yearbyyear"));
     m_ui.mnuFile->addAction(action(&m_ui.mnuFileNetWorth, "mnuFileNetWorth",
                                    QStringLiteral("&Net Worth ..."), "networth"));
+    m_ui.mnuFile->addAction(action(&m_ui.mnuFileCompareScenarios, "mnuFileCompareScenarios",
+                                   QStringLiteral("Co&mpare Scenarios ..."), nullptr));
     m_ui.mnuFile->addAction(action(&m_ui.mnuFileSaveReport, "mnuFileSaveReport",
                                    QStringLiteral("Save Report as &PDF ..."), "pdf"));
     m_ui.mnuFile->addAction(action(&m_ui.mnuFilePrintReport, "mnuFilePrintReport",
@@ -457,6 +459,8 @@ void MainWindow::buildMenus() {
                                   QStringLiteral("&Year by Year ..."), "yearbyyear"));
     m_ui.mnuPop->addAction(action(&m_ui.mnuPopNetWorth, "mnuPopNetWorth",
                                   QStringLiteral("&Net Worth ..."), "networth"));
+    m_ui.mnuPop->addAction(action(&m_ui.mnuPopCompareScenarios, "mnuPopCompareScenarios",
+                                  QStringLiteral("Co&mpare Scenarios ..."), nullptr));
     m_ui.mnuPop->addAction(action(&m_ui.mnuPopDisclaimer, "mnuPopDisclaimer",
                                   QStringLiteral("Disclaimer..."), "disclaimer"));
     m_ui.mnuPop->addAction(

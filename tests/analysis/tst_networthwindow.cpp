@@ -1,5 +1,6 @@
 // The net-worth window: the answer in words for the Reset values, assumptions typed in and out
-// of range, the yearly table against the engine, copying and CSV export, what a failed
+// of range, the yearly table against the engine, copying and CSV export, the monthly ledger
+// against hearthwise-calc's, what a failed
 // comparison of the main window leaves, the keyboard, the sensitivity and uncertainty tabs
 // following the comparisons and assumptions, and room for further tabs.
 
@@ -25,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSignalSpy>
@@ -171,6 +173,7 @@ private slots:
     void sortingAndCopyFollowTheScreen();
     void csvExport();
     void csvExportThatFails();
+    void ledgerExportIsTheCommandLines();
     void failedComparisonKeepsTheFigures();
     void unusableHorizonKeepsTheFigures();
     void keyboard();
@@ -481,6 +484,38 @@ void TestNetWorthWindow::csvExportThatFails() {
     m_boxes.clear();
 }
 
+void TestNetWorthWindow::ledgerExportIsTheCommandLines() {
+    // A short term and itemized deductions, so that payments stop and tax savings appear.
+    RentBuyInputs in = resetInputs();
+    in.YearsUntilSell = 12;
+    in.TermInYears = 10;
+    in.DownPaymentPercentage = 10;
+    NetWorthAssumptions assumptions;
+    assumptions.StandardDeduction = 1000;
+    assumptions.MonthlyHOA = 50;
+    m_view->setAssumptions(assumptions);
+    m_window->followComparison(in, compareRentBuy(in));
+    QTemporaryDir dir;
+    m_answer = dir.filePath(QStringLiteral("ledger")); // the extension is added
+
+    QTest::mouseClick(part<QPushButton>("btnNetWorthExportLedger"), Qt::LeftButton);
+
+    QCOMPARE(m_questions,
+             QStringList{QStringLiteral(
+                 "Export Monthly Ledger|Hearthwise monthly ledger.csv|CSV files (*.csv)")});
+    QFile file(m_answer + QStringLiteral(".csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QProcess calc;
+    calc.start(QCoreApplication::applicationDirPath() + QStringLiteral("/hearthwise-calc"),
+               {"--ledger", "YearsUntilSell=12", "TermInYears=10", "DownPaymentPercentage=10",
+                "StandardDeduction=1000", "MonthlyHOA=50"});
+    QVERIFY(calc.waitForFinished(-1));
+    QCOMPARE(calc.exitCode(), 0);
+    QCOMPARE(written, calc.readAllStandardOutput());
+    QCOMPARE(written.count('\n'), 1 + 12 * 12);
+}
+
 void TestNetWorthWindow::failedComparisonKeepsTheFigures() {
     const QString before = m_view->headline();
     const std::vector<NetWorthYear> years = m_view->result()->Years;
@@ -532,7 +567,7 @@ void TestNetWorthWindow::keyboard() {
     const auto& table = netWorthAssumptionInfo();
     field(QString::fromLatin1(table[0].Key))->setFocus(Qt::TabFocusReason);
     QStringList visited;
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 17; ++i) {
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -541,7 +576,7 @@ void TestNetWorthWindow::keyboard() {
         expected << QStringLiteral("edt") + QString::fromLatin1(info.Key);
     expected << QStringLiteral("btnNetWorthDefaults") << QStringLiteral("tblNetWorthYears")
              << QStringLiteral("btnNetWorthHelp") << QStringLiteral("btnNetWorthCopy")
-             << QStringLiteral("btnNetWorthExport");
+             << QStringLiteral("btnNetWorthExport") << QStringLiteral("btnNetWorthExportLedger");
     QCOMPARE(visited, expected);
 
     // Each label's access key reaches its field.

@@ -1,14 +1,14 @@
 #pragma once
 
-// Numbers as hearthwise-calc prints them: the fewest significant digits that read back as the
-// same double, written out as a plain decimal, never with an exponent (200000, 0.1, 0.0000001).
-// Spreadsheets and people read these without surprise, and they stay exact for programs.
+// Numbers as hearthwise-calc and the monthly ledger write them: the fewest significant digits that
+// read back as the same double, written out as a plain decimal, never with an exponent (200000,
+// 0.1, 0.0000001). Spreadsheets and people read these without surprise, and they stay exact.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-namespace hw::cli {
+namespace hw {
 
 // significand × 10^exponent, the significand without trailing zeros.
 struct Decimal {
@@ -31,4 +31,4 @@ char* writePlainDecimal(char* out, double value);
 
 void appendNumber(std::string& out, double value);
 
-} // namespace hw::cli
+} // namespace hw

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-using namespace hw::cli;
+using namespace hw;
 
 namespace {
 

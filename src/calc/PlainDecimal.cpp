@@ -10,7 +10,7 @@
 // with three 128-bit products which of the nearby decimals lie inside it. It gives the same
 // digits as std::to_chars, about four times faster, which matters to --batch.
 
-namespace hw::cli {
+namespace hw {
 
 namespace {
 
@@ -310,4 +310,4 @@ void appendNumber(std::string& out, double value) {
     out.append(buffer, writePlainDecimal(buffer, value));
 }
 
-} // namespace hw::cli
+} // namespace hw

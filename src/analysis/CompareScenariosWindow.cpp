@@ -1,0 +1,695 @@
+#include "CompareScenariosWindow.h"
+
+#include "AtomicSave.h"
+#include "ComparisonTable.h"
+#include "HelpSystem.h"
+#include "MessageBox.h"
+#include "SaveFileQuestion.h"
+#include "ScenarioAdvantageChart.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace hw {
+
+namespace {
+
+const QString WindowTitle = QStringLiteral("Compare Scenarios");
+const QString CsvTitle = QStringLiteral("Export Comparison as CSV");
+const QString PdfTitle = QStringLiteral("Save Comparison as PDF");
+
+// Where the last scenario came from or the last export went, for as long as the program runs.
+QString& lastFolder() {
+    static QString folder;
+    return folder;
+}
+
+// A pale amber that dark text reads well on, in light and dark palettes alike.
+const QColor DiffersBackground(0xFF, 0xE8, 0xA3);
+const QColor DiffersText(0x20, 0x20, 0x20);
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption,
+                    const QString& accessibleName, const QString& tip) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    b->setToolTip(tip);
+    b->setStatusTip(tip);
+    b->setAccessibleName(accessibleName);
+    b->setAccessibleDescription(tip);
+    return b;
+}
+
+QLabel* sentenceLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QTableWidget* table(QWidget* parent, const char* name, const QString& accessibleName,
+                    const QString& description) {
+    auto* t = new QTableWidget(parent);
+    t->setObjectName(QLatin1String(name));
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setTabKeyNavigation(false);
+    t->setWordWrap(false);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+    t->horizontalHeader()->setHighlightSections(false);
+    t->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    t->horizontalHeader()->setMinimumHeight(2 * t->fontMetrics().lineSpacing() + 8);
+    t->setAccessibleName(accessibleName);
+    t->setAccessibleDescription(description);
+    return t;
+}
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    item->setToolTip(text);
+    return item;
+}
+
+// What each column needs: its widest cell, drawn bold as a differing row is, or the longest word
+// of its title, whichever is wider; titles wrap onto a second line.
+std::vector<int> columnWidths(const QTableWidget* t) {
+    QFont bold = t->font();
+    bold.setBold(true);
+    const QFontMetrics cells(bold);
+    const QFontMetrics titles(t->horizontalHeader()->font());
+    constexpr int Padding = 14;
+    const int widest = 20 * cells.horizontalAdvance(QLatin1Char('0'));
+    std::vector<int> widths;
+    for (int c = 0; c < t->columnCount(); ++c) {
+        int width = 0;
+        if (const QTableWidgetItem* title = t->horizontalHeaderItem(c)) {
+            for (const QString& word : title->text().split(QLatin1Char(' ')))
+                width = std::max(width, titles.horizontalAdvance(word) + Padding);
+        }
+        for (int r = 0; r < t->rowCount(); ++r) {
+            const QTableWidgetItem* item = t->item(r, c);
+            if (item && t->columnSpan(r, c) == 1)
+                width = std::max(width, cells.horizontalAdvance(item->text()) + Padding);
+        }
+        // A long message (why a comparison stopped) is cut short; its tooltip holds it whole.
+        widths.push_back(c == 0 ? width : std::min(width, widest));
+    }
+    return widths;
+}
+
+// Sets the widths and returns the table's whole width.
+int applyWidths(QTableWidget* t, const std::vector<int>& widths) {
+    int total = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < t->columnCount() && c < int(widths.size()); ++c) {
+        t->setColumnWidth(c, widths[std::size_t(c)]);
+        total += widths[std::size_t(c)];
+    }
+    return total;
+}
+
+// The local files among dropped data; none when anything else is dropped.
+QStringList droppedFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+bool sameValues(const Scenario& a, const Scenario& b) {
+    if (a.IncomeTaxRateText != b.IncomeTaxRateText)
+        return false;
+    for (std::size_t k = 0; k < scenarioKeys().size(); ++k) {
+        if (!sameScenarioValue(a, b, k))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_current(std::move(current)) {
+    setObjectName(QStringLiteral("frmCompareScenarios"));
+    setWindowTitle(WindowTitle);
+    // As tall as the screen allows, so that both tables show most of their rows.
+    QSize size(1200, 960);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() - QSize(40, 60));
+    resize(size);
+
+    auto* listLabel = new QLabel(QStringLiteral("Sce&narios:"), this);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("lstCompareScenarios"));
+    m_list->setAccessibleName(QStringLiteral("Scenarios"));
+    m_list->setAccessibleDescription(
+        QStringLiteral("The two to four scenarios compared, in the order of the table's columns"));
+    m_list->setMaximumHeight(5 * m_list->fontMetrics().lineSpacing() + 12);
+    listLabel->setBuddy(m_list);
+
+    m_add = button(this, "btnCompareAddScenario", QStringLiteral("&Add Scenario ..."),
+                   QStringLiteral("Add Scenario"),
+                   QStringLiteral("Add one or more scenario files to the comparison"));
+    m_addCurrent = button(this, "btnCompareAddCurrent", QStringLiteral("Add &Current Window"),
+                          QStringLiteral("Add Current Window"),
+                          QStringLiteral("Add the main window's values, which the comparison "
+                                         "then follows as they change"));
+    m_remove = button(this, "btnCompareRemove", QStringLiteral("&Remove"), QStringLiteral("Remove"),
+                      QStringLiteral("Take the selected scenario out of the comparison"));
+
+    m_note = sentenceLabel(this, "lblCompareNote");
+    m_note->setAccessibleName(QStringLiteral("Note"));
+    m_note->hide();
+    m_summary = sentenceLabel(this, "lblCompareSummary");
+    m_summary->setAccessibleName(QStringLiteral("Best at the horizon"));
+    QFont big = m_summary->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.2);
+    m_summary->setFont(big);
+
+    auto* inputsLabel = new QLabel(QStringLiteral("&Inputs:"), this);
+    m_inputs = table(this, "tblCompareInputs", QStringLiteral("Inputs"),
+                     QStringLiteral("One row per input and assumption, one column per "
+                                    "scenario; the last column marks the rows that differ"));
+    inputsLabel->setBuddy(m_inputs);
+    auto* resultsLabel = new QLabel(QStringLiteral("Re&sults:"), this);
+    m_results = table(this, "tblCompareResults", QStringLiteral("Results"),
+                      QStringLiteral("The classic comparison's totals and verdict and the "
+                                     "net-worth comparison's results, one column per scenario"));
+    resultsLabel->setBuddy(m_results);
+
+    m_chart = new ScenarioAdvantageChart;
+    m_chartView = new QChartView(m_chart, this);
+    m_chartView->setObjectName(QStringLiteral("chtCompareAdvantage"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumSize(360, 260);
+    m_chartView->setFocusPolicy(Qt::NoFocus);
+    m_chartView->setAccessibleName(QStringLiteral("Advantage of buying by year"));
+    m_chart->legend()->hide();
+    m_legend = new QWidget(this);
+    m_legend->setObjectName(QStringLiteral("pnlCompareLegend"));
+    new QGridLayout(m_legend);
+    auto* chartPane = new QWidget(this);
+    auto* chartLayout = new QVBoxLayout(chartPane);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(m_chartView, 1);
+    chartLayout->addWidget(m_legend);
+
+    m_help = button(this, "btnCompareHelp", QStringLiteral("&Help"), QStringLiteral("Help"),
+                    QStringLiteral("How scenarios are compared"));
+    m_exportCsv = button(this, "btnCompareExportCsv", QStringLiteral("&Export CSV ..."),
+                         QStringLiteral("Export CSV"),
+                         QStringLiteral("Save the comparison as a CSV file for a spreadsheet"));
+    m_savePdf = button(this, "btnCompareSavePdf", QStringLiteral("Save Report as &PDF ..."),
+                       QStringLiteral("Save Report as PDF"),
+                       QStringLiteral("Save the comparison, its chart and the best scenario as "
+                                      "a PDF report"));
+    m_close = button(this, "btnCompareClose", QStringLiteral("Cl&ose"), QStringLiteral("Close"),
+                     QStringLiteral("Close this window (Esc)"));
+
+    auto* listButtons = new QVBoxLayout;
+    listButtons->addWidget(m_add);
+    listButtons->addWidget(m_addCurrent);
+    listButtons->addWidget(m_remove);
+    listButtons->addStretch();
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(m_list, 1);
+    listRow->addLayout(listButtons);
+
+    auto* tablesPane = new QWidget(this);
+    auto* tables = new QVBoxLayout(tablesPane);
+    tables->setContentsMargins(0, 0, 0, 0);
+    tables->addWidget(inputsLabel);
+    tables->addWidget(m_inputs, 3);
+    tables->addWidget(resultsLabel);
+    tables->addWidget(m_results, 2);
+
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splCompare"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(tablesPane);
+    m_splitter->addWidget(chartPane);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_help);
+    buttons->addStretch();
+    buttons->addWidget(m_exportCsv);
+    buttons->addWidget(m_savePdf);
+    buttons->addWidget(m_close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(listLabel);
+    layout->addLayout(listRow);
+    layout->addWidget(m_note);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_splitter, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(m_list, m_add);
+    setTabOrder(m_add, m_addCurrent);
+    setTabOrder(m_addCurrent, m_remove);
+    setTabOrder(m_remove, m_inputs);
+    setTabOrder(m_inputs, m_results);
+    setTabOrder(m_results, m_help);
+    setTabOrder(m_help, m_exportCsv);
+    setTabOrder(m_exportCsv, m_savePdf);
+    setTabOrder(m_savePdf, m_close);
+
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setObjectName(QStringLiteral("keyCloseCompareScenarios"));
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    auto* remove = new QAction(QStringLiteral("Remove"), m_list);
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    m_list->addAction(remove);
+    connect(remove, &QAction::triggered, this, [this] { removeScenario(m_list->currentRow()); });
+
+    connect(m_add, &QPushButton::clicked, this, &CompareScenariosWindow::chooseFiles);
+    connect(m_addCurrent, &QPushButton::clicked, this, &CompareScenariosWindow::addCurrentWindow);
+    connect(m_remove, &QPushButton::clicked, this,
+            [this] { removeScenario(m_list->currentRow()); });
+    connect(m_list, &QListWidget::currentRowChanged, this, [this] { refreshButtons(); });
+    connect(m_help, &QPushButton::clicked, this,
+            [] { HelpSystem::current().showContext(HelpContext); });
+    connect(m_exportCsv, &QPushButton::clicked, this, &CompareScenariosWindow::exportCsv);
+    connect(m_savePdf, &QPushButton::clicked, this, &CompareScenariosWindow::savePdf);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+
+    setAcceptDrops(true);
+    recompute();
+}
+
+void CompareScenariosWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFiles(event->mimeData()).isEmpty() && m_entries.size() < MaxComparedScenarios)
+        event->acceptProposedAction();
+}
+
+void CompareScenariosWindow::dropEvent(QDropEvent* event) {
+    const QStringList paths = droppedFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    addFiles(paths);
+}
+
+void CompareScenariosWindow::setPdfWriter(PdfWriter writer) {
+    m_pdfWriter = std::move(writer);
+    refreshButtons();
+}
+
+QString CompareScenariosWindow::summaryText() const {
+    return m_summary->text();
+}
+
+QString CompareScenariosWindow::noteText() const {
+    return m_note->isHidden() ? QString() : m_note->text();
+}
+
+void CompareScenariosWindow::showNote(const QStringList& lines) {
+    m_note->setText(lines.join(QLatin1Char('\n')));
+    m_note->setVisible(!lines.isEmpty());
+}
+
+QString CompareScenariosWindow::folder() const {
+    QString& folder = lastFolder();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return folder;
+}
+
+void CompareScenariosWindow::chooseFiles() {
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, QStringLiteral("Add Scenario"), folder(),
+        QStringLiteral("Hearthwise scenarios (*%1)").arg(QLatin1String(ScenarioFileExtension)));
+    if (paths.isEmpty())
+        return;
+    lastFolder() = QFileInfo(paths.front()).absolutePath();
+    addFiles(paths);
+}
+
+void CompareScenariosWindow::addFiles(const QStringList& paths) {
+    QStringList refused;
+    bool added = false;
+    for (const QString& path : paths) {
+        if (m_entries.size() >= MaxComparedScenarios) {
+            refused << QDir::toNativeSeparators(path);
+            continue;
+        }
+        OpenedScenario opened;
+        try {
+            opened = readScenario(path);
+        } catch (const ScenarioError& error) {
+            MessageBox::showOk(this, WindowTitle, error.message(), QMessageBox::Warning);
+            continue;
+        }
+        const QString file = QFileInfo(path).fileName();
+        QStringList notes;
+        // The simulation's settings play no part here, so only the keys of the table are named.
+        QStringList missing;
+        for (const QString& key : std::as_const(opened.MissingKeys)) {
+            const int index = findScenarioKey(key);
+            if (index >= 0 && scenarioKeys()[std::size_t(index)].Group != ScenarioGroup::MonteCarlo)
+                missing << key;
+        }
+        if (!missing.isEmpty())
+            notes << QStringLiteral("%1 does not give %2; %3 the usual default.")
+                         .arg(file, missing.join(QStringLiteral(", ")),
+                              missing.size() == 1 ? QStringLiteral("it takes")
+                                                  : QStringLiteral("they take"));
+        for (const QString& warning : std::as_const(opened.Warnings))
+            notes << QStringLiteral("%1: %2").arg(file, warning);
+        m_entries.push_back(
+            {std::move(opened.Value), QFileInfo(path).absoluteFilePath(), false, notes});
+        added = true;
+    }
+    if (!refused.isEmpty())
+        MessageBox::showOk(this, WindowTitle,
+                           QStringLiteral("A comparison takes at most %1 scenarios, so these "
+                                          "files were not added:\n%2")
+                               .arg(MaxComparedScenarios)
+                               .arg(refused.join(QLatin1Char('\n'))),
+                           QMessageBox::Information);
+    if (added) {
+        recompute();
+        m_list->setCurrentRow(scenarioCount() - 1);
+    }
+}
+
+void CompareScenariosWindow::addCurrentWindow() {
+    if (!m_current || m_entries.size() >= MaxComparedScenarios)
+        return;
+    for (const Entry& e : m_entries) {
+        if (e.Current)
+            return;
+    }
+    Scenario scenario = m_current();
+    scenario.Name = QLatin1String(CurrentWindowName);
+    m_entries.push_back({std::move(scenario), QString(), true, QStringList()});
+    recompute();
+    m_list->setCurrentRow(scenarioCount() - 1);
+}
+
+void CompareScenariosWindow::removeScenario(int index) {
+    if (index < 0 || index >= scenarioCount())
+        return;
+    m_entries.erase(m_entries.begin() + index);
+    recompute();
+    m_list->setCurrentRow(std::min(index, scenarioCount() - 1));
+}
+
+void CompareScenariosWindow::currentValuesChanged() {
+    if (!m_current)
+        return;
+    for (Entry& e : m_entries) {
+        if (!e.Current)
+            continue;
+        Scenario scenario = m_current();
+        scenario.Name = QLatin1String(CurrentWindowName);
+        // Leaving a field without changing it runs a comparison too; that changes nothing here.
+        if (sameValues(scenario, e.Value))
+            return;
+        e.Value = std::move(scenario);
+        recompute();
+        return;
+    }
+}
+
+void CompareScenariosWindow::recompute() {
+    std::vector<Scenario> scenarios;
+    for (const Entry& e : m_entries)
+        scenarios.push_back(e.Value);
+    if (scenarios.size() >= MinComparedScenarios)
+        m_comparison = compareScenarios(scenarios);
+    else
+        m_comparison.reset();
+
+    const QStringList titles = m_comparison ? m_comparison->Titles : scenarioTitles(scenarios);
+    const int row = m_list->currentRow();
+    m_list->clear();
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry& e = m_entries[i];
+        const QString where = e.Current
+                                  ? QStringLiteral("the main window's values, kept up to date")
+                                  : QDir::toNativeSeparators(e.Path);
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1 \u2014 %2").arg(titles[qsizetype(i)], where), m_list);
+        item->setToolTip(e.Current ? where : QDir::toNativeSeparators(e.Path));
+    }
+    m_list->setCurrentRow(std::min(row, scenarioCount() - 1));
+    QStringList notes;
+    for (const Entry& e : m_entries)
+        notes += e.Notes;
+    showNote(notes);
+
+    fillInputs();
+    fillResults();
+    // The two tables share their columns' widths, so that a scenario's column runs straight down.
+    std::vector<int> widths = columnWidths(m_inputs);
+    const std::vector<int> results = columnWidths(m_results);
+    for (std::size_t c = 0; c < std::min(widths.size(), results.size()); ++c)
+        widths[c] = std::max(widths[c], results[c]);
+    m_tablesWidth = std::max(applyWidths(m_inputs, widths), applyWidths(m_results, widths));
+    if (m_comparison) {
+        std::vector<const NetWorthResult*> results;
+        for (const ScenarioOutcome& o : m_comparison->Outcomes)
+            results.push_back(o.NetWorth ? &*o.NetWorth : nullptr);
+        m_chart->setScenarios(titles, results);
+        QStringList names;
+        for (const QLineSeries* line : m_chart->lines())
+            names << line->name();
+        fillLegend(names);
+        m_summary->setText(m_comparison->Summary);
+    } else {
+        m_chart->setScenarios({}, {});
+        fillLegend({});
+        m_summary->setText(scenarioCount() == 0
+                               ? QStringLiteral("Add two to four scenarios to compare them.")
+                               : QStringLiteral("Add at least one more scenario to compare."));
+    }
+    m_chartView->setAccessibleDescription(m_summary->text());
+    placeSplitter();
+    refreshButtons();
+}
+
+// The tables get the width their columns need, the chart the rest; a user's own division is
+// kept until the tables need another width.
+void CompareScenariosWindow::placeSplitter() {
+    if (m_tablesWidth == m_placedWidth)
+        return;
+    m_placedWidth = m_tablesWidth;
+    const int total = m_splitter->width() - m_splitter->handleWidth();
+    const int tables = std::min(m_tablesWidth, std::max(total - m_chartView->minimumWidth(), 0));
+    m_splitter->setSizes({tables, total - tables});
+}
+
+void CompareScenariosWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_placedWidth = -1;
+    placeSplitter();
+}
+
+// One line sample and the full name of each line, the names wrapping where they are long.
+void CompareScenariosWindow::fillLegend(const QStringList& titles) {
+    auto* grid = static_cast<QGridLayout*>(m_legend->layout());
+    while (QLayoutItem* item = grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const int sampleWidth = 3 * fontMetrics().height();
+    const qreal ratio = devicePixelRatioF();
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        QPixmap picture(QSize(sampleWidth, fontMetrics().height()) * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(ScenarioAdvantageChart::linePen(int(i)));
+        const qreal middle = fontMetrics().height() / 2.0;
+        painter.drawLine(QPointF(2, middle), QPointF(sampleWidth - 2, middle));
+        painter.end();
+        auto* sample = new QLabel(m_legend);
+        sample->setPixmap(picture);
+        auto* name = new QLabel(titles[i], m_legend);
+        name->setObjectName(QStringLiteral("lblCompareLegend%1").arg(i + 1));
+        name->setWordWrap(true);
+        name->setTextFormat(Qt::PlainText);
+        grid->addWidget(sample, int(i), 0);
+        grid->addWidget(name, int(i), 1);
+    }
+    grid->setColumnStretch(1, 1);
+    m_legend->setVisible(!titles.isEmpty());
+}
+
+void CompareScenariosWindow::fillInputs() {
+    std::vector<Scenario> scenarios;
+    for (const Entry& e : m_entries)
+        scenarios.push_back(e.Value);
+    const QStringList titles = m_comparison ? m_comparison->Titles : scenarioTitles(scenarios);
+    const std::vector<ComparisonRow> rows = inputRows(scenarios);
+    const int columns = int(scenarios.size()) + 2;
+    m_inputs->clear();
+    m_inputs->setColumnCount(columns);
+    m_inputs->setRowCount(int(rows.size()));
+    m_inputs->setHorizontalHeaderLabels(QStringList{QStringLiteral("Setting")} + titles +
+                                        QStringList{QStringLiteral("Differs")});
+    const bool compared = scenarios.size() >= MinComparedScenarios;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const ComparisonRow& row = rows[std::size_t(r)];
+        const bool differs = compared && row.Differs;
+        m_inputs->setItem(r, 0, cell(row.Label));
+        for (int c = 0; c < int(row.Values.size()); ++c)
+            m_inputs->setItem(r, c + 1, cell(row.Values[c], Qt::AlignRight));
+        m_inputs->setItem(r, columns - 1,
+                          cell(differs ? QString::fromUtf8(DiffersMark) : QString()));
+        if (!differs)
+            continue;
+        for (int c = 0; c < columns; ++c) {
+            QTableWidgetItem* item = m_inputs->item(r, c);
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+            item->setBackground(DiffersBackground);
+            item->setForeground(DiffersText);
+        }
+    }
+}
+
+void CompareScenariosWindow::fillResults() {
+    m_results->clear();
+    if (!m_comparison) {
+        m_results->setRowCount(0);
+        m_results->setColumnCount(0);
+        m_results->setMinimumHeight(0);
+        m_results->setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
+    }
+    const int columns = int(m_comparison->Scenarios.size()) + 1;
+    m_results->setColumnCount(columns);
+    m_results->setHorizontalHeaderLabels(QStringList{QStringLiteral("Result")} +
+                                         m_comparison->Titles);
+    const std::vector<ComparisonRow> classic = classicResultRows(*m_comparison);
+    const std::vector<ComparisonRow> netWorth = netWorthResultRows(*m_comparison);
+    m_results->setRowCount(int(classic.size() + netWorth.size()) + 2);
+    int r = 0;
+    const auto section = [&](const QString& title) {
+        QTableWidgetItem* item = cell(title);
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+        m_results->setItem(r, 0, item);
+        m_results->setSpan(r, 0, 1, columns);
+        ++r;
+    };
+    const auto rows = [&](const std::vector<ComparisonRow>& list) {
+        for (const ComparisonRow& row : list) {
+            m_results->setItem(r, 0, cell(QStringLiteral("    ") + row.Label));
+            for (int c = 0; c < int(row.Values.size()); ++c)
+                m_results->setItem(r, c + 1, cell(row.Values[c], Qt::AlignRight));
+            ++r;
+        }
+    };
+    section(QStringLiteral("Classic comparison"));
+    rows(classic);
+    section(QStringLiteral("Net-worth comparison"));
+    rows(netWorth);
+    // The results are short: shown whole, and the inputs take the rest of the height.
+    int height = m_results->horizontalHeader()->height() + 2 * m_results->frameWidth() +
+                 m_results->horizontalScrollBar()->sizeHint().height();
+    for (int row = 0; row < m_results->rowCount(); ++row)
+        height += m_results->rowHeight(row);
+    m_results->setFixedHeight(height);
+}
+
+void CompareScenariosWindow::refreshButtons() {
+    const bool full = m_entries.size() >= MaxComparedScenarios;
+    bool hasCurrent = false;
+    for (const Entry& e : m_entries)
+        hasCurrent = hasCurrent || e.Current;
+    m_add->setEnabled(!full);
+    m_addCurrent->setEnabled(!full && !hasCurrent && bool(m_current));
+    m_remove->setEnabled(m_list->currentRow() >= 0);
+    m_exportCsv->setEnabled(m_comparison.has_value());
+    m_savePdf->setEnabled(m_comparison.has_value() && bool(m_pdfWriter));
+}
+
+void CompareScenariosWindow::exportCsv() {
+    if (!m_comparison)
+        return;
+    QString path = askSaveFileName(
+        this, CsvTitle, QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.csv")),
+        QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    lastFolder() = QFileInfo(path).absolutePath();
+    try {
+        saveAtomically(path, comparisonCsv(*m_comparison));
+    } catch (const AtomicSaveError& error) {
+        MessageBox::showOk(this, CsvTitle,
+                           QStringLiteral("The comparison could not be saved as\n%1\n\n%2")
+                               .arg(QDir::toNativeSeparators(path), error.reason()),
+                           QMessageBox::Critical);
+    }
+}
+
+void CompareScenariosWindow::savePdf() {
+    if (!m_comparison || !m_pdfWriter)
+        return;
+    QString path = askSaveFileName(
+        this, PdfTitle, QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.pdf")),
+        QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    lastFolder() = QFileInfo(path).absolutePath();
+    QString reason;
+    if (!m_pdfWriter(*m_comparison, path, reason))
+        MessageBox::showOk(this, PdfTitle,
+                           QStringLiteral("The comparison could not be saved as\n%1\n\n%2")
+                               .arg(QDir::toNativeSeparators(path), reason),
+                           QMessageBox::Critical);
+}
+
+} // namespace hw

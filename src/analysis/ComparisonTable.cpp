@@ -1,0 +1,228 @@
+#include "ComparisonTable.h"
+
+#include "MathErrors.h"
+#include "NetWorthAssumptionsPanel.h"
+#include "NetWorthSentences.h"
+#include "TextToNumber.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace hw {
+
+namespace {
+
+enum class Kind { Money, Percent, Years, TaxText };
+
+struct ClassicInput {
+    const char* key;
+    const char* label; // as the main window's labels read
+    Kind kind;
+    double RentBuyInputs::*real;
+    int32_t RentBuyInputs::*whole;
+};
+
+const ClassicInput classicInputs[] = {
+    {"CurrentRent", "Current Rent", Kind::Money, &RentBuyInputs::CurrentRent, nullptr},
+    {"AnnualRentIncrease", "Annual Rent Increase", Kind::Percent,
+     &RentBuyInputs::AnnualRentIncrease, nullptr},
+    {"PurchasePrice", "Purchase Price of Home", Kind::Money, &RentBuyInputs::PurchasePrice,
+     nullptr},
+    {"DownPaymentPercentage", "Down Payment Percentage", Kind::Percent,
+     &RentBuyInputs::DownPaymentPercentage, nullptr},
+    {"TermInYears", "Term of Mortgage Loan in Years", Kind::Years, nullptr,
+     &RentBuyInputs::TermInYears},
+    {"InterestRate", "Interest Rate on Mortgage", Kind::Percent, &RentBuyInputs::InterestRate,
+     nullptr},
+    {"YearsUntilSell", "Years You Will Own Before Selling", Kind::Years, nullptr,
+     &RentBuyInputs::YearsUntilSell},
+    {"HomeAppreciationPercentage", "Annual Home Appreciation Rate", Kind::Percent,
+     &RentBuyInputs::HomeAppreciationPercentage, nullptr},
+    {"PropertyTaxRate", "Annual Property Tax Rate", Kind::Percent, &RentBuyInputs::PropertyTaxRate,
+     nullptr},
+    {"AnnualHomeownersInsurance", "Annual Homeowners Insurance", Kind::Money,
+     &RentBuyInputs::AnnualHomeownersInsurance, nullptr},
+    {"IncomeTaxRate", "Federal Tax Rate", Kind::TaxText, nullptr, nullptr},
+};
+
+QString percentText(double value, const QLocale& locale) {
+    return locale.toString(value, 'g', QLocale::FloatingPointShortest) + QStringLiteral(" %");
+}
+
+QString valueText(Kind kind, double value, const QLocale& locale) {
+    switch (kind) {
+    case Kind::Money:
+        return formatMoney(value, locale);
+    case Kind::Percent:
+        return percentText(value, locale);
+    case Kind::Years:
+        return locale.toString(static_cast<qlonglong>(value));
+    case Kind::TaxText:
+        break;
+    }
+    return QString();
+}
+
+QString assumptionText(const NetWorthAssumptionInfo& info, double value, const QLocale& locale) {
+    return std::strcmp(info.Unit, "%") == 0 ? percentText(value, locale)
+                                            : formatMoney(value, locale);
+}
+
+// The rate as the other percentages read, in the locale's digits; a text that is no number as
+// it stands, for the comparison to say why it stopped.
+QString taxRateText(const QString& text, const QLocale& locale) {
+    try {
+        return percentText(textToFloat(text.toStdString(), '.'), locale);
+    } catch (const EConvertError&) {
+        return text;
+    }
+}
+
+std::size_t keyIndex(const char* key) {
+    return std::size_t(findScenarioKey(QString::fromLatin1(key)));
+}
+
+bool differs(const std::vector<Scenario>& scenarios, const char* key) {
+    const std::size_t index = keyIndex(key);
+    for (std::size_t i = 1; i < scenarios.size(); ++i) {
+        if (!sameScenarioValue(scenarios[0], scenarios[i], index))
+            return true;
+    }
+    return false;
+}
+
+QString stoppedText(const ScenarioFailure& failure) {
+    return QStringLiteral("Stopped: %1").arg(failure.Message);
+}
+
+bool reached(const RentBuyResults& r, RentBuyStage stage) {
+    return static_cast<int>(r.Stage) >= static_cast<int>(stage);
+}
+
+} // namespace
+
+QStringList scenarioTitles(const std::vector<Scenario>& scenarios) {
+    QStringList titles;
+    for (std::size_t i = 0; i < scenarios.size(); ++i) {
+        const QString name = scenarios[i].Name.simplified();
+        titles << (name.isEmpty() ? QStringLiteral("Scenario %1").arg(i + 1) : name);
+    }
+    return titles;
+}
+
+std::vector<ComparisonRow> inputRows(const std::vector<Scenario>& scenarios,
+                                     const QLocale& locale) {
+    std::vector<ComparisonRow> rows;
+    for (const ClassicInput& input : classicInputs) {
+        ComparisonRow row;
+        row.Key = QLatin1String(input.key);
+        row.Label = QLatin1String(input.label);
+        for (const Scenario& s : scenarios) {
+            if (input.kind == Kind::TaxText)
+                row.Values << taxRateText(s.IncomeTaxRateText, locale);
+            else
+                row.Values << valueText(
+                    input.kind, input.real ? s.Inputs.*input.real : double(s.Inputs.*input.whole),
+                    locale);
+        }
+        row.Differs = differs(scenarios, input.key);
+        rows.push_back(std::move(row));
+    }
+    for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo()) {
+        ComparisonRow row;
+        row.Key = QLatin1String(info.Key);
+        row.Label = NetWorthAssumptionsPanel::caption(info);
+        for (const Scenario& s : scenarios)
+            row.Values << assumptionText(info, s.NetWorth.*info.Member, locale);
+        row.Differs = differs(scenarios, info.Key);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<ComparisonRow> classicResultRows(const ScenarioComparison& comparison,
+                                             const QLocale& locale) {
+    struct Result {
+        const char* label;
+        double RentBuyResults::*member;
+        RentBuyStage stage;
+    };
+    const Result results[] = {
+        {"Amount Borrowed", &RentBuyResults::AmountBorrowed, RentBuyStage::Borrowed},
+        {"Your Monthly Payment (P&I)", &RentBuyResults::MonthlyPayment,
+         RentBuyStage::PaymentComputed},
+        {"Total Expenditures if BUYING", &RentBuyResults::TotalExpendituresBUYING,
+         RentBuyStage::Complete},
+        {"Total Effective Cost if BUYING", &RentBuyResults::TotalPaidBuy, RentBuyStage::Complete},
+        {"Total Cost if RENTING", &RentBuyResults::TotalPaidRent, RentBuyStage::Complete},
+    };
+    std::vector<ComparisonRow> rows;
+    for (const Result& result : results) {
+        ComparisonRow row;
+        row.Label = QLatin1String(result.label);
+        for (const ScenarioOutcome& o : comparison.Outcomes)
+            row.Values << (reached(o.Classic, result.stage)
+                               ? formatMoney(o.Classic.*result.member, locale)
+                               : QStringLiteral("\u2013"));
+        rows.push_back(std::move(row));
+    }
+    // Which saves money and how much, in two rows, so that four columns fit beside each other.
+    ComparisonRow verdict;
+    verdict.Label = QStringLiteral("Saves money");
+    ComparisonRow saved;
+    saved.Label = QStringLiteral("Amount saved");
+    for (const ScenarioOutcome& o : comparison.Outcomes) {
+        if (o.ClassicFailure) {
+            verdict.Values << stoppedText(*o.ClassicFailure);
+            saved.Values << QStringLiteral("\u2013");
+            continue;
+        }
+        switch (o.Classic.Verdict) {
+        case RentBuyVerdict::BuyingSaves:
+            verdict.Values << QStringLiteral("Buying");
+            break;
+        case RentBuyVerdict::RentingSaves:
+            verdict.Values << QStringLiteral("Renting");
+            break;
+        case RentBuyVerdict::TossUp:
+            verdict.Values << QStringLiteral("Toss-up");
+            break;
+        }
+        saved.Values << formatMoney(o.Classic.TotalSavings, locale);
+    }
+    rows.push_back(std::move(verdict));
+    rows.push_back(std::move(saved));
+    return rows;
+}
+
+std::vector<ComparisonRow> netWorthResultRows(const ScenarioComparison& comparison,
+                                              const QLocale& locale) {
+    const auto row = [&](const QString& label, auto text) {
+        ComparisonRow r;
+        r.Label = label;
+        for (const ScenarioOutcome& o : comparison.Outcomes) {
+            if (o.NetWorth)
+                r.Values << text(*o.NetWorth);
+            else if (o.NetWorthFailure)
+                r.Values << stoppedText(*o.NetWorthFailure);
+            else
+                r.Values << QString();
+        }
+        return r;
+    };
+    return {
+        row(QStringLiteral("Net worth if buying"),
+            [&](const NetWorthResult& r) { return formatMoney(r.NetWorthBuy, locale); }),
+        row(QStringLiteral("Net worth if renting"),
+            [&](const NetWorthResult& r) { return formatMoney(r.NetWorthRent, locale); }),
+        row(QStringLiteral("Advantage of buying at the horizon"),
+            [&](const NetWorthResult& r) { return formatMoney(r.Advantage, locale); }),
+        row(QStringLiteral("Break-even year"),
+            [&](const NetWorthResult& r) {
+                return r.BreakEvenYear ? QStringLiteral("Year %1").arg(*r.BreakEvenYear)
+                                       : QStringLiteral("None");
+            }),
+    };
+}
+
+} // namespace hw

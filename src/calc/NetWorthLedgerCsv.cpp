@@ -1,0 +1,55 @@
+#include "NetWorthLedgerCsv.h"
+
+#include "PlainDecimal.h"
+
+namespace hw {
+
+namespace {
+
+struct MonthColumn {
+    const char* name;
+    double NetWorthMonth::*member;
+};
+
+constexpr MonthColumn monthColumns[] = {
+    {"Rent", &NetWorthMonth::Rent},
+    {"MortgagePayment", &NetWorthMonth::MortgagePayment},
+    {"Interest", &NetWorthMonth::Interest},
+    {"Principal", &NetWorthMonth::Principal},
+    {"PMI", &NetWorthMonth::PMI},
+    {"PropertyTax", &NetWorthMonth::PropertyTax},
+    {"Maintenance", &NetWorthMonth::Maintenance},
+    {"HomeownersInsurance", &NetWorthMonth::HomeownersInsurance},
+    {"RentersInsurance", &NetWorthMonth::RentersInsurance},
+    {"HOAFees", &NetWorthMonth::HOAFees},
+    {"TaxSaving", &NetWorthMonth::TaxSaving},
+    {"OwnerOutlay", &NetWorthMonth::OwnerOutlay},
+    {"RenterOutlay", &NetWorthMonth::RenterOutlay},
+    {"PaidIntoOwnerPortfolio", &NetWorthMonth::PaidIntoOwnerPortfolio},
+    {"PaidIntoRenterPortfolio", &NetWorthMonth::PaidIntoRenterPortfolio},
+    {"Balance", &NetWorthMonth::Balance},
+    {"OwnerPortfolio", &NetWorthMonth::OwnerPortfolio},
+    {"RenterPortfolio", &NetWorthMonth::RenterPortfolio},
+};
+
+} // namespace
+
+std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months) {
+    std::string out = "Year,Month,MonthNumber";
+    for (const MonthColumn& c : monthColumns)
+        (out += ',') += c.name;
+    out += '\n';
+    for (const NetWorthMonth& m : months) {
+        out += std::to_string(m.Year);
+        (out += ',') += std::to_string(m.Month);
+        (out += ',') += std::to_string(m.MonthNumber);
+        for (const MonthColumn& c : monthColumns) {
+            out += ',';
+            appendNumber(out, m.*c.member);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace hw

@@ -1,0 +1,18 @@
+#pragma once
+
+// The monthly ledger as CSV, one writer for hearthwise-calc and the net-worth window, so that
+// a file exported from either reads the same.
+
+#include "NetWorth.h"
+
+#include <string>
+#include <vector>
+
+namespace hw {
+
+// A header line "Year,Month,MonthNumber,Rent,..." and one line per month with every field of
+// NetWorthMonth, in the order NetWorthMonth declares them; numbers as plain decimals that read
+// back to the same double; lines end in '\n'.
+std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months);
+
+} // namespace hw

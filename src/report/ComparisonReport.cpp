@@ -1,0 +1,324 @@
+#include "ComparisonReport.h"
+
+#include "AtomicSave.h"
+#include "ComparisonTable.h"
+#include "Report.h"
+#include "ScenarioAdvantageChart.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace hw {
+
+namespace {
+
+constexpr double MarginMm = 15;
+constexpr double FooterHeight = 16; // points
+// The PDF is drawn at one unit to the point, so that fonts keep their point sizes.
+constexpr int PointsPerInch = 72;
+
+const QColor Accent(0x2E, 0x6F, 0xBA);
+const QColor Shade(0xEE, 0xF2, 0xF7);
+const QColor DiffersShade(0xFF, 0xE8, 0xA3);
+const QColor Muted(0x5F, 0x6B, 0x7A);
+
+QFont reportFont(double points, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Pages of one report: a running y position on the current page, and a new page, with the
+// footer on the old one, whenever the next block would not fit.
+class Pages {
+public:
+    Pages(QPagedPaintDevice& device, QPainter& painter, QString created, int total)
+        : m_device(device), m_painter(painter), m_created(std::move(created)), m_total(total) {
+        const QRectF paper = device.pageLayout().paintRect(QPageLayout::Point);
+        width = paper.width();
+        bottom = paper.height() - FooterHeight;
+    }
+
+    double width = 0;
+    double bottom = 0;
+    double y = 0;
+
+    QPainter& painter() { return m_painter; }
+    int count() const { return m_page; }
+
+    // Starts a new page unless `height` still fits on this one.
+    void need(double height) {
+        if (y + height <= bottom || y == 0)
+            return;
+        footer();
+        m_device.newPage();
+        ++m_page;
+        y = 0;
+    }
+
+    double paragraph(const QFont& font, const QString& text, const QColor& colour = Qt::black) {
+        m_painter.setFont(font);
+        const QRectF bounds =
+            m_painter.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
+        need(bounds.height());
+        m_painter.setPen(colour);
+        m_painter.drawText(QRectF(0, y, width, bounds.height()), Qt::TextWordWrap, text);
+        m_painter.setPen(Qt::black);
+        y += bounds.height();
+        return bounds.height();
+    }
+
+    void finish() { footer(); }
+
+private:
+    void footer() {
+        m_painter.setFont(reportFont(7));
+        m_painter.setPen(Muted);
+        const QRectF line(0, bottom + 4, width, FooterHeight - 4);
+        m_painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom,
+                           QStringLiteral("Hearthwise: Scenarios Compared"));
+        m_painter.drawText(line, Qt::AlignHCenter | Qt::AlignBottom, m_created);
+        m_painter.drawText(line, Qt::AlignRight | Qt::AlignBottom,
+                           m_total > 0 ? QStringLiteral("Page %1 of %2").arg(m_page).arg(m_total)
+                                       : QStringLiteral("Page %1").arg(m_page));
+        m_painter.setPen(Qt::black);
+    }
+
+    QPagedPaintDevice& m_device;
+    QPainter& m_painter;
+    QString m_created;
+    int m_total;
+    int m_page = 1;
+};
+
+struct TableSection {
+    QString title; // a heading row across the table; none when empty
+    std::vector<ComparisonRow> rows;
+};
+
+// The columns every table of the report shares, so that a scenario's column runs straight down
+// from the inputs to the results: the labels as wide as the widest (bold, as differing rows are
+// drawn), then the scenarios, then the column that marks differing rows.
+struct Columns {
+    double label = 0;
+    double value = 0;
+    double mark = 0;
+};
+
+Columns columnsFor(const Pages& pages, QPainter& p, const QStringList& titles,
+                   const std::vector<std::vector<ComparisonRow>>& tables) {
+    const QFontMetricsF wide(reportFont(8, true), p.device());
+    Columns c;
+    c.mark = wide.horizontalAdvance(QString::fromUtf8(DiffersMark)) + 8;
+    for (const std::vector<ComparisonRow>& rows : tables) {
+        for (const ComparisonRow& r : rows)
+            c.label = std::max(c.label, wide.horizontalAdvance(r.Label) + 8);
+    }
+    c.label = std::min(c.label, pages.width * 0.34);
+    c.value = (pages.width - c.label - c.mark) / std::max<qsizetype>(titles.size(), 1);
+    return c;
+}
+
+// A table of one label column and one column per scenario; with `marks`, differing rows are
+// marked in words in the last column and shaded besides. The title row, whose titles wrap onto
+// a second line where they are long, repeats on every page the table runs onto.
+void drawTable(Pages& pages, const Columns& columns, const QStringList& titles,
+               const std::vector<TableSection>& sections, bool marks) {
+    QPainter& p = pages.painter();
+    const QFont body = reportFont(8);
+    const QFont bold = reportFont(8, true);
+    const QFontMetricsF metrics(body, p.device());
+    const double rowHeight = metrics.lineSpacing() * 1.35;
+    const double labelWidth = columns.label;
+    const double valueWidth = columns.value;
+    const double markWidth = columns.mark;
+    const QFontMetricsF titleMetrics(bold, p.device());
+    double headerHeight = rowHeight;
+    for (const QString& title : titles)
+        headerHeight =
+            std::max(headerHeight, titleMetrics
+                                           .boundingRect(QRectF(0, 0, valueWidth - 6, 1e6),
+                                                         Qt::TextWordWrap | Qt::AlignRight, title)
+                                           .height() +
+                                       rowHeight - metrics.lineSpacing());
+
+    const auto text = [&](double x, double w, const QString& s, int align) {
+        p.drawText(QRectF(x + 3, pages.y, w - 6, rowHeight), align | Qt::AlignVCenter,
+                   QFontMetricsF(p.font(), p.device()).elidedText(s, Qt::ElideRight, w - 6));
+    };
+    const auto header = [&] {
+        p.fillRect(QRectF(0, pages.y, pages.width, headerHeight), Accent);
+        p.setPen(Qt::white);
+        p.setFont(bold);
+        for (qsizetype i = 0; i < titles.size(); ++i)
+            p.drawText(
+                QRectF(labelWidth + i * valueWidth + 3, pages.y, valueWidth - 6, headerHeight),
+                Qt::TextWordWrap | Qt::AlignRight | Qt::AlignVCenter, titles[i]);
+        if (marks)
+            p.drawText(QRectF(pages.width - markWidth + 3, pages.y, markWidth - 6, headerHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Differs"));
+        p.setPen(Qt::black);
+        pages.y += headerHeight;
+    };
+    const auto row = [&](const std::function<void()>& draw) {
+        const int before = pages.count();
+        pages.need(rowHeight);
+        if (pages.count() != before)
+            header();
+        draw();
+        pages.y += rowHeight;
+    };
+
+    pages.need(headerHeight + 2 * rowHeight);
+    header();
+    int stripe = 0;
+    for (const TableSection& s : sections) {
+        if (!s.title.isEmpty())
+            row([&] {
+                p.setFont(bold);
+                text(0, pages.width, s.title, Qt::AlignLeft);
+            });
+        for (const ComparisonRow& r : s.rows) {
+            row([&] {
+                const bool differs = marks && r.Differs;
+                if (differs)
+                    p.fillRect(QRectF(0, pages.y, pages.width, rowHeight), DiffersShade);
+                else if (stripe % 2 == 1)
+                    p.fillRect(QRectF(0, pages.y, pages.width, rowHeight), Shade);
+                p.setFont(differs ? bold : body);
+                text(0, labelWidth, r.Label, Qt::AlignLeft);
+                for (qsizetype i = 0; i < r.Values.size(); ++i)
+                    text(labelWidth + i * valueWidth, valueWidth, r.Values[i], Qt::AlignRight);
+                if (differs)
+                    text(pages.width - markWidth, markWidth, QString::fromUtf8(DiffersMark),
+                         Qt::AlignLeft);
+            });
+            ++stripe;
+        }
+    }
+    pages.y += rowHeight / 2;
+}
+
+// The chart of the window, drawn as vectors into the page.
+void drawChart(Pages& pages, const ScenarioComparison& c) {
+    const double height = pages.width * 0.58;
+    pages.need(height);
+    ScenarioAdvantageChart* chart = new ScenarioAdvantageChart;
+    QGraphicsScene scene;
+    scene.addItem(chart); // the scene owns it from here
+    std::vector<const NetWorthResult*> results;
+    for (const ScenarioOutcome& o : c.Outcomes)
+        results.push_back(o.NetWorth ? &*o.NetWorth : nullptr);
+    chart->setScenarios(c.Titles, results);
+    // Laid out at screen size, so that its fonts and lines keep their proportions when scaled.
+    const QSizeF logical(pages.width * 96.0 / 72.0, height * 96.0 / 72.0);
+    chart->setGeometry(QRectF(QPointF(0, 0), logical));
+    chart->layout()->activate();
+    QPainter& p = pages.painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    scene.render(&p, QRectF(0, pages.y, pages.width, height), QRectF(QPointF(0, 0), logical));
+    p.restore();
+    pages.y += height + 8;
+}
+
+} // namespace
+
+ComparisonReport::ComparisonReport(ScenarioComparison comparison)
+    : m_comparison(std::move(comparison)), m_created(QDateTime::currentDateTime()) {}
+
+bool ComparisonReport::writePdf(const QString& path) {
+    m_error.clear();
+    // Made in memory first, so that a disk that fills up fails the save and never leaves half a
+    // PDF in place of the old file.
+    // The pages are counted first, for the footers' "Page 2 of 3".
+    const auto draw = [this](QBuffer& buffer, int pageTotal) {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QStringLiteral("Hearthwise scenarios compared"));
+        writer.setCreator(QStringLiteral("Hearthwise"));
+        writer.setResolution(PointsPerInch);
+        writer.setPageSize(QPageSize(Report::paperFor(QLocale())));
+        writer.setPageMargins(QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+                              QPageLayout::Millimeter);
+        return paint(writer, pageTotal);
+    };
+    QBuffer counting;
+    counting.open(QIODevice::WriteOnly);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const int pages = draw(buffer, draw(counting, 0));
+    if (pages == 0) {
+        m_error = QStringLiteral("The report could not be drawn.");
+        return false;
+    }
+    try {
+        saveAtomically(path, buffer.data());
+    } catch (const AtomicSaveError& error) {
+        m_error = error.reason();
+        return false;
+    }
+    m_pages = pages;
+    return true;
+}
+
+int ComparisonReport::paint(QPagedPaintDevice& device, int pageTotal) const {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    const QLocale locale;
+    Pages pages(device, painter, locale.toString(m_created, QLocale::ShortFormat), pageTotal);
+    const ScenarioComparison& c = m_comparison;
+
+    pages.paragraph(reportFont(16, true), QStringLiteral("Hearthwise: Scenarios Compared"), Accent);
+    pages.y += 4;
+    pages.paragraph(reportFont(11, true), c.Summary);
+    pages.y += 8;
+    if (!c.DifferingKeys.isEmpty()) {
+        pages.paragraph(reportFont(8),
+                        QStringLiteral("Rows marked \u201C%1\u201D and shaded give "
+                                       "different values in the scenarios.")
+                            .arg(QString::fromUtf8(DiffersMark)),
+                        Muted);
+        pages.y += 4;
+    }
+
+    pages.paragraph(reportFont(12, true), QStringLiteral("Inputs"));
+    pages.y += 2;
+    const std::vector<ComparisonRow> inputs = inputRows(c.Scenarios, locale);
+    const std::vector<ComparisonRow> classic = classicResultRows(c, locale);
+    const std::vector<ComparisonRow> netWorth = netWorthResultRows(c, locale);
+    const Columns columns = columnsFor(pages, painter, c.Titles, {inputs, classic, netWorth});
+    drawTable(pages, columns, c.Titles, {{QString(), inputs}}, true);
+
+    pages.need(120);
+    pages.paragraph(reportFont(12, true), QStringLiteral("Results"));
+    pages.y += 2;
+    drawTable(pages, columns, c.Titles,
+              {{QStringLiteral("Classic comparison"), classic},
+               {QStringLiteral("Net-worth comparison"), netWorth}},
+              false);
+
+    pages.need(pages.width * 0.58 + 30);
+    pages.paragraph(reportFont(12, true), QStringLiteral("Advantage of buying by year"));
+    pages.y += 2;
+    drawChart(pages, c);
+    pages.paragraph(reportFont(8),
+                    QStringLiteral("Above the zero line buying leaves the household richer than "
+                                   "renting; below it renting does."),
+                    Muted);
+    pages.finish();
+    return pages.count();
+}
+
+} // namespace hw
