@@ -1,6 +1,8 @@
 #include "Accessibility.h"
 
 #include "HtmlLabel.h"
+#include "StatusBar.h"
+#include "StatusBarAccessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -43,6 +45,8 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
     Q_UNUSED(className);
     if (auto* label = qobject_cast<HtmlLabel*>(object))
         return new HtmlLabelAccessible(label);
+    if (auto* bar = qobject_cast<StatusBar*>(object))
+        return new StatusBarAccessible(bar);
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget && widget->property(ChartProperty).toBool())
         return new QAccessibleWidget(widget, QAccessible::Chart);

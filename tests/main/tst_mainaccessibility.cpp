@@ -85,6 +85,7 @@ void TestMainAccessibility::names_data() {
         {"btnExit", "Exit"},
         {"Page1", "Rent or Buy?"},
         {"imgScreenShot", "Plotmere screenshot"},
+        {"statusBar", "Status bar"},
     };
     for (const auto& row : rows)
         QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
