@@ -5,10 +5,10 @@
     atspi_check.py verdict PROGRAM CALCULATOR
 
 "names" walks the accessible tree of the main window and of every window that the File and
-Help menus open, and fails on any control a user can reach that has no name. "verdict" types a
-rent into the Current Rent field through AT-SPI, leaves the field and reads the new verdict
-through AT-SPI, both from the labels and from the name-change events a screen reader receives;
-CALCULATOR (hearthwise-calc) says what the verdict must be.
+Help menus open, and fails on any control a user can reach that has no name. "verdict" opens
+the net-worth window, types a rent into the Current Rent field through AT-SPI, leaves the field
+and reads the new verdicts through AT-SPI, both from the labels and from the name-change events a
+screen reader receives; CALCULATOR (hearthwise-calc) says what the verdicts must be.
 
 Run it inside its own D-Bus session (dbus-run-session). It starts its own X server, gives the
 program a throw-away home and settings folder, and ends everything it started; every wait has a
@@ -397,10 +397,12 @@ def check_names(program):
 
 
 def calculator_results(calculator, inputs):
+    """The classic results and the net-worth comparison for these inputs."""
     import json
-    out = subprocess.run([calculator] + ["%s=%s" % kv for kv in inputs.items()],
+    out = subprocess.run([calculator, "--net-worth"] + ["%s=%s" % kv for kv in inputs.items()],
                          capture_output=True, text=True, timeout=30, check=True).stdout
-    return json.loads(out)["results"]
+    document = json.loads(out)
+    return dict(document["results"], NetWorthVerdict=document["netWorth"]["Verdict"])
 
 
 def check_verdict(program, calculator):
@@ -412,8 +414,9 @@ def check_verdict(program, calculator):
     }
     before = calculator_results(calculator, inputs)
     after = calculator_results(calculator, dict(inputs, CurrentRent="1500"))
-    if before["Verdict"] == after["Verdict"]:
-        fail("the chosen rents do not change the verdict; pick others")
+    if before["Verdict"] == after["Verdict"] or \
+            before["NetWorthVerdict"] == after["NetWorthVerdict"]:
+        fail("the chosen rents do not change the verdicts; pick others")
     settings = "[LastValues]\n" + "".join("%s=%s\n" % kv for kv in inputs.items()) + \
         "[GeneralValues]\nRun=1\n"
     session = Session()
@@ -430,6 +433,16 @@ def check_verdict(program, calculator):
                          name(o) == "Annual Homeowners Insurance")
         if insurance is None:
             fail("no text field named 'Annual Homeowners Insurance'")
+
+        # The net-worth window follows the main window; its headline is announced as well.
+        menubar = find(main, lambda o: role(o) == "menu bar", 200)
+        entry = next((i for i in menu_items(menubar, ("File",))
+                      if name(i).replace("&", "").startswith("Net Worth")), None)
+        if entry is None:
+            fail("no File > Net Worth entry")
+        session.do_action_later(entry)
+        wait_for("the Net Worth window", lambda: any(
+            name(w).startswith("Net Worth") for w in session.windows()), 15)
 
         heard = []
 
@@ -463,6 +476,10 @@ def check_verdict(program, calculator):
             n == expected for _, n in heard), 10, pump=session.pump)
         if name(summary) != expected:
             fail("the verdict line reads '%s', expected '%s'" % (name(summary), expected))
+        side = {"BuyingAhead": "buying", "RentingAhead": "renting"}[after["NetWorthVerdict"]]
+        headline = "After %s years, %s leaves you" % (inputs["YearsUntilSell"], side)
+        wait_for("the net-worth headline '%s ...'" % headline, lambda: any(
+            n.startswith(headline) for _, n in heard), 15, pump=session.pump)
         caption = after["ResultsCaption"]
         wait_for("the caption '%s'" % caption, lambda: any(
             n == caption for _, n in heard), 10, pump=session.pump)
