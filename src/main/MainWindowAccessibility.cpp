@@ -4,6 +4,7 @@
 
 #include "MainWindow.h"
 
+#include "Accessibility.h"
 #include "NumericField.h"
 #include "NumericFieldAccessible.h"
 #include "StatusBar.h"
@@ -50,8 +51,11 @@ void MainWindow::applyAccessibility() {
     };
     for (const Field& f : fields) {
         auto* label = m_ui.Page1->findChild<QLabel*>(QLatin1String(f.label));
-        if (label->text().contains(QLatin1Char('&'))) {
-            // A buddy would turn the shown ampersand ("P&I") into an access key.
+        if (label->buddy() == f.field) {
+            // Already the field's label, which names it.
+        } else if (label->text().contains(QLatin1Char('&'))) {
+            // Without a buddy the ampersand ("P&I") shows as it is; a buddy would turn it into
+            // an access key.
             f.field->setAccessibleName(label->text());
         } else {
             // The name follows the label, also when a comparison rewrites the caption.
@@ -64,14 +68,15 @@ void MainWindow::applyAccessibility() {
 
     auto* taxLabel = m_ui.Page1->findChild<QLabel*>(QStringLiteral("Label15"));
     taxLabel->setBuddy(m_ui.cbTaxRate);
+    const QString taxName = Accessibility::nameFromCaption(taxLabel->text());
     // On Linux a combo box's own name is its text; its parts carry the label.
-    m_ui.cbTaxRate->setAccessibleName(taxLabel->text());
+    m_ui.cbTaxRate->setAccessibleName(taxName);
     m_ui.cbTaxRate->setAccessibleDescription(
         QStringLiteral("Your federal income-tax rate in percent"));
     if (QLineEdit* edit = m_ui.cbTaxRate->lineEdit())
-        edit->setAccessibleName(taxLabel->text());
+        edit->setAccessibleName(taxName);
     if (QAbstractItemView* list = m_ui.cbTaxRate->view())
-        list->setAccessibleName(taxLabel->text());
+        list->setAccessibleName(taxName);
 
     // Toolbar buttons show only a picture: their hint names them.
     for (QToolButton* button : {m_ui.btnReset, m_ui.btnUpdate, m_ui.btnHelp, m_ui.btnAbout,
