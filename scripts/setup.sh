@@ -15,6 +15,8 @@ PACKAGES=(
   # tests, benchmarks, fuzzing
   libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils
   poppler-utils appstream desktop-file-utils
+  # the screen-reader checks: the accessibility bus, a session bus and Python's AT-SPI client
+  at-spi2-core dbus python3-pyatspi
   # the Debian package: its dependency scan and its check
   file dpkg-dev lintian
 )

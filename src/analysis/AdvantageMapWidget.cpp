@@ -1,5 +1,6 @@
 #include "AdvantageMapWidget.h"
 
+#include "Accessibility.h"
 #include "ChartStyle.h"
 #include "NetWorthSentences.h"
 
@@ -48,7 +49,9 @@ AdvantageMapWidget::AdvantageMapWidget(QWidget* parent) : QWidget(parent) {
         "buying comes out ahead, red where renting does. Point at a cell to read it.");
     setToolTip(m_idleTip);
     setStatusTip(m_idleTip);
-    setAccessibleName(QStringLiteral("Map of the advantage by appreciation and return"));
+    Accessibility::makeChart(this,
+                             QStringLiteral("Map of the advantage by appreciation and return"));
+    Accessibility::describe(this, QStringLiteral("No figures yet."));
 }
 
 bool AdvantageMapWidget::hasMap() const {
@@ -74,6 +77,26 @@ void AdvantageMapWidget::setMap(const AdvantageMap& map) {
         m_hover.reset();
     setHover(m_hover);
     update();
+    describeMap();
+}
+
+void AdvantageMapWidget::describeMap() {
+    std::size_t buying = 0;
+    for (double v : m_map.Advantage)
+        buying += netWorthVerdict(v) == NetWorthVerdict::BuyingAhead ? 1 : 0;
+    // The middle cell holds today's values.
+    const int middleRow = int(m_map.Appreciation.size() / 2);
+    const int middleColumn = int(m_map.Return.size() / 2);
+    Accessibility::describe(
+        this,
+        QStringLiteral("Buying comes out ahead in %1 of %2 combinations of home "
+                       "appreciation from %3 to %4 and investment return from %5 to %6 a "
+                       "year. Today: %7.")
+            .arg(buying)
+            .arg(m_map.Advantage.size())
+            .arg(chart::percent(m_map.Appreciation.front()),
+                 chart::percent(m_map.Appreciation.back()), chart::percent(m_map.Return.front()),
+                 chart::percent(m_map.Return.back()), cellText(middleRow, middleColumn)));
 }
 
 void AdvantageMapWidget::clear() {
@@ -84,6 +107,7 @@ void AdvantageMapWidget::clear() {
     m_hover.reset();
     setToolTip(m_idleTip);
     update();
+    Accessibility::describe(this, QStringLiteral("No figures yet."));
 }
 
 QColor AdvantageMapWidget::colourFor(double advantage, double scale) {

@@ -62,6 +62,8 @@ private:
     QRectF plotRect() const;
     void traceContour();
     void renderCells();
+    // The map in words for screen readers: how much of it favours buying, and today's cell.
+    void describeMap();
     void setHover(std::optional<QPoint> cell);
 
     AdvantageMap m_map;

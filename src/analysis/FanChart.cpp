@@ -1,5 +1,6 @@
 #include "FanChart.h"
 
+#include "Accessibility.h"
 #include "ChartStyle.h"
 #include "NetWorthSentences.h"
 #include "SensitivitySentences.h"
@@ -67,7 +68,8 @@ FanChart::FanChart(QWidget* parent) : QWidget(parent) {
         "is ahead, year by year. Point at a year to read its figures.");
     setToolTip(m_idleTip);
     setStatusTip(m_idleTip);
-    setAccessibleName(QStringLiteral("Fan chart of the advantage by year"));
+    Accessibility::makeChart(this, QStringLiteral("Fan chart of the advantage by year"));
+    Accessibility::describe(this, QStringLiteral("No figures yet."));
 }
 
 void FanChart::setYears(const std::vector<MonteCarloYear>& years,
@@ -78,6 +80,9 @@ void FanChart::setYears(const std::vector<MonteCarloYear>& years,
         m_hover.reset();
     setHover(m_hover);
     update();
+    // The last year sums up where the paths end.
+    Accessibility::describe(this, m_years.empty() ? QStringLiteral("No figures yet.")
+                                                  : yearText(int(m_years.size()) - 1));
 }
 
 void FanChart::clear() {
@@ -85,6 +90,7 @@ void FanChart::clear() {
     m_fixed.clear();
     setHover(std::nullopt);
     update();
+    Accessibility::describe(this, QStringLiteral("No figures yet."));
 }
 
 QSize FanChart::sizeHint() const {

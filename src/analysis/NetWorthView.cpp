@@ -1,5 +1,6 @@
 #include "NetWorthView.h"
 
+#include "Accessibility.h"
 #include "AtomicSave.h"
 #include "HelpSystem.h"
 #include "MathErrors.h"
@@ -116,6 +117,8 @@ NetWorthView::NetWorthView(QWidget* parent) : QWidget(parent) {
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumSize(360, 260);
     m_chartView->setFocusPolicy(Qt::NoFocus);
+    Accessibility::makeChart(m_chartView,
+                             QStringLiteral("Net worth of buying and of renting by year"));
 
     m_model = new NetWorthTableModel(this);
     m_model->setObjectName(QStringLiteral("modelNetWorthYears"));
@@ -316,6 +319,7 @@ void NetWorthView::recalculate() {
 
     const int32_t years = m_inputs->YearsUntilSell;
     m_headline->setText(netWorthHeadline(result, years));
+    Accessibility::describe(m_chartView, m_headline->text());
     m_breakEvenRent->setText(breakEvenRentSentence(result));
     // The costs are weighed only where there is a disagreement to explain.
     if (verdictsAgree(m_classicVerdict, result.Verdict)) {

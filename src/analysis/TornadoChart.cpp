@@ -1,5 +1,6 @@
 #include "TornadoChart.h"
 
+#include "Accessibility.h"
 #include "ChartStyle.h"
 #include "NetWorthSentences.h"
 #include "SensitivitySentences.h"
@@ -40,7 +41,8 @@ TornadoChart::TornadoChart(QWidget* parent) : QWidget(parent) {
         "the others kept; the widest bar is the input that matters most");
     setToolTip(tip);
     setStatusTip(tip);
-    setAccessibleName(QStringLiteral("Tornado chart"));
+    Accessibility::makeChart(this, QStringLiteral("Tornado chart"));
+    Accessibility::describe(this, QStringLiteral("No figures yet."));
 }
 
 void TornadoChart::setRows(const std::vector<TornadoRow>& rows, double advantage) {
@@ -50,12 +52,28 @@ void TornadoChart::setRows(const std::vector<TornadoRow>& rows, double advantage
     });
     m_advantage = advantage;
     update();
+    // The widest bars in words, as the chart shows them from the top.
+    QStringList widest;
+    for (std::size_t i = 0; i < std::min<std::size_t>(3, m_rows.size()); ++i) {
+        const TornadoRow& row = m_rows[i];
+        widest << QStringLiteral("%1 moves it between %2 and %3")
+                      .arg(tornadoCaption(row.Input),
+                           formatMoney(std::min(row.AdvantageLow, row.AdvantageHigh)),
+                           formatMoney(std::max(row.AdvantageLow, row.AdvantageHigh)));
+    }
+    Accessibility::describe(
+        this,
+        widest.isEmpty()
+            ? QStringLiteral("No figures yet.")
+            : QStringLiteral("The advantage of buying is %1 today. ").arg(formatMoney(advantage)) +
+                  widest.join(QStringLiteral("; ")) + QLatin1Char('.'));
 }
 
 void TornadoChart::clear() {
     m_rows.clear();
     m_advantage = 0;
     update();
+    Accessibility::describe(this, QStringLiteral("No figures yet."));
 }
 
 QColor TornadoChart::lowColour() {

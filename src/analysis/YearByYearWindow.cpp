@@ -1,5 +1,6 @@
 #include "YearByYearWindow.h"
 
+#include "Accessibility.h"
 #include "AxisScale.h"
 #include "MathErrors.h"
 
@@ -440,6 +441,8 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     auto* chartView = new QChartView(m_chart);
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setRenderHint(QPainter::Antialiasing);
+    Accessibility::makeChart(chartView, QStringLiteral("Costs of renting and buying by year"));
+    m_chartView = chartView;
     tabs->addTab(chartView, QStringLiteral("&Chart"));
 
     auto* tablePage = new QWidget;
@@ -448,6 +451,7 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     m_model->setObjectName(QStringLiteral("modelSchedule"));
     m_table = new QTableView(tablePage);
     m_table->setObjectName(QStringLiteral("tblSchedule"));
+    m_table->setAccessibleName(QStringLiteral("Year-by-year schedule"));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -524,6 +528,7 @@ void YearByYearWindow::update(const RentBuyInputs& inputs) {
     m_columnsStale = true;
     fitColumns();
     m_status->setText(breakEvenSentence(m_model->rows()));
+    Accessibility::describe(m_chartView, m_status->text());
 }
 
 void YearByYearWindow::lastComparisonFailed() {

@@ -148,6 +148,7 @@ private:
     QTableView* m_table = nullptr;
     ScheduleModel* m_model = nullptr;
     QLabel* m_status = nullptr;
+    QWidget* m_chartView = nullptr;
 
     bool m_hasFigures = false;
     bool m_columnsStale = false;

@@ -77,11 +77,15 @@ AboutDialog::AboutDialog(Setup setup, QWidget* parent)
     m_ui.imgLogo->setObjectName(QStringLiteral("imgLogo"));
     m_ui.imgLogo->move(5, 6);
     m_ui.imgLogo->setToolTip(QStringLiteral("Click to visit our web site ..."));
+    m_ui.imgLogo->setAccessibleName(QStringLiteral("Velmora Software logo"));
+    m_ui.imgLogo->setAccessibleDescription(QStringLiteral("Click to visit our web site"));
 
     m_ui.imgAboutIcon =
         new ClickablePicture(QStringLiteral(":/icons/hearthwise-32.png"), QSize(32, 32), this);
     m_ui.imgAboutIcon->setObjectName(QStringLiteral("imgAboutIcon"));
     m_ui.imgAboutIcon->move(15, 122);
+    m_ui.imgAboutIcon->setAccessibleName(QStringLiteral("Hearthwise icon"));
+    m_ui.imgAboutIcon->setAccessibleDescription(QStringLiteral("Click to visit our web site"));
 
     m_ui.lblTitle = addLabel(this, "lblTitle", 56, 116);
     m_ui.lblVersion = addLabel(this, "lblVersion", 56, 132);

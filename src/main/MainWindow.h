@@ -203,6 +203,8 @@ private:
     void buildPage1();
     void buildStatusBar();
     void buildMenus();
+    // Names and descriptions for screen readers, once the controls exist.
+    void applyAccessibility();
     NumericField* addField(const char* name, int tabOrder, int x, int y, const char* labelName,
                            const QString& caption, bool isInput, const QString& mask);
     QList<NumericField*> numericFields() const;

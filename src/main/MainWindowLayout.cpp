@@ -102,6 +102,7 @@ void MainWindow::buildWindow() {
 
     buildStatusBar();
     buildMenus();
+    applyAccessibility();
 
     // The window's context menu, also over the toolbar panel and the notebook.
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_ui.pnlTop),

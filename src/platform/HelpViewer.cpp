@@ -22,6 +22,7 @@
 #include <QTextDocument>
 #include <QTextFormat>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -187,7 +188,25 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
         else if (page == 2)
             m_searchWords->setFocus();
     });
+    nameForScreenReaders(toolbar);
     enableNavigation(false);
+}
+
+void HelpViewer::nameForScreenReaders(QToolBar* toolbar) {
+    m_contents->setAccessibleName(tr("Contents"));
+    m_index->setAccessibleName(tr("Index"));
+    m_searchResults->setAccessibleName(tr("Topics found"));
+    m_browser->setAccessibleName(tr("Topic"));
+    // The buttons Qt puts inside the keyword fields and at the end of a toolbar too narrow for
+    // its buttons.
+    for (QLineEdit* field : {m_indexFilter, m_searchWords}) {
+        for (QToolButton* button : field->findChildren<QToolButton*>())
+            button->setAccessibleName(tr("Clear"));
+    }
+    for (QToolButton* button : toolbar->findChildren<QToolButton*>()) {
+        if (button->accessibleName().isEmpty() && !button->defaultAction())
+            button->setAccessibleName(tr("More navigation buttons"));
+    }
 }
 
 HelpViewer::~HelpViewer() {

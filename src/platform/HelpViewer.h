@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -71,6 +72,8 @@ private:
 
     QWidget* buildIndexPage();
     QWidget* buildSearchPage();
+    // Names for the parts a screen reader would otherwise announce without one.
+    void nameForScreenReaders(QToolBar* toolbar);
     void fileRead();
     bool perform(const Request& request);
     void navigate(const QString& pathInFile, const QString& note = {});

@@ -1,5 +1,6 @@
 #include "HtmlLabel.h"
 
+#include "Accessibility.h"
 #include "Shell.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -23,6 +24,7 @@ HtmlLabel::HtmlLabel(QWidget* parent) : QWidget(parent), document_(new QTextDocu
     document_->setUndoRedoEnabled(false);
     setMouseTracking(true);
     applyFont();
+    Accessibility::install();
 }
 
 HtmlLabel::~HtmlLabel() = default;
@@ -41,6 +43,7 @@ void HtmlLabel::setHtml(const QString& html) {
     document_->setTextWidth(width());
     updateGeometry();
     update();
+    Accessibility::textChanged(this);
 }
 
 QString HtmlLabel::html() const {

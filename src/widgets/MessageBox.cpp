@@ -3,6 +3,7 @@
 #include "WindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 
 namespace hw {
 
@@ -15,6 +16,23 @@ MessageBox::Interceptor& interceptor() {
 QString& title() {
     static QString t;
     return t;
+}
+
+// What the icon says, for screen readers, which otherwise meet a nameless picture.
+QString iconName(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Information:
+        return QStringLiteral("Information");
+    case QMessageBox::Warning:
+        return QStringLiteral("Warning");
+    case QMessageBox::Critical:
+        return QStringLiteral("Error");
+    case QMessageBox::Question:
+        return QStringLiteral("Question");
+    case QMessageBox::NoIcon:
+        break;
+    }
+    return QString();
 }
 } // namespace
 
@@ -31,6 +49,8 @@ void MessageBox::showOk(QWidget* parent, const QString& title, const QString& te
     shown.replace(QLatin1String("\n\r"), QLatin1String("\n"));
     shown.remove(QLatin1Char('\r'));
     QMessageBox box(icon, title, shown, QMessageBox::Ok, parent);
+    if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        picture->setAccessibleName(iconName(icon));
     if (placement == Placement::ScreenCentre) {
         box.adjustSize();
         centreOnScreen(&box);

@@ -1,6 +1,7 @@
 #include "NumericField.h"
 
 #include "MessageBox.h"
+#include "NumericFieldAccessible.h"
 #include "Shell.h"
 
 #include <QApplication>
@@ -418,6 +419,7 @@ struct NumericField::Private {
 };
 
 NumericField::NumericField(QWidget* parent) : QLineEdit(parent), d(new Private) {
+    NumericFieldAccessible::install();
     auto* style = new NoCaretStyle;
     style->setParent(this);
     setStyle(style);

@@ -1,6 +1,9 @@
 #include "SaveFileQuestion.h"
 
+#include "Accessibility.h"
+
 #include <QFileDialog>
+#include <QTimer>
 
 namespace hw {
 
@@ -15,7 +18,13 @@ QString askSaveFileName(QWidget* parent, const QString& caption, const QString& 
                         const QString& filter) {
     if (answerer())
         return answerer()(parent, caption, proposedPath, filter);
-    return QFileDialog::getSaveFileName(parent, caption, proposedPath, filter);
+    QFileDialog dialog(parent, caption, proposedPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog builds its controls when it is shown.
+    QTimer::singleShot(0, &dialog, [&dialog] { Accessibility::nameInnerParts(&dialog); });
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void setSaveFileQuestion(SaveFileQuestion answer) {

@@ -1,5 +1,8 @@
 #include "StatusBar.h"
 
+#include "Accessibility.h"
+#include "StatusBarAccessible.h"
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -18,6 +21,7 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFixedHeight(BarHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Accessibility::install();
 }
 
 int StatusBar::addPanel(const StatusPanel& panel) {
@@ -47,6 +51,7 @@ void StatusBar::setPanelText(int index, const QString& text) {
         return;
     p.text = text;
     update(panelRect(index));
+    StatusBarAccessible::panelTextChanged(this, index);
 }
 
 void StatusBar::setPanelWidth(int index, int width) {
@@ -58,6 +63,7 @@ void StatusBar::setPanel(int index, const StatusPanel& panel) {
     m_panels.at(std::size_t(index)) = panel;
     m_panels.at(std::size_t(index)).width = std::max(0, panel.width);
     update();
+    StatusBarAccessible::panelTextChanged(this, index);
 }
 
 QRect StatusBar::panelRect(int index) const {
