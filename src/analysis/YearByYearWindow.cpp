@@ -1,7 +1,9 @@
 #include "YearByYearWindow.h"
 
 #include "AxisScale.h"
+#include "EscapeShortcut.h"
 #include "MathErrors.h"
+#include "TabSwitchKeys.h"
 
 #include <QAction>
 #include <QChartView>
@@ -440,6 +442,8 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     auto* chartView = new QChartView(m_chart);
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setRenderHint(QPainter::Antialiasing);
+    // The chart answers no keys; the keyboard goes from the tabs to the table.
+    chartView->setFocusPolicy(Qt::NoFocus);
     tabs->addTab(chartView, QStringLiteral("&Chart"));
 
     auto* tablePage = new QWidget;
@@ -484,6 +488,11 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     connect(copy, &QAction::triggered, this, &YearByYearWindow::copyToClipboard);
     connect(btnCopy, &QPushButton::clicked, this, &YearByYearWindow::copyToClipboard);
     connect(tabs, &QTabWidget::currentChanged, this, [this] { fitColumns(); });
+
+    setTabOrder(tabs, m_table);
+    setTabOrder(m_table, btnCopy);
+    new TabSwitchKeys(tabs, this);
+    new EscapeShortcut(this);
 }
 
 void YearByYearWindow::showEvent(QShowEvent* event) {

@@ -400,11 +400,11 @@ void MainWindow::buildMenus() {
     m_ui.mnuInternet->addSeparator();
     m_ui.mnuInternet->addAction(
         action(&m_ui.mnuWOApplicationInformation, "mnuWOApplicationInformation",
-               QStringLiteral("Information About this Program ..."), "info"));
+               QStringLiteral("&Information About this Program ..."), "info"));
     m_ui.mnuInternet->addAction(action(&m_ui.mnuWOSuggestionBox, "mnuWOSuggestionBox",
-                                       QStringLiteral("Suggestion Box ..."), "suggestion"));
+                                       QStringLiteral("&Suggestion Box ..."), "suggestion"));
     m_ui.mnuInternet->addAction(action(&m_ui.mnuWOSupport, "mnuWOSupport",
-                                       QStringLiteral("Online Support ..."), "support"));
+                                       QStringLiteral("&Online Support ..."), "support"));
     m_ui.mnuInternet->addAction(action(&m_ui.mnuWOFreeware, "mnuWOFreeware",
                                        QStringLiteral("&Free Financial Software ..."), "freeware"));
     m_ui.mnuInternet->addSeparator();
@@ -412,11 +412,11 @@ void MainWindow::buildMenus() {
         action(&m_ui.mnuWOBlog, "mnuWOBlog", QStringLiteral("Corvessa &Blog ..."), "blog"));
     m_ui.mnuInternet->addSeparator();
     QMenu* contact = menu(m_ui.mnuInternet, "ContactCorvessaSoftwarebyEmail1",
-                          QStringLiteral("Contact Velmora Software by Email"));
+                          QStringLiteral("&Contact Velmora Software by Email"));
     contact->addAction(action(&m_ui.mnuWOMailSuggestions, "mnuWOMailSuggestions",
-                              QStringLiteral("Send Suggestion ..."), "mail"));
+                              QStringLiteral("&Send Suggestion ..."), "mail"));
     contact->addAction(action(&m_ui.mnuWOMailSupport, "mnuWOMailSupport",
-                              QStringLiteral("Contact Support ..."), "mail"));
+                              QStringLiteral("&Contact Support ..."), "mail"));
     m_ui.mnuInternet->addSeparator();
     QMenu* trials = menu(m_ui.mnuInternet, "mnuInternetDownload1",
                          QStringLiteral("&Trial Versions of Financial Software"));
@@ -458,7 +458,7 @@ void MainWindow::buildMenus() {
     m_ui.mnuPop->addAction(action(&m_ui.mnuPopNetWorth, "mnuPopNetWorth",
                                   QStringLiteral("&Net Worth ..."), "networth"));
     m_ui.mnuPop->addAction(action(&m_ui.mnuPopDisclaimer, "mnuPopDisclaimer",
-                                  QStringLiteral("Disclaimer..."), "disclaimer"));
+                                  QStringLiteral("&Disclaimer..."), "disclaimer"));
     m_ui.mnuPop->addAction(
         action(&m_ui.mnuPopAbout, "mnuPopAbout", QStringLiteral("&About..."), "about"));
     m_ui.mnuPop->addSeparator();

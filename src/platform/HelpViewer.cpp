@@ -1,5 +1,6 @@
 #include "HelpViewer.h"
 
+#include "EscapeShortcut.h"
 #include "HelpFileReader.h"
 #include "Shell.h"
 
@@ -165,6 +166,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     m_forward->setEnabled(false);
     m_home = toolbar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Home"));
     m_home->setObjectName(QStringLiteral("helpHome"));
+    m_home->setShortcut(Qt::ALT | Qt::Key_Home);
+    new EscapeShortcut(this);
 
     connect(m_back, &QAction::triggered, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
