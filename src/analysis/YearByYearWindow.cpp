@@ -455,6 +455,8 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Nothing in the table is edited, so Tab goes on to the Copy button; the arrows move.
+    m_table->setTabKeyNavigation(false);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
