@@ -7,6 +7,7 @@
 #include "NumericField.h"
 #include "PromotionPage.h"
 #include "StatusBar.h"
+#include "TabSwitchKeys.h"
 #include "UrlLabel.h"
 
 #include <QApplication>
@@ -89,8 +90,10 @@ void MainWindow::buildWindow() {
     // The selected tab's caption is larger and blue.
     m_ui.nbkMain->tabBar()->setStyleSheet(QStringLiteral(
         "QTabBar::tab:selected { color: blue; font-family: Arial; font-size: 10pt; }"));
-    // Tab goes round the eleven inputs only; the tabs themselves are chosen with the mouse.
+    // Tab goes round the eleven inputs only; the pages are chosen with the mouse or with
+    // Ctrl+Tab and Ctrl+PgDn from anywhere in the window.
     m_ui.nbkMain->tabBar()->setFocusPolicy(Qt::NoFocus);
+    new TabSwitchKeys(m_ui.nbkMain, this);
     m_ui.Page1 = new QWidget;
     m_ui.Page1->setObjectName(QStringLiteral("Page1"));
     m_ui.nbkMain->addTab(m_ui.Page1, QStringLiteral("Rent or Buy?"));
