@@ -5,7 +5,7 @@
 namespace hw {
 
 // A picture that reports a left-button click and every mouse movement over it. Given a focus
-// policy, it shows the focus with the style's frame and Space or Enter clicks it.
+// policy, it outlines itself while it has the focus and Space or Enter clicks it.
 class ClickablePicture : public QLabel {
     Q_OBJECT
 public:
