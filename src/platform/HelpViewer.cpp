@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QStringDecoder>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -144,6 +145,20 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     topicLayout->setSpacing(0);
     topicLayout->addWidget(m_note);
     topicLayout->addWidget(m_browser);
+
+    // Tab goes from the navigation's tabs down its current page, then on to the topic.
+    QWidget* order[] = {m_navigation->findChild<QTabBar*>(),
+                        m_contents,
+                        m_indexFilter,
+                        m_index,
+                        m_indexDisplay,
+                        m_searchWords,
+                        m_searchList,
+                        m_searchResults,
+                        m_searchDisplay,
+                        m_browser};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(m_navigation);
