@@ -57,6 +57,8 @@ PromotionPage::PromotionPage(QWidget* page, double scale) : QObject(page) {
             &PromotionPage::showHandOverScreenshot);
     // Tab reaches the screenshot, and Space or Enter opens its page as a click does.
     m_screenshot->setFocusPolicy(Qt::TabFocus);
+    m_screenshot->setAccessibleName(QStringLiteral("Screenshot of Plotmere"));
+    m_screenshot->setAccessibleDescription(m_screenshot->toolTip());
     connect(m_screenshot, &ClickablePicture::clicked, this, &PromotionPage::screenshotClicked);
 
     addLabel("HTMLabel1", 10, 219, 629, 76, extrasHtml());
