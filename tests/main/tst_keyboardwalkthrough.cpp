@@ -8,10 +8,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -88,6 +92,8 @@ private slots:
 
     void everyMenuEntryHasItsOwnAccessKey_data();
     void everyMenuEntryHasItsOwnAccessKey();
+    void secondaryWindowsHaveTheirOwnAccessKeys_data();
+    void secondaryWindowsHaveTheirOwnAccessKeys();
     void enterMovesOnAndComparesOnce_data();
     void enterMovesOnAndComparesOnce();
     void walkthrough();
@@ -142,6 +148,62 @@ void TestKeyboardWalkthrough::everyMenuEntryHasItsOwnAccessKey() {
         taken.insert(key, action->text());
     }
     QVERIFY(!taken.isEmpty());
+}
+
+void TestKeyboardWalkthrough::secondaryWindowsHaveTheirOwnAccessKeys_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("year by year") << "mnuFileYearByYear"
+                                  << "frmYearByYear";
+    QTest::newRow("net worth") << "mnuFileNetWorth"
+                               << "frmNetWorth";
+    QTest::newRow("help") << "Contents"
+                          << "HelpViewer";
+}
+
+// On every page of the window's tabs: each tab and push button that takes the focus has an
+// access key, and no two keys that can be pressed at the same time (tabs, buttons, labels of
+// fields) are the same.
+void TestKeyboardWalkthrough::secondaryWindowsHaveTheirOwnAccessKeys() {
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    child<QAction>(w, qPrintable(action))->trigger();
+    QWidget* shown = nullptr;
+    QTRY_VERIFY((shown = visibleTopLevel(qPrintable(window))) != nullptr);
+    const QList<QTabWidget*> tabs = shown->findChildren<QTabWidget*>();
+    QVERIFY(!tabs.isEmpty());
+    for (QTabWidget* tabWidget : tabs) {
+        for (int page = 0; page < tabWidget->count(); ++page) {
+            tabWidget->setCurrentIndex(page);
+            QHash<QChar, QString> taken;
+            const auto take = [&](const QString& text, bool required) {
+                const QChar key = accessKey(text);
+                if (required && key.isNull())
+                    return text + QStringLiteral(" has no access key");
+                if (key.isNull())
+                    return QString();
+                if (taken.contains(key))
+                    return text + QStringLiteral(" and ") + taken.value(key) +
+                           QStringLiteral(" share ") + key;
+                taken.insert(key, text);
+                return QString();
+            };
+            for (QWidget* widget : shown->findChildren<QWidget*>()) {
+                if (!widget->isVisibleTo(shown))
+                    continue;
+                QString problem;
+                if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+                    for (int i = 0; i < bar->count() && problem.isEmpty(); ++i)
+                        problem = take(bar->tabText(i), true);
+                } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                    problem = take(button->text(), button->focusPolicy() != Qt::NoFocus);
+                } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
+                    problem = take(label->text(), true);
+                }
+                QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            }
+        }
+    }
 }
 
 void TestKeyboardWalkthrough::enterMovesOnAndComparesOnce_data() {
