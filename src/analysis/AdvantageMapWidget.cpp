@@ -5,9 +5,11 @@
 #include "NetWorthSentences.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 #include <algorithm>
@@ -43,6 +45,7 @@ double axisPosition(const std::vector<double>& axis, double value) {
 AdvantageMapWidget::AdvantageMapWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("chtAdvantageMap"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_idleTip = QStringLiteral(
         "The advantage of buying at other home appreciations and investment returns; blue where "
@@ -269,8 +272,48 @@ void AdvantageMapWidget::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
+void AdvantageMapWidget::keyPressEvent(QKeyEvent* event) {
+    if (!hasMap() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int rows = int(m_map.Appreciation.size());
+    const int columns = int(m_map.Return.size());
+    const QPoint today(rows / 2, columns / 2);
+    QPoint cell = m_hover.value_or(today);
+    switch (event->key()) {
+    case Qt::Key_Up:
+        cell.rx() = std::min(cell.x() + 1, rows - 1);
+        break;
+    case Qt::Key_Down:
+        cell.rx() = std::max(cell.x() - 1, 0);
+        break;
+    case Qt::Key_Right:
+        cell.ry() = std::min(cell.y() + 1, columns - 1);
+        break;
+    case Qt::Key_Left:
+        cell.ry() = std::max(cell.y() - 1, 0);
+        break;
+    case Qt::Key_Home:
+        cell = today;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    setHover(cell);
+}
+
+void AdvantageMapWidget::focusOutEvent(QFocusEvent* event) {
+    if (!underMouse())
+        setHover(std::nullopt);
+    QWidget::focusOutEvent(event);
+}
+
 void AdvantageMapWidget::leaveEvent(QEvent* event) {
-    setHover(std::nullopt);
+    if (!hasFocus())
+        setHover(std::nullopt);
     QWidget::leaveEvent(event);
 }
 
@@ -292,6 +335,12 @@ void AdvantageMapWidget::paintEvent(QPaintEvent*) {
     const QFontMetrics fm = fontMetrics();
     if (!isEnabled())
         painter.setOpacity(0.45);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     if (!hasMap()) {
         painter.setPen(text);
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No figures yet"));

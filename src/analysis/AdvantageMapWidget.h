@@ -6,6 +6,8 @@
 // small amounts still show their side); the line where the
 // advantage is 0, traced between the grid points by marching squares; the current inputs marked.
 // Hovering over a cell shows its rates and advantage in the hint and in the line above the map.
+// With the keyboard focus, the arrow keys move a cursor over the cells from today's cell to the
+// same effect; Home goes back to today's cell.
 
 #include "Sensitivity.h"
 
@@ -54,6 +56,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

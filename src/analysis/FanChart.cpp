@@ -5,9 +5,11 @@
 #include "NetWorthSentences.h"
 #include "SensitivitySentences.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 #include <algorithm>
@@ -62,6 +64,7 @@ struct FanChart::Layout {
 FanChart::FanChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("chtUncertaintyFan"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_idleTip = QStringLiteral(
         "How the advantage of buying spreads when prices and returns wander, and how often buying "
@@ -184,8 +187,45 @@ void FanChart::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FanChart::leaveEvent(QEvent* event) {
-    setHover(std::nullopt);
+    if (!hasFocus())
+        setHover(std::nullopt);
     QWidget::leaveEvent(event);
+}
+
+void FanChart::keyPressEvent(QKeyEvent* event) {
+    const int last = int(m_years.size()) - 1;
+    if (last < 0 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int index = m_hover.value_or(-1);
+    switch (event->key()) {
+    case Qt::Key_Right:
+        index = m_hover ? std::min(index + 1, last) : 0;
+        break;
+    case Qt::Key_Left:
+        index = m_hover ? std::max(index - 1, 0) : last;
+        break;
+    case Qt::Key_Home:
+        index = 0;
+        break;
+    case Qt::Key_End:
+        index = last;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    setHover(index);
+    const Layout l = layout();
+    QToolTip::showText(mapToGlobal(QPointF(l.x(index), l.fan.top()).toPoint()), toolTip(), this);
+}
+
+void FanChart::focusOutEvent(QFocusEvent* event) {
+    if (!underMouse())
+        setHover(std::nullopt);
+    QWidget::focusOutEvent(event);
 }
 
 void FanChart::paintEvent(QPaintEvent*) {
@@ -194,6 +234,12 @@ void FanChart::paintEvent(QPaintEvent*) {
     const QFontMetrics fm = fontMetrics();
     if (!isEnabled())
         painter.setOpacity(0.45);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     if (m_years.empty()) {
         painter.setPen(text);
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No figures yet"));

@@ -4,7 +4,8 @@
 // from the 10th to the 90th percentile of the advantage of buying, the median as a line, the
 // advantage at the fixed rates dashed, and the zero line. Below, the chance that buying is ahead
 // at each year's end as bars, blue from 50 % up and red below, with the 50 % line. Pointing at a
-// year shows its figures in the hint.
+// year shows its figures in the hint; with the keyboard focus, Left and Right (Home, End) move
+// from year to year and show the same hint at the year.
 
 #include "MonteCarlo.h"
 
@@ -40,6 +41,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct Layout;

@@ -139,6 +139,13 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
 
         m_rows[i] = {field, problem};
         connect(field, &NumericField::textEdited, this, [this] { readFields(); });
+        // Enter applies the field as leaving it does: a valid value is shown in its mask's
+        // format and taken, the focus stays.
+        connect(field, &NumericField::returnPressed, this, [this, field] {
+            if (field->validity() == NumericField::Validity::Valid)
+                field->setAsFloat(field->asFloat());
+            readFields();
+        });
         if (previous)
             setTabOrder(previous, field);
         previous = field;

@@ -1,13 +1,13 @@
 #include "NetWorthWindow.h"
 
+#include "EscapeShortcut.h"
 #include "HelpSystem.h"
 #include "NetWorthView.h"
 #include "SensitivityView.h"
+#include "TabSwitchKeys.h"
 #include "UncertaintyView.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -30,10 +30,8 @@ NetWorthWindow::NetWorthWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
 
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    close->setObjectName(QStringLiteral("keyCloseNetWorth"));
-    close->setContext(Qt::WindowShortcut);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
+    new TabSwitchKeys(m_tabs, this);
+    new EscapeShortcut(this);
 
     connect(m_netWorth, &NetWorthView::assumptionsChanged, this,
             &NetWorthWindow::assumptionsChanged);

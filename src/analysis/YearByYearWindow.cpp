@@ -2,7 +2,9 @@
 
 #include "Accessibility.h"
 #include "AxisScale.h"
+#include "EscapeShortcut.h"
 #include "MathErrors.h"
+#include "TabSwitchKeys.h"
 
 #include <QAction>
 #include <QChartView>
@@ -443,6 +445,8 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     chartView->setRenderHint(QPainter::Antialiasing);
     Accessibility::makeChart(chartView, QStringLiteral("Costs of renting and buying by year"));
     m_chartView = chartView;
+    // The chart answers no keys; the keyboard goes from the tabs to the table.
+    chartView->setFocusPolicy(Qt::NoFocus);
     tabs->addTab(chartView, QStringLiteral("&Chart"));
 
     auto* tablePage = new QWidget;
@@ -455,6 +459,8 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Nothing in the table is edited, so Tab goes on to the Copy button; the arrows move.
+    m_table->setTabKeyNavigation(false);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
@@ -488,6 +494,11 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     connect(copy, &QAction::triggered, this, &YearByYearWindow::copyToClipboard);
     connect(btnCopy, &QPushButton::clicked, this, &YearByYearWindow::copyToClipboard);
     connect(tabs, &QTabWidget::currentChanged, this, [this] { fitColumns(); });
+
+    setTabOrder(tabs, m_table);
+    setTabOrder(m_table, btnCopy);
+    new TabSwitchKeys(tabs, this);
+    new EscapeShortcut(this);
 }
 
 void YearByYearWindow::showEvent(QShowEvent* event) {

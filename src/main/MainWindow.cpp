@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 
+#include "EnterMovesOn.h"
 #include "Folders.h"
 #include "GlassFrame.h"
 #include "HelpSystem.h"
@@ -109,6 +110,11 @@ void MainWindow::connectEvents() {
     m_ui.cbTaxRate->installEventFilter(this);
     if (m_ui.cbTaxRate->lineEdit())
         m_ui.cbTaxRate->lineEdit()->installEventFilter(this);
+    // Enter in a field of page 1 moves on as Tab does, and so compares by leaving the field.
+    auto* enter = new EnterMovesOn(this);
+    for (NumericField* field : numericFields())
+        enter->watch(field);
+    enter->watch(m_ui.cbTaxRate);
 
     connect(m_ui.statusBar, &StatusBar::mouseMoved, this,
             [this](Qt::KeyboardModifiers, int x, int) { followMouseOverStatusBar(x); });

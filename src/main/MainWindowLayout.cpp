@@ -7,6 +7,7 @@
 #include "NumericField.h"
 #include "PromotionPage.h"
 #include "StatusBar.h"
+#include "TabSwitchKeys.h"
 #include "UrlLabel.h"
 
 #include <QApplication>
@@ -89,8 +90,10 @@ void MainWindow::buildWindow() {
     // The selected tab's caption is larger and blue.
     m_ui.nbkMain->tabBar()->setStyleSheet(QStringLiteral(
         "QTabBar::tab:selected { color: blue; font-family: Arial; font-size: 10pt; }"));
-    // Tab goes round the eleven inputs only; the tabs themselves are chosen with the mouse.
+    // Tab goes round the eleven inputs only; the pages are chosen with the mouse or with
+    // Ctrl+Tab and Ctrl+PgDn from anywhere in the window.
     m_ui.nbkMain->tabBar()->setFocusPolicy(Qt::NoFocus);
+    new TabSwitchKeys(m_ui.nbkMain, this);
     m_ui.Page1 = new QWidget;
     m_ui.Page1->setObjectName(QStringLiteral("Page1"));
     m_ui.nbkMain->addTab(m_ui.Page1, QStringLiteral("Rent or Buy?"));
@@ -403,11 +406,11 @@ void MainWindow::buildMenus() {
     m_ui.mnuInternet->addSeparator();
     m_ui.mnuInternet->addAction(
         action(&m_ui.mnuWOApplicationInformation, "mnuWOApplicationInformation",
-               QStringLiteral("Information About this Program ..."), "info"));
+               QStringLiteral("&Information About this Program ..."), "info"));
     m_ui.mnuInternet->addAction(action(&m_ui.mnuWOSuggestionBox, "mnuWOSuggestionBox",
-                                       QStringLiteral("Suggestion Box ..."), "suggestion"));
+                                       QStringLiteral("&Suggestion Box ..."), "suggestion"));
     m_ui.mnuInternet->addAction(action(&m_ui.mnuWOSupport, "mnuWOSupport",
-                                       QStringLiteral("Online Support ..."), "support"));
+                                       QStringLiteral("&Online Support ..."), "support"));
     m_ui.mnuInternet->addAction(action(&m_ui.mnuWOFreeware, "mnuWOFreeware",
                                        QStringLiteral("&Free Financial Software ..."), "freeware"));
     m_ui.mnuInternet->addSeparator();
@@ -415,11 +418,11 @@ void MainWindow::buildMenus() {
         action(&m_ui.mnuWOBlog, "mnuWOBlog", QStringLiteral("Corvessa &Blog ..."), "blog"));
     m_ui.mnuInternet->addSeparator();
     QMenu* contact = menu(m_ui.mnuInternet, "ContactCorvessaSoftwarebyEmail1",
-                          QStringLiteral("Contact Velmora Software by Email"));
+                          QStringLiteral("&Contact Velmora Software by Email"));
     contact->addAction(action(&m_ui.mnuWOMailSuggestions, "mnuWOMailSuggestions",
-                              QStringLiteral("Send Suggestion ..."), "mail"));
+                              QStringLiteral("&Send Suggestion ..."), "mail"));
     contact->addAction(action(&m_ui.mnuWOMailSupport, "mnuWOMailSupport",
-                              QStringLiteral("Contact Support ..."), "mail"));
+                              QStringLiteral("&Contact Support ..."), "mail"));
     m_ui.mnuInternet->addSeparator();
     QMenu* trials = menu(m_ui.mnuInternet, "mnuInternetDownload1",
                          QStringLiteral("&Trial Versions of Financial Software"));
@@ -463,7 +466,7 @@ void MainWindow::buildMenus() {
     m_ui.mnuPop->addAction(action(&m_ui.mnuPopCompareScenarios, "mnuPopCompareScenarios",
                                   QStringLiteral("Co&mpare Scenarios ..."), nullptr));
     m_ui.mnuPop->addAction(action(&m_ui.mnuPopDisclaimer, "mnuPopDisclaimer",
-                                  QStringLiteral("Disclaimer..."), "disclaimer"));
+                                  QStringLiteral("&Disclaimer..."), "disclaimer"));
     m_ui.mnuPop->addAction(
         action(&m_ui.mnuPopAbout, "mnuPopAbout", QStringLiteral("&About..."), "about"));
     m_ui.mnuPop->addSeparator();

@@ -55,6 +55,10 @@ PromotionPage::PromotionPage(QWidget* page, double scale) : QObject(page) {
     m_screenshot->setToolTip(QStringLiteral("Click to go online and learn more about Plotmere"));
     connect(m_screenshot, &ClickablePicture::mouseMoved, this,
             &PromotionPage::showHandOverScreenshot);
+    // Tab reaches the screenshot, and Space or Enter opens its page as a click does.
+    m_screenshot->setFocusPolicy(Qt::TabFocus);
+    m_screenshot->setAccessibleName(QStringLiteral("Screenshot of Plotmere"));
+    m_screenshot->setAccessibleDescription(m_screenshot->toolTip());
     connect(m_screenshot, &ClickablePicture::clicked, this, &PromotionPage::screenshotClicked);
 
     addLabel("HTMLabel1", 10, 219, 629, 76, extrasHtml());

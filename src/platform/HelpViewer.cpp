@@ -1,5 +1,6 @@
 #include "HelpViewer.h"
 
+#include "EscapeShortcut.h"
 #include "HelpFileReader.h"
 #include "Shell.h"
 
@@ -16,6 +17,7 @@
 #include <QSplitter>
 #include <QStringDecoder>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -145,6 +147,20 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     topicLayout->addWidget(m_note);
     topicLayout->addWidget(m_browser);
 
+    // Tab goes from the navigation's tabs down its current page, then on to the topic.
+    QWidget* order[] = {m_navigation->findChild<QTabBar*>(),
+                        m_contents,
+                        m_indexFilter,
+                        m_index,
+                        m_indexDisplay,
+                        m_searchWords,
+                        m_searchList,
+                        m_searchResults,
+                        m_searchDisplay,
+                        m_browser};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(m_navigation);
     splitter->addWidget(topicPane);
@@ -166,6 +182,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     m_forward->setEnabled(false);
     m_home = toolbar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Home"));
     m_home->setObjectName(QStringLiteral("helpHome"));
+    m_home->setShortcut(Qt::ALT | Qt::Key_Home);
+    new EscapeShortcut(this);
 
     connect(m_back, &QAction::triggered, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QAction::triggered, m_browser, &QTextBrowser::forward);

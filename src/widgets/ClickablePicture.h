@@ -4,7 +4,8 @@
 
 namespace hw {
 
-// A picture that reports a left-button click and every mouse movement over it.
+// A picture that reports a left-button click and every mouse movement over it. Given a focus
+// policy, it outlines itself while it has the focus and Space or Enter clicks it.
 class ClickablePicture : public QLabel {
     Q_OBJECT
 public:
@@ -19,6 +20,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;

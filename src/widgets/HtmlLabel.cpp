@@ -4,8 +4,11 @@
 #include "Shell.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace hw {
@@ -41,6 +44,7 @@ void HtmlLabel::setHtml(const QString& html) {
     html_ = html;
     document_->setHtml(html);
     document_->setTextWidth(width());
+    findLinks();
     updateGeometry();
     update();
     Accessibility::textChanged(this);
@@ -53,6 +57,35 @@ QString HtmlLabel::html() const {
 void HtmlLabel::setBackgroundColor(const QColor& color) {
     background_ = color;
     update();
+}
+
+// The links that open themselves, in reading order, each one run of text with one target.
+void HtmlLabel::findLinks() {
+    links_.clear();
+    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isAnchor() || !opensItself(format.anchorHref()))
+                continue;
+            const int start = fragment.position();
+            const int end = start + fragment.length();
+            if (!links_.empty() && links_.back().end == start &&
+                links_.back().target == format.anchorHref())
+                links_.back().end = end;
+            else
+                links_.push_back({start, end, format.anchorHref()});
+        }
+    }
+    if (focusedLink_ >= int(links_.size()))
+        focusedLink_ = links_.empty() ? -1 : 0;
+    setFocusPolicy(links_.empty() ? Qt::NoFocus : Qt::TabFocus);
+}
+
+QString HtmlLabel::focusedLink() const {
+    if (!hasFocus() || focusedLink_ < 0 || focusedLink_ >= int(links_.size()))
+        return QString();
+    return links_[size_t(focusedLink_)].target;
 }
 
 QString HtmlLabel::linkAt(const QPoint& pos) const {
@@ -90,6 +123,15 @@ void HtmlLabel::paintEvent(QPaintEvent* event) {
     context.palette = palette();
     context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
     context.clip = event->rect();
+    if (hasFocus() && focusedLink_ >= 0 && focusedLink_ < int(links_.size())) {
+        QAbstractTextDocumentLayout::Selection selection;
+        selection.cursor = QTextCursor(document_);
+        selection.cursor.setPosition(links_[size_t(focusedLink_)].start);
+        selection.cursor.setPosition(links_[size_t(focusedLink_)].end, QTextCursor::KeepAnchor);
+        selection.format.setBackground(palette().color(QPalette::Highlight));
+        selection.format.setForeground(palette().color(QPalette::HighlightedText));
+        context.selections.append(selection);
+    }
     painter.setClipRect(event->rect());
     document_->documentLayout()->draw(&painter, context);
 }
@@ -124,11 +166,49 @@ void HtmlLabel::changeEvent(QEvent* event) {
         applyFont();
         document_->setHtml(html_);
         document_->setTextWidth(width());
+        findLinks();
         updateGeometry();
         update();
     } else if (event->type() == QEvent::PaletteChange) {
         update();
     }
+}
+
+void HtmlLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const QString target = focusedLink();
+    if (!target.isEmpty() &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        Shell::current().open(target);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HtmlLabel::focusInEvent(QFocusEvent* event) {
+    // Coming back with Shift+Tab lands on the last link, with Tab on the first.
+    if (event->reason() == Qt::BacktabFocusReason)
+        focusedLink_ = int(links_.size()) - 1;
+    else if (event->reason() == Qt::TabFocusReason || focusedLink_ < 0)
+        focusedLink_ = links_.empty() ? -1 : 0;
+    QWidget::focusInEvent(event);
+}
+
+void HtmlLabel::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+bool HtmlLabel::focusNextPrevChild(bool next) {
+    const int step = next ? 1 : -1;
+    if (hasFocus() && focusedLink_ + step >= 0 && focusedLink_ + step < int(links_.size())) {
+        focusedLink_ += step;
+        update();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 } // namespace hw

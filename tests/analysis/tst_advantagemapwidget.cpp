@@ -1,6 +1,7 @@
 // The advantage map: white at 0 and the two sides in their own hues, deeper with the amount;
 // cells painted where they belong; the zero line where the advantage is 0 (exact for a plane,
-// both ways through a saddle); and the hint under the mouse reading the engine's own cell.
+// both ways through a saddle); and the hint under the mouse or the keyboard's cursor reading the
+// engine's own cell.
 
 #include "AdvantageMapWidget.h"
 #include "ChartStyle.h"
@@ -191,6 +192,39 @@ private slots:
         QTest::mouseMove(&widget, QPoint(1, 1));
         QTRY_VERIFY(!widget.hoveredCell().has_value());
         QVERIFY(widget.toolTip().startsWith(QLatin1String("The advantage of buying")));
+    }
+
+    void arrowKeysMoveTheCursor_data() {
+        QTest::addColumn<QString>("keys"); // U, D, L, R: the arrows; H: Home
+        QTest::addColumn<QPoint>("cell");
+        QTest::newRow("up from today") << "U" << QPoint(21, 20);
+        QTest::newRow("down and left") << "DDL" << QPoint(18, 19);
+        QTest::newRow("right stops at the edge") << QString(25, QLatin1Char('R')) << QPoint(20, 40);
+        QTest::newRow("down stops at the edge") << QString(25, QLatin1Char('D')) << QPoint(0, 20);
+        QTest::newRow("home goes back to today") << "UURH" << QPoint(20, 20);
+    }
+    void arrowKeysMoveTheCursor() {
+        QFETCH(QString, keys);
+        QFETCH(QPoint, cell);
+        RentBuyInputs in = resetInputs();
+        in.YearsUntilSell = 12;
+        AdvantageMapWidget widget;
+        widget.resize(640, 520);
+        widget.setMap(advantageMap(in, NetWorthAssumptions{}));
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowActive(&widget));
+        widget.setFocus(Qt::TabFocusReason);
+        QVERIFY(widget.hasFocus());
+        const QHash<QChar, Qt::Key> arrows{{u'U', Qt::Key_Up},
+                                           {u'D', Qt::Key_Down},
+                                           {u'L', Qt::Key_Left},
+                                           {u'R', Qt::Key_Right},
+                                           {u'H', Qt::Key_Home}};
+        for (QChar key : keys)
+            QTest::keyClick(&widget, arrows.value(key));
+        QCOMPARE(widget.hoveredCell(), std::optional<QPoint>(cell));
+        // The reading is the cell's, as under the mouse.
+        QCOMPARE(widget.toolTip(), widget.cellText(cell.x(), cell.y()));
     }
 
     void refusesAMalformedMap() {

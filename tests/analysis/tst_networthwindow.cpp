@@ -587,6 +587,22 @@ void TestNetWorthWindow::keyboard() {
     QTest::keyClick(m_window.get(), Qt::Key_L, Qt::AltModifier);
     QTRY_COMPARE(m_help.calls, QStringList{QStringLiteral("context 15000")}); // an animated click
 
+    // Enter applies an assumption as leaving it does, and the focus stays.
+    NumericField* investment = field(QStringLiteral("InvestmentReturn"));
+    type(investment, QStringLiteral("7"));
+    QTest::keyClick(investment, Qt::Key_Return);
+    QCOMPARE(investment->text(), QStringLiteral("7.000"));
+    QCOMPARE(QApplication::focusWidget(), investment);
+    QCOMPARE(m_view->assumptions().InvestmentReturn, 7.0);
+    QVERIFY(m_boxes.isEmpty());
+
+    // Ctrl+PgDn and Ctrl+Tab go on through the tabs, from a field too.
+    auto* tabs = part<QTabWidget>("tabsAnalysis");
+    QTest::keyClick(investment, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 2);
+
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!m_window->isVisible());
 }

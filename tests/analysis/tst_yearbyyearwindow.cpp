@@ -1,14 +1,18 @@
 // The year-by-year window on its own: a schedule that cannot be computed leaves the figures
-// and says why, and the table is copied as tab-separated text in the order shown.
+// and says why, the table is copied as tab-separated text in the order shown, and the keyboard
+// goes round the window and closes it.
 
 #include "YearByYearView.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QLineSeries>
 #include <QLocale>
 #include <QScatterSeries>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QValueAxis>
 
@@ -32,6 +36,7 @@ private slots:
     void moneyAxisIsRoundJustAboveTheData();
     void breakEvenLabelIsClearOfTheLines_data();
     void breakEvenLabelIsClearOfTheLines();
+    void keyboardGoesRoundAndEscapeCloses();
 };
 
 void TestYearByYearWindow::scheduleErrorsStayInTheStatusLine_data() {
@@ -274,6 +279,37 @@ void TestYearByYearWindow::breakEvenLabelIsClearOfTheLines() {
                 QVERIFY2(!box.contains(segment.pointAt(k / 50.0)), qPrintable(series->name()));
         }
     }
+}
+
+void TestYearByYearWindow::keyboardGoesRoundAndEscapeCloses() {
+    hw::YearByYearWindow window;
+    window.update(hw::resetInputs());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const YearByYearView view(&window);
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabsYearByYear"));
+    QVERIFY(tabs);
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+
+    // The chart takes no focus: from the tab bar Tab comes straight back round to it.
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
+    // Ctrl+Tab shows the table; Tab goes from the tabs to the table, past its cells to Copy.
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), view.table);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), view.copyButton);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
+
+    press(Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestYearByYearWindow)

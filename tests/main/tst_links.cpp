@@ -9,6 +9,7 @@
 #include "UrlLabel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -56,6 +57,7 @@ private slots:
     void promotionLinks_data();
     void promotionLinks();
     void promotionTabCaption();
+    void promotionPageByKeyboard();
     void openLinkHandsOnAtMost1023Characters_data();
     void openLinkHandsOnAtMost1023Characters();
     void failingShellBeepsOnceAndWindowStaysUsable();
@@ -201,6 +203,38 @@ void TestLinks::promotionLinks() {
     QTest::mouseRelease(html, Qt::RightButton, {}, onLink);
     QCOMPARE(fixture->shell.opened, QStringList{target});
     QVERIFY(child<hw::UrlLabel>(window, "UrlOnline")->url().isEmpty());
+}
+
+// Ctrl+PgDn shows the page from a field; Tab goes through the title link, the body's links and
+// the screenshot; Return opens a link and Space the screenshot's page; Ctrl+PgUp goes back.
+void TestLinks::promotionPageByKeyboard() {
+    auto* tabs = child<QTabWidget>(window, "nbkMain");
+    field(window, "edtCurrentRent")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field(window, "edtCurrentRent"));
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    press(Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(tabs->currentWidget(), child<QWidget>(window, "Page2"));
+
+    auto* title = child<hw::HtmlLabel>(window, "HTMLabel3");
+    auto* body = child<hw::HtmlLabel>(window, "HTMLabel2");
+    title->setFocus(Qt::TabFocusReason);
+    QCOMPARE(title->focusedLink(), PlotmereTitle);
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), body);
+    QCOMPARE(body->focusedLink(), PlotmereBody);
+    while (QApplication::focusWidget() == body)
+        press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(window, "imgScreenShot"));
+    press(Qt::Key_Space);
+    QCOMPARE(
+        fixture->shell.opened,
+        QStringList({PlotmereTitle, Second + QStringLiteral("/plotmere.htm?ref=HWSE451glink")}));
+
+    press(Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(tabs->currentWidget(), child<QWidget>(window, "Page1"));
 }
 
 void TestLinks::promotionTabCaption() {

@@ -1,11 +1,13 @@
 #include "HelpViewer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -45,6 +47,8 @@ private slots:
     void searchWithoutResultsSaysSo_data();
     void searchWithoutResultsSaysSo();
     void eachPageTakesTheKeyboard();
+    void tabGoesDownThePageToTheTopic_data();
+    void tabGoesDownThePageToTheTopic();
 
 private:
     bool openAndWait(const QString& path);
@@ -388,6 +392,49 @@ void TestHelpViewer::eachPageTakesTheKeyboard() {
     QVERIFY(field("helpIndexKeyword")->hasFocus());
     pages()->setCurrentIndex(2);
     QVERIFY(field("helpSearchWords")->hasFocus());
+}
+
+void TestHelpViewer::tabGoesDownThePageToTheTopic_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("visited");
+    const QString tabs = QStringLiteral("tabs");
+    const QString topic = QStringLiteral("helpTopic");
+    QTest::newRow("contents") << 0 << QStringList{tabs, QStringLiteral("helpContents"), topic};
+    QTest::newRow("index") << 1
+                           << QStringList{tabs, QStringLiteral("helpIndexKeyword"),
+                                          QStringLiteral("helpIndex"),
+                                          QStringLiteral("helpIndexDisplay"), topic};
+    QTest::newRow("search") << 2
+                            << QStringList{tabs,
+                                           QStringLiteral("helpSearchWords"),
+                                           QStringLiteral("helpSearchList"),
+                                           QStringLiteral("helpSearchResults"),
+                                           QStringLiteral("helpSearchDisplay"),
+                                           topic};
+}
+
+void TestHelpViewer::tabGoesDownThePageToTheTopic() {
+    QFETCH(int, page);
+    QFETCH(QStringList, visited);
+    QVERIFY(openAndWait(m_builtFile));
+    m_viewer->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_viewer));
+    pages()->setCurrentIndex(page);
+    auto* tabs = pages()->findChild<QTabBar*>();
+    tabs->setFocus(Qt::TabFocusReason);
+    QStringList seen;
+    for (qsizetype i = 0; i < visited.size(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        seen << (focus == tabs ? QStringLiteral("tabs") : focus->objectName());
+        // Tab inside the topic walks its links; from the last field Tab is not needed.
+        if (i + 1 < visited.size())
+            QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(seen, visited);
+
+    // Escape closes the viewer.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!m_viewer->isVisible());
 }
 
 QTEST_MAIN(TestHelpViewer)

@@ -1,6 +1,8 @@
 #include "HtmlLabel.h"
 #include "Shell.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -167,6 +169,72 @@ private slots:
                                      "before making any financial decision.</P>"));
         QVERIFY(label.heightForWidth(330) > QFontMetrics(font).height());
         QVERIFY(label.heightForWidth(330) <= 82);
+    }
+
+    // Three links that open themselves around one that does not, between two plain fields.
+    void keyboardStepsThroughTheLinks_data() {
+        QTest::addColumn<QString>("keys");  // T: Tab, B: Shift+Tab, O: Return
+        QTest::addColumn<QString>("focus"); // "label", "before" or "after"
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QStringList>("opened");
+        const QStringList none;
+        QTest::newRow("Tab lands on the first link") << "T"
+                                                     << "label"
+                                                     << "http://a.example/" << none;
+        QTest::newRow("Tab skips the link that stays") << "TT"
+                                                       << "label"
+                                                       << "mailto:b@example.com" << none;
+        QTest::newRow("Tab past the last link leaves") << "TTTT"
+                                                       << "after"
+                                                       << "" << none;
+        QTest::newRow("Shift+Tab comes back to the last link") << "TTTTB"
+                                                               << "label"
+                                                               << "http://c.example/" << none;
+        QTest::newRow("Shift+Tab before the first link leaves") << "TB"
+                                                                << "before"
+                                                                << "" << none;
+        QTest::newRow("Return opens the link with the focus")
+            << "TTO"
+            << "label"
+            << "mailto:b@example.com" << QStringList{QStringLiteral("mailto:b@example.com")};
+    }
+    void keyboardStepsThroughTheLinks() {
+        QFETCH(QString, keys);
+        QFETCH(QString, focus);
+        QFETCH(QString, link);
+        QFETCH(QStringList, opened);
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* label = new HtmlLabel(&window);
+        auto* after = new QLineEdit(&window);
+        label->setGeometry(0, 30, 300, 60);
+        after->move(0, 100);
+        label->setHtml(QStringLiteral(
+            "<p><a href=\"http://a.example/\">A</a> <a href=\"local.htm\">here</a> "
+            "<a href=\"mailto:b@example.com\">B</a> and <a href=\"http://c.example/\">C</a></p>"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        const QHash<QChar, std::pair<Qt::Key, Qt::KeyboardModifiers>> press{
+            {u'T', {Qt::Key_Tab, Qt::NoModifier}},
+            {u'B', {Qt::Key_Backtab, Qt::ShiftModifier}},
+            {u'O', {Qt::Key_Return, Qt::NoModifier}}};
+        for (QChar key : keys)
+            QTest::keyClick(QApplication::focusWidget(), press.value(key).first,
+                            press.value(key).second);
+        const QHash<QString, QWidget*> widgets{
+            {"before", before}, {"label", label}, {"after", after}};
+        QCOMPARE(QApplication::focusWidget(), widgets.value(focus));
+        QCOMPARE(label->focusedLink(), link);
+        QCOMPARE(shell_.opened, opened);
+    }
+
+    void plainTextTakesNoFocus() {
+        HtmlLabel label;
+        label.setHtml(QStringLiteral("<p>No <a href=\"local.htm\">links</a> to open</p>"));
+        QCOMPARE(label.focusPolicy(), Qt::NoFocus);
+        label.setHtml(QStringLiteral("<p><a href=\"http://a.example/\">A</a></p>"));
+        QCOMPARE(label.focusPolicy(), Qt::TabFocus);
     }
 };
 
