@@ -157,7 +157,7 @@ NetWorthView::NetWorthView(QWidget* parent) : QWidget(parent) {
     m_export->setToolTip(exportTip);
     m_export->setStatusTip(exportTip);
 
-    m_exportLedger = new QPushButton(QStringLiteral("Export Monthly Le&dger ..."), this);
+    m_exportLedger = new QPushButton(QStringLiteral("Export Monthl&y Ledger ..."), this);
     m_exportLedger->setObjectName(QStringLiteral("btnNetWorthExportLedger"));
     m_exportLedger->setAutoDefault(false);
     const QString ledgerTip =

@@ -133,8 +133,9 @@ void TestHelpViewer::contentsListsTheTopicsNested() {
     QCOMPARE(top,
              (QStringList{"Welcome to Hearthwise", "Getting started", "How the comparison works",
                           "What you enter", "What Hearthwise works out", "The verdict",
-                          "The fair comparison: net worth", "Commands, menus and keys",
-                          "Where your values are saved", "When a message appears"}));
+                          "The fair comparison: net worth", "Compare Scenarios",
+                          "Commands, menus and keys", "Where your values are saved",
+                          "When a message appears"}));
     QCOMPARE(tree->topLevelItem(3)->childCount(), 11);
     QCOMPARE(tree->topLevelItem(4)->childCount(), 12);
     QCOMPARE(tree->topLevelItem(4)->child(1)->text(0),
