@@ -1,10 +1,10 @@
 #include "YearByYearWindow.h"
 
 #include "AxisScale.h"
+#include "ChartView.h"
 #include "MathErrors.h"
 
 #include <QAction>
-#include <QChartView>
 #include <QClipboard>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
@@ -437,9 +437,8 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     tabs->setObjectName(QStringLiteral("tabsYearByYear"));
 
     m_chart = new CostChart;
-    auto* chartView = new QChartView(m_chart);
+    auto* chartView = new ChartView(m_chart);
     chartView->setObjectName(QStringLiteral("chartView"));
-    chartView->setRenderHint(QPainter::Antialiasing);
     tabs->addTab(chartView, QStringLiteral("&Chart"));
 
     auto* tablePage = new QWidget;

@@ -48,8 +48,8 @@ PromotionPage::PromotionPage(QWidget* page, double scale) : QObject(page) {
     addLabel("HTMLabel2", 10, 40, 368, 177, bodyHtml());
 
     // The screenshot keeps its picture's own size.
-    m_screenshot =
-        new ClickablePicture(QStringLiteral(":/images/plotmere.png"), QSize(250, 181), panel);
+    m_screenshot = new ClickablePicture(QStringLiteral(":/images/plotmere.png"), QSize(250, 181),
+                                        panel, QStringLiteral(":/source/plotmere.svg"));
     m_screenshot->setObjectName(QStringLiteral("imgScreenShot"));
     m_screenshot->move(px(383), px(12));
     m_screenshot->setToolTip(QStringLiteral("Click to go online and learn more about Plotmere"));

@@ -8,9 +8,9 @@ class QTextDocument;
 namespace hw {
 
 // A label that renders a small HTML subset (p with align, font size, b, i, a href, br) in the
-// widget's font. Links are drawn underlined in blue with a hand pointer over them; pressing any
-// mouse button on a link hands its target to Shell::current() when it holds "://" or "mailto:".
-// The background is transparent unless a colour is set.
+// widget's font. Links are drawn underlined in blue (lighter on a dark background) with a hand
+// pointer over them; pressing any mouse button on a link hands its target to Shell::current() when
+// it holds "://" or "mailto:". The background is transparent unless a colour is set.
 class HtmlLabel : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +36,7 @@ protected:
 
 private:
     void applyFont();
+    void applyLinkColour();
 
     QTextDocument* document_;
     QColor background_;
