@@ -251,6 +251,7 @@ private:
     bool m_closing = false;
     bool m_handlersInstalled = false;
     bool m_taxRateFocused = false;
+    bool m_applyingColours = false;
     // The reports then say that their figures are from the last comparison that worked.
     bool m_lastComparisonFailed = false;
     QString m_currentHint;

@@ -203,7 +203,7 @@ NumericField* MainWindow::addField(const char* name, int tabOrder, int x, int y,
     field->setPictureMask(mask);
     field->setCursor(Qt::IBeamCursor);
     // White and yellow whatever the desktop's palette, so the text on them stays black.
-    QPalette pal = field->palette();
+    QPalette pal;
     pal.setColor(QPalette::Base, isInput ? QColor(Qt::white) : QColor(Qt::yellow));
     pal.setColor(QPalette::Text, Qt::black);
     field->setPalette(pal);
@@ -372,21 +372,26 @@ void MainWindow::applyColours() {
     const QColor text =
         isLight(face) ? QColor(Qt::black) : readableOn(system.color(QPalette::WindowText), face);
     const QColor blue = readableOn(QColor(Qt::blue), face);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, text);
-    setPalette(pal);
+    // Only the roles set here are the window's own; the rest keep following the desktop.
+    QPalette own;
+    own.setColor(QPalette::WindowText, text);
+    setPalette(own);
+
+    // The style sheet of the tab captions keeps Qt from passing palettes on to the notebook and
+    // its tab bar: they take the window's anew.
+    m_ui.nbkMain->setPalette(QPalette());
+    m_ui.nbkMain->tabBar()->setPalette(QPalette());
 
     // The insurance field takes the system's window colour rather than fixed white, and so the
     // system's text colour too.
-    QPalette insurance = m_ui.edtAnnualHomeownersInsurance->palette();
-    insurance.setColor(QPalette::Base, system.color(QPalette::Base));
-    insurance.setColor(QPalette::Text, system.color(QPalette::Text));
-    m_ui.edtAnnualHomeownersInsurance->setPalette(insurance);
+    m_ui.edtAnnualHomeownersInsurance->setPalette(QPalette());
 
     // The selected tab's caption is larger and blue.
-    m_ui.nbkMain->tabBar()->setStyleSheet(
+    const QString tabStyle =
         QStringLiteral("QTabBar::tab:selected { color: %1; font-family: Arial; font-size: 10pt; }")
-            .arg(blue.name()));
+            .arg(blue.name());
+    if (m_ui.nbkMain->tabBar()->styleSheet() != tabStyle)
+        m_ui.nbkMain->tabBar()->setStyleSheet(tabStyle);
 
     StatusPanel web = m_ui.statusBar->panel(m_webPanel);
     web.color = blue;
@@ -398,8 +403,13 @@ void MainWindow::applyColours() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    // A new desktop palette reaches the window as a change of its own palette; the colours set
+    // here cause one more, which finds nothing left to change.
+    if (event->type() == QEvent::PaletteChange && m_ui.statusBar && !m_applyingColours) {
+        m_applyingColours = true;
         applyColours();
+        m_applyingColours = false;
+    }
 }
 
 void MainWindow::buildStatusBar() {

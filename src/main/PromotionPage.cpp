@@ -32,9 +32,8 @@ PromotionPage::PromotionPage(QWidget* page, double scale) : QObject(page) {
     panel->setObjectName(QStringLiteral("Panel3"));
     panel->setFrameShape(QFrame::NoFrame);
     panel->setGeometry(px(3), px(3), px(647), px(347));
-    QPalette panelPalette = panel->palette();
-    panelPalette.setColor(QPalette::Window, panelPalette.color(QPalette::Base));
-    panel->setPalette(panelPalette);
+    // Filled with the palette's base colour, so that it follows a change of palette.
+    panel->setBackgroundRole(QPalette::Base);
     panel->setAutoFillBackground(true);
 
     const auto addLabel = [&](const char* name, int x, int y, int w, int h, const QString& html) {

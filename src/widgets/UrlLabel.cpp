@@ -62,7 +62,8 @@ void UrlLabel::applyColour() {
     const QColor colour = readableOn(hot_ ? HotColor : LinkColor, backgroundBehind(this));
     if (palette().color(QPalette::WindowText) == colour)
         return;
-    QPalette p = palette();
+    // Only the text colour is the label's own; the rest follows its parent.
+    QPalette p;
     p.setColor(QPalette::WindowText, colour);
     setPalette(p);
 }

@@ -109,15 +109,23 @@ void TestDarkPalette::yellowFieldsKeepBlackText_data() {
 
 void TestDarkPalette::yellowFieldsKeepBlackText() {
     QFETCH(QString, name);
-    auto* field = field(w, name.toLatin1().constData());
-    QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::yellow));
-    QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::black));
-    // And what is painted is that: the field's middle row holds black glyph pixels on yellow.
-    const QImage image = field->grab().toImage();
-    bool black = false;
-    for (int x = 0; x < image.width() && !black; ++x)
-        black = image.pixelColor(x, image.height() / 2) == QColor(Qt::black);
-    QVERIFY(black);
+    hw::NumericField* yellow = field(w, name.toLatin1().constData());
+    QCOMPARE(yellow->palette().color(QPalette::Base), QColor(Qt::yellow));
+    QCOMPARE(yellow->palette().color(QPalette::Text), QColor(Qt::black));
+    // And that is what is painted: inside the frame, the darkest pixel (a glyph's stem) reads
+    // on the yellow.
+    const QImage image = yellow->grab().toImage();
+    const QRect inside =
+        QRect(QPoint(0, 0), image.size() / image.devicePixelRatio()).adjusted(4, 4, -4, -4);
+    QColor darkest(Qt::yellow);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (hw::relativeLuminance(c) < hw::relativeLuminance(darkest))
+                darkest = c;
+        }
+    }
+    QVERIFY2(hw::contrastRatio(darkest, Qt::yellow) >= 10, qPrintable(darkest.name()));
 }
 
 void TestDarkPalette::statusBarPanelsRead() {
@@ -190,14 +198,22 @@ void TestDarkPalette::chartsFollowThePalette() {
 
 void TestDarkPalette::paletteChangedWhileRunning() {
     // Back to a light palette: the classic black text and the blue web panel return.
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    QCOMPARE(child<QLabel>(w, "Label1")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QApplication::setPalette(QPalette(QColor(0xEF, 0xEF, 0xEF)));
+    // Qt passes the new palette on through posted events.
+    QTRY_COMPARE(child<QLabel>(w, "Label1")->palette().color(QPalette::WindowText),
+                 QColor(Qt::black));
     const auto* bar = child<hw::StatusBar>(w, "statusBar");
     QCOMPARE(bar->panel(0).color, QColor(Qt::blue));
     QApplication::setPalette(darkPalette());
-    const auto colours = textAndBackground(child<QLabel>(w, "Label1"));
-    QVERIFY2(hw::contrastRatio(colours.first, colours.second) >= hw::TextContrast,
-             qPrintable(describe(colours)));
+    QTRY_VERIFY(!hw::isLight(w->palette().color(QPalette::Window)));
+    QCoreApplication::processEvents();
+    for (const char* name : {"Label1", "edtAnnualHomeownersInsurance"}) {
+        const auto colours = textAndBackground(child<QWidget>(w, name));
+        QVERIFY2(hw::contrastRatio(colours.first, colours.second) >= hw::TextContrast,
+                 qPrintable(name + QLatin1Char(' ') + describe(colours)));
+    }
+    QVERIFY(hw::contrastRatio(bar->panel(0).color, bar->palette().color(QPalette::Window)) >=
+            hw::TextContrast);
 }
 
 QTEST_MAIN(TestDarkPalette)

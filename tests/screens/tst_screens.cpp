@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +35,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 
@@ -266,10 +270,30 @@ std::optional<Finding> checkGroupBox(const QGroupBox* box) {
     return f;
 }
 
+// The lowest line that shows any text must lie inside the label; a trailing empty line (an
+// HTML line break at the end) may fall outside.
 std::optional<Finding> checkHtmlLabel(const hw::HtmlLabel* label) {
     Finding f;
     f.occupied = label->geometry();
-    const int need = label->heightForWidth(label->width());
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    QFont font = label->font();
+    if (font.pointSizeF() <= 0 && font.pixelSize() > 0)
+        font.setPointSizeF(font.pixelSize() * 72.0 / std::max(1, label->logicalDpiY()));
+    document.setDefaultFont(font);
+    document.setHtml(label->html());
+    document.setTextWidth(label->width());
+    qreal bottom = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QPointF at = document.documentLayout()->blockBoundingRect(block).topLeft();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (!block.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty())
+                bottom = std::max(bottom, at.y() + line.y() + line.height());
+        }
+    }
+    const int need = int(std::ceil(bottom));
     if (need > label->height())
         f.problems << offence(
             label, QStringLiteral("html"),
@@ -344,6 +368,7 @@ class tst_Screens : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void scaledOnce();
     void window_data();
     void window();
 
@@ -393,6 +418,20 @@ void tst_Screens::cleanupTestCase() {
     m_main.reset();
     hw::MessageBox::setInterceptor({});
     hw::Shell::setCurrent(nullptr);
+}
+
+// The window's own 96-dpi pixels follow the logical dpi; Qt multiplies by the device pixel
+// ratio. Both together would make the window twice as large as it should be.
+void tst_Screens::scaledOnce() {
+    const double logical = m_main->logicalDpiY() / 96.0;
+    QCOMPARE(m_main->scaled(658), qRound(658 * logical));
+    QCOMPARE(m_main->centralWidget()->size(), QSize(m_main->scaled(658), m_main->scaled(432)));
+    const qreal ratio = m_main->devicePixelRatioF();
+    const QPixmap shot = m_main->centralWidget()->grab();
+    QCOMPARE(shot.size(), (QSizeF(m_main->centralWidget()->size()) * ratio).toSize());
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    if (!factor.isEmpty())
+        QCOMPARE(ratio, factor.toDouble());
 }
 
 // Each window as a person opens it: the main window's menu command, the window's objectName,
