@@ -138,6 +138,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
         paper.setColor(QPalette::Link, QColor(0x00, 0x00, 0xEE));
         paper.setColor(QPalette::LinkVisited, QColor(0x55, 0x1A, 0x8B));
         m_browser->setPalette(paper);
+        // Links take the application's link colour when a page is read, unless told otherwise.
+        m_browser->document()->setDefaultStyleSheet(
+            QStringLiteral("a { color: %1; }").arg(paper.color(QPalette::Link).name()));
     }
 
     m_note = new QLabel;

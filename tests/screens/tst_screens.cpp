@@ -406,6 +406,8 @@ void tst_Screens::initTestCase() {
     QVERIFY(QDir().mkpath(m_dir));
 
     m_main = std::make_unique<hw::MainWindow>();
+    // A rate with a decimal, the widest the tax-rate box is made for.
+    m_main->findChild<QComboBox*>(QStringLiteral("cbTaxRate"))->setEditText(QStringLiteral("27.5"));
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
 }
