@@ -131,7 +131,8 @@ QColor gridColour(const QWidget* widget) {
 namespace hw::chart {
 
 QColor seriesColour(const QColor& drawn, const QWidget* widget) {
-    return readableOn(drawn, backgroundBehind(widget), GraphicContrast);
+    const QColor background = backgroundBehind(widget);
+    return isLight(background) ? drawn : readableOn(drawn, background, GraphicContrast);
 }
 
 } // namespace hw::chart
