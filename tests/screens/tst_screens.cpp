@@ -4,6 +4,7 @@
 // puts a dark palette on the application, SCREENS_DIR says where the pictures go and
 // SCREENS_RUN names the run's folder there.
 
+#include "ClickablePicture.h"
 #include "HelpViewer.h"
 #include "HtmlLabel.h"
 #include "MainWindow.h"
@@ -369,6 +370,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void scaledOnce();
+    void picturesAreSharp();
     void window_data();
     void window();
 
@@ -434,6 +436,21 @@ void tst_Screens::scaledOnce() {
     const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
     if (!factor.isEmpty())
         QCOMPARE(ratio, factor.toDouble());
+}
+
+// A picture drawn at the screen's own resolution, not a bitmap stretched to it, which blurs.
+void tst_Screens::picturesAreSharp() {
+    const QList<hw::ClickablePicture*> pictures = m_main->findChildren<hw::ClickablePicture*>();
+    QVERIFY(!pictures.isEmpty());
+    for (hw::ClickablePicture* picture : pictures) {
+        const QPixmap shown = picture->pixmap();
+        QCOMPARE(shown.devicePixelRatio(), picture->devicePixelRatioF());
+        // Within a device pixel: a fractional ratio rounds either way.
+        const QSizeF wanted = QSizeF(picture->size()) * picture->devicePixelRatioF();
+        QVERIFY2(std::abs(shown.width() - wanted.width()) < 1 &&
+                     std::abs(shown.height() - wanted.height()) < 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+    }
 }
 
 // Each window as a person opens it: the main window's menu command, the window's objectName,
