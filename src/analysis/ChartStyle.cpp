@@ -1,5 +1,6 @@
 #include "ChartStyle.h"
 
+#include "Contrast.h"
 #include "NetWorthSentences.h"
 
 #include <QPalette>
@@ -123,6 +124,15 @@ QColor gridColour(const QWidget* widget) {
     QColor colour = textColour(widget);
     colour.setAlpha(45);
     return colour;
+}
+
+} // namespace hw::chart
+
+namespace hw::chart {
+
+QColor seriesColour(const QColor& drawn, const QWidget* widget) {
+    const QColor background = backgroundBehind(widget);
+    return isLight(background) ? drawn : readableOn(drawn, background, GraphicContrast);
 }
 
 } // namespace hw::chart

@@ -55,4 +55,8 @@ QString percent(double value, const QLocale& locale = QLocale(), int decimals = 
 QColor textColour(const QWidget* widget);
 QColor gridColour(const QWidget* widget);
 
+// A series' colour as drawn for a light background; on a dark one, lightened just enough to
+// stand out from what the widget is painted on (3:1, as lines and bars need).
+QColor seriesColour(const QColor& drawn, const QWidget* widget);
+
 } // namespace hw::chart

@@ -267,10 +267,10 @@ void FanChart::paintEvent(QPaintEvent*) {
         const double x = l.x(0);
         painter.fillRect(QRectF(QPointF(x - half, l.y(y.P90)), QPointF(x + half, l.y(y.P10))),
                          bandColour());
-        painter.setPen(QPen(medianColour(), 2));
+        painter.setPen(QPen(chart::seriesColour(medianColour(), this), 2));
         painter.drawLine(QPointF(x - half, l.y(y.P50)), QPointF(x + half, l.y(y.P50)));
         if (!m_fixed.empty()) {
-            painter.setPen(QPen(fixedColour(), 1.5, Qt::DashLine));
+            painter.setPen(QPen(chart::seriesColour(fixedColour(), this), 1.5, Qt::DashLine));
             painter.drawLine(QPointF(x - half, l.y(m_fixed[0])),
                              QPointF(x + half, l.y(m_fixed[0])));
         }
@@ -287,14 +287,14 @@ void FanChart::paintEvent(QPaintEvent*) {
         QPolygonF median;
         for (int i = 0; i < n; ++i)
             median << QPointF(l.x(i), l.y(m_years[std::size_t(i)].P50));
-        painter.setPen(QPen(medianColour(), 2));
+        painter.setPen(QPen(chart::seriesColour(medianColour(), this), 2));
         painter.drawPolyline(median);
 
         if (!m_fixed.empty()) {
             QPolygonF fixed;
             for (int i = 0; i < n; ++i)
                 fixed << QPointF(l.x(i), l.y(m_fixed[std::size_t(i)]));
-            painter.setPen(QPen(fixedColour(), 1.5, Qt::DashLine));
+            painter.setPen(QPen(chart::seriesColour(fixedColour(), this), 1.5, Qt::DashLine));
             painter.drawPolyline(fixed);
         }
     }
@@ -319,7 +319,8 @@ void FanChart::paintEvent(QPaintEvent*) {
     const double barWidth = std::max(1.0, l.slot * 0.7);
     for (int i = 0; i < n; ++i) {
         const double share = std::clamp(m_years[std::size_t(i)].ChanceBuyingAhead, 0.0, 1.0);
-        const QColor colour = share >= 0.5 ? chart::buyingColour() : chart::rentingColour();
+        const QColor colour = chart::seriesColour(
+            share >= 0.5 ? chart::buyingColour() : chart::rentingColour(), this);
         painter.fillRect(QRectF(QPointF(l.x(i) - barWidth / 2, l.chanceY(share)),
                                 QPointF(l.x(i) + barWidth / 2, l.chance.bottom())),
                          colour);
@@ -370,12 +371,12 @@ void FanChart::paintEvent(QPaintEvent*) {
     painter.fillRect(QRectF(x, mid - 5, 18, 10), bandColour());
     x += 18 + Gap / 2.0;
     caption(QStringLiteral("10th to 90th percentile"));
-    painter.setPen(QPen(medianColour(), 2));
+    painter.setPen(QPen(chart::seriesColour(medianColour(), this), 2));
     painter.drawLine(QPointF(x, mid), QPointF(x + 18, mid));
     x += 18 + Gap / 2.0;
     caption(QStringLiteral("Median"));
     if (!m_fixed.empty()) {
-        painter.setPen(QPen(fixedColour(), 1.5, Qt::DashLine));
+        painter.setPen(QPen(chart::seriesColour(fixedColour(), this), 1.5, Qt::DashLine));
         painter.drawLine(QPointF(x, mid), QPointF(x + 18, mid));
         x += 18 + Gap / 2.0;
         caption(QStringLiteral("At the fixed rates"));

@@ -1,5 +1,6 @@
 #include "NetWorthAssumptionsPanel.h"
 
+#include "Contrast.h"
 #include "NumericField.h"
 
 #include <QGridLayout>
@@ -127,7 +128,8 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
         problem->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Problem"));
         problem->setWordWrap(true);
         QPalette pal = problem->palette();
-        pal.setColor(QPalette::WindowText, QColor(0xB0, 0x1C, 0x1C));
+        pal.setColor(QPalette::WindowText,
+                     readableOn(QColor(0xB0, 0x1C, 0x1C), pal.color(QPalette::Window)));
         problem->setPalette(pal);
         problem->hide();
 

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "AtomicSave.h"
+#include "ChartView.h"
 #include "HelpSystem.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
@@ -13,7 +14,6 @@
 #include "SaveFileQuestion.h"
 
 #include <QAction>
-#include <QChartView>
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
@@ -112,9 +112,8 @@ NetWorthView::NetWorthView(QWidget* parent) : QWidget(parent) {
         "net worths at the end, everything else kept as it is."));
 
     m_chart = new NetWorthChart;
-    m_chartView = new QChartView(m_chart, this);
+    m_chartView = new ChartView(m_chart, this);
     m_chartView->setObjectName(QStringLiteral("chtNetWorth"));
-    m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumSize(360, 260);
     m_chartView->setFocusPolicy(Qt::NoFocus);
     Accessibility::makeChart(m_chartView,

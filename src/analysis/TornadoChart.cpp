@@ -193,11 +193,11 @@ void TornadoChart::paintEvent(QPaintEvent*) {
         const bool lowIsLonger =
             std::fabs(row.AdvantageLow - m_advantage) >= std::fabs(row.AdvantageHigh - m_advantage);
         if (lowIsLonger) {
-            segment(row.AdvantageLow, lowColour());
-            segment(row.AdvantageHigh, highColour());
+            segment(row.AdvantageLow, chart::seriesColour(lowColour(), this));
+            segment(row.AdvantageHigh, chart::seriesColour(highColour(), this));
         } else {
-            segment(row.AdvantageHigh, highColour());
-            segment(row.AdvantageLow, lowColour());
+            segment(row.AdvantageHigh, chart::seriesColour(highColour(), this));
+            segment(row.AdvantageLow, chart::seriesColour(lowColour(), this));
         }
 
         // The end further left carries its value on the left of the bar, the other on the right.
@@ -240,8 +240,8 @@ void TornadoChart::paintEvent(QPaintEvent*) {
                          caption);
         x += w + 3 * Gap;
     };
-    key(lowColour(), QStringLiteral("Input lowered"));
-    key(highColour(), QStringLiteral("Input raised"));
+    key(chart::seriesColour(lowColour(), this), QStringLiteral("Input lowered"));
+    key(chart::seriesColour(highColour(), this), QStringLiteral("Input raised"));
 }
 
 } // namespace hw

@@ -1,6 +1,7 @@
 #include "UncertaintyView.h"
 
 #include "ChartStyle.h"
+#include "Contrast.h"
 #include "FanChart.h"
 #include "HelpSystem.h"
 #include "MonteCarloRunner.h"
@@ -119,7 +120,8 @@ UncertaintyView::UncertaintyView(QWidget* parent)
         problem->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Problem"));
         problem->setWordWrap(true);
         QPalette pal = problem->palette();
-        pal.setColor(QPalette::WindowText, QColor(0xB0, 0x1C, 0x1C));
+        pal.setColor(QPalette::WindowText,
+                     readableOn(QColor(0xB0, 0x1C, 0x1C), pal.color(QPalette::Window)));
         problem->setPalette(pal);
         problem->hide();
 

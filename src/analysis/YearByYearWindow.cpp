@@ -2,12 +2,12 @@
 
 #include "Accessibility.h"
 #include "AxisScale.h"
+#include "ChartView.h"
 #include "EscapeShortcut.h"
 #include "MathErrors.h"
 #include "TabSwitchKeys.h"
 
 #include <QAction>
-#include <QChartView>
 #include <QClipboard>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
@@ -440,7 +440,7 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     tabs->setObjectName(QStringLiteral("tabsYearByYear"));
 
     m_chart = new CostChart;
-    auto* chartView = new QChartView(m_chart);
+    auto* chartView = new ChartView(m_chart);
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setRenderHint(QPainter::Antialiasing);
     Accessibility::makeChart(chartView, QStringLiteral("Costs of renting and buying by year"));

@@ -1,6 +1,7 @@
 #include "AboutDialog.h"
 
 #include "ClickablePicture.h"
+#include "Contrast.h"
 #include "Shell.h"
 #include "UrlLabel.h"
 
@@ -72,8 +73,8 @@ AboutDialog::AboutDialog(Setup setup, QWidget* parent)
     m_ui.pnlGraphic = new BevelPanel(this);
     m_ui.pnlGraphic->setObjectName(QStringLiteral("pnlGraphic"));
     m_ui.pnlGraphic->setGeometry(8, 9, 431, 76);
-    m_ui.imgLogo =
-        new ClickablePicture(QStringLiteral(":/images/logo.png"), QSize(420, 60), m_ui.pnlGraphic);
+    m_ui.imgLogo = new ClickablePicture(QStringLiteral(":/images/logo.png"), QSize(420, 60),
+                                        m_ui.pnlGraphic, QStringLiteral(":/source/logo.svg"));
     m_ui.imgLogo->setObjectName(QStringLiteral("imgLogo"));
     m_ui.imgLogo->move(5, 6);
     m_ui.imgLogo->setToolTip(QStringLiteral("Click to visit our web site ..."));
@@ -81,7 +82,8 @@ AboutDialog::AboutDialog(Setup setup, QWidget* parent)
     m_ui.imgLogo->setAccessibleDescription(QStringLiteral("Click to visit our web site"));
 
     m_ui.imgAboutIcon =
-        new ClickablePicture(QStringLiteral(":/icons/hearthwise-32.png"), QSize(32, 32), this);
+        new ClickablePicture(QStringLiteral(":/icons/hearthwise-32.png"), QSize(32, 32), this,
+                             QStringLiteral(":/icons/hearthwise.svg"));
     m_ui.imgAboutIcon->setObjectName(QStringLiteral("imgAboutIcon"));
     m_ui.imgAboutIcon->move(15, 122);
     m_ui.imgAboutIcon->setAccessibleName(QStringLiteral("Hearthwise icon"));
@@ -153,7 +155,8 @@ void AboutDialog::fillTexts() {
     m_ui.lblRights->setText(
         QStringLiteral("All rights reserved by Velmora Software except as the license grants."));
     QPalette red = m_ui.lblEdition->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
+    // Red as drawn on the light window; a lighter red where the window is dark.
+    red.setColor(QPalette::WindowText, readableOn(Qt::red, palette().color(QPalette::Window)));
     m_ui.lblEdition->setPalette(red);
     m_ui.lblEdition->setText(QStringLiteral("Freeware Version"));
     m_ui.lblTitle->setText(QStringLiteral("Hearthwise"));

@@ -26,8 +26,10 @@
 
 class QAction;
 class QComboBox;
+class QFontMetrics;
 class QFrame;
 class QLabel;
+class QLocale;
 class QMenu;
 class QTabWidget;
 class QToolButton;
@@ -113,6 +115,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -205,6 +208,8 @@ private:
     void buildMenus();
     // Names and descriptions for screen readers, once the controls exist.
     void applyAccessibility();
+    // The colours that the classic look fixes, made readable on the desktop's palette.
+    void applyColours();
     NumericField* addField(const char* name, int tabOrder, int x, int y, const char* labelName,
                            const QString& caption, bool isInput, const QString& mask);
     QList<NumericField*> numericFields() const;
@@ -259,11 +264,19 @@ private:
     bool m_closing = false;
     bool m_handlersInstalled = false;
     bool m_taxRateFocused = false;
+    bool m_applyingColours = false;
     // The reports then say that their figures are from the last comparison that worked.
     bool m_lastComparisonFailed = false;
     QString m_currentHint;
     double m_scale = 1.0;
 };
+
+// The widest tax rate the tax-rate box is made to show whole: two digits and one decimal, each
+// digit the font's widest, with the locale's decimal point.
+QString widestTaxRate(const QFontMetrics& metrics, const QLocale& locale);
+// The width the tax-rate box needs to show widestTaxRate() whole: `width` (its classic width)
+// where that is enough, otherwise just so much wider.
+int taxRateBoxWidth(const QComboBox* box, int width, int height);
 
 // The plain error box, for an error that arrives while no main window can report it.
 void showPlainError(const std::exception& error);

@@ -3,6 +3,7 @@
 
 #include "MainWindow.h"
 
+#include "Contrast.h"
 #include "MakerSettings.h"
 #include "NumericField.h"
 #include "PromotionPage.h"
@@ -20,9 +21,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace hw {
 
@@ -58,6 +64,42 @@ QIcon picture(const char* name) {
 
 } // namespace
 
+QString widestTaxRate(const QFontMetrics& metrics, const QLocale& locale) {
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    }
+    return QString(2, widest) + locale.decimalPoint() + widest;
+}
+
+int taxRateBoxWidth(const QComboBox* box, int width, int height) {
+    // As the line edit measures whether a text fits without scrolling: the bearings, the text and
+    // one pixel for the caret.
+    const QFontMetricsF metrics(box->font());
+    const int text = int(std::ceil(std::max(0.0, -metrics.minLeftBearing()) +
+                                   std::ceil(metrics.horizontalAdvance(
+                                       widestTaxRate(QFontMetrics(box->font()), box->locale()))) +
+                                   1 + std::max(0.0, -metrics.minRightBearing())));
+    // The line edit sits in the style's edit field and keeps 2 pixels of its own on either side
+    // of the text, besides any text margins.
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    option.frame = box->hasFrame();
+    option.rect = QRect(0, 0, width, height);
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    int margins = 2 * 2;
+    if (const QLineEdit* edit = box->lineEdit()) {
+        const QMargins text = edit->textMargins();
+        const QMargins contents = edit->contentsMargins();
+        margins += text.left() + text.right() + contents.left() + contents.right();
+    }
+    // The field grows as the box does: the arrow and the frame keep their widths.
+    return width + std::max(0, text + margins - field.width());
+}
+
 int MainWindow::scaled(int pixels) const {
     return qRound(pixels * m_scale);
 }
@@ -72,9 +114,6 @@ void MainWindow::buildWindow() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_scale = screen->logicalDotsPerInchY() / 96.0;
     setFont(arial(9));
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -87,9 +126,6 @@ void MainWindow::buildWindow() {
     m_ui.nbkMain->setObjectName(QStringLiteral("nbkMain"));
     m_ui.nbkMain->setGeometry(0, scaled(ToolbarHeight), scaled(ClientWidth),
                               scaled(ClientHeight - ToolbarHeight - StatusBarHeight));
-    // The selected tab's caption is larger and blue.
-    m_ui.nbkMain->tabBar()->setStyleSheet(QStringLiteral(
-        "QTabBar::tab:selected { color: blue; font-family: Arial; font-size: 10pt; }"));
     // Tab goes round the eleven inputs only; the pages are chosen with the mouse or with
     // Ctrl+Tab and Ctrl+PgDn from anywhere in the window.
     m_ui.nbkMain->tabBar()->setFocusPolicy(Qt::NoFocus);
@@ -114,6 +150,8 @@ void MainWindow::buildWindow() {
         connect(w, &QWidget::customContextMenuRequested, this,
                 [this, w](const QPoint& pos) { m_ui.mnuPop->popup(w->mapToGlobal(pos)); });
     }
+
+    applyColours();
 
     // Not resizable: the window keeps the size of its client area plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -168,7 +206,8 @@ NumericField* MainWindow::addField(const char* name, int tabOrder, int x, int y,
     field->setGeometry(scaled(x), scaled(y), scaled(103), scaled(23));
     field->setPictureMask(mask);
     field->setCursor(Qt::IBeamCursor);
-    QPalette pal = field->palette();
+    // White and yellow whatever the desktop's palette, so the text on them stays black.
+    QPalette pal;
     pal.setColor(QPalette::Base, isInput ? QColor(Qt::white) : QColor(Qt::yellow));
     pal.setColor(QPalette::Text, Qt::black);
     field->setPalette(pal);
@@ -234,12 +273,6 @@ void MainWindow::buildPage1() {
     m_ui.edtAnnualHomeownersInsurance =
         addField("edtAnnualHomeownersInsurance", 11, L, 298, "Label23",
                  QStringLiteral("Annual Homeowners Insurance"), true, QStringLiteral("$##,###.##"));
-    {
-        // The insurance field takes the system's window colour rather than fixed white.
-        QPalette pal = m_ui.edtAnnualHomeownersInsurance->palette();
-        pal.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-        m_ui.edtAnnualHomeownersInsurance->setPalette(pal);
-    }
     m_ui.edtTotalEquity = addField("edtTotalEquity", 12, R, 106, "Label14",
                                    QStringLiteral("Total Equity"), false, money);
     m_ui.edtRemainingBalance = addField("edtRemainingBalance", 13, R, 58, "Label7",
@@ -272,11 +305,15 @@ void MainWindow::buildPage1() {
     m_ui.cbTaxRate->addItems(
         {QStringLiteral("25"), QStringLiteral("28"), QStringLiteral("33"), QStringLiteral("35")});
     m_ui.cbTaxRate->setEditText(QStringLiteral("25"));
-    m_ui.cbTaxRate->setGeometry(scaled(442), scaled(130), scaled(41), scaled(23));
+    // The box keeps its right edge; where a rate such as "27.5" would not fit, it grows to the
+    // left and its label moves with it.
+    const int taxRateWidth = taxRateBoxWidth(m_ui.cbTaxRate, scaled(41), scaled(23));
+    const int taxRateGrowth = taxRateWidth - scaled(41);
+    m_ui.cbTaxRate->setGeometry(scaled(442) - taxRateGrowth, scaled(130), taxRateWidth, scaled(23));
     m_ui.cbTaxRate->setProperty("helpContext", 130);
     auto* label15 = new QLabel(QStringLiteral("Federal Tax Rate"), m_ui.Page1);
     label15->setObjectName(QStringLiteral("Label15"));
-    label15->setGeometry(scaled(437) - label15->sizeHint().width(), scaled(134),
+    label15->setGeometry(scaled(437) - taxRateGrowth - label15->sizeHint().width(), scaled(134),
                          label15->sizeHint().width(), label15->sizeHint().height());
 
     m_ui.lblSummary =
@@ -329,6 +366,54 @@ void MainWindow::buildPage1() {
 
 QList<NumericField*> MainWindow::numericFields() const {
     return m_ui.Page1->findChildren<NumericField*>();
+}
+
+void MainWindow::applyColours() {
+    const QPalette system = QApplication::palette(this);
+    const QColor face = system.color(QPalette::Window);
+    // Black text and blue accents as drawn for the light window; on a dark palette its own text
+    // colour and lighter blues.
+    const QColor text =
+        isLight(face) ? QColor(Qt::black) : readableOn(system.color(QPalette::WindowText), face);
+    const QColor blue = readableOn(QColor(Qt::blue), face);
+    // Only the roles set here are the window's own; the rest keep following the desktop.
+    QPalette own;
+    own.setColor(QPalette::WindowText, text);
+    setPalette(own);
+
+    // The style sheet of the tab captions keeps Qt from passing palettes on to the notebook and
+    // its tab bar: they take the window's anew.
+    m_ui.nbkMain->setPalette(QPalette());
+    m_ui.nbkMain->tabBar()->setPalette(QPalette());
+
+    // The insurance field takes the system's window colour rather than fixed white, and so the
+    // system's text colour too.
+    m_ui.edtAnnualHomeownersInsurance->setPalette(QPalette());
+
+    // The selected tab's caption is larger and blue.
+    const QString tabStyle =
+        QStringLiteral("QTabBar::tab:selected { color: %1; font-family: Arial; font-size: 10pt; }")
+            .arg(blue.name());
+    if (m_ui.nbkMain->tabBar()->styleSheet() != tabStyle)
+        m_ui.nbkMain->tabBar()->setStyleSheet(tabStyle);
+
+    StatusPanel web = m_ui.statusBar->panel(m_webPanel);
+    web.color = blue;
+    m_ui.statusBar->setPanel(m_webPanel, web);
+    StatusPanel hint = m_ui.statusBar->panel(m_hintPanel);
+    hint.color = text;
+    m_ui.statusBar->setPanel(m_hintPanel, hint);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A new desktop palette reaches the window as a change of its own palette; the colours set
+    // here cause one more, which finds nothing left to change.
+    if (event->type() == QEvent::PaletteChange && m_ui.statusBar && !m_applyingColours) {
+        m_applyingColours = true;
+        applyColours();
+        m_applyingColours = false;
+    }
 }
 
 void MainWindow::buildStatusBar() {

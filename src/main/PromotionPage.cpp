@@ -32,9 +32,8 @@ PromotionPage::PromotionPage(QWidget* page, double scale) : QObject(page) {
     panel->setObjectName(QStringLiteral("Panel3"));
     panel->setFrameShape(QFrame::NoFrame);
     panel->setGeometry(px(3), px(3), px(647), px(347));
-    QPalette panelPalette = panel->palette();
-    panelPalette.setColor(QPalette::Window, panelPalette.color(QPalette::Base));
-    panel->setPalette(panelPalette);
+    // Filled with the palette's base colour, so that it follows a change of palette.
+    panel->setBackgroundRole(QPalette::Base);
     panel->setAutoFillBackground(true);
 
     const auto addLabel = [&](const char* name, int x, int y, int w, int h, const QString& html) {
@@ -48,8 +47,8 @@ PromotionPage::PromotionPage(QWidget* page, double scale) : QObject(page) {
     addLabel("HTMLabel2", 10, 40, 368, 177, bodyHtml());
 
     // The screenshot keeps its picture's own size.
-    m_screenshot =
-        new ClickablePicture(QStringLiteral(":/images/plotmere.png"), QSize(250, 181), panel);
+    m_screenshot = new ClickablePicture(QStringLiteral(":/images/plotmere.png"), QSize(250, 181),
+                                        panel, QStringLiteral(":/source/plotmere.svg"));
     m_screenshot->setObjectName(QStringLiteral("imgScreenShot"));
     m_screenshot->move(px(383), px(12));
     m_screenshot->setToolTip(QStringLiteral("Click to go online and learn more about Plotmere"));

@@ -132,6 +132,19 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     m_browser = new HelpBrowser(m_file, nullptr);
     m_browser->setObjectName(QStringLiteral("helpTopic"));
     m_browser->setOpenLinks(false);
+    {
+        // The topics are written for white paper (their style sheet says so), and so are the
+        // plain pages: the page keeps paper colours whatever the desktop's palette.
+        QPalette paper = m_browser->palette();
+        paper.setColor(QPalette::Base, Qt::white);
+        paper.setColor(QPalette::Text, QColor(0x1E, 0x1E, 0x1E));
+        paper.setColor(QPalette::Link, QColor(0x00, 0x00, 0xEE));
+        paper.setColor(QPalette::LinkVisited, QColor(0x55, 0x1A, 0x8B));
+        m_browser->setPalette(paper);
+        // Links take the application's link colour when a page is read, unless told otherwise.
+        m_browser->document()->setDefaultStyleSheet(
+            QStringLiteral("a { color: %1; }").arg(paper.color(QPalette::Link).name()));
+    }
 
     m_note = new QLabel;
     m_note->setObjectName(QStringLiteral("helpNote"));

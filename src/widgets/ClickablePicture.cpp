@@ -7,12 +7,32 @@
 
 namespace hw {
 
-ClickablePicture::ClickablePicture(const QString& resource, const QSize& size, QWidget* parent)
-    : QLabel(parent) {
-    setPixmap(QPixmap(resource));
+ClickablePicture::ClickablePicture(const QString& resource, const QSize& size, QWidget* parent,
+                                   const QString& scalable)
+    : QLabel(parent), m_resource(resource) {
+    if (!scalable.isEmpty())
+        m_scalable = QIcon(scalable);
     setFixedSize(size);
+    choosePixmap();
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
+}
+
+void ClickablePicture::choosePixmap() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_ratio)
+        return;
+    m_ratio = ratio;
+    // The bitmap as drawn at its own size; an upscaled bitmap would blur, so a denser screen
+    // gets the drawing rendered for it.
+    if (ratio > 1 && !m_scalable.isNull()) {
+        const QPixmap sharp = m_scalable.pixmap(size(), ratio);
+        if (!sharp.isNull()) {
+            setPixmap(sharp);
+            return;
+        }
+    }
+    setPixmap(QPixmap(m_resource));
 }
 
 void ClickablePicture::mouseMoveEvent(QMouseEvent* event) {
@@ -49,6 +69,8 @@ void ClickablePicture::keyPressEvent(QKeyEvent* event) {
 }
 
 void ClickablePicture::paintEvent(QPaintEvent* event) {
+    // The window may have moved to a screen of another density since the last painting.
+    choosePixmap();
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;

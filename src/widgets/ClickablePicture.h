@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 
 namespace hw {
@@ -9,8 +10,11 @@ namespace hw {
 class ClickablePicture : public QLabel {
     Q_OBJECT
 public:
-    // Shows the picture at `resource` at the given size, whatever the picture's own size.
-    ClickablePicture(const QString& resource, const QSize& size, QWidget* parent = nullptr);
+    // Shows the picture at `resource` at the given size, whatever the picture's own size. Where
+    // a pixel of the window is more than one pixel of the screen, the drawing `scalable` (an SVG
+    // of the same picture) is rendered at the screen's resolution instead, if there is one.
+    ClickablePicture(const QString& resource, const QSize& size, QWidget* parent = nullptr,
+                     const QString& scalable = QString());
 
 signals:
     void clicked();
@@ -24,6 +28,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The picture for the current device pixel ratio.
+    void choosePixmap();
+
+    QString m_resource;
+    QIcon m_scalable;
+    qreal m_ratio = 0;
     bool m_pressed = false;
 };
 

@@ -1,6 +1,7 @@
 #include "HtmlLabel.h"
 
 #include "Accessibility.h"
+#include "Contrast.h"
 #include "Shell.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -14,7 +15,11 @@
 namespace hw {
 
 namespace {
-const QString LinkStyle = QStringLiteral("a { color: #0000ff; text-decoration: underline; }");
+const QColor LinkColour(0, 0, 255);
+
+QString linkStyle(const QColor& colour) {
+    return QStringLiteral("a { color: %1; text-decoration: underline; }").arg(colour.name());
+}
 
 bool opensItself(const QString& target) {
     return target.contains(QLatin1String("://")) || target.contains(QLatin1String("mailto:"));
@@ -23,11 +28,12 @@ bool opensItself(const QString& target) {
 
 HtmlLabel::HtmlLabel(QWidget* parent) : QWidget(parent), document_(new QTextDocument(this)) {
     document_->setDocumentMargin(0);
-    document_->setDefaultStyleSheet(LinkStyle);
+    document_->setDefaultStyleSheet(linkStyle(LinkColour));
     document_->setUndoRedoEnabled(false);
     setMouseTracking(true);
     applyFont();
     Accessibility::install();
+    applyLinkColour();
 }
 
 HtmlLabel::~HtmlLabel() = default;
@@ -56,6 +62,19 @@ QString HtmlLabel::html() const {
 
 void HtmlLabel::setBackgroundColor(const QColor& color) {
     background_ = color;
+    applyLinkColour();
+    update();
+}
+
+void HtmlLabel::applyLinkColour() {
+    // Blue as drawn for a light window; a lighter blue where the background is dark.
+    const QColor background = background_.isValid() ? background_ : backgroundBehind(this);
+    const QString style = linkStyle(readableOn(LinkColour, background));
+    if (style == document_->defaultStyleSheet())
+        return;
+    document_->setDefaultStyleSheet(style);
+    document_->setHtml(html_);
+    document_->setTextWidth(width());
     update();
 }
 
@@ -95,7 +114,7 @@ QString HtmlLabel::linkAt(const QPoint& pos) const {
 QSize HtmlLabel::sizeHint() const {
     QTextDocument measure;
     measure.setDocumentMargin(0);
-    measure.setDefaultStyleSheet(LinkStyle);
+    measure.setDefaultStyleSheet(document_->defaultStyleSheet());
     measure.setDefaultFont(document_->defaultFont());
     measure.setHtml(html_);
     return measure.size().toSize();
@@ -108,7 +127,7 @@ bool HtmlLabel::hasHeightForWidth() const {
 int HtmlLabel::heightForWidth(int width) const {
     QTextDocument measure;
     measure.setDocumentMargin(0);
-    measure.setDefaultStyleSheet(LinkStyle);
+    measure.setDefaultStyleSheet(document_->defaultStyleSheet());
     measure.setDefaultFont(document_->defaultFont());
     measure.setHtml(html_);
     measure.setTextWidth(width);
@@ -169,7 +188,8 @@ void HtmlLabel::changeEvent(QEvent* event) {
         findLinks();
         updateGeometry();
         update();
-    } else if (event->type() == QEvent::PaletteChange) {
+    } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) {
+        applyLinkColour();
         update();
     }
 }

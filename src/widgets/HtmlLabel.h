@@ -10,11 +10,11 @@ class QTextDocument;
 namespace hw {
 
 // A label that renders a small HTML subset (p with align, font size, b, i, a href, br) in the
-// widget's font. Links are drawn underlined in blue with a hand pointer over them; pressing any
-// mouse button on a link hands its target to Shell::current() when it holds "://" or "mailto:".
-// The background is transparent unless a colour is set. A label with such links takes the
-// focus from Tab: Tab and Shift+Tab step through its links before leaving it, the link with
-// the focus is shown selected, and Return, Enter or Space opens it.
+// widget's font. Links are drawn underlined in blue (lighter on a dark background) with a hand
+// pointer over them; pressing any mouse button on a link hands its target to Shell::current()
+// when it holds "://" or "mailto:". The background is transparent unless a colour is set. A label
+// with such links takes the focus from Tab: Tab and Shift+Tab step through its links before leaving
+// it, the link with the focus is shown selected, and Return, Enter or Space opens it.
 class HtmlLabel : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +55,7 @@ private:
 
     std::vector<Link> links_;
     int focusedLink_ = -1;
+    void applyLinkColour();
 
     QTextDocument* document_;
     QColor background_;

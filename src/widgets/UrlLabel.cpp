@@ -1,5 +1,6 @@
 #include "UrlLabel.h"
 
+#include "Contrast.h"
 #include "Shell.h"
 
 #include <QCursor>
@@ -18,9 +19,7 @@ UrlLabel::UrlLabel(QWidget* parent) : QLabel(parent) {
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, LinkColor);
-    setPalette(p);
+    applyColour();
     hotCheck_.setInterval(HotCheckInterval);
     connect(&hotCheck_, &QTimer::timeout, this, &UrlLabel::checkHot);
 }
@@ -51,13 +50,22 @@ void UrlLabel::setHot(bool hot) {
     if (hot == hot_)
         return;
     hot_ = hot;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, hot ? HotColor : LinkColor);
-    setPalette(p);
+    applyColour();
     if (hot)
         hotCheck_.start();
     else
         hotCheck_.stop();
+}
+
+void UrlLabel::applyColour() {
+    // Blue and red as drawn for a light window; on a dark one, lighter shades of them.
+    const QColor colour = readableOn(hot_ ? HotColor : LinkColor, backgroundBehind(this));
+    if (palette().color(QPalette::WindowText) == colour)
+        return;
+    // Only the text colour is the label's own; the rest follows its parent.
+    QPalette p;
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
 }
 
 void UrlLabel::checkHot() {
@@ -96,6 +104,8 @@ void UrlLabel::changeEvent(QEvent* event) {
         f.setUnderline(true);
         setFont(f);
     }
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        applyColour();
 }
 
 } // namespace hw

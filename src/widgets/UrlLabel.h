@@ -5,7 +5,8 @@
 
 namespace hw {
 
-// A link label: hand pointer, blue underlined text that turns red while the mouse is over it.
+// A link label: hand pointer, blue underlined text that turns red while the mouse is over it
+// (both lightened where the background is dark).
 // The hot state ends once the mouse has left, which the label checks every 100 ms while hot.
 // It can also serve hidden, as the launcher that holds the last address handed to it.
 class UrlLabel : public QLabel {
@@ -35,6 +36,7 @@ protected:
 
 private:
     void setHot(bool hot);
+    void applyColour();
     void checkHot();
 
     QString url_;
