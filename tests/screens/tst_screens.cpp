@@ -474,6 +474,8 @@ void tst_Screens::window_data() {
                                           << "frmNetWorth" << false << "tabsAnalysis" << 1;
     QTest::newRow("networth-uncertainty") << "mnuFileNetWorth"
                                           << "frmNetWorth" << false << "tabsAnalysis" << 2;
+    QTest::newRow("compare") << "mnuFileCompareScenarios"
+                             << "frmCompareScenarios" << false << QString() << -1;
     QTest::newRow("help") << "Contents"
                           << "HelpViewer" << false << "helpNavigation" << 0;
     QTest::newRow("about") << "About"
