@@ -35,6 +35,7 @@ constexpr int FirstRunHelpContext = 10000;
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildWindow();
+    buildScenarioCommands();
     connectEvents();
     initialize();
 }
@@ -246,6 +247,13 @@ void MainWindow::exitProgram() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    bool mayClose = true;
+    if (!m_closing)
+        runHandler(this, [this, &mayClose] { mayClose = mayLeaveScenario(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     if (!m_closing) {
         m_closing = true;
         runHandler(this, [this] { shutDown(); });

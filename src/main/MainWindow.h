@@ -10,12 +10,15 @@
 // The class is split over files by concern: MainWindowLayout.cpp (controls, menus, geometry),
 // MainWindowComparison.cpp (recalculate), MainWindowSavedInputs.cpp (the INI file and Reset),
 // MainWindow.cpp (start-up, close, application events, status bar), MainWindowLinks.cpp (web
-// and mail links, the About and Disclaimer windows) and MainWindowAnalysis.cpp (the year-by-year
-// and net-worth windows and the report).
+// and mail links, the About and Disclaimer windows), MainWindowAnalysis.cpp (the year-by-year
+// and net-worth windows and the report) and MainWindowScenarios.cpp (scenario files, the title
+// and the question about unsaved changes).
 
 #include "MonteCarlo.h"
 #include "NetWorth.h"
+#include "RecentFiles.h"
 #include "RentBuy.h"
+#include "ScenarioFile.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -104,8 +107,31 @@ public:
     const NetWorthAssumptions& netWorthAssumptions() const { return m_netWorthAssumptions; }
     bool firstRunDone() const { return m_firstRunDone; }
 
+    // The scenario the window shows: the input fields as they stand, the tax-rate text with '.'
+    // as its decimal point, the net-worth assumptions and simulation settings, and the name
+    // (the file's base name when the scenario has none) and notes.
+    Scenario currentScenario() const;
+    // Puts a scenario's values, name and notes into the window and compares them as Reset does,
+    // in every open window; the scenario's file stays what it was.
+    void applyScenario(const Scenario& scenario);
+    // The File menu's scenario commands. The three that return bool say whether the scenario
+    // was opened or saved; every failure has been shown to the user.
+    void newScenario();
+    void openScenario();
+    bool openScenarioFile(const QString& path);
+    bool saveScenario();
+    bool saveScenarioAs();
+    void editScenarioProperties();
+    // Whether a scenario is open (a new one too), and its file; empty until it is saved.
+    bool hasScenario() const { return m_scenarioOpen; }
+    const QString& scenarioPath() const { return m_scenarioPath; }
+    const RecentFiles& recentScenarios() const { return m_recentScenarios; }
+
     // Pixels at 96 dpi, scaled to the screen's logical dpi.
     int scaled(int pixels) const;
+
+    // The help file's context number of the topic on scenarios.
+    static constexpr int ScenariosHelpContext = 15200;
 
 signals:
     // Every comparison that runs to the end, with what it was given and what it found.
@@ -269,6 +295,38 @@ private:
     bool m_lastComparisonFailed = false;
     QString m_currentHint;
     double m_scale = 1.0;
+
+    // Scenarios.
+    void buildScenarioCommands();
+    void refreshRecentScenarios();
+    void openRecentScenario(int index);
+    void fillFromScenario(const Scenario& scenario);
+    void refreshScenarioModified();
+    void refreshScenarioTitle();
+    QString scenarioDisplayName() const;
+    // Asks whether to save unsaved changes first; false when the user cancels or the save fails.
+    bool mayLeaveScenario();
+    bool scenarioCanBeSaved();
+    bool writeScenarioTo(const QString& path);
+
+    struct ScenarioCommands {
+        QAction* mnuFileNewScenario = nullptr;
+        QAction* mnuFileOpenScenario = nullptr;
+        QAction* mnuFileSaveScenario = nullptr;
+        QAction* mnuFileSaveScenarioAs = nullptr;
+        QAction* mnuFileScenarioProperties = nullptr;
+        QAction* recentSeparator = nullptr;
+        QList<QAction*> mnuFileRecent; // mnuFileRecent1 ... mnuFileRecent5
+    } m_scenarioUi;
+    // None is open at start-up: the window is then the classic one, title and all.
+    bool m_scenarioOpen = false;
+    QString m_scenarioPath;
+    QString m_scenarioName; // as the user gave it; empty falls back to the file's base name
+    QString m_scenarioNotes;
+    // The scenario as last opened or saved; the modified mark compares the window with it.
+    Scenario m_scenarioBaseline;
+    bool m_fillingScenario = false;
+    RecentFiles m_recentScenarios;
 };
 
 // The widest tax rate the tax-rate box is made to show whole: two digits and one decimal, each

@@ -102,13 +102,19 @@ void MainWindow::showNetWorth() {
         // Kept here, not in the window, so that they are saved at close whether or not the
         // window is still open.
         connect(window, &NetWorthWindow::assumptionsChanged, this,
-                [this](const NetWorthAssumptions& a) { m_netWorthAssumptions = a; });
+                [this](const NetWorthAssumptions& a) {
+                    m_netWorthAssumptions = a;
+                    refreshScenarioModified();
+                });
         if (m_compareScenarios)
             connect(window, &NetWorthWindow::assumptionsChanged, m_compareScenarios,
                     &CompareScenariosWindow::currentValuesChanged);
         window->uncertaintyView()->setMonteCarloSettings(m_monteCarloSettings);
         connect(window, &NetWorthWindow::monteCarloSettingsChanged, this,
-                [this](const MonteCarloSettings& settings) { m_monteCarloSettings = settings; });
+                [this](const MonteCarloSettings& settings) {
+                    m_monteCarloSettings = settings;
+                    refreshScenarioModified();
+                });
         const QString later =
             QStringLiteral(" The figures appear with the next comparison that works.");
         if (const std::optional<RentBuyInputs> inputs = lastComparedInputs()) {

@@ -48,6 +48,8 @@ void MainWindow::loadSavedInputs() {
     m_firstRunDone = ini.readBool(GeneralSection, QStringLiteral("Run"), false);
     m_netWorthAssumptions = readNetWorthAssumptions(ini);
     m_monteCarloSettings = readMonteCarloSettings(ini);
+    m_recentScenarios.read(ini);
+    refreshRecentScenarios();
 
     m_ui.edtCurrentRent->setAsFloat(v.CurrentRent);
     m_ui.edtAnnualRentIncreasePercent->setAsFloat(v.AnnualRentIncrease);
@@ -86,6 +88,7 @@ void MainWindow::saveInputs() {
     ini.writeBool(GeneralSection, QStringLiteral("Run"), m_firstRunDone);
     writeNetWorthAssumptions(ini, m_netWorthAssumptions);
     writeMonteCarloSettings(ini, m_monteCarloSettings);
+    m_recentScenarios.write(ini);
     ini.updateFile();
 }
 

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 
+#include <utility>
+
 namespace hw {
 
 namespace {
@@ -16,6 +18,21 @@ MessageBox::Interceptor& interceptor() {
 QString& title() {
     static QString t;
     return t;
+}
+
+QMessageBox::StandardButton& nextAnswer() {
+    static QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    return answer;
+}
+
+// Texts may break lines Windows-style, with carriage returns on either side of the line feed;
+// only the line feed means anything on screen.
+QString shownText(const QString& text) {
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    shown.remove(QLatin1Char('\r'));
+    return shown;
 }
 
 // What the icon says, for screen readers, which otherwise meet a nameless picture.
@@ -42,13 +59,7 @@ void MessageBox::showOk(QWidget* parent, const QString& title, const QString& te
         interceptor()(Shown{title, text, icon});
         return;
     }
-    // Texts may break lines Windows-style, with carriage returns on either side of the line
-    // feed; only the line feed means anything on screen.
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1String("\n\r"), QLatin1String("\n"));
-    shown.remove(QLatin1Char('\r'));
-    QMessageBox box(icon, title, shown, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, shownText(text), QMessageBox::Ok, parent);
     if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
         picture->setAccessibleName(iconName(icon));
     if (placement == Placement::ScreenCentre) {
@@ -56,6 +67,33 @@ void MessageBox::showOk(QWidget* parent, const QString& title, const QString& te
         centreOnScreen(&box);
     }
     box.exec();
+}
+
+QMessageBox::StandardButton MessageBox::ask(QWidget* parent, const QString& title,
+                                            const QString& text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton,
+                                            QMessageBox::Icon icon) {
+    if (interceptor()) {
+        interceptor()(Shown{title, text, icon});
+        const QMessageBox::StandardButton answer =
+            std::exchange(nextAnswer(), QMessageBox::NoButton);
+        return answer == QMessageBox::NoButton ? QMessageBox::Cancel : answer;
+    }
+    QMessageBox box(icon, title, shownText(text), buttons, parent);
+    if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        picture->setAccessibleName(iconName(icon));
+    box.setDefaultButton(defaultButton);
+    const int chosen = box.exec();
+    // Closing the box with Escape or its close box answers with the escape button, which Qt
+    // reports as that button's value; anything else falls back to Cancel.
+    return buttons.testFlag(QMessageBox::StandardButton(chosen))
+               ? QMessageBox::StandardButton(chosen)
+               : QMessageBox::Cancel;
+}
+
+void MessageBox::setNextAnswer(QMessageBox::StandardButton answer) {
+    nextAnswer() = answer;
 }
 
 void MessageBox::setInterceptor(Interceptor i) {

@@ -1,0 +1,69 @@
+#include "ScenarioPropertiesDialog.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace hw {
+
+ScenarioPropertiesDialog::ScenarioPropertiesDialog(const QString& name, const QString& notes,
+                                                   const QString& path, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("frmScenarioProperties"));
+    setWindowTitle(QStringLiteral("Scenario Properties"));
+
+    m_name = new QLineEdit(name, this);
+    m_name->setObjectName(QStringLiteral("edtScenarioName"));
+    m_name->setPlaceholderText(QStringLiteral("The file's name when empty"));
+    m_name->setClearButtonEnabled(true);
+
+    m_notes = new QPlainTextEdit(this);
+    m_notes->setObjectName(QStringLiteral("memScenarioNotes"));
+    m_notes->setPlainText(notes);
+    m_notes->setPlaceholderText(
+        QStringLiteral("Where the figures came from, what to check, what was agreed ..."));
+    m_notes->setTabChangesFocus(true);
+    m_notes->setMinimumSize(360, 140);
+
+    auto* file = new QLabel(path.isEmpty() ? QStringLiteral("Not saved yet")
+                                           : QDir::toNativeSeparators(path),
+                            this);
+    file->setObjectName(QStringLiteral("lblScenarioFile"));
+    file->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    file->setWordWrap(true);
+
+    auto* form = new QFormLayout;
+    auto* nameLabel = new QLabel(QStringLiteral("&Name:"), this);
+    nameLabel->setBuddy(m_name);
+    auto* notesLabel = new QLabel(QStringLiteral("N&otes:"), this);
+    notesLabel->setBuddy(m_notes);
+    form->addRow(nameLabel, m_name);
+    form->addRow(notesLabel, m_notes);
+    form->addRow(QStringLiteral("File:"), file);
+
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    buttons->setObjectName(QStringLiteral("btnsScenarioProperties"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form, 1);
+    layout->addWidget(buttons);
+    m_name->setFocus();
+    m_name->selectAll();
+}
+
+QString ScenarioPropertiesDialog::name() const {
+    return m_name->text().trimmed();
+}
+
+QString ScenarioPropertiesDialog::notes() const {
+    return m_notes->toPlainText();
+}
+
+} // namespace hw

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace hw {
+
+// Where the user names a scenario and keeps notes on it. The file it lives in is shown, not
+// changed: that is Save Scenario As.
+class ScenarioPropertiesDialog : public QDialog {
+    Q_OBJECT
+public:
+    // path: the scenario's file, empty while it has none.
+    ScenarioPropertiesDialog(const QString& name, const QString& notes, const QString& path,
+                             QWidget* parent = nullptr);
+
+    // The name without blanks at either end.
+    QString name() const;
+    QString notes() const;
+
+private:
+    QLineEdit* m_name = nullptr;
+    QPlainTextEdit* m_notes = nullptr;
+};
+
+} // namespace hw

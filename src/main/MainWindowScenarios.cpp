@@ -1,0 +1,466 @@
+// Scenario files in the main window: the File menu's scenario commands and recent files, the
+// title with the scenario's name and its modified mark, and the question about unsaved changes.
+// The fields and a scenario meet only through WindowValues, the conversion the scenario fuzz
+// target runs too.
+
+#include "MainWindow.h"
+
+#include "HelpSystem.h"
+#include "MathErrors.h"
+#include "MessageBox.h"
+#include "NetWorthView.h"
+#include "NetWorthWindow.h"
+#include "NumericField.h"
+#include "OpenFileQuestion.h"
+#include "SaveFileQuestion.h"
+#include "ScenarioPropertiesDialog.h"
+#include "UncertaintyView.h"
+#include "WindowValues.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLocale>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QTabWidget>
+
+namespace hw {
+
+namespace {
+
+const QString ClassicTitle = QStringLiteral("Hearthwise, 4.5.1");
+const QString Untitled = QStringLiteral("Untitled");
+const QString OpenTitle = QStringLiteral("Open Scenario");
+const QString SaveTitle = QStringLiteral("Save Scenario");
+const QString FileFilter = QStringLiteral("Hearthwise scenarios (*.hearthwise)");
+// Longer names are cut short in the title and the recent-files list.
+constexpr int ShownNameLength = 60;
+
+QString extension() {
+    return QLatin1String(ScenarioFileExtension);
+}
+
+// The folder the file dialogs start in: where the last scenario was opened or saved.
+QString& scenarioFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString startFolder() {
+    QString& folder = scenarioFolder();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return folder;
+}
+
+// One line of at most ShownNameLength characters: line breaks and other control characters
+// become blanks, and a long name loses its middle.
+QString oneLine(const QString& text) {
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text)
+        line.append(c.category() == QChar::Other_Control ? QChar(u' ') : c);
+    line = line.simplified();
+    if (line.size() > ShownNameLength)
+        line = line.left(ShownNameLength / 2 - 1) + u'\x2026' +
+               line.right(ShownNameLength - ShownNameLength / 2);
+    return line;
+}
+
+// A file name made from a scenario's name: the characters no file system takes become blanks.
+QString fileNameFor(const QString& name) {
+    QString base = oneLine(name);
+    for (QChar& c : base) {
+        if (QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = u' ';
+    }
+    base = base.simplified();
+    while (base.startsWith(u'.'))
+        base.remove(0, 1);
+    return (base.isEmpty() ? QStringLiteral("Scenario") : base) + extension();
+}
+
+char boxDecimalPoint() {
+    // The same character the comparison reads the tax-rate box with.
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? '.' : point.at(0).toLatin1();
+}
+
+} // namespace
+
+void MainWindow::buildScenarioCommands() {
+    auto action = [this](QAction** member, const char* name, const QString& caption,
+                         const char* icon, const QKeySequence& shortcut, const QString& tip) {
+        auto* a = new QAction(caption, this);
+        a->setObjectName(QLatin1String(name));
+        a->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+        a->setShortcut(shortcut);
+        a->setStatusTip(tip);
+        *member = a;
+        return a;
+    };
+    ScenarioCommands& ui = m_scenarioUi;
+    QMenu* file = m_ui.mnuFile;
+    QAction* reset = m_ui.mnuFileReset1;
+    file->insertAction(reset, action(&ui.mnuFileNewScenario, "mnuFileNewScenario",
+                                     QStringLiteral("&New Scenario"), "scenario-new",
+                                     QKeySequence(Qt::CTRL | Qt::Key_N),
+                                     QStringLiteral(" Start a new scenario from the Reset values")));
+    file->insertAction(reset, action(&ui.mnuFileOpenScenario, "mnuFileOpenScenario",
+                                     QStringLiteral("&Open Scenario ..."), "scenario-open",
+                                     QKeySequence(Qt::CTRL | Qt::Key_O),
+                                     QStringLiteral(" Open a scenario file")));
+    file->insertAction(reset, action(&ui.mnuFileSaveScenario, "mnuFileSaveScenario",
+                                     QStringLiteral("&Save Scenario"), "scenario-save",
+                                     QKeySequence(Qt::CTRL | Qt::Key_S),
+                                     QStringLiteral(" Save the values as a scenario file")));
+    file->insertAction(reset,
+                       action(&ui.mnuFileSaveScenarioAs, "mnuFileSaveScenarioAs",
+                              QStringLiteral("Save Scenario &As ..."), "scenario-saveas",
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                              QStringLiteral(" Save the values as a scenario in another file")));
+    file->insertAction(reset, action(&ui.mnuFileScenarioProperties, "mnuFileScenarioProperties",
+                                     QStringLiteral("Scenario Prop&erties ..."),
+                                     "scenario-properties", QKeySequence(),
+                                     QStringLiteral(" Name the scenario and keep notes on it")));
+    ui.recentSeparator = file->insertSeparator(reset);
+    for (int i = 0; i < RecentFiles::MaxFiles; ++i) {
+        auto* recent = new QAction(this);
+        recent->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
+        recent->setVisible(false);
+        file->insertAction(reset, recent);
+        ui.mnuFileRecent.append(recent);
+        connect(recent, &QAction::triggered, this,
+                [this, recent, i] { runHandler(recent, [this, i] { openRecentScenario(i); }); });
+    }
+    file->insertSeparator(reset);
+    // The recent files' full paths show as their tooltips.
+    file->setToolTipsVisible(true);
+
+    auto on = [this](QAction* a, const std::function<void()>& handler) {
+        connect(a, &QAction::triggered, this, [this, a, handler] { runHandler(a, handler); });
+    };
+    on(ui.mnuFileNewScenario, [this] { newScenario(); });
+    on(ui.mnuFileOpenScenario, [this] { openScenario(); });
+    on(ui.mnuFileSaveScenario, [this] { saveScenario(); });
+    on(ui.mnuFileSaveScenarioAs, [this] { saveScenarioAs(); });
+    on(ui.mnuFileScenarioProperties, [this] { editScenarioProperties(); });
+
+    // The hint line shows the status tip of the entry under the mouse, and clears when the menu
+    // closes.
+    connect(file, &QMenu::hovered, this, [this](QAction* a) { showHint(a->statusTip()); });
+    connect(file, &QMenu::aboutToHide, this, [this] { showHint(QString()); });
+
+    // Every change of an input marks the open scenario as changed, or clears the mark when the
+    // values are back to what was saved.
+    for (NumericField* input :
+         {m_ui.edtCurrentRent, m_ui.edtAnnualRentIncreasePercent, m_ui.edtPurchasePrice,
+          m_ui.edtDownpaymentPercent, m_ui.edtTermYears, m_ui.edtInterestRate,
+          m_ui.edtYearsUntilSell, m_ui.edtAppreciationRate, m_ui.edtPropertyTaxRate,
+          m_ui.edtAnnualHomeownersInsurance})
+        connect(input, &QLineEdit::textChanged, this, [this] { refreshScenarioModified(); });
+    connect(m_ui.cbTaxRate, &QComboBox::editTextChanged, this,
+            [this] { refreshScenarioModified(); });
+    refreshScenarioTitle();
+}
+
+Scenario MainWindow::currentScenario() const {
+    WindowValues values;
+    RentBuyInputs& in = values.Inputs;
+    in.CurrentRent = m_ui.edtCurrentRent->asFloat();
+    in.AnnualRentIncrease = m_ui.edtAnnualRentIncreasePercent->asFloat();
+    in.PurchasePrice = m_ui.edtPurchasePrice->asFloat();
+    in.DownPaymentPercentage = m_ui.edtDownpaymentPercent->asFloat();
+    in.TermInYears = m_ui.edtTermYears->asInteger();
+    in.InterestRate = m_ui.edtInterestRate->asFloat();
+    in.YearsUntilSell = m_ui.edtYearsUntilSell->asInteger();
+    in.HomeAppreciationPercentage = m_ui.edtAppreciationRate->asFloat();
+    in.PropertyTaxRate = m_ui.edtPropertyTaxRate->asFloat();
+    in.AnnualHomeownersInsurance = m_ui.edtAnnualHomeownersInsurance->asFloat();
+    values.TaxRateText = m_ui.cbTaxRate->currentText();
+    values.NetWorth = m_netWorthAssumptions;
+    values.MonteCarlo = m_monteCarloSettings;
+    const QString name = m_scenarioName.isEmpty() && !m_scenarioPath.isEmpty()
+                             ? QFileInfo(m_scenarioPath).completeBaseName()
+                             : m_scenarioName;
+    return scenarioFromWindow(values, name, m_scenarioNotes, boxDecimalPoint());
+}
+
+void MainWindow::fillFromScenario(const Scenario& scenario) {
+    const WindowValues values = windowValues(scenario, boxDecimalPoint());
+    {
+        // Filling is no change of the user's; the mark is worked out once at the end.
+        const QScopedValueRollback quiet(m_fillingScenario, true);
+        m_ui.nbkMain->setCurrentWidget(m_ui.Page1);
+        const RentBuyInputs& in = values.Inputs;
+        m_ui.edtCurrentRent->setAsFloat(in.CurrentRent);
+        m_ui.edtAnnualRentIncreasePercent->setAsFloat(in.AnnualRentIncrease);
+        m_ui.edtPurchasePrice->setAsFloat(in.PurchasePrice);
+        m_ui.edtDownpaymentPercent->setAsFloat(in.DownPaymentPercentage);
+        m_ui.edtTermYears->setAsInteger(in.TermInYears);
+        m_ui.edtInterestRate->setAsFloat(in.InterestRate);
+        m_ui.edtYearsUntilSell->setAsInteger(in.YearsUntilSell);
+        m_ui.edtAppreciationRate->setAsFloat(in.HomeAppreciationPercentage);
+        m_ui.edtPropertyTaxRate->setAsFloat(in.PropertyTaxRate);
+        m_ui.edtAnnualHomeownersInsurance->setAsFloat(in.AnnualHomeownersInsurance);
+        {
+            // As with Reset, putting text into the box is not the user changing it.
+            const QSignalBlocker blocked(m_ui.cbTaxRate);
+            m_ui.cbTaxRate->setEditText(values.TaxRateText);
+        }
+        m_scenarioName = scenario.Name;
+        m_scenarioNotes = scenario.Notes;
+        m_netWorthAssumptions = values.NetWorth;
+        m_monteCarloSettings = values.MonteCarlo;
+        if (m_netWorth) {
+            // Before the comparison, which the window then follows with these assumptions.
+            m_netWorth->netWorthView()->setAssumptions(values.NetWorth);
+            m_netWorth->uncertaintyView()->setMonteCarloSettings(values.MonteCarlo);
+        }
+    }
+    refreshScenarioModified();
+}
+
+void MainWindow::applyScenario(const Scenario& scenario) {
+    fillFromScenario(scenario);
+    // As Reset: the field that had the focus runs its own exit first, then the comparison.
+    m_ui.edtCurrentRent->setFocus(Qt::OtherFocusReason);
+    recalculate();
+}
+
+void MainWindow::refreshScenarioModified() {
+    if (m_fillingScenario)
+        return;
+    // The classic title has no place for the mark; without a scenario nothing is unsaved.
+    setWindowModified(m_scenarioOpen && !sameScenario(currentScenario(), m_scenarioBaseline));
+}
+
+QString MainWindow::scenarioDisplayName() const {
+    const QString name = oneLine(currentScenario().Name);
+    return name.isEmpty() ? Untitled : name;
+}
+
+void MainWindow::refreshScenarioTitle() {
+    if (!m_scenarioOpen) {
+        setWindowModified(false);
+        setWindowTitle(ClassicTitle);
+        return;
+    }
+    // A "[*]" of the name's own is doubled, which Qt shows as it is.
+    QString name = scenarioDisplayName();
+    name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(name + QStringLiteral("[*] - ") + ClassicTitle);
+    refreshScenarioModified();
+}
+
+void MainWindow::refreshRecentScenarios() {
+    const QStringList& paths = m_recentScenarios.paths();
+    for (int i = 0; i < m_scenarioUi.mnuFileRecent.size(); ++i) {
+        QAction* recent = m_scenarioUi.mnuFileRecent.at(i);
+        recent->setVisible(i < paths.size());
+        if (i >= paths.size())
+            continue;
+        const QString path = QDir::toNativeSeparators(paths.at(i));
+        QString name = oneLine(QFileInfo(paths.at(i)).fileName());
+        name.replace(QLatin1String("&"), QLatin1String("&&"));
+        recent->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        recent->setToolTip(path);
+        recent->setStatusTip(path);
+    }
+    m_scenarioUi.recentSeparator->setVisible(!paths.isEmpty());
+}
+
+bool MainWindow::mayLeaveScenario() {
+    refreshScenarioModified();
+    if (!m_scenarioOpen || !isWindowModified())
+        return true;
+    const QMessageBox::StandardButton answer = MessageBox::ask(
+        this, MessageBox::applicationTitle(),
+        QStringLiteral("The scenario \"%1\" has changes that are not saved.\n\n"
+                       "Do you want to save them?")
+            .arg(scenarioDisplayName()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
+        QMessageBox::Warning);
+    if (answer == QMessageBox::Save)
+        return saveScenario();
+    return answer == QMessageBox::Discard;
+}
+
+void MainWindow::newScenario() {
+    if (!mayLeaveScenario())
+        return;
+    m_scenarioOpen = true;
+    m_scenarioPath.clear();
+    fillFromScenario(defaultScenario());
+    m_scenarioBaseline = currentScenario();
+    refreshScenarioTitle();
+    m_ui.edtCurrentRent->setFocus(Qt::OtherFocusReason);
+    recalculate();
+}
+
+void MainWindow::openScenario() {
+    if (!mayLeaveScenario())
+        return;
+    const QString path = askOpenFileName(
+        this, OpenTitle, startFolder(), FileFilter + QStringLiteral(";;All files (*)"));
+    if (!path.isEmpty())
+        openScenarioFile(path);
+}
+
+void MainWindow::openRecentScenario(int index) {
+    if (index < 0 || index >= m_recentScenarios.paths().size())
+        return;
+    const QString path = m_recentScenarios.paths().at(index);
+    if (!QFileInfo::exists(path)) {
+        m_recentScenarios.remove(path);
+        refreshRecentScenarios();
+        MessageBox::showOk(this, OpenTitle,
+                           QStringLiteral("The scenario file\n%1\nis no longer there. It has been "
+                                          "taken off the list of recent files.")
+                               .arg(QDir::toNativeSeparators(path)),
+                           QMessageBox::Warning);
+        return;
+    }
+    if (mayLeaveScenario())
+        openScenarioFile(path);
+}
+
+bool MainWindow::openScenarioFile(const QString& path) {
+    OpenedScenario opened;
+    try {
+        opened = readScenario(path);
+    } catch (const ScenarioError& error) {
+        MessageBox::showOk(this, OpenTitle, error.message(), QMessageBox::Warning);
+        return false;
+    }
+    scenarioFolder() = QFileInfo(path).absolutePath();
+    m_scenarioOpen = true;
+    m_scenarioPath = RecentFiles::normalized(path);
+    fillFromScenario(opened.Value);
+    m_scenarioBaseline = currentScenario();
+    m_recentScenarios.add(m_scenarioPath);
+    refreshRecentScenarios();
+    refreshScenarioTitle();
+    // A comparison that fails is reported as any other; the scenario is open all the same.
+    runHandler(this, [this] {
+        m_ui.edtCurrentRent->setFocus(Qt::OtherFocusReason);
+        recalculate();
+    });
+
+    QStringList remarks;
+    if (!opened.MissingKeys.isEmpty()) {
+        const Scenario defaults = defaultScenario();
+        QStringList taken;
+        for (const QString& key : opened.MissingKeys) {
+            const int index = findScenarioKey(key);
+            taken.append(index < 0 ? key
+                                   : key + QStringLiteral(" = ") +
+                                         scenarioValueText(defaults, std::size_t(index)));
+        }
+        remarks.append(QStringLiteral("The file does not hold these values, so they took their "
+                                      "defaults:\n") +
+                       taken.join(QLatin1Char('\n')));
+    }
+    if (!opened.Warnings.isEmpty())
+        remarks.append(opened.Warnings.join(QLatin1Char('\n')));
+    if (!remarks.isEmpty())
+        MessageBox::showOk(this, OpenTitle,
+                           QStringLiteral("%1 is open.\n\n").arg(QFileInfo(path).fileName()) +
+                               remarks.join(QStringLiteral("\n\n")),
+                           QMessageBox::Information);
+    return true;
+}
+
+bool MainWindow::scenarioCanBeSaved() {
+    try {
+        incomeTaxRate();
+    } catch (const EConvertError&) {
+        MessageBox::showOk(this, SaveTitle,
+                           taxRateProblem() +
+                               QStringLiteral(" Please correct it before saving the scenario."),
+                           QMessageBox::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::saveScenario() {
+    if (!m_scenarioOpen || m_scenarioPath.isEmpty())
+        return saveScenarioAs();
+    return scenarioCanBeSaved() && writeScenarioTo(m_scenarioPath);
+}
+
+bool MainWindow::saveScenarioAs() {
+    if (!scenarioCanBeSaved())
+        return false;
+    const QString proposed =
+        m_scenarioPath.isEmpty()
+            ? QDir(startFolder()).filePath(fileNameFor(currentScenario().Name))
+            : m_scenarioPath;
+    QString path =
+        askSaveFileName(this, QStringLiteral("Save Scenario As"), proposed, FileFilter);
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(extension(), Qt::CaseInsensitive)) {
+        // The dialog asked about replacing the name as typed, not this one.
+        path += extension();
+        if (QFileInfo::exists(path) &&
+            MessageBox::ask(this, QStringLiteral("Save Scenario As"),
+                            QStringLiteral("%1 already exists.\n\nDo you want to replace it?")
+                                .arg(QDir::toNativeSeparators(path)),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                            QMessageBox::Warning) != QMessageBox::Yes)
+            return false;
+    }
+    return writeScenarioTo(path);
+}
+
+bool MainWindow::writeScenarioTo(const QString& path) {
+    Scenario scenario = currentScenario();
+    // A scenario without a name of its own takes the name of the file it is saved as.
+    if (m_scenarioName.isEmpty())
+        scenario.Name = QFileInfo(path).completeBaseName();
+    try {
+        writeScenario(path, scenario);
+    } catch (const ScenarioError& error) {
+        MessageBox::showOk(this, SaveTitle,
+                           error.message() + QStringLiteral("\n\nThe scenario has not been saved."),
+                           QMessageBox::Critical);
+        return false;
+    }
+    scenarioFolder() = QFileInfo(path).absolutePath();
+    m_scenarioOpen = true;
+    m_scenarioPath = RecentFiles::normalized(path);
+    m_scenarioBaseline = currentScenario();
+    m_recentScenarios.add(m_scenarioPath);
+    refreshRecentScenarios();
+    refreshScenarioTitle();
+    return true;
+}
+
+void MainWindow::editScenarioProperties() {
+    ScenarioPropertiesDialog dialog(m_scenarioName, m_scenarioNotes, m_scenarioPath, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Scenario before = currentScenario();
+    m_scenarioName = dialog.name();
+    m_scenarioNotes = dialog.notes();
+    if (!m_scenarioOpen) {
+        // Naming the window's values makes them a scenario, not saved yet.
+        m_scenarioOpen = true;
+        m_scenarioPath.clear();
+        m_scenarioBaseline = before;
+    }
+    refreshScenarioTitle();
+}
+
+} // namespace hw

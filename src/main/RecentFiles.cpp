@@ -1,0 +1,77 @@
+#include "RecentFiles.h"
+
+#include "IniFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace hw {
+
+namespace {
+
+const QString Section = QStringLiteral("RecentScenarios");
+const QString FileScheme = QStringLiteral("file:");
+
+QString keyOf(int index) {
+    return QStringLiteral("File%1").arg(index + 1);
+}
+
+// The settings file holds Latin-1 text and trims blanks around values, so a path that is not
+// plain printable ASCII, or starts or ends with a blank, is written as a file URL instead.
+QString storedForm(const QString& path) {
+    bool plain = !path.startsWith(u' ') && !path.endsWith(u' ');
+    for (const QChar c : path)
+        plain = plain && c.unicode() >= 0x20 && c.unicode() < 0x7F;
+    return plain ? path : QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+}
+
+QString pathOf(const QString& stored) {
+    if (!stored.startsWith(FileScheme, Qt::CaseInsensitive))
+        return stored;
+    const QUrl url(stored, QUrl::StrictMode);
+    return url.isValid() && url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+QString RecentFiles::normalized(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+void RecentFiles::add(const QString& path) {
+    const QString clean = normalized(path);
+    m_paths.removeAll(clean);
+    m_paths.prepend(clean);
+    while (m_paths.size() > MaxFiles)
+        m_paths.removeLast();
+}
+
+void RecentFiles::remove(const QString& path) {
+    m_paths.removeAll(normalized(path));
+}
+
+void RecentFiles::read(const IniFile& ini) {
+    m_paths.clear();
+    for (int i = 0; i < MaxFiles; ++i) {
+        const QString stored = ini.readString(Section, keyOf(i), QString());
+        if (stored.isEmpty() || stored.size() > MaxPathLength)
+            continue;
+        const QString path = pathOf(stored);
+        if (path.isEmpty() || path.size() > MaxPathLength || !QDir::isAbsolutePath(path))
+            continue;
+        const QString clean = normalized(path);
+        if (!m_paths.contains(clean))
+            m_paths.append(clean);
+    }
+    m_read = m_paths;
+}
+
+void RecentFiles::write(IniFile& ini) const {
+    if (m_paths == m_read)
+        return;
+    for (int i = 0; i < MaxFiles; ++i)
+        ini.writeString(Section, keyOf(i), i < m_paths.size() ? storedForm(m_paths.at(i)) : QString());
+}
+
+} // namespace hw
