@@ -1,5 +1,7 @@
 #include "ScenarioComparison.h"
 #include "ScenarioFile.h"
+#include "TextToNumber.h"
+#include "WindowValues.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,6 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const OpenedScenario again = parseScenario(written);
     check(again.MissingKeys.isEmpty() && again.Warnings.isEmpty());
     check(serializeScenario(again.Value) == written);
+
+    // The window's path: into the fields and the tax-rate box in a point and a comma locale,
+    // and back into a scenario that is the same and computes the same tax rate.
+    for (const char point : {'.', ','}) {
+        const WindowValues shown = windowValues(opened.Value, point);
+        check(textToFloat(shown.TaxRateText.toUtf8().toStdString(), point) ==
+              rentBuyInputs(opened.Value).IncomeTaxRate);
+        const Scenario back = scenarioFromWindow(shown, opened.Value.Name, opened.Value.Notes, point);
+        check(sameScenario(back, opened.Value));
+        check(back.IncomeTaxRateText == opened.Value.IncomeTaxRateText);
+        check(serializeScenario(back) == written);
+    }
 
     const ScenarioComparison comparison = compareScenarios({opened.Value, defaultScenario()});
     check(comparison.Outcomes.size() == 2 && !comparison.Summary.isEmpty());

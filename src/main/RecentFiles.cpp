@@ -30,7 +30,9 @@ QString pathOf(const QString& stored) {
     if (!stored.startsWith(FileScheme, Qt::CaseInsensitive))
         return stored;
     const QUrl url(stored, QUrl::StrictMode);
-    return url.isValid() && url.isLocalFile() ? url.toLocalFile() : QString();
+    // A file on another machine is no path of this one.
+    return url.isValid() && url.isLocalFile() && url.host().isEmpty() ? url.toLocalFile()
+                                                                      : QString();
 }
 
 } // namespace
