@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const WindowValues shown = windowValues(opened.Value, point);
         check(textToFloat(shown.TaxRateText.toUtf8().toStdString(), point) ==
               rentBuyInputs(opened.Value).IncomeTaxRate);
-        const Scenario back = scenarioFromWindow(shown, opened.Value.Name, opened.Value.Notes, point);
+        const Scenario back =
+            scenarioFromWindow(shown, opened.Value.Name, opened.Value.Notes, point);
         check(sameScenario(back, opened.Value));
         check(back.IncomeTaxRateText == opened.Value.IncomeTaxRateText);
         check(serializeScenario(back) == written);

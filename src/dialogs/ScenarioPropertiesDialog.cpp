@@ -29,9 +29,8 @@ ScenarioPropertiesDialog::ScenarioPropertiesDialog(const QString& name, const QS
     m_notes->setTabChangesFocus(true);
     m_notes->setMinimumSize(360, 140);
 
-    auto* file = new QLabel(path.isEmpty() ? QStringLiteral("Not saved yet")
-                                           : QDir::toNativeSeparators(path),
-                            this);
+    auto* file = new QLabel(
+        path.isEmpty() ? QStringLiteral("Not saved yet") : QDir::toNativeSeparators(path), this);
     file->setObjectName(QStringLiteral("lblScenarioFile"));
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
     file->setWordWrap(true);

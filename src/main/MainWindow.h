@@ -302,6 +302,7 @@ private:
     void openRecentScenario(int index);
     void fillFromScenario(const Scenario& scenario);
     void refreshScenarioModified();
+    void setScenarioBaseline(const Scenario& scenario);
     void refreshScenarioTitle();
     QString scenarioDisplayName() const;
     // Asks whether to save unsaved changes first; false when the user cancels or the save fails.
@@ -325,6 +326,7 @@ private:
     QString m_scenarioNotes;
     // The scenario as last opened or saved; the modified mark compares the window with it.
     Scenario m_scenarioBaseline;
+    QString m_baselineTaxRateText; // the tax-rate box's text then
     bool m_fillingScenario = false;
     RecentFiles m_recentScenarios;
 };

@@ -111,10 +111,10 @@ void MainWindow::buildScenarioCommands() {
     ScenarioCommands& ui = m_scenarioUi;
     QMenu* file = m_ui.mnuFile;
     QAction* reset = m_ui.mnuFileReset1;
-    file->insertAction(reset, action(&ui.mnuFileNewScenario, "mnuFileNewScenario",
-                                     QStringLiteral("&New Scenario"), "scenario-new",
-                                     QKeySequence(Qt::CTRL | Qt::Key_N),
-                                     QStringLiteral(" Start a new scenario from the Reset values")));
+    file->insertAction(
+        reset, action(&ui.mnuFileNewScenario, "mnuFileNewScenario", QStringLiteral("&New Scenario"),
+                      "scenario-new", QKeySequence(Qt::CTRL | Qt::Key_N),
+                      QStringLiteral(" Start a new scenario from the Reset values")));
     file->insertAction(reset, action(&ui.mnuFileOpenScenario, "mnuFileOpenScenario",
                                      QStringLiteral("&Open Scenario ..."), "scenario-open",
                                      QKeySequence(Qt::CTRL | Qt::Key_O),
@@ -198,7 +198,7 @@ Scenario MainWindow::currentScenario() const {
 void MainWindow::fillFromScenario(const Scenario& scenario) {
     const WindowValues values = windowValues(scenario, boxDecimalPoint());
     {
-        // Filling is no change of the user's; the mark is worked out once at the end.
+        // Filling is no change of the user's; the caller works out the mark.
         const QScopedValueRollback quiet(m_fillingScenario, true);
         m_ui.nbkMain->setCurrentWidget(m_ui.Page1);
         const RentBuyInputs& in = values.Inputs;
@@ -227,11 +227,11 @@ void MainWindow::fillFromScenario(const Scenario& scenario) {
             m_netWorth->uncertaintyView()->setMonteCarloSettings(values.MonteCarlo);
         }
     }
-    refreshScenarioModified();
 }
 
 void MainWindow::applyScenario(const Scenario& scenario) {
     fillFromScenario(scenario);
+    refreshScenarioModified();
     // As Reset: the field that had the focus runs its own exit first, then the comparison.
     m_ui.edtCurrentRent->setFocus(Qt::OtherFocusReason);
     recalculate();
@@ -241,7 +241,26 @@ void MainWindow::refreshScenarioModified() {
     if (m_fillingScenario)
         return;
     // The classic title has no place for the mark; without a scenario nothing is unsaved.
-    setWindowModified(m_scenarioOpen && !sameScenario(currentScenario(), m_scenarioBaseline));
+    if (!m_scenarioOpen) {
+        setWindowModified(false);
+        return;
+    }
+    bool changed = !sameScenario(currentScenario(), m_scenarioBaseline);
+    if (!changed) {
+        // A tax-rate text the window cannot read has no form in a file to compare; any edit of
+        // it is a change.
+        try {
+            incomeTaxRate();
+        } catch (const EConvertError&) {
+            changed = m_ui.cbTaxRate->currentText() != m_baselineTaxRateText;
+        }
+    }
+    setWindowModified(changed);
+}
+
+void MainWindow::setScenarioBaseline(const Scenario& scenario) {
+    m_scenarioBaseline = scenario;
+    m_baselineTaxRateText = m_ui.cbTaxRate->currentText();
 }
 
 QString MainWindow::scenarioDisplayName() const {
@@ -283,13 +302,13 @@ bool MainWindow::mayLeaveScenario() {
     refreshScenarioModified();
     if (!m_scenarioOpen || !isWindowModified())
         return true;
-    const QMessageBox::StandardButton answer = MessageBox::ask(
-        this, MessageBox::applicationTitle(),
-        QStringLiteral("The scenario \"%1\" has changes that are not saved.\n\n"
-                       "Do you want to save them?")
-            .arg(scenarioDisplayName()),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
-        QMessageBox::Warning);
+    const QMessageBox::StandardButton answer =
+        MessageBox::ask(this, MessageBox::applicationTitle(),
+                        QStringLiteral("The scenario \"%1\" has changes that are not saved.\n\n"
+                                       "Do you want to save them?")
+                            .arg(scenarioDisplayName()),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                        QMessageBox::Save, QMessageBox::Warning);
     if (answer == QMessageBox::Save)
         return saveScenario();
     return answer == QMessageBox::Discard;
@@ -301,7 +320,7 @@ void MainWindow::newScenario() {
     m_scenarioOpen = true;
     m_scenarioPath.clear();
     fillFromScenario(defaultScenario());
-    m_scenarioBaseline = currentScenario();
+    setScenarioBaseline(currentScenario());
     refreshScenarioTitle();
     m_ui.edtCurrentRent->setFocus(Qt::OtherFocusReason);
     recalculate();
@@ -310,8 +329,8 @@ void MainWindow::newScenario() {
 void MainWindow::openScenario() {
     if (!mayLeaveScenario())
         return;
-    const QString path = askOpenFileName(
-        this, OpenTitle, startFolder(), FileFilter + QStringLiteral(";;All files (*)"));
+    const QString path = askOpenFileName(this, OpenTitle, startFolder(),
+                                         FileFilter + QStringLiteral(";;All files (*)"));
     if (!path.isEmpty())
         openScenarioFile(path);
 }
@@ -346,7 +365,7 @@ bool MainWindow::openScenarioFile(const QString& path) {
     m_scenarioOpen = true;
     m_scenarioPath = RecentFiles::normalized(path);
     fillFromScenario(opened.Value);
-    m_scenarioBaseline = currentScenario();
+    setScenarioBaseline(currentScenario());
     m_recentScenarios.add(m_scenarioPath);
     refreshRecentScenarios();
     refreshScenarioTitle();
@@ -402,12 +421,10 @@ bool MainWindow::saveScenario() {
 bool MainWindow::saveScenarioAs() {
     if (!scenarioCanBeSaved())
         return false;
-    const QString proposed =
-        m_scenarioPath.isEmpty()
-            ? QDir(startFolder()).filePath(fileNameFor(currentScenario().Name))
-            : m_scenarioPath;
-    QString path =
-        askSaveFileName(this, QStringLiteral("Save Scenario As"), proposed, FileFilter);
+    const QString proposed = m_scenarioPath.isEmpty()
+                                 ? QDir(startFolder()).filePath(fileNameFor(currentScenario().Name))
+                                 : m_scenarioPath;
+    QString path = askSaveFileName(this, QStringLiteral("Save Scenario As"), proposed, FileFilter);
     if (path.isEmpty())
         return false;
     if (!path.endsWith(extension(), Qt::CaseInsensitive)) {
@@ -440,7 +457,7 @@ bool MainWindow::writeScenarioTo(const QString& path) {
     scenarioFolder() = QFileInfo(path).absolutePath();
     m_scenarioOpen = true;
     m_scenarioPath = RecentFiles::normalized(path);
-    m_scenarioBaseline = currentScenario();
+    setScenarioBaseline(currentScenario());
     m_recentScenarios.add(m_scenarioPath);
     refreshRecentScenarios();
     refreshScenarioTitle();
@@ -458,7 +475,7 @@ void MainWindow::editScenarioProperties() {
         // Naming the window's values makes them a scenario, not saved yet.
         m_scenarioOpen = true;
         m_scenarioPath.clear();
-        m_scenarioBaseline = before;
+        setScenarioBaseline(before);
     }
     refreshScenarioTitle();
 }

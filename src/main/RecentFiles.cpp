@@ -73,7 +73,8 @@ void RecentFiles::write(IniFile& ini) const {
     if (m_paths == m_read)
         return;
     for (int i = 0; i < MaxFiles; ++i)
-        ini.writeString(Section, keyOf(i), i < m_paths.size() ? storedForm(m_paths.at(i)) : QString());
+        ini.writeString(Section, keyOf(i),
+                        i < m_paths.size() ? storedForm(m_paths.at(i)) : QString());
 }
 
 } // namespace hw

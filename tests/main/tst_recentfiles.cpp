@@ -86,7 +86,8 @@ void TestRecentFiles::readTakesOnlyUsablePaths_data() {
         << QStringList{"/1", "/2", "/3", "/4", "/5"};
     QTest::newRow("file address")
         << QByteArray("[RecentScenarios]\nFile1=file:///s/%C3%BCber%20uns.hearthwise\n")
-        << QStringList{QString::fromUtf8("/s/\xC3\xBC" "ber uns.hearthwise")};
+        << QStringList{QString::fromUtf8("/s/\xC3\xBC"
+                                         "ber uns.hearthwise")};
     QTest::newRow("addresses that are no local file")
         << QByteArray("[RecentScenarios]\nFile1=file://server/share/a\nFile2=file:%zz\n"
                       "File3=file:relative\nFile4=/s/d\n")
@@ -113,9 +114,10 @@ void TestRecentFiles::writeKeepsTheListAndLeavesAnUnchangedFileAlone_data() {
         << QStringList{QString::fromUtf8("/s/\xD0\xB4\xD0\xBE\xD0\xBC.hearthwise")}
         << QByteArray("File1=file:///s/%D0%B4%D0%BE%D0%BC.hearthwise\n"
                       "File2=/s/old.hearthwise\nFile3=\nFile4=\nFile5=\n");
-    QTest::newRow("blank at the end") << QStringList{"/s/a "}
-                                      << QByteArray("File1=file:///s/a%20\nFile2=/s/old.hearthwise\n"
-                                                    "File3=\nFile4=\nFile5=\n");
+    QTest::newRow("blank at the end")
+        << QStringList{"/s/a "}
+        << QByteArray("File1=file:///s/a%20\nFile2=/s/old.hearthwise\n"
+                      "File3=\nFile4=\nFile5=\n");
 }
 
 void TestRecentFiles::writeKeepsTheListAndLeavesAnUnchangedFileAlone() {
@@ -133,10 +135,10 @@ void TestRecentFiles::writeKeepsTheListAndLeavesAnUnchangedFileAlone() {
         recent.write(ini);
         ini.updateFile();
     }
-    QCOMPARE(contents(), written.isEmpty()
-                             ? before
-                             : QByteArray("[LastValues]\nCurrentRent=750\n\n[RecentScenarios]\n") +
-                                   written);
+    QCOMPARE(contents(),
+             written.isEmpty()
+                 ? before
+                 : QByteArray("[LastValues]\nCurrentRent=750\n\n[RecentScenarios]\n") + written);
     hw::RecentFiles again;
     again.read(hw::IniFile(path));
     QCOMPARE(again.paths(), recent.paths());

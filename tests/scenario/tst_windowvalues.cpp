@@ -41,11 +41,15 @@ void TestWindowValues::scenarioComesBackFromTheWindow_data() {
     QTest::addColumn<QString>("fileText");
     QTest::addColumn<double>("rate");
     QTest::addColumn<QString>("boxAgain");
-    QTest::newRow("point locale") << '.' << "31.5" << "31.5" << 31.5 << "31.5";
-    QTest::newRow("comma locale") << ',' << "31,5" << "31.5" << 31.5 << "31,5";
+    QTest::newRow("point locale") << '.' << "31.5"
+                                  << "31.5" << 31.5 << "31.5";
+    QTest::newRow("comma locale") << ',' << "31,5"
+                                  << "31.5" << 31.5 << "31,5";
     // A text the box cannot read stays as typed; the window refuses to save it.
-    QTest::newRow("point typed in a comma locale") << ',' << "31.5" << "31.5" << 31.5 << "31,5";
-    QTest::newRow("no number") << ',' << "abc" << "abc" << 0.0 << "abc";
+    QTest::newRow("point typed in a comma locale") << ',' << "31.5"
+                                                   << "31.5" << 31.5 << "31,5";
+    QTest::newRow("no number") << ',' << "abc"
+                               << "abc" << 0.0 << "abc";
 }
 
 void TestWindowValues::scenarioComesBackFromTheWindow() {
@@ -103,8 +107,8 @@ const Change changes[] = {
     {"property tax", [](Scenario& s) { s.Inputs.PropertyTaxRate += 1; }, false},
     {"insurance", [](Scenario& s) { s.Inputs.AnnualHomeownersInsurance += 1; }, false},
     {"tax rate", [](Scenario& s) { s.IncomeTaxRateText = QStringLiteral("26"); }, false},
-    {"tax rate written otherwise", [](Scenario& s) { s.IncomeTaxRateText = QStringLiteral("25.0"); },
-     true},
+    {"tax rate written otherwise",
+     [](Scenario& s) { s.IncomeTaxRateText = QStringLiteral("25.0"); }, true},
     {"assumption", [](Scenario& s) { s.NetWorth.OtherDeductions += 1; }, false},
     {"volatility", [](Scenario& s) { s.MonteCarlo.ReturnVolatility += 1; }, false},
     {"paths", [](Scenario& s) { s.MonteCarlo.Paths += 1; }, false},
