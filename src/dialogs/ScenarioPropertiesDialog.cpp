@@ -1,5 +1,7 @@
 #include "ScenarioPropertiesDialog.h"
 
+#include "HelpSystem.h"
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -44,11 +46,14 @@ ScenarioPropertiesDialog::ScenarioPropertiesDialog(const QString& name, const QS
     form->addRow(notesLabel, m_notes);
     form->addRow(QStringLiteral("File:"), file);
 
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                                             QDialogButtonBox::Help,
+                                         Qt::Horizontal, this);
     buttons->setObjectName(QStringLiteral("btnsScenarioProperties"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [] { HelpSystem::current().showContext(HelpContext); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form, 1);

@@ -12,6 +12,9 @@ namespace hw {
 class ScenarioPropertiesDialog : public QDialog {
     Q_OBJECT
 public:
+    // The help file's context number of the topic on scenarios.
+    static constexpr int HelpContext = 15200;
+
     // path: the scenario's file, empty while it has none.
     ScenarioPropertiesDialog(const QString& name, const QString& notes, const QString& path,
                              QWidget* parent = nullptr);

@@ -130,9 +130,6 @@ public:
     // Pixels at 96 dpi, scaled to the screen's logical dpi.
     int scaled(int pixels) const;
 
-    // The help file's context number of the topic on scenarios.
-    static constexpr int ScenariosHelpContext = 15200;
-
 signals:
     // Every comparison that runs to the end, with what it was given and what it found.
     void comparisonCompleted(const hw::RentBuyInputs& inputs, const hw::RentBuyResults& results);

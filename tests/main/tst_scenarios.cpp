@@ -2,6 +2,8 @@
 // modified mark, the question about unsaved changes, the recent files and the messages about
 // files that cannot be opened.
 
+#include "ChmFile.h"
+#include "ChmUnpacker.h"
 #include "MainFixture.h"
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
@@ -12,11 +14,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -67,6 +71,7 @@ private slots:
     void missingKeysAndWarningsAreListedOnce();
     void taxRateInACommaLocale();
     void propertiesNameTheScenario();
+    void helpFileHasTheTopic();
 
 private:
     hw::MainWindow* start() {
@@ -463,11 +468,13 @@ void TestScenarios::propertiesNameTheScenario() {
             ->setText(QStringLiteral("  Oak [*] Lane "));
         dialog->findChild<QPlainTextEdit*>(QStringLiteral("memScenarioNotes"))
             ->setPlainText(QStringLiteral("Two bedrooms.\nGarden."));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
         edited = true;
         dialog->accept();
     });
     command(w, "mnuFileScenarioProperties")->trigger();
     QVERIFY(edited);
+    QVERIFY(fixture->help.calls.contains(QStringLiteral("context 15200")));
     QVERIFY(w->hasScenario());
     QVERIFY(w->isWindowModified());
     QCOMPARE(w->windowTitle(), QStringLiteral("Oak [*][*] Lane[*] - ") + Classic);
@@ -480,6 +487,17 @@ void TestScenarios::propertiesNameTheScenario() {
     QVERIFY(saved.contains("\"name\": \"Oak [*] Lane\""));
     QVERIFY(saved.contains("\"notes\": \"Two bedrooms.\\nGarden.\""));
     QVERIFY(!w->isWindowModified());
+}
+
+void TestScenarios::helpFileHasTheTopic() {
+    QFile built(QCoreApplication::applicationDirPath() + QStringLiteral("/hearthw.chm"));
+    QVERIFY2(built.open(QIODevice::ReadOnly), qPrintable(built.fileName()));
+    const std::optional<QList<hw::ChmObject>> objects = hw::ChmUnpacker::unpack(built.readAll());
+    QVERIFY(objects);
+    const hw::ChmFile help = hw::ChmFile::fromObjects(built.fileName(), *objects);
+    const QString topic = help.topicForContext(hw::ScenarioPropertiesDialog::HelpContext);
+    QCOMPARE(topic, QStringLiteral("/scenarios.html"));
+    QVERIFY(help.read(topic)->contains("<h1>Scenarios</h1>"));
 }
 
 QTEST_MAIN(TestScenarios)
