@@ -293,7 +293,7 @@ void MainWindow::refreshRecentScenarios() {
         name.replace(QLatin1String("&"), QLatin1String("&&"));
         recent->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         recent->setToolTip(path);
-        recent->setStatusTip(path);
+        recent->setStatusTip(QLatin1Char(' ') + path); // as the program's other hints begin
     }
     m_scenarioUi.recentSeparator->setVisible(!paths.isEmpty());
 }

@@ -312,7 +312,7 @@ void TestScenarios::recentFilesNewestFirstAndMissingFilesLeave() {
     QCOMPARE(command(w, "mnuFileRecent1")->text(), QStringLiteral("&1 c.hearthwise"));
     QCOMPARE(command(w, "mnuFileRecent2")->text(), QStringLiteral("&2 f && g.hearthwise"));
     QCOMPARE(command(w, "mnuFileRecent2")->toolTip(), paths.at(5));
-    QCOMPARE(command(w, "mnuFileRecent2")->statusTip(), paths.at(5));
+    QCOMPARE(command(w, "mnuFileRecent2")->statusTip(), QLatin1Char(' ') + paths.at(5));
     QVERIFY(command(w, "mnuFileRecent5")->isVisible());
 
     command(w, "mnuFileRecent5")->trigger();
