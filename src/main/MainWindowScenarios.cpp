@@ -143,8 +143,6 @@ void MainWindow::buildScenarioCommands() {
                 [this, recent, i] { runHandler(recent, [this, i] { openRecentScenario(i); }); });
     }
     file->insertSeparator(reset);
-    // The recent files' full paths show as their tooltips.
-    file->setToolTipsVisible(true);
 
     auto on = [this](QAction* a, const std::function<void()>& handler) {
         connect(a, &QAction::triggered, this, [this, a, handler] { runHandler(a, handler); });
@@ -155,8 +153,8 @@ void MainWindow::buildScenarioCommands() {
     on(ui.mnuFileSaveScenarioAs, [this] { saveScenarioAs(); });
     on(ui.mnuFileScenarioProperties, [this] { editScenarioProperties(); });
 
-    // The hint line shows the status tip of the entry under the mouse, and clears when the menu
-    // closes.
+    // The hint line shows the status tip of the entry under the mouse (a recent file's full
+    // path), and clears when the menu closes.
     connect(file, &QMenu::hovered, this, [this](QAction* a) { showHint(a->statusTip()); });
     connect(file, &QMenu::aboutToHide, this, [this] { showHint(QString()); });
 
