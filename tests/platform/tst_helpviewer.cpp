@@ -134,7 +134,7 @@ void TestHelpViewer::contentsListsTheTopicsNested() {
              (QStringList{"Welcome to Hearthwise", "Getting started", "How the comparison works",
                           "What you enter", "What Hearthwise works out", "The verdict",
                           "The fair comparison: net worth", "Compare Scenarios",
-                          "Commands, menus and keys", "Where your values are saved",
+                          "Commands, menus and keys", "Scenarios", "Where your values are saved",
                           "When a message appears"}));
     QCOMPARE(tree->topLevelItem(3)->childCount(), 11);
     QCOMPARE(tree->topLevelItem(4)->childCount(), 12);
@@ -308,8 +308,8 @@ void TestHelpViewer::indexFindsKeywordsAsTheyAreTyped_data() {
                               << "Break-even year"
                               << "/yearbyyear.html";
     QTest::newRow("no keyword begins so: the one after") << "Pz"
-                                                         << "Remaining Mortgage Balance"
-                                                         << "/res_balance.html";
+                                                         << "Recent scenario files"
+                                                         << "/scenarios.html";
 }
 
 void TestHelpViewer::indexFindsKeywordsAsTheyAreTyped() {
