@@ -18,6 +18,7 @@
 #include "WindowValues.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -398,6 +399,11 @@ bool MainWindow::openScenarioFile(const QString& path) {
 }
 
 bool MainWindow::scenarioCanBeSaved() {
+    // A value still being typed counts as if its field had been left, so that the figures on
+    // screen are those of the values saved.
+    if (auto* typing = qobject_cast<NumericField*>(QApplication::focusWidget());
+        typing && numericFields().contains(typing))
+        runHandler(typing, [this] { recalculate(); });
     try {
         incomeTaxRate();
     } catch (const EConvertError&) {

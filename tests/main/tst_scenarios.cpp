@@ -206,6 +206,19 @@ void TestScenarios::titleFollowsTheScenario() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Maple Street[*] - ") + Classic);
     QVERIFY(fileText(file).contains("\"name\": \"Maple Street\""));
 
+    // A value still being typed is compared before it is saved.
+    w->show();
+    QApplication::setActiveWindow(w);
+    field(w, "edtPurchasePrice")->setFocus();
+    QTRY_VERIFY(field(w, "edtPurchasePrice")->hasFocus());
+    const QString borrowed = field(w, "edtAmountBorrowed")->text();
+    field(w, "edtPurchasePrice")->setText(QStringLiteral("$200,000.00"));
+    QVERIFY(w->isWindowModified());
+    command(w, "mnuFileSaveScenario")->trigger();
+    QVERIFY(!w->isWindowModified());
+    QVERIFY(fileText(file).contains("\"PurchasePrice\": 200000"));
+    QVERIFY(field(w, "edtAmountBorrowed")->text() != borrowed);
+
     taxRateBox(w)->setEditText(QStringLiteral("28"));
     QVERIFY(w->isWindowModified());
     hw::setSaveFileQuestion({}); // a second dialog would fail the test by blocking
