@@ -21,7 +21,6 @@ ScenarioPropertiesDialog::ScenarioPropertiesDialog(const QString& name, const QS
     m_name = new QLineEdit(name, this);
     m_name->setObjectName(QStringLiteral("edtScenarioName"));
     m_name->setPlaceholderText(QStringLiteral("The file's name when empty"));
-    m_name->setClearButtonEnabled(true);
 
     m_notes = new QPlainTextEdit(this);
     m_notes->setObjectName(QStringLiteral("memScenarioNotes"));

@@ -314,6 +314,7 @@ private:
         QAction* mnuFileSaveScenarioAs = nullptr;
         QAction* mnuFileScenarioProperties = nullptr;
         QAction* recentSeparator = nullptr;
+        QAction* recentEnd = nullptr;  // the separator after the recent files
         QList<QAction*> mnuFileRecent; // mnuFileRecent1 ... mnuFileRecent5
     } m_scenarioUi;
     // None is open at start-up: the window is then the classic one, title and all.

@@ -472,7 +472,7 @@ void MainWindow::buildMenus() {
     m_ui.mnuFile->addAction(action(&m_ui.mnuFileYearByYear, "mnuFileYearByYear",
                                    QStringLiteral("&Year by Year ..."), "yearbyyear"));
     m_ui.mnuFile->addAction(action(&m_ui.mnuFileNetWorth, "mnuFileNetWorth",
-                                   QStringLiteral("&Net Worth ..."), "networth"));
+                                   QStringLiteral("Net &Worth ..."), "networth"));
     m_ui.mnuFile->addAction(action(&m_ui.mnuFileCompareScenarios, "mnuFileCompareScenarios",
                                    QStringLiteral("Co&mpare Scenarios ..."), nullptr));
     m_ui.mnuFile->addAction(action(&m_ui.mnuFileSaveReport, "mnuFileSaveReport",
@@ -547,7 +547,7 @@ void MainWindow::buildMenus() {
     m_ui.mnuPop->addAction(action(&m_ui.mnuPopYearByYear, "mnuPopYearByYear",
                                   QStringLiteral("&Year by Year ..."), "yearbyyear"));
     m_ui.mnuPop->addAction(action(&m_ui.mnuPopNetWorth, "mnuPopNetWorth",
-                                  QStringLiteral("&Net Worth ..."), "networth"));
+                                  QStringLiteral("Net &Worth ..."), "networth"));
     m_ui.mnuPop->addAction(action(&m_ui.mnuPopCompareScenarios, "mnuPopCompareScenarios",
                                   QStringLiteral("Co&mpare Scenarios ..."), nullptr));
     m_ui.mnuPop->addAction(action(&m_ui.mnuPopDisclaimer, "mnuPopDisclaimer",

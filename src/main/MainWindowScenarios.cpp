@@ -134,16 +134,16 @@ void MainWindow::buildScenarioCommands() {
                                      "scenario-properties", QKeySequence(),
                                      QStringLiteral(" Name the scenario and keep notes on it")));
     ui.recentSeparator = file->insertSeparator(reset);
+    // Only the entries in use are in the menu, so that the menu holds no nameless entries.
+    ui.recentEnd = file->insertSeparator(reset);
     for (int i = 0; i < RecentFiles::MaxFiles; ++i) {
         auto* recent = new QAction(this);
         recent->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
         recent->setVisible(false);
-        file->insertAction(reset, recent);
         ui.mnuFileRecent.append(recent);
         connect(recent, &QAction::triggered, this,
                 [this, recent, i] { runHandler(recent, [this, i] { openRecentScenario(i); }); });
     }
-    file->insertSeparator(reset);
 
     auto on = [this](QAction* a, const std::function<void()>& handler) {
         connect(a, &QAction::triggered, this, [this, a, handler] { runHandler(a, handler); });
@@ -284,6 +284,7 @@ void MainWindow::refreshRecentScenarios() {
     const QStringList& paths = m_recentScenarios.paths();
     for (int i = 0; i < m_scenarioUi.mnuFileRecent.size(); ++i) {
         QAction* recent = m_scenarioUi.mnuFileRecent.at(i);
+        m_ui.mnuFile->removeAction(recent);
         recent->setVisible(i < paths.size());
         if (i >= paths.size())
             continue;
@@ -293,6 +294,7 @@ void MainWindow::refreshRecentScenarios() {
         recent->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         recent->setToolTip(path);
         recent->setStatusTip(QLatin1Char(' ') + path); // as the program's other hints begin
+        m_ui.mnuFile->insertAction(m_scenarioUi.recentEnd, recent);
     }
     m_scenarioUi.recentSeparator->setVisible(!paths.isEmpty());
 }

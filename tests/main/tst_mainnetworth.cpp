@@ -95,7 +95,7 @@ void TestMainNetWorth::oneWindowFromMenuContextMenuAndToolbar() {
 
     // Both menus name it alike, with its picture.
     for (const char* name : {"mnuFileNetWorth", "mnuPopNetWorth"}) {
-        QCOMPARE(child<QAction>(w, name)->text(), QStringLiteral("&Net Worth ..."));
+        QCOMPARE(child<QAction>(w, name)->text(), QStringLiteral("Net &Worth ..."));
         QVERIFY(!child<QAction>(w, name)->icon().isNull());
     }
     QVERIFY(child<QMenu>(w, "mnuPop")->actions().contains(child<QAction>(w, "mnuPopNetWorth")));

@@ -122,23 +122,31 @@ void TestScenarios::cleanup() {
 }
 
 void TestScenarios::fileMenuOrder() {
+    const QString one = writeFile(QStringLiteral("one.hearthwise"),
+                                  R"({"format": "hearthwise-scenario", "version": 1})");
     hw::MainWindow* w = start();
-    QStringList names;
-    for (QAction* a : child<QMenu>(w, "mnuFile")->actions()) {
-        if (a->objectName() == QLatin1String("mnuFileReset1"))
-            break;
-        names.append(a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    }
-    QCOMPARE(names, (QStringList{"mnuFileNewScenario", "mnuFileOpenScenario", "mnuFileSaveScenario",
-                                 "mnuFileSaveScenarioAs", "mnuFileScenarioProperties", "-",
-                                 "mnuFileRecent1", "mnuFileRecent2", "mnuFileRecent3",
-                                 "mnuFileRecent4", "mnuFileRecent5", "-"}));
+    const auto entries = [w] {
+        QStringList names;
+        for (QAction* a : child<QMenu>(w, "mnuFile")->actions()) {
+            if (a->objectName() == QLatin1String("mnuFileReset1"))
+                break;
+            if (a->isVisible())
+                names.append(a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        }
+        return names;
+    };
+    const QStringList commands{"mnuFileNewScenario", "mnuFileOpenScenario", "mnuFileSaveScenario",
+                               "mnuFileSaveScenarioAs", "mnuFileScenarioProperties"};
+    QCOMPARE(entries(), commands + QStringList{"-"});
+    QVERIFY(w->openScenarioFile(one));
+    QCOMPARE(entries(), (commands + QStringList{"-", "mnuFileRecent1", "-"}));
     QCOMPARE(command(w, "mnuFileNewScenario")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     QCOMPARE(command(w, "mnuFileOpenScenario")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(command(w, "mnuFileSaveScenario")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(command(w, "mnuFileSaveScenarioAs")->shortcut(),
              QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    QVERIFY(!command(w, "mnuFileRecent1")->isVisible());
+    // Unused entries are not in the menu at all, where a screen reader would meet them nameless.
+    QVERIFY(!child<QMenu>(w, "mnuFile")->actions().contains(command(w, "mnuFileRecent2")));
 }
 
 void TestScenarios::roundTripKeepsTheFigures() {
