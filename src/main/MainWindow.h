@@ -251,9 +251,6 @@ private:
     // is no number.
     std::optional<RentBuyInputs> lastComparedInputs() const;
     QString taxRateProblem() const;
-    // This window's values as a scenario: the last compared inputs, the tax rate's text and the
-    // net-worth assumptions.
-    Scenario windowScenario() const;
 
     // Runs an event handler; an error that escapes it goes to reportException, so that no
     // exception ever reaches Qt.

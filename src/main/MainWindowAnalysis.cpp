@@ -136,36 +136,9 @@ void MainWindow::showNetWorth() {
     m_netWorth->activateWindow();
 }
 
-Scenario MainWindow::windowScenario() const {
-    Scenario scenario = defaultScenario();
-    const SavedInputs& v = m_savedInputs;
-    RentBuyInputs& in = scenario.Inputs;
-    in.CurrentRent = v.CurrentRent;
-    in.AnnualRentIncrease = v.AnnualRentIncrease;
-    in.PurchasePrice = v.PurchasePrice;
-    in.DownPaymentPercentage = v.DownPaymentPercentage;
-    in.TermInYears = v.TermInYears;
-    in.InterestRate = v.InterestRate;
-    in.YearsUntilSell = v.YearsUntilSell;
-    in.HomeAppreciationPercentage = v.HomeAppreciationPercentage;
-    in.PropertyTaxRate = v.PropertyTaxRate;
-    in.AnnualHomeownersInsurance = v.AnnualHomeownersInsurance;
-    // Scenarios keep the rate with '.' whatever the user's decimal separator; a text that is no
-    // number is kept as it is, and the comparison says so.
-    try {
-        scenario.IncomeTaxRateText =
-            QString::number(incomeTaxRate(), 'g', QLocale::FloatingPointShortest);
-    } catch (const EConvertError&) {
-        scenario.IncomeTaxRateText = m_ui.cbTaxRate->currentText();
-    }
-    scenario.NetWorth = m_netWorthAssumptions;
-    scenario.MonteCarlo = m_monteCarloSettings;
-    return scenario;
-}
-
 void MainWindow::showCompareScenarios() {
     if (!m_compareScenarios) {
-        auto* window = new CompareScenariosWindow([this] { return windowScenario(); }, this);
+        auto* window = new CompareScenariosWindow([this] { return currentScenario(); }, this);
         m_compareScenarios = window;
         window->setPdfWriter(
             [](const ScenarioComparison& comparison, const QString& path, QString& reason) {
