@@ -9,7 +9,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 #include <algorithm>
@@ -335,12 +334,7 @@ void AdvantageMapWidget::paintEvent(QPaintEvent*) {
     const QFontMetrics fm = fontMetrics();
     if (!isEnabled())
         painter.setOpacity(0.45);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.backgroundColor = palette().color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    chart::drawFocusFrame(painter, this);
     if (!hasMap()) {
         painter.setPen(text);
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No figures yet"));

@@ -3,7 +3,10 @@
 #include "Contrast.h"
 #include "NetWorthSentences.h"
 
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QWidget>
 
 #include <algorithm>
@@ -133,6 +136,15 @@ namespace hw::chart {
 QColor seriesColour(const QColor& drawn, const QWidget* widget) {
     const QColor background = backgroundBehind(widget);
     return isLight(background) ? drawn : readableOn(drawn, background, GraphicContrast);
+}
+
+void drawFocusFrame(QPainter& painter, QWidget* widget) {
+    if (!widget->hasFocus())
+        return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(widget);
+    focus.backgroundColor = widget->palette().color(QPalette::Window);
+    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, widget);
 }
 
 } // namespace hw::chart

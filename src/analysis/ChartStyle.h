@@ -53,6 +53,8 @@ QString percent(double value, const QLocale& locale = QLocale(), int decimals = 
 // The palette's colour for text and axes (greyed while the widget is disabled), and a faint
 // one for grid lines.
 QColor textColour(const QWidget* widget);
+// The style's focus frame around a painted chart that has the keyboard focus.
+void drawFocusFrame(QPainter& painter, QWidget* widget);
 QColor gridColour(const QWidget* widget);
 
 // A series' colour as drawn for a light background; on a dark one, lightened just enough to

@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 #include <algorithm>
@@ -234,12 +233,7 @@ void FanChart::paintEvent(QPaintEvent*) {
     const QFontMetrics fm = fontMetrics();
     if (!isEnabled())
         painter.setOpacity(0.45);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.backgroundColor = palette().color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    chart::drawFocusFrame(painter, this);
     if (m_years.empty()) {
         painter.setPen(text);
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No figures yet"));
