@@ -17,6 +17,8 @@ PACKAGES=(
   poppler-utils appstream desktop-file-utils
   # the screen-reader checks: the accessibility bus, a session bus and Python's AT-SPI client
   at-spi2-core dbus python3-pyatspi
+  # the golden-output test of hearthwise-calc
+  python3
   # the Debian package: its dependency scan and its check
   file dpkg-dev lintian
 )
