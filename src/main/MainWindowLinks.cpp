@@ -4,12 +4,12 @@
 
 #include "AboutDialog.h"
 #include "DisclaimerDialog.h"
-#include "FormPlacement.h"
 #include "Links.h"
 #include "MakerSettings.h"
 #include "Shell.h"
 #include "StatusBar.h"
 #include "UrlLabel.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QDialog>
