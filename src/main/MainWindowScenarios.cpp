@@ -14,6 +14,7 @@
 #include "NumericField.h"
 #include "ScenarioPropertiesDialog.h"
 #include "UncertaintyView.h"
+#include "Version.h"
 #include "WindowValues.h"
 
 #include <QAction>
@@ -35,7 +36,7 @@ namespace hw {
 
 namespace {
 
-const QString ClassicTitle = QStringLiteral("Hearthwise, 4.5.1");
+const QString ClassicTitle = QStringLiteral("Hearthwise, " HEARTHWISE_VERSION);
 const QString Untitled = QStringLiteral("Untitled");
 const QString OpenTitle = QStringLiteral("Open Scenario");
 const QString SaveTitle = QStringLiteral("Save Scenario");
