@@ -2,11 +2,13 @@
 
 #include "MainWindow.h"
 
+#include "AtomicSave.h"
 #include "EnterMovesOn.h"
 #include "Folders.h"
 #include "GlassFrame.h"
 #include "HelpSystem.h"
 #include "HintWindow.h"
+#include "IniFile.h"
 #include "KeyboardCueRepaint.h"
 #include "MakerSettings.h"
 #include "MathErrors.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -172,6 +175,20 @@ void showPlainError(const std::exception& error) {
 }
 
 void MainWindow::reportException(QObject*, const std::exception* error) {
+    // A save that failed says what could not be saved and why, as the saver words it.
+    QString saveFailure;
+    if (const auto* settings = dynamic_cast<const IniFileError*>(error)) {
+        saveFailure = tr("Hearthwise could not save its settings to %1: %2.")
+                          .arg(QDir::toNativeSeparators(settings->path()), settings->reason());
+    } else if (const auto* save = dynamic_cast<const AtomicSaveError*>(error)) {
+        saveFailure = tr("Hearthwise could not save %1: %2.")
+                          .arg(QDir::toNativeSeparators(save->path()), save->reason());
+    }
+    if (!saveFailure.isEmpty()) {
+        MessageBox::showOk(nullptr, MessageBox::applicationTitle(), saveFailure,
+                           QMessageBox::Warning, MessageBox::Placement::ScreenCentre);
+        return;
+    }
     QString text;
     if (dynamic_cast<const EMathError*>(error)) {
         text = QStringLiteral("The results of this calculation cannot\n\rbe determined using the "
