@@ -315,31 +315,6 @@ std::string toTable(const Evaluation& ev) {
     return out;
 }
 
-char* writeCsvField(char* out, std::string_view field) {
-    // A plain loop: find_first_of calls memchr once per character, which shows in --batch.
-    bool plain = true;
-    for (char c : field)
-        plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
-    if (plain) {
-        std::memcpy(out, field.data(), field.size());
-        return out + field.size();
-    }
-    *out++ = '"';
-    for (char c : field) {
-        if (c == '"')
-            *out++ = '"';
-        *out++ = c;
-    }
-    *out++ = '"';
-    return out;
-}
-
-void appendCsvField(std::string& out, std::string_view field) {
-    const std::size_t at = out.size();
-    out.resize(at + 2 * field.size() + 2);
-    out.resize(static_cast<std::size_t>(writeCsvField(out.data() + at, field) - out.data()));
-}
-
 void appendInputsHeader(std::string& out) {
     for (const InputInfo& k : classicInputs()) {
         if (indexOf(k) > 0)

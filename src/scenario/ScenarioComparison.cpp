@@ -1,5 +1,6 @@
 #include "ScenarioComparison.h"
 
+#include "CsvField.h"
 #include "MathErrors.h"
 #include "TextToNumber.h"
 
@@ -122,21 +123,14 @@ QString summaryOf(const ScenarioComparison& c) {
     return sentence + u'.';
 }
 
+// Titles and notes are people's text, whose blanks at either end a spreadsheet would trim.
 void appendCsvField(QByteArray& out, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    const bool quote = utf8.contains(',') || utf8.contains('"') || utf8.contains('\n') ||
-                       utf8.contains('\r') || utf8.startsWith(' ') || utf8.endsWith(' ');
-    if (!quote) {
-        out += utf8;
-        return;
-    }
-    out += '"';
-    for (const char c : utf8) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
+    const qsizetype at = out.size();
+    out.resize(at + 2 * utf8.size() + 2);
+    char* const end = writeCsvField(out.data() + at, std::string_view(utf8.data(), utf8.size()),
+                                    CsvEdgeBlanks::Quoted);
+    out.truncate(end - out.data());
 }
 
 QString numberText(double value) {

@@ -3,6 +3,7 @@
 #include "AtomicSave.h"
 #include "JsonReader.h"
 #include "MathErrors.h"
+#include "PlainDecimal.h"
 #include "TextToNumber.h"
 
 #include <QDir>
@@ -50,13 +51,10 @@ QString shortest(double value) {
     return QString::fromLatin1(buffer, ec == std::errc{} ? end - buffer : 0);
 }
 
-// The shortest digits that read back as the same double, never in exponent form, so a person
-// reading the file sees 200000 rather than 2e+05.
+// Never in exponent form, so a person reading the file sees 200000 rather than 2e+05.
 QByteArray plainNumber(double value) {
-    char buffer[400]; // the fixed form of the largest double needs 309 digits
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return QByteArray(buffer, ec == std::errc{} ? end - buffer : 0);
+    char buffer[MaxPlainDecimalLength];
+    return QByteArray(buffer, writePlainDecimal(buffer, value) - buffer);
 }
 
 // Whether value is the double nearest to a decimal with at most `decimals` decimals, as the

@@ -263,10 +263,14 @@ void TestScenarioFile::numbersAreWrittenWithoutExponent() {
     s.Inputs.PurchasePrice = 200000;
     s.NetWorth.PMIRate = 0.0001;
     s.NetWorth.MonthlyHOA = 1e21;
+    // Beyond 2^53 the shortest digits, as the command line writes them, not the double's exact
+    // value (99999999999999991611392).
+    s.NetWorth.RentersInsurance = 1e23;
     const QByteArray text = hw::serializeScenario(s);
     QVERIFY(text.contains("\"PurchasePrice\": 200000,"));
     QVERIFY(text.contains("\"PMIRate\": 0.0001,"));
     QVERIFY(text.contains("\"MonthlyHOA\": 1000000000000000000000,"));
+    QVERIFY(text.contains("\"RentersInsurance\": 100000000000000000000000,"));
     QVERIFY(!text.contains("e+"));
     compareExactly(hw::parseScenario(text).Value, s);
 }
