@@ -3,8 +3,8 @@
 // the program before its inputs were described in one place; set HEARTHWISE_RECORD=1 to write
 // them again after a deliberate change.
 
+#include "FileQuestion.h"
 #include "MainFixture.h"
-#include "SaveFileQuestion.h"
 
 #include <QAction>
 #include <QTest>
@@ -37,7 +37,7 @@ void compareWithRecorded(const QByteArray& actual, const QString& name) {
 class TestWindowBytes : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { hw::setSaveFileQuestion({}); }
+    void cleanup() { hw::FileQuestion::setAnswerer({}); }
     void settingsAndScenarioFiles_data();
     void settingsAndScenarioFiles();
 };
@@ -110,8 +110,9 @@ void TestWindowBytes::settingsAndScenarioFiles() {
 
     QTemporaryDir files;
     const QString scenarioPath = files.filePath(QStringLiteral("saved.hearthwise"));
-    hw::setSaveFileQuestion([scenarioPath](QWidget*, const QString&, const QString&,
-                                           const QString&) { return scenarioPath; });
+    hw::FileQuestion::setAnswerer([scenarioPath](QWidget*, hw::FileQuestion::Mode, const QString&,
+                                                 const QString&,
+                                                 const QString&) { return scenarioPath; });
     child<QAction>(w, "mnuFileSaveScenarioAs")->trigger();
     compareWithRecorded(fileText(scenarioPath), row + QStringLiteral(".hearthwise"));
 
