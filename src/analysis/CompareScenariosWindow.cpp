@@ -2,9 +2,9 @@
 
 #include "AtomicSave.h"
 #include "ComparisonTable.h"
+#include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MessageBox.h"
-#include "SaveFileQuestion.h"
 #include "ScenarioAdvantageChart.h"
 
 #include <QAction>
@@ -655,9 +655,10 @@ void CompareScenariosWindow::refreshButtons() {
 void CompareScenariosWindow::exportCsv() {
     if (!m_comparison)
         return;
-    QString path = askSaveFileName(
-        this, CsvTitle, QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.csv")),
-        QStringLiteral("CSV files (*.csv)"));
+    QString path =
+        FileQuestion::ask(this, FileQuestion::Mode::Save, CsvTitle,
+                          QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.csv")),
+                          QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -676,9 +677,10 @@ void CompareScenariosWindow::exportCsv() {
 void CompareScenariosWindow::savePdf() {
     if (!m_comparison || !m_pdfWriter)
         return;
-    QString path = askSaveFileName(
-        this, PdfTitle, QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.pdf")),
-        QStringLiteral("PDF files (*.pdf)"));
+    QString path =
+        FileQuestion::ask(this, FileQuestion::Mode::Save, PdfTitle,
+                          QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.pdf")),
+                          QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

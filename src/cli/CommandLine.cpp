@@ -10,6 +10,7 @@
 #include "Scenario.h"
 #include "ScenarioComparison.h"
 #include "ScenarioFile.h"
+#include "Version.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -23,10 +24,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#ifndef HEARTHWISE_VERSION
-#error "HEARTHWISE_VERSION must be defined by the build"
-#endif
 
 namespace hw::cli {
 
