@@ -24,17 +24,14 @@ std::string computedBefore(RentBuyStage stage) {
 std::optional<Failure> runStages(RentBuyComparison& c, const RentBuyInputs& numbers,
                                  std::string_view incomeTaxRate) {
     try {
-        c.financePurchase(numbers.CurrentRent, numbers.AnnualRentIncrease, numbers.PurchasePrice,
-                          numbers.DownPaymentPercentage);
-        c.computeMonthlyPayment(numbers.TermInYears, numbers.InterestRate);
-        // textToFloat reads a plain decimal to the same double, but builds a string for it,
-        // which a batch of many rows feels.
-        double taxRate = 0;
-        if (!parsePlainDecimal(incomeTaxRate, taxRate))
-            taxRate = textToFloat(incomeTaxRate);
-        c.setHoldingPeriod(numbers.YearsUntilSell, numbers.HomeAppreciationPercentage,
-                           numbers.PropertyTaxRate, numbers.AnnualHomeownersInsurance, taxRate);
-        c.compareCosts();
+        c.runStages(numbers, [incomeTaxRate] {
+            // textToFloat reads a plain decimal to the same double, but builds a string for it,
+            // which a batch of many rows feels.
+            double taxRate = 0;
+            if (!parsePlainDecimal(incomeTaxRate, taxRate))
+                taxRate = textToFloat(incomeTaxRate);
+            return taxRate;
+        });
     } catch (const EMathError& e) {
         return Failure{e.kind(), e.what()};
     } catch (const EConvertError& e) {

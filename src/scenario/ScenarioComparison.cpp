@@ -22,14 +22,8 @@ template <typename Error> ScenarioFailure failureOf(const Error& e) {
 void runClassic(const Scenario& s, ScenarioOutcome& o) {
     RentBuyComparison c;
     try {
-        const RentBuyInputs& in = s.Inputs;
-        c.financePurchase(in.CurrentRent, in.AnnualRentIncrease, in.PurchasePrice,
-                          in.DownPaymentPercentage);
-        c.computeMonthlyPayment(in.TermInYears, in.InterestRate);
-        const double taxRate = textToFloat(s.IncomeTaxRateText.toUtf8().toStdString(), '.');
-        c.setHoldingPeriod(in.YearsUntilSell, in.HomeAppreciationPercentage, in.PropertyTaxRate,
-                           in.AnnualHomeownersInsurance, taxRate);
-        c.compareCosts();
+        c.runStages(s.Inputs,
+                    [&s] { return textToFloat(s.IncomeTaxRateText.toUtf8().toStdString(), '.'); });
     } catch (const EMathError& e) {
         o.ClassicFailure = failureOf(e);
     } catch (const EConvertError& e) {
