@@ -62,6 +62,8 @@ struct NetWorthLoan {
     std::vector<LoanStretch> Stretches;
 };
 
+// A figure added here that one of the bridge's factors covers needs its off value in
+// switchFactors() (NetWorthBridge.cpp).
 struct NetWorthPlan {
     int32_t Years = 0; // the horizon n, at most Loan->Years
     std::shared_ptr<const NetWorthLoan> Loan;
