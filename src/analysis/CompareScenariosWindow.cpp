@@ -148,7 +148,7 @@ QStringList droppedFiles(const QMimeData* data) {
 bool sameValues(const Scenario& a, const Scenario& b) {
     if (a.IncomeTaxRateText != b.IncomeTaxRateText)
         return false;
-    for (std::size_t k = 0; k < scenarioKeys().size(); ++k) {
+    for (std::size_t k = 0; k < inputCatalogue().size(); ++k) {
         if (!sameScenarioValue(a, b, k))
             return false;
     }
@@ -377,8 +377,8 @@ void CompareScenariosWindow::addFiles(const QStringList& paths) {
         // The simulation's settings play no part here, so only the keys of the table are named.
         QStringList missing;
         for (const QString& key : std::as_const(opened.MissingKeys)) {
-            const int index = findScenarioKey(key);
-            if (index >= 0 && scenarioKeys()[std::size_t(index)].Group != ScenarioGroup::MonteCarlo)
+            const InputInfo* input = findInput(QStringView(key));
+            if (input && input->Group != InputGroup::Simulation)
                 missing << key;
         }
         if (!missing.isEmpty())

@@ -367,7 +367,7 @@ bool MainWindow::openScenarioFile(const QString& path) {
         const Scenario defaults = defaultScenario();
         QStringList taken;
         for (const QString& key : opened.MissingKeys) {
-            const int index = findScenarioKey(key);
+            const int index = inputIndex(key);
             taken.append(index < 0 ? key
                                    : key + QStringLiteral(" = ") +
                                          scenarioValueText(defaults, std::size_t(index)));
