@@ -29,6 +29,8 @@ struct LoanMonth {
     double Balance = 0; // after this month's payment
 };
 
+// A figure added here that one of the bridge's factors covers needs its off value in
+// switchFactors() (NetWorthBridge.cpp).
 struct NetWorthPlan {
     int32_t Years = 0;      // the horizon n
     int32_t TermMonths = 0; // 12 * TermInYears: payments are made in months 1..TermMonths
