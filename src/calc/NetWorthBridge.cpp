@@ -86,8 +86,7 @@ public:
 
     double advantage(NetWorthFactors factors) {
         NetWorthPlan& plan =
-            factors.has(NetWorthFactor::MortgageInsurance) || m_without.Loan.empty() ? m_with
-                                                                                     : m_without;
+            factors.has(NetWorthFactor::MortgageInsurance) || !m_without.Loan ? m_with : m_without;
         switchFactors(plan, m_terms, factors);
         return detail::advantageAtHorizon(plan, plan.StartRent);
     }
