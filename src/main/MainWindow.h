@@ -45,6 +45,7 @@ class NumericField;
 class StatusBar;
 class UrlLabel;
 class PromotionPage;
+class RememberedFolders;
 class NetWorthWindow;
 class CompareScenariosWindow;
 struct InputInfo;
@@ -53,7 +54,8 @@ class YearByYearWindow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The file questions start in the folders `folders` remembers.
+    explicit MainWindow(RememberedFolders& folders, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The comparison: reads the fields, writes the results as they are produced.
@@ -131,6 +133,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    RememberedFolders& m_folders;
+
     // The window's controls, named by their objectNames.
     struct Controls {
         QFrame* pnlTop = nullptr;
