@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "Translations.h"
 
 namespace hw {
 
@@ -11,6 +12,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Velmora Software"));
     // Not the display name: Qt would append that to the title of every other window.
     MessageBox::setApplicationTitle(QStringLiteral("Hearthwise, 4.5.1"));
+    // Before any window exists, so that every text is made in the user's language.
+    Translations::install();
 }
 
 void Application::setMainWindow(MainWindow* window) {
