@@ -165,4 +165,19 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>hw::MainWindow</name>
+    <message>
+        <source>Hearthwise could not save its settings to %1: %2.</source>
+        <translation>Hearthwise no ha podido guardar su configuración en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Hearthwise could not save %1: %2.</source>
+        <translation>Hearthwise no ha podido guardar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Hearthwise could not read its settings from %1: %2. It starts with its usual values.</source>
+        <translation>Hearthwise no ha podido leer su configuración de %1: %2. Se inicia con sus valores habituales.</translation>
+    </message>
+</context>
 </TS>
