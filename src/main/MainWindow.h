@@ -43,6 +43,7 @@ class NumericField;
 class StatusBar;
 class UrlLabel;
 class PromotionPage;
+class RememberedFolders;
 class NetWorthWindow;
 class CompareScenariosWindow;
 struct Scenario;
@@ -66,7 +67,8 @@ struct SavedInputs {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The file questions start in the folders `folders` remembers.
+    explicit MainWindow(RememberedFolders& folders, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The comparison: reads the fields, writes the results as they are produced.
@@ -142,6 +144,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    RememberedFolders& m_folders;
+
     // The window's controls, named by their objectNames.
     struct Controls {
         QFrame* pnlTop = nullptr;

@@ -11,6 +11,7 @@
 #include "MessageBox.h"
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
+#include "RememberedFolders.h"
 #include "Report.h"
 #include "ScenarioFile.h"
 #include "TextToNumber.h"
@@ -19,12 +20,10 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 #include <optional>
 
@@ -34,12 +33,6 @@ namespace {
 
 const QString SaveTitle = QStringLiteral("Save Report as PDF");
 const QString PrintTitle = QStringLiteral("Print Report");
-
-// Where the last report went, for as long as the program runs.
-QString& reportFolder() {
-    static QString folder;
-    return folder;
-}
 
 } // namespace
 
@@ -94,7 +87,7 @@ void MainWindow::showYearByYear() {
 
 void MainWindow::showNetWorth() {
     if (!m_netWorth) {
-        auto* window = new NetWorthWindow(this);
+        auto* window = new NetWorthWindow(m_folders, this);
         m_netWorth = window;
         window->netWorthView()->setAssumptions(m_netWorthAssumptions);
         connect(this, &MainWindow::comparisonCompleted, window, &NetWorthWindow::followComparison);
@@ -138,7 +131,8 @@ void MainWindow::showNetWorth() {
 
 void MainWindow::showCompareScenarios() {
     if (!m_compareScenarios) {
-        auto* window = new CompareScenariosWindow([this] { return currentScenario(); }, this);
+        auto* window =
+            new CompareScenariosWindow([this] { return currentScenario(); }, m_folders, this);
         m_compareScenarios = window;
         window->setPdfWriter(
             [](const ScenarioComparison& comparison, const QString& path, QString& reason) {
@@ -173,18 +167,14 @@ void MainWindow::saveReportAsPdf() {
     Report report(*inputs, m_netWorthAssumptions, m_monteCarloSettings);
     report.setFromLastWorkingComparison(m_lastComparisonFailed);
 
-    QString& folder = reportFolder();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
+    const QString folder = m_folders.folder(RememberedFolders::Kind::Reports);
     const QString path =
         FileQuestion::ask(this, FileQuestion::Mode::Save, SaveTitle,
                           QDir(folder).filePath(QStringLiteral("Hearthwise report.pdf")),
                           QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
-    folder = QFileInfo(path).absolutePath();
+    m_folders.rememberFolderOf(RememberedFolders::Kind::Reports, path);
     if (!report.writePdf(path))
         MessageBox::showOk(this, SaveTitle,
                            QStringLiteral("The report could not be saved as\n%1\n\n%2")

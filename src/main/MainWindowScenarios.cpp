@@ -12,6 +12,7 @@
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
 #include "NumericField.h"
+#include "RememberedFolders.h"
 #include "ScenarioPropertiesDialog.h"
 #include "UncertaintyView.h"
 #include "Version.h"
@@ -29,7 +30,6 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QTabWidget>
 
 namespace hw {
@@ -46,21 +46,6 @@ constexpr int ShownNameLength = 60;
 
 QString extension() {
     return QLatin1String(ScenarioFileExtension);
-}
-
-// The folder the file dialogs start in: where the last scenario was opened or saved.
-QString& scenarioFolder() {
-    static QString folder;
-    return folder;
-}
-
-QString startFolder() {
-    QString& folder = scenarioFolder();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return folder;
 }
 
 // One line of at most ShownNameLength characters: line breaks and other control characters
@@ -330,7 +315,8 @@ void MainWindow::newScenario() {
 void MainWindow::openScenario() {
     if (!mayLeaveScenario())
         return;
-    const QString path = FileQuestion::ask(this, FileQuestion::Mode::Open, OpenTitle, startFolder(),
+    const QString path = FileQuestion::ask(this, FileQuestion::Mode::Open, OpenTitle,
+                                           m_folders.folder(RememberedFolders::Kind::Scenarios),
                                            FileFilter + QStringLiteral(";;All files (*)"));
     if (!path.isEmpty())
         openScenarioFile(path);
@@ -362,7 +348,7 @@ bool MainWindow::openScenarioFile(const QString& path) {
         MessageBox::showOk(this, OpenTitle, error.message(), QMessageBox::Warning);
         return false;
     }
-    scenarioFolder() = QFileInfo(path).absolutePath();
+    m_folders.rememberFolderOf(RememberedFolders::Kind::Scenarios, path);
     m_scenarioOpen = true;
     m_scenarioPath = RecentFiles::normalized(path);
     fillFromScenario(opened.Value);
@@ -428,7 +414,8 @@ bool MainWindow::saveScenarioAs() {
     if (!scenarioCanBeSaved())
         return false;
     const QString proposed = m_scenarioPath.isEmpty()
-                                 ? QDir(startFolder()).filePath(fileNameFor(currentScenario().Name))
+                                 ? QDir(m_folders.folder(RememberedFolders::Kind::Scenarios))
+                                       .filePath(fileNameFor(currentScenario().Name))
                                  : m_scenarioPath;
     QString path = FileQuestion::ask(this, FileQuestion::Mode::Save,
                                      QStringLiteral("Save Scenario As"), proposed, FileFilter);
@@ -461,7 +448,7 @@ bool MainWindow::writeScenarioTo(const QString& path) {
                            QMessageBox::Critical);
         return false;
     }
-    scenarioFolder() = QFileInfo(path).absolutePath();
+    m_folders.rememberFolderOf(RememberedFolders::Kind::Scenarios, path);
     m_scenarioOpen = true;
     m_scenarioPath = RecentFiles::normalized(path);
     setScenarioBaseline(currentScenario());
