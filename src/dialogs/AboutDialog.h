@@ -62,6 +62,7 @@ private:
 
     // Fills in the texts, each time the window is about to appear.
     void fillTexts();
+    void fitLegalLine();
 
     Controls m_ui;
     Setup m_setup;
