@@ -20,6 +20,9 @@ namespace {
 constexpr double Unbounded = std::numeric_limits<double>::infinity();
 constexpr int32_t MonthlyPeriod = 6;
 
+// Net worths made of a few terms below this cannot overflow.
+constexpr double FarFromOverflow = 1e300;
+
 // The search for the break-even rent gives up above this rent, in cents a month.
 constexpr int64_t RentSearchLimitCents = int64_t{100'000'000'000'000};
 
@@ -276,6 +279,7 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
         ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
         ly.LastPayment = month[11].Payment;
         ly.LastPMI = month[11].PMI;
+        ly.YearEndBalance = month[11].Balance;
     }
     return loan;
 }
@@ -323,6 +327,77 @@ double advantageAtHorizon(const NetWorthPlan& plan, double startRent, double app
     for (int32_t y = 1; y <= plan.Years; ++y)
         last = runYear(plan, s, y, appreciationPercent, growth, IgnoreMonths{});
     return last.NetWorthBuy - last.NetWorthRent;
+}
+
+void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreciationPercent,
+                         const double* growths, std::size_t count, double* out) {
+    const auto oneByOne = [&] {
+        for (std::size_t j = 0; j < count; ++j)
+            out[j] = advantageAtHorizon(p, startRent, appreciationPercent, growths[j]);
+    };
+    const bool plainGrowths =
+        std::all_of(growths, growths + count, [](double g) { return g >= 0 && std::isfinite(g); });
+    if (p.Years < 1 || count == 0 || !plainGrowths) {
+        oneByOne();
+        return;
+    }
+
+    // The paid-in sums, the home and the rent do not depend on the growth either.
+    NetWorthState shared = startState(p);
+    shared.Rent = startRent;
+    std::vector<double> ownerPortfolios(count, shared.OwnerPortfolio);
+    std::vector<double> renterPortfolios(count, shared.RenterPortfolio);
+    double* __restrict owner = ownerPortfolios.data();
+    double* __restrict renter = renterPortfolios.data();
+    bool ownerEmpty = shared.OwnerPortfolio == 0; // then growing it changes nothing
+    const auto invest = [&](int32_t months, double difference) {
+        if (difference > 0) {
+            for (int32_t m = 0; m < months; ++m) {
+                if (!ownerEmpty) {
+                    for (std::size_t j = 0; j < count; ++j)
+                        owner[j] *= growths[j];
+                }
+                for (std::size_t j = 0; j < count; ++j)
+                    renter[j] = renter[j] * growths[j] + difference;
+                shared.RenterPaidIn += difference;
+            }
+            return;
+        }
+        const double intoOwner = 0.0 - difference;
+        ownerEmpty = false;
+        for (int32_t m = 0; m < months; ++m) {
+            for (std::size_t j = 0; j < count; ++j)
+                owner[j] = owner[j] * growths[j] + intoOwner;
+            for (std::size_t j = 0; j < count; ++j)
+                renter[j] *= growths[j];
+            shared.OwnerPaidIn += intoOwner;
+        }
+    };
+    for (int32_t y = 1; y < p.Years; ++y) {
+        yearOutlays(p, shared, y, invest);
+        advanceHomeAndRent(p, shared, appreciationPercent);
+        // runYear() checks every year's net worths; with every term this far from overflow they
+        // are finite, and otherwise each run is repeated alone to raise what it raises.
+        double largest = std::max({std::fabs(shared.HomeValue * p.SaleFactor),
+                                   std::fabs(p.Loan->ByYear[std::size_t(y - 1)].YearEndBalance),
+                                   std::fabs(p.PurchaseBasis), std::fabs(p.HomeSaleExclusion),
+                                   std::fabs(shared.OwnerPaidIn), std::fabs(shared.RenterPaidIn)});
+        for (std::size_t j = 0; j < count; ++j)
+            largest = std::max({largest, std::fabs(owner[j]), std::fabs(renter[j])});
+        if (!(largest < FarFromOverflow)) {
+            oneByOne();
+            return;
+        }
+    }
+    // The last year as runYear() has it, each from its own portfolios.
+    for (std::size_t j = 0; j < count; ++j) {
+        NetWorthState s = shared;
+        s.OwnerPortfolio = owner[j];
+        s.RenterPortfolio = renter[j];
+        const NetWorthYear last =
+            runYear(p, s, p.Years, appreciationPercent, growths[j], IgnoreMonths{});
+        out[j] = last.NetWorthBuy - last.NetWorthRent;
+    }
 }
 
 double advantageAtHorizon(const NetWorthPlan& plan, double startRent) {

@@ -12,6 +12,7 @@
 #include "NetWorth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,7 @@ struct LoanYear {
     int32_t StretchCount = 0;
     double LastPayment = 0; // month 12, which also takes the year's tax saving
     double LastPMI = 0;
+    double YearEndBalance = 0;
 };
 
 // The loan month by month over a horizon, which depends only on the price, the down payment,
@@ -165,6 +167,55 @@ inline void investMonths(NetWorthState& s, double growth, double difference, int
     }
 }
 
+// What a year's months add up to for the tax saving.
+struct YearSums {
+    double InterestPaid = 0;
+    double PropertyTaxPaid = 0;
+    double TaxSaving = 0;
+};
+
+// One year's outlays for a run that does not list the months: the same operations as the month
+// loop of runYear(), in the same order, with what is equal from month to month worked out once.
+// Calls onStretch(months, difference) for consecutive months whose owner's outlay less the
+// renter's is the same, in order, the last month (with the tax saving) on its own. `year` must
+// lie within the plan's horizon; s is read before the first call.
+template <class OnStretch>
+[[gnu::always_inline]] inline YearSums yearOutlays(const NetWorthPlan& p, const NetWorthState& s,
+                                                   int32_t year, OnStretch&& onStretch) {
+    const double propertyTax = p.PropertyTaxRate * s.HomeValue / 12.0;
+    const double maintenance = p.MaintenanceRate * s.HomeValue / 12.0;
+    const double renterOutlay = s.Rent + p.MonthlyRentersInsurance;
+    const LoanYear& ly = p.Loan->ByYear[static_cast<std::size_t>(year - 1)];
+    YearSums sums;
+    sums.InterestPaid = ly.Interest;
+    for (int32_t k = 1; k <= 12; ++k)
+        sums.PropertyTaxPaid += propertyTax;
+    const LoanStretch* stretch = p.Loan->Stretches.data() + ly.FirstStretch;
+    for (int32_t i = 0; i < ly.StretchCount; ++i) {
+        const LoanStretch& st = stretch[i];
+        const double ownerOutlay =
+            st.Payment + propertyTax + maintenance + p.MonthlyInsurance + p.MonthlyHOA + st.PMI;
+        onStretch(st.Months, ownerOutlay - renterOutlay);
+    }
+    // Only the part of the home's deductions above what would be deducted anyway saves tax; the
+    // saving may exceed the month's costs.
+    sums.TaxSaving =
+        p.TaxRate * (std::max(p.StandardDeduction,
+                              sums.InterestPaid + sums.PropertyTaxPaid + p.OtherDeductions) -
+                     p.DeductionWithoutHome);
+    const double lastOutlay = ly.LastPayment + propertyTax + maintenance + p.MonthlyInsurance +
+                              p.MonthlyHOA + ly.LastPMI - sums.TaxSaving;
+    onStretch(1, lastOutlay - renterOutlay);
+    return sums;
+}
+
+// The home's value and the rent of the coming year, at the end of a year.
+inline void advanceHomeAndRent(const NetWorthPlan& p, NetWorthState& s,
+                               double appreciationPercent) {
+    s.HomeValue = s.HomeValue * (1.0 + appreciationPercent / 100.0);
+    s.Rent = s.Rent * p.RentGrowth;
+}
+
 // Runs year `year` (1-based; the state must hold the end of the year before) at a yearly home
 // appreciation in percent and a monthly growth factor of invested money, calls onMonth with
 // each month's NetWorthMonth, and returns the year's row. Throws EOverflow or EInvalidOp when
@@ -184,25 +235,12 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     double propertyTaxPaid = 0;
     double taxSaving = 0;
     if constexpr (std::is_same_v<std::decay_t<OnMonth>, IgnoreMonths>) {
-        // The same operations as the month loop below, in the same order, with what is equal
-        // from month to month worked out once.
-        const LoanYear& ly = p.Loan->ByYear[static_cast<std::size_t>(year - 1)];
-        interestPaid = ly.Interest;
-        for (int32_t k = 1; k <= 12; ++k)
-            propertyTaxPaid += propertyTax;
-        const LoanStretch* stretch = p.Loan->Stretches.data() + ly.FirstStretch;
-        for (int32_t i = 0; i < ly.StretchCount; ++i) {
-            const LoanStretch& st = stretch[i];
-            const double ownerOutlay =
-                st.Payment + propertyTax + maintenance + p.MonthlyInsurance + p.MonthlyHOA + st.PMI;
-            investMonths(s, growth, ownerOutlay - renterOutlay, st.Months);
-        }
-        taxSaving = p.TaxRate * (std::max(p.StandardDeduction,
-                                          interestPaid + propertyTaxPaid + p.OtherDeductions) -
-                                 p.DeductionWithoutHome);
-        const double lastOutlay = ly.LastPayment + propertyTax + maintenance + p.MonthlyInsurance +
-                                  p.MonthlyHOA + ly.LastPMI - taxSaving;
-        investMonths(s, growth, lastOutlay - renterOutlay, 1);
+        const YearSums sums = yearOutlays(p, s, year, [&](int32_t months, double difference) {
+            investMonths(s, growth, difference, months);
+        });
+        interestPaid = sums.InterestPaid;
+        propertyTaxPaid = sums.PropertyTaxPaid;
+        taxSaving = sums.TaxSaving;
     } else
         for (int32_t k = 1; k <= 12; ++k) {
             const LoanMonth& l = loan[k - 1];
@@ -262,8 +300,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
             }
         }
 
-    s.HomeValue = s.HomeValue * (1.0 + appreciationPercent / 100.0);
-    s.Rent = s.Rent * p.RentGrowth;
+    advanceHomeAndRent(p, s, appreciationPercent);
 
     const double proceeds = s.HomeValue * p.SaleFactor;
     const double homeGainTax =
@@ -305,6 +342,12 @@ double advantageAtHorizon(const NetWorthPlan& plan, double startRent);
 // The advantage of buying at the plan's horizon at other fixed rates.
 double advantageAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
                           double growth);
+
+// advantageAtHorizon(plan, startRent, appreciationPercent, growths[j]) into out[j] for every j
+// below count, computed together: the outlays do not depend on the growth of invested money, so
+// each month's is worked out once for all of them.
+void advantagesAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
+                         const double* growths, std::size_t count, double* out);
 
 // breakEvenRent() for a plan whose inputs were already checked.
 std::optional<double> breakEvenRent(const NetWorthPlan& plan);
