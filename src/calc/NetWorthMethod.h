@@ -57,8 +57,8 @@ struct NetWorthLoan {
     double DownPayment = 0;
     double Borrowed = 0;
     double Payment = 0;
-    // Months 1..12 * Years at index month - 1. Balances come from the classic closed form while
-    // payments remain, and are 0 once the loan is repaid.
+    // Months 1..12 * Years at index month - 1, when asked for. Balances come from the classic
+    // closed form while payments remain, and are 0 once the loan is repaid.
     std::vector<LoanMonth> Months;
     std::vector<LoanYear> ByYear; // the same months by year, index year - 1
     std::vector<LoanStretch> Stretches;
@@ -96,12 +96,14 @@ struct NetWorthPlan {
 
 // The plan for a run over years years; the inputs are assumed valid (validateNetWorth()), except
 // that years may differ from YearsUntilSell. Raises the classic loan functions' EMathError.
+// Only a plan made withMonths can run with a month visitor (runYear()'s onMonth).
 NetWorthPlan makePlan(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions,
-                      int32_t years);
+                      int32_t years, bool withMonths = false);
 
 // The loan part of makePlan(), over years years.
 std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& inputs,
-                                             const NetWorthAssumptions& assumptions, int32_t years);
+                                             const NetWorthAssumptions& assumptions, int32_t years,
+                                             bool withMonths = false);
 
 // makePlan() with a loan already made by makeLoan() from the same price, down payment, term,
 // interest rate and mortgage insurance rate over at least years years.
@@ -229,7 +231,8 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     const int32_t monthsBefore = 12 * (year - 1);
     if (year < 1 || year > p.Years) [[unlikely]]
         throw std::out_of_range("A year outside the plan's horizon");
-    const LoanMonth* loan = p.Loan->Months.data() + monthsBefore;
+    // Only a plan made with its months has them (asked for with a month visitor).
+    const LoanMonth* loan = p.Loan->Months.empty() ? nullptr : p.Loan->Months.data() + monthsBefore;
 
     double interestPaid = 0;
     double propertyTaxPaid = 0;
@@ -241,7 +244,9 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
         interestPaid = sums.InterestPaid;
         propertyTaxPaid = sums.PropertyTaxPaid;
         taxSaving = sums.TaxSaving;
-    } else
+    } else {
+        if (!loan) [[unlikely]]
+            throw std::logic_error("A plan without its months cannot list them");
         for (int32_t k = 1; k <= 12; ++k) {
             const LoanMonth& l = loan[k - 1];
             double ownerOutlay =
@@ -299,6 +304,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
                 onMonth(month);
             }
         }
+    }
 
     advanceHomeAndRent(p, s, appreciationPercent);
 
@@ -311,7 +317,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     NetWorthYear row;
     row.Year = year;
     row.HomeValue = s.HomeValue;
-    const double balance = loan[11].Balance;
+    const double balance = p.Loan->ByYear[static_cast<std::size_t>(year - 1)].YearEndBalance;
     row.Balance = balance;
     row.InterestPaid = interestPaid;
     row.PropertyTax = propertyTaxPaid;
@@ -349,8 +355,10 @@ double advantageAtHorizon(const NetWorthPlan& plan, double startRent, double app
 void advantagesAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
                          const double* growths, std::size_t count, double* out);
 
-// breakEvenRent() for a plan whose inputs were already checked.
-std::optional<double> breakEvenRent(const NetWorthPlan& plan);
+// breakEvenRent() for a plan whose inputs were already checked; advantageAtStartRent, when
+// given, is advantageAtHorizon(plan) as the caller has already worked it out.
+std::optional<double> breakEvenRent(const NetWorthPlan& plan,
+                                    std::optional<double> advantageAtStartRent = std::nullopt);
 
 // Throws std::invalid_argument with the first problem's reason, if there is one.
 void requireValid(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions);
