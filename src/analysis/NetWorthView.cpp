@@ -218,8 +218,8 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
 
     m_details = new QTabWidget(this);
     m_details->setObjectName(QStringLiteral("tabsNetWorthDetails"));
-    m_details->addTab(m_table, tr("Year by year"));
-    m_details->addTab(bridgePane, tr("From the classic answer to the fair one"));
+    m_details->addTab(m_table, tr("Ye&ar by year"));
+    m_details->addTab(bridgePane, tr("From the classic answer to the &fair one"));
 
     auto* tablePane = new QWidget(this);
     auto* buttons = new QHBoxLayout;
