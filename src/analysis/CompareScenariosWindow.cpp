@@ -2,9 +2,10 @@
 
 #include "AtomicSave.h"
 #include "ComparisonTable.h"
+#include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MessageBox.h"
-#include "SaveFileQuestion.h"
+#include "RememberedFolders.h"
 #include "ScenarioAdvantageChart.h"
 
 #include <QAction>
@@ -31,7 +32,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -44,12 +44,6 @@ namespace {
 const QString WindowTitle = QStringLiteral("Compare Scenarios");
 const QString CsvTitle = QStringLiteral("Export Comparison as CSV");
 const QString PdfTitle = QStringLiteral("Save Comparison as PDF");
-
-// Where the last scenario came from or the last export went, for as long as the program runs.
-QString& lastFolder() {
-    static QString folder;
-    return folder;
-}
 
 // A pale amber that dark text reads well on, in light and dark palettes alike.
 const QColor DiffersBackground(0xFF, 0xE8, 0xA3);
@@ -154,7 +148,7 @@ QStringList droppedFiles(const QMimeData* data) {
 bool sameValues(const Scenario& a, const Scenario& b) {
     if (a.IncomeTaxRateText != b.IncomeTaxRateText)
         return false;
-    for (std::size_t k = 0; k < scenarioKeys().size(); ++k) {
+    for (std::size_t k = 0; k < inputCatalogue().size(); ++k) {
         if (!sameScenarioValue(a, b, k))
             return false;
     }
@@ -163,8 +157,9 @@ bool sameValues(const Scenario& a, const Scenario& b) {
 
 } // namespace
 
-CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_current(std::move(current)) {
+CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, RememberedFolders& folders,
+                                               QWidget* parent)
+    : QWidget(parent, Qt::Window), m_folders(folders), m_current(std::move(current)) {
     setObjectName(QStringLiteral("frmCompareScenarios"));
     setWindowTitle(WindowTitle);
     // As tall as the screen allows, so that both tables show most of their rows.
@@ -348,13 +343,8 @@ void CompareScenariosWindow::showNote(const QStringList& lines) {
     m_note->setVisible(!lines.isEmpty());
 }
 
-QString CompareScenariosWindow::folder() const {
-    QString& folder = lastFolder();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return folder;
+QString CompareScenariosWindow::folder() {
+    return m_folders.folder(RememberedFolders::Kind::Comparisons);
 }
 
 void CompareScenariosWindow::chooseFiles() {
@@ -363,7 +353,7 @@ void CompareScenariosWindow::chooseFiles() {
         QStringLiteral("Hearthwise scenarios (*%1)").arg(QLatin1String(ScenarioFileExtension)));
     if (paths.isEmpty())
         return;
-    lastFolder() = QFileInfo(paths.front()).absolutePath();
+    m_folders.rememberFolderOf(RememberedFolders::Kind::Comparisons, paths.front());
     addFiles(paths);
 }
 
@@ -387,8 +377,8 @@ void CompareScenariosWindow::addFiles(const QStringList& paths) {
         // The simulation's settings play no part here, so only the keys of the table are named.
         QStringList missing;
         for (const QString& key : std::as_const(opened.MissingKeys)) {
-            const int index = findScenarioKey(key);
-            if (index >= 0 && scenarioKeys()[std::size_t(index)].Group != ScenarioGroup::MonteCarlo)
+            const InputInfo* input = findInput(QStringView(key));
+            if (input && input->Group != InputGroup::Simulation)
                 missing << key;
         }
         if (!missing.isEmpty())
@@ -655,14 +645,15 @@ void CompareScenariosWindow::refreshButtons() {
 void CompareScenariosWindow::exportCsv() {
     if (!m_comparison)
         return;
-    QString path = askSaveFileName(
-        this, CsvTitle, QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.csv")),
-        QStringLiteral("CSV files (*.csv)"));
+    QString path =
+        FileQuestion::ask(this, FileQuestion::Mode::Save, CsvTitle,
+                          QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.csv")),
+                          QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    lastFolder() = QFileInfo(path).absolutePath();
+    m_folders.rememberFolderOf(RememberedFolders::Kind::Comparisons, path);
     try {
         saveAtomically(path, comparisonCsv(*m_comparison));
     } catch (const AtomicSaveError& error) {
@@ -676,14 +667,15 @@ void CompareScenariosWindow::exportCsv() {
 void CompareScenariosWindow::savePdf() {
     if (!m_comparison || !m_pdfWriter)
         return;
-    QString path = askSaveFileName(
-        this, PdfTitle, QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.pdf")),
-        QStringLiteral("PDF files (*.pdf)"));
+    QString path =
+        FileQuestion::ask(this, FileQuestion::Mode::Save, PdfTitle,
+                          QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.pdf")),
+                          QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    lastFolder() = QFileInfo(path).absolutePath();
+    m_folders.rememberFolderOf(RememberedFolders::Kind::Comparisons, path);
     QString reason;
     if (!m_pdfWriter(*m_comparison, path, reason))
         MessageBox::showOk(this, PdfTitle,

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "MainWindow.h"
+#include "Version.h"
 #include "WindowPlacement.h"
 
 #include <cstdio>
@@ -12,12 +13,12 @@ int main(int argc, char** argv) {
     // ignored.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::fputs("hearthwise 4.5.1\n", stdout);
+            std::fputs("hearthwise " HEARTHWISE_VERSION "\n", stdout);
             return 0;
         }
     }
     hw::Application app(argc, argv);
-    auto* window = new hw::MainWindow;
+    auto* window = new hw::MainWindow(app.rememberedFolders());
     app.setMainWindow(window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The frame, not only the client area, is centred on the screen.

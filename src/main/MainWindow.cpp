@@ -17,6 +17,7 @@
 #include "PromotionPage.h"
 #include "StatusBar.h"
 #include "Taskbar.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,7 +37,8 @@ constexpr int FirstRunHelpContext = 10000;
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(RememberedFolders& folders, QWidget* parent)
+    : QMainWindow(parent), m_folders(folders) {
     buildWindow();
     buildScenarioCommands();
     connectEvents();
@@ -139,7 +141,7 @@ void MainWindow::initialize() {
         m_settingsFolder = hw::settingsFolder();
         m_programFolder = hw::programFolder();
         m_referralSuffix = QStringLiteral("?ref=") + QLatin1String(maker::ReferralTag);
-        setWindowTitle(QStringLiteral("Hearthwise, 4.5.1"));
+        setWindowTitle(QStringLiteral("Hearthwise, " HEARTHWISE_VERSION));
         loadSavedInputs();
 
         connect(qApp, &QGuiApplication::applicationStateChanged, this,

@@ -5,10 +5,11 @@
 
 #include "CompareScenariosWindow.h"
 #include "ComparisonTable.h"
+#include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MessageBox.h"
 #include "NetWorthSentences.h"
-#include "SaveFileQuestion.h"
+#include "RememberedFolders.h"
 #include "ScenarioAdvantageChart.h"
 
 #include <QApplication>
@@ -95,6 +96,7 @@ class TestCompareScenariosWindow : public QObject {
     Q_OBJECT
     RecordingHelp m_help;
     std::unique_ptr<QTemporaryDir> m_dir;
+    RememberedFolders m_folders;
     std::unique_ptr<CompareScenariosWindow> m_window;
     Scenario m_mainWindow; // what the main window holds
     QStringList m_boxes;
@@ -133,13 +135,13 @@ private slots:
         HelpSystem::setCurrent(&m_help);
         MessageBox::setInterceptor(
             [this](const MessageBox::Shown& shown) { m_boxes << shown.text; });
-        setSaveFileQuestion(
-            [this](QWidget*, const QString&, const QString&, const QString&) { return m_answer; });
+        FileQuestion::setAnswerer([this](QWidget*, FileQuestion::Mode, const QString&,
+                                         const QString&, const QString&) { return m_answer; });
     }
     void cleanupTestCase() {
         HelpSystem::setCurrent(nullptr);
         MessageBox::setInterceptor({});
-        setSaveFileQuestion({});
+        FileQuestion::setAnswerer({});
     }
     void init() {
         QLocale::setDefault(QLocale::c());
@@ -148,7 +150,8 @@ private slots:
         m_boxes.clear();
         m_answer.clear();
         m_mainWindow = defaultScenario();
-        m_window = std::make_unique<CompareScenariosWindow>([this] { return m_mainWindow; });
+        m_window =
+            std::make_unique<CompareScenariosWindow>([this] { return m_mainWindow; }, m_folders);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

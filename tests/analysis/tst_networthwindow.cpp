@@ -4,6 +4,7 @@
 // comparison of the main window leaves, the keyboard, the sensitivity and uncertainty tabs
 // following the comparisons and assumptions, and room for further tabs.
 
+#include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MessageBox.h"
 #include "NetWorthChart.h"
@@ -12,7 +13,7 @@
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
 #include "NumericField.h"
-#include "SaveFileQuestion.h"
+#include "RememberedFolders.h"
 #include "SensitivityView.h"
 #include "UncertaintyView.h"
 
@@ -93,6 +94,7 @@ class TestNetWorthWindow : public QObject {
     Q_OBJECT
     RecordingHelp m_help;
 
+    RememberedFolders m_folders;
     std::unique_ptr<NetWorthWindow> m_window;
     NetWorthView* m_view = nullptr;
     QStringList m_boxes;
@@ -135,8 +137,8 @@ private slots:
         MessageBox::setInterceptor([this](const MessageBox::Shown& shown) {
             m_boxes << QStringLiteral("%1|%2|%3").arg(shown.title, shown.text).arg(int(shown.icon));
         });
-        setSaveFileQuestion([this](QWidget*, const QString& caption, const QString& proposed,
-                                   const QString& filter) {
+        FileQuestion::setAnswerer([this](QWidget*, FileQuestion::Mode, const QString& caption,
+                                         const QString& proposed, const QString& filter) {
             m_questions << caption + QLatin1Char('|') + QFileInfo(proposed).fileName() +
                                QLatin1Char('|') + filter;
             return m_answer;
@@ -145,14 +147,14 @@ private slots:
     void cleanupTestCase() {
         HelpSystem::setCurrent(nullptr);
         MessageBox::setInterceptor({});
-        setSaveFileQuestion({});
+        FileQuestion::setAnswerer({});
     }
     void init() {
         QLocale::setDefault(QLocale::c());
         m_boxes.clear();
         m_questions.clear();
         m_answer.clear();
-        m_window = std::make_unique<NetWorthWindow>();
+        m_window = std::make_unique<NetWorthWindow>(m_folders);
         m_view = m_window->netWorthView();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -553,7 +555,7 @@ void TestNetWorthWindow::unusableHorizonKeepsTheFigures() {
         QStringLiteral("The figures shown are from the last comparison that worked.")));
 
     // Before any figures, the window says there are none.
-    NetWorthWindow fresh;
+    NetWorthWindow fresh(m_folders);
     fresh.followComparison(in, compareRentBuy(resetInputs()));
     QVERIFY(!fresh.netWorthView()->hasFigures());
     QVERIFY(fresh.netWorthView()->statusText().endsWith(
