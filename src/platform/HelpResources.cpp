@@ -14,10 +14,6 @@ namespace hw {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("hw::HelpResources", text);
-}
-
 QString plainPage(const QString& heading, const QString& body) {
     return QStringLiteral("<html><body><h2>%1</h2>%2</body></html>").arg(heading, body);
 }
@@ -59,10 +55,12 @@ QImage HelpResources::refusedPicture() {
 }
 
 QString HelpResources::damagedPage(const QString& pathInFile, const QString& why) {
-    return plainPage(tr("This page is damaged"),
-                     tr("<p>The page %1 of the help file %2, so it is not shown.</p>"
-                        "<p>Everything else in Hearthwise works as usual. Installing Hearthwise "
-                        "again puts a good copy of the help back.</p>")
+    return plainPage(QCoreApplication::translate("hw::HelpViewer", "This page is damaged"),
+                     QCoreApplication::translate(
+                         "hw::HelpViewer",
+                         "<p>The page %1 of the help file %2, so it is not shown.</p>"
+                         "<p>Everything else in Hearthwise works as usual. Installing Hearthwise "
+                         "again puts a good copy of the help back.</p>")
                          .arg(pathInFile.toHtmlEscaped(), why.toHtmlEscaped()));
 }
 
@@ -75,12 +73,14 @@ QVariant HelpResources::page(const QUrl& url, const QUrl& base) {
     const QString path = m_file.resolve(resolved.path());
     const std::optional<QByteArray> data = path.isEmpty() ? std::nullopt : m_file.read(path);
     if (!data)
-        return plainPage(
-            tr("This page is missing"),
-            tr("<p>The page %1 is not in the help file.</p>").arg(resolved.path().toHtmlEscaped()));
+        return plainPage(QCoreApplication::translate("hw::HelpViewer", "This page is missing"),
+                         QCoreApplication::translate("hw::HelpViewer",
+                                                     "<p>The page %1 is not in the help file.</p>")
+                             .arg(resolved.path().toHtmlEscaped()));
     // Decoding more than a page may hold would only be thrown away.
     if (data->size() > HelpPageCheck::MaxCharacters * 4)
-        return damagedPage(path, tr("is larger than any help page can be"));
+        return damagedPage(path, QCoreApplication::translate(
+                                     "hw::HelpViewer", "is larger than any help page can be"));
     const QString html = decodeTopic(*data);
     if (const std::optional<QString> why = HelpPageCheck::problem(html))
         return damagedPage(path, *why);
