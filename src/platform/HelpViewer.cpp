@@ -108,7 +108,7 @@ private:
     const ChmFile& m_file;
 };
 
-HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
+HelpViewer::HelpViewer(Shell& shell, QWidget* parent) : QMainWindow(parent), m_shell(shell) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(DefaultTitle);
     // The help never keeps the program running once its own windows are closed.
@@ -459,7 +459,7 @@ void HelpViewer::followLink(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
         scheme == QLatin1String("mailto")) {
-        if (!Shell::current().open(url.toString()))
+        if (!m_shell.open(url.toString()))
             systemBeep();
     }
 }

@@ -1,10 +1,12 @@
-#include "HelpSystem.h"
+#include "ChmHelpSystem.h"
 #include "HelpViewer.h"
+#include "Shell.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using hw::ChmHelpSystem;
 using hw::HelpSystem;
 using hw::HelpViewer;
 
@@ -28,6 +30,9 @@ private:
 
     QString m_builtFile;
     QTemporaryDir m_scratch;
+    hw::DesktopShell m_shell;
+    // One for the whole run, as the program has.
+    ChmHelpSystem m_help{m_shell};
 };
 
 QList<HelpViewer*> TestHelpSystem::viewers() {
@@ -51,11 +56,11 @@ void TestHelpSystem::initTestCase() {
 }
 
 void TestHelpSystem::cleanup() {
-    HelpSystem::current().closeAll();
+    m_help.closeAll();
 }
 
 void TestHelpSystem::contentsOpensTheDefaultTopic() {
-    HelpSystem& help = HelpSystem::current();
+    HelpSystem& help = m_help;
     help.setHelpFile(m_builtFile);
     QCOMPARE(help.helpFile(), m_builtFile);
     QVERIFY(help.showContents());
@@ -66,7 +71,7 @@ void TestHelpSystem::contentsOpensTheDefaultTopic() {
 }
 
 void TestHelpSystem::newUserContextOpensItsTopic() {
-    HelpSystem& help = HelpSystem::current();
+    HelpSystem& help = m_help;
     help.setHelpFile(m_builtFile);
     QVERIFY(help.showContext(10000));
     QVERIFY(viewer()->isVisible());
@@ -75,7 +80,7 @@ void TestHelpSystem::newUserContextOpensItsTopic() {
 }
 
 void TestHelpSystem::unknownContextShowsDefaultTopicWithNote() {
-    HelpSystem& help = HelpSystem::current();
+    HelpSystem& help = m_help;
     help.setHelpFile(m_builtFile);
     QVERIFY(help.showContents());
     QTRY_VERIFY_WITH_TIMEOUT(!viewer()->isOpening(), 30000);
@@ -86,7 +91,7 @@ void TestHelpSystem::unknownContextShowsDefaultTopicWithNote() {
 }
 
 void TestHelpSystem::oneWindowIsReused() {
-    HelpSystem& help = HelpSystem::current();
+    HelpSystem& help = m_help;
     help.setHelpFile(m_builtFile);
     QVERIFY(help.showContents());
     HelpViewer* first = viewer();
@@ -98,7 +103,7 @@ void TestHelpSystem::oneWindowIsReused() {
 }
 
 void TestHelpSystem::closeAllClosesTheWindow() {
-    HelpSystem& help = HelpSystem::current();
+    HelpSystem& help = m_help;
     help.setHelpFile(m_builtFile);
     QVERIFY(help.showContext(10000));
     QVERIFY(viewer()->isVisible());
@@ -122,7 +127,7 @@ void TestHelpSystem::missingOrTruncatedFileIsReportedInTheWindow() {
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write(built.read(built.size() / 2));
     }
-    HelpSystem& help = HelpSystem::current();
+    HelpSystem& help = m_help;
     help.setHelpFile(path);
     // A missing file is known at once; a damaged one once the reader has looked at it.
     QCOMPARE(help.showContext(10000), truncated);

@@ -1,4 +1,5 @@
 #include "HelpViewer.h"
+#include "Shell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,6 +63,7 @@ private:
 
     QString m_builtFile;
     QTemporaryDir m_scratch;
+    hw::DesktopShell m_shell;
     HelpViewer* m_viewer = nullptr;
 };
 
@@ -80,7 +82,7 @@ void TestHelpViewer::initTestCase() {
 }
 
 void TestHelpViewer::init() {
-    m_viewer = new HelpViewer;
+    m_viewer = new HelpViewer(m_shell);
 }
 
 void TestHelpViewer::cleanup() {
