@@ -10,6 +10,7 @@
 
 #include "MathErrors.h"
 #include "NetWorth.h"
+#include "NetWorthTaxes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,16 +49,11 @@ struct NetWorthPlan {
     double MaintenanceRate = 0; // likewise
     double MonthlyInsurance = 0;
     double MonthlyHOA = 0;
-    double TaxRate = 0;
-    double StandardDeduction = 0;
-    double OtherDeductions = 0;
-    double DeductionWithoutHome = 0; // what the household deducts anyway
     double MonthlyRentersInsurance = 0;
-    double SaleFactor = 1;    // share of the sale price that the seller keeps
-    double PurchaseBasis = 0; // price plus closing costs
-    double HomeSaleExclusion = 0;
-    double GainsTaxRate = 0;
+    double SaleFactor = 1;     // share of the sale price that the seller keeps
+    double PurchaseBasis = 0;  // price plus closing costs
     double StartPortfolio = 0; // the renter's: the down payment and closing costs kept
+    PlanTaxes Taxes;           // income tax and tax on gains, by the model chosen
 };
 
 // The plan for a run over years years; the inputs are assumed valid (validateNetWorth()), except
@@ -115,6 +111,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     double interestPaid = 0;
     double propertyTaxPaid = 0;
     double taxSaving = 0;
+    HouseholdTaxReturn ownerReturn;
     for (int32_t k = 1; k <= 12; ++k) {
         const LoanMonth& l = loan[k - 1];
         double ownerOutlay =
@@ -122,11 +119,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
         interestPaid += l.Interest;
         propertyTaxPaid += propertyTax;
         if (k == 12) {
-            // Only the part of the home's deductions above what would be deducted anyway saves
-            // tax; the saving may exceed the month's costs.
-            taxSaving = p.TaxRate * (std::max(p.StandardDeduction,
-                                              interestPaid + propertyTaxPaid + p.OtherDeductions) -
-                                     p.DeductionWithoutHome);
+            taxSaving = yearTaxSaving(p.Taxes, year, interestPaid, propertyTaxPaid, ownerReturn);
             ownerOutlay -= taxSaving;
         }
 
@@ -176,10 +169,9 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     s.Rent = s.Rent * p.RentGrowth;
 
     const double proceeds = s.HomeValue * p.SaleFactor;
-    const double homeGainTax =
-        p.GainsTaxRate * std::max(0.0, proceeds - p.PurchaseBasis - p.HomeSaleExclusion);
-    const double ownerGainTax = p.GainsTaxRate * std::max(0.0, s.OwnerPortfolio - s.OwnerPaidIn);
-    const double renterGainTax = p.GainsTaxRate * std::max(0.0, s.RenterPortfolio - s.RenterPaidIn);
+    const SaleTaxes sale =
+        saleTaxes(p.Taxes, year, proceeds, p.PurchaseBasis, s.OwnerPortfolio - s.OwnerPaidIn,
+                  s.RenterPortfolio - s.RenterPaidIn, ownerReturn);
 
     NetWorthYear row;
     row.Year = year;
@@ -191,8 +183,10 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     row.TaxSavings = taxSaving;
     row.OwnerPortfolio = s.OwnerPortfolio;
     row.RenterPortfolio = s.RenterPortfolio;
-    row.NetWorthBuy = proceeds - balance - homeGainTax + s.OwnerPortfolio - ownerGainTax;
-    row.NetWorthRent = s.RenterPortfolio - renterGainTax;
+    row.NetWorthBuy = proceeds - balance - sale.Home + s.OwnerPortfolio - sale.Owner;
+    row.NetWorthRent = s.RenterPortfolio - sale.Renter;
+    if (p.Taxes.Model == hw::TaxModel::Federal)
+        recordTaxes(p.Taxes, year, ownerReturn, sale, row);
     if (!std::isfinite(row.NetWorthBuy)) [[unlikely]]
         throwNotFinite(row.NetWorthBuy);
     if (!std::isfinite(row.NetWorthRent)) [[unlikely]]
