@@ -7,18 +7,6 @@
 
 namespace hw {
 
-namespace {
-
-double ruleValue(TaxRuleName name, int32_t year, FilingStatus status) {
-    const TaxRule* rule = taxRuleFor(name, year);
-    if (rule == nullptr) [[unlikely]]
-        throw std::invalid_argument("No federal tax rule is in force for " + std::to_string(year) +
-                                    ".");
-    return rule->Values[static_cast<std::size_t>(status)];
-}
-
-} // namespace
-
 FederalTaxYear federalTaxYear(int32_t year, FilingStatus status, double indexationPercent) {
     const std::span<const PublishedTaxTable> tables = publishedTaxTables();
     const auto s = static_cast<int32_t>(status);
@@ -49,36 +37,37 @@ FederalTaxYear federalTaxYear(int32_t year, FilingStatus status, double indexati
     t.GainsMiddleFrom = st.GainsMiddleFrom * t.IndexFactor;
     t.GainsTopFrom = st.GainsTopFrom * t.IndexFactor;
 
-    const TaxRule* growthRule = taxRuleFor(TaxRuleName::SaltCapGrowth, year);
-    if (growthRule == nullptr) [[unlikely]]
-        throw std::invalid_argument("No SALT rule is in force for " + std::to_string(year) + ".");
-    const double saltGrowth =
-        std::pow(1.0 + growthRule->Values[std::size_t(s)], double(year - growthRule->From));
-    t.SaltCapBase = ruleValue(TaxRuleName::SaltCapBase, year, status) * saltGrowth;
-    t.SaltCapThreshold = ruleValue(TaxRuleName::SaltCapThreshold, year, status) * saltGrowth;
-    t.SaltCapPhaseDown = ruleValue(TaxRuleName::SaltCapPhaseDown, year, status);
-    t.SaltCapFloor = ruleValue(TaxRuleName::SaltCapFloor, year, status);
-    t.MortgageDebtLimit = ruleValue(TaxRuleName::MortgageDebtLimit, year, status);
-    t.PmiDeductible = ruleValue(TaxRuleName::PmiDeductible, year, status) != 0.0;
-    t.PmiPhaseOutStart = ruleValue(TaxRuleName::PmiPhaseOutStart, year, status);
-    t.PmiPhaseOutStep = ruleValue(TaxRuleName::PmiPhaseOutStep, year, status);
-    t.PmiPhaseOutCut = ruleValue(TaxRuleName::PmiPhaseOutCut, year, status);
-    t.NiitRate = ruleValue(TaxRuleName::NiitRate, year, status);
-    t.NiitThreshold = ruleValue(TaxRuleName::NiitThreshold, year, status);
-    t.HomeSaleExclusion = ruleValue(TaxRuleName::HomeSaleExclusion, year, status);
-    return t;
-}
-
-double ordinaryTax(const FederalTaxYear& t, double taxableIncome) {
-    double tax = 0;
-    for (std::size_t i = 0; i < t.Rates.size(); ++i) {
-        if (taxableIncome <= t.RateStarts[i])
-            break;
-        const double top =
-            i + 1 < t.Rates.size() ? std::min(taxableIncome, t.RateStarts[i + 1]) : taxableIncome;
-        tax += t.Rates[i] * (top - t.RateStarts[i]);
+    // One pass over the rules: every rule in force this year sets its figure.
+    std::array<const TaxRule*, TaxRuleNameCount> inForce{};
+    for (const TaxRule& rule : taxRules()) {
+        if (year >= rule.From && (rule.To == 0 || year <= rule.To))
+            inForce[static_cast<std::size_t>(rule.Name)] = &rule;
     }
-    return tax;
+    for (const TaxRule* rule : inForce) {
+        if (rule == nullptr) [[unlikely]]
+            throw std::invalid_argument("A federal tax rule is missing for " +
+                                        std::to_string(year) + ".");
+    }
+    const auto value = [&inForce, s](TaxRuleName name) {
+        return inForce[static_cast<std::size_t>(name)]->Values[std::size_t(s)];
+    };
+    const TaxRule& growthRule = *inForce[std::size_t(TaxRuleName::SaltCapGrowth)];
+    const double growth = value(TaxRuleName::SaltCapGrowth);
+    const double saltGrowth =
+        growth == 0.0 ? 1.0 : std::pow(1.0 + growth, double(year - growthRule.From));
+    t.SaltCapBase = value(TaxRuleName::SaltCapBase) * saltGrowth;
+    t.SaltCapThreshold = value(TaxRuleName::SaltCapThreshold) * saltGrowth;
+    t.SaltCapPhaseDown = value(TaxRuleName::SaltCapPhaseDown);
+    t.SaltCapFloor = value(TaxRuleName::SaltCapFloor);
+    t.MortgageDebtLimit = value(TaxRuleName::MortgageDebtLimit);
+    t.PmiDeductible = value(TaxRuleName::PmiDeductible) != 0.0;
+    t.PmiPhaseOutStart = value(TaxRuleName::PmiPhaseOutStart);
+    t.PmiPhaseOutStep = value(TaxRuleName::PmiPhaseOutStep);
+    t.PmiPhaseOutCut = value(TaxRuleName::PmiPhaseOutCut);
+    t.NiitRate = value(TaxRuleName::NiitRate);
+    t.NiitThreshold = value(TaxRuleName::NiitThreshold);
+    t.HomeSaleExclusion = value(TaxRuleName::HomeSaleExclusion);
+    return t;
 }
 
 double marginalRate(const FederalTaxYear& t, double taxableIncome) {
@@ -110,22 +99,6 @@ double deductiblePMI(const FederalTaxYear& t, double income, double pmi) {
     return pmi * std::max(0.0, 1.0 - t.PmiPhaseOutCut * steps);
 }
 
-GainsTax gainsTax(const FederalTaxYear& t, double income, double ordinaryTaxable, double gain) {
-    GainsTax g;
-    if (!(gain > 0))
-        return g;
-    const double low = ordinaryTaxable;
-    const double high = ordinaryTaxable + gain;
-    g.Gain = gain;
-    g.AtZero = std::max(0.0, std::min(high, t.GainsMiddleFrom) - low);
-    g.AtMiddle = std::max(0.0, std::min(high, t.GainsTopFrom) - std::max(low, t.GainsMiddleFrom));
-    g.AtTop = std::max(0.0, high - std::max(low, t.GainsTopFrom));
-    g.BandTax =
-        t.GainsRates[0] * g.AtZero + t.GainsRates[1] * g.AtMiddle + t.GainsRates[2] * g.AtTop;
-    g.Niit = t.NiitRate * std::min(gain, std::max(0.0, income + gain - t.NiitThreshold));
-    return g;
-}
-
 HouseholdTaxReturn householdTaxReturn(const FederalTaxYear& t, const HouseholdTaxInput& in) {
     HouseholdTaxReturn r;
     r.Income = in.Income;
@@ -138,7 +111,8 @@ HouseholdTaxReturn householdTaxReturn(const FederalTaxYear& t, const HouseholdTa
     r.PMI = in.PMI;
     r.DeductiblePMI = deductiblePMI(t, in.Income, in.PMI);
     r.OtherDeductions = in.OtherDeductions;
-    r.Itemized = r.SaltDeducted + r.DeductibleInterest + r.DeductiblePMI + r.OtherDeductions;
+    // The deductions that do not depend on the home's value first, as the net-worth loop adds them.
+    r.Itemized = r.SaltDeducted + (r.DeductibleInterest + r.DeductiblePMI + r.OtherDeductions);
     r.StandardDeduction = t.StandardDeduction;
     r.Itemizes = r.Itemized > r.StandardDeduction;
     r.Deduction = std::max(r.StandardDeduction, r.Itemized);

@@ -9,6 +9,7 @@
 
 #include "FederalTaxTables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -48,7 +49,17 @@ struct FederalTaxYear {
 FederalTaxYear federalTaxYear(int32_t year, FilingStatus status, double indexationPercent);
 
 // The tax on ordinary taxable income, bracket by bracket; 0 for taxable income <= 0.
-double ordinaryTax(const FederalTaxYear& t, double taxableIncome);
+inline double ordinaryTax(const FederalTaxYear& t, double taxableIncome) {
+    double tax = 0;
+    for (std::size_t i = 0; i < t.Rates.size(); ++i) {
+        if (taxableIncome <= t.RateStarts[i])
+            break;
+        const double top =
+            i + 1 < t.Rates.size() ? std::min(taxableIncome, t.RateStarts[i + 1]) : taxableIncome;
+        tax += t.Rates[i] * (top - t.RateStarts[i]);
+    }
+    return tax;
+}
 
 // The rate in percent on the next dollar of ordinary taxable income.
 double marginalRate(const FederalTaxYear& t, double taxableIncome);
@@ -79,7 +90,22 @@ struct GainsTax {
 };
 
 // gain <= 0 is no gain. income is the household's income other than the gain (for the NIIT).
-GainsTax gainsTax(const FederalTaxYear& t, double income, double ordinaryTaxable, double gain);
+inline GainsTax gainsTax(const FederalTaxYear& t, double income, double ordinaryTaxable,
+                         double gain) {
+    GainsTax g;
+    if (!(gain > 0))
+        return g;
+    const double low = ordinaryTaxable;
+    const double high = ordinaryTaxable + gain;
+    g.Gain = gain;
+    g.AtZero = std::max(0.0, std::min(high, t.GainsMiddleFrom) - low);
+    g.AtMiddle = std::max(0.0, std::min(high, t.GainsTopFrom) - std::max(low, t.GainsMiddleFrom));
+    g.AtTop = std::max(0.0, high - std::max(low, t.GainsTopFrom));
+    g.BandTax =
+        t.GainsRates[0] * g.AtZero + t.GainsRates[1] * g.AtMiddle + t.GainsRates[2] * g.AtTop;
+    g.Niit = t.NiitRate * std::min(gain, std::max(0.0, income + gain - t.NiitThreshold));
+    return g;
+}
 
 // What one household pays in ordinary income tax for a year.
 struct HouseholdTaxInput {

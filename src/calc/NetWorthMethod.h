@@ -111,7 +111,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     double interestPaid = 0;
     double propertyTaxPaid = 0;
     double taxSaving = 0;
-    HouseholdTaxReturn ownerReturn;
+    OwnerYearTax ownerTax;
     for (int32_t k = 1; k <= 12; ++k) {
         const LoanMonth& l = loan[k - 1];
         double ownerOutlay =
@@ -119,7 +119,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
         interestPaid += l.Interest;
         propertyTaxPaid += propertyTax;
         if (k == 12) {
-            taxSaving = yearTaxSaving(p.Taxes, year, interestPaid, propertyTaxPaid, ownerReturn);
+            taxSaving = yearTaxSaving(p.Taxes, year, interestPaid, propertyTaxPaid, ownerTax);
             ownerOutlay -= taxSaving;
         }
 
@@ -171,7 +171,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     const double proceeds = s.HomeValue * p.SaleFactor;
     const SaleTaxes sale =
         saleTaxes(p.Taxes, year, proceeds, p.PurchaseBasis, s.OwnerPortfolio - s.OwnerPaidIn,
-                  s.RenterPortfolio - s.RenterPaidIn, ownerReturn);
+                  s.RenterPortfolio - s.RenterPaidIn, ownerTax);
 
     NetWorthYear row;
     row.Year = year;
@@ -186,7 +186,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     row.NetWorthBuy = proceeds - balance - sale.Home + s.OwnerPortfolio - sale.Owner;
     row.NetWorthRent = s.RenterPortfolio - sale.Renter;
     if (p.Taxes.Model == hw::TaxModel::Federal)
-        recordTaxes(p.Taxes, year, ownerReturn, sale, row);
+        recordTaxes(p.Taxes, year, ownerTax, sale, row);
     if (!std::isfinite(row.NetWorthBuy)) [[unlikely]]
         throwNotFinite(row.NetWorthBuy);
     if (!std::isfinite(row.NetWorthRent)) [[unlikely]]

@@ -47,27 +47,13 @@ void planTaxes(NetWorthPlan& p, const RentBuyInputs& in, const NetWorthAssumptio
         year.Owner.MortgageInterest = interest;
         year.Owner.AverageBalance = (startBalance + endBalance) / 2.0;
         year.Owner.PMI = pmi;
+        year.OwnerDeductibleInterest =
+            interest * mortgageInterestShare(year.Table, year.Owner.AverageBalance);
+        // Added as householdTaxReturn() adds them, so that both give the same bits.
+        year.OwnerItemizedBesideSalt = year.OwnerDeductibleInterest +
+                                       deductiblePMI(year.Table, income, pmi) + a.OtherDeductions;
         startBalance = endBalance;
     }
-}
-
-void recordTaxes(const PlanTaxes& t, int32_t year, const HouseholdTaxReturn& owner,
-                 const SaleTaxes& sale, NetWorthYear& row) {
-    const PlanTaxYear& y = t.Years[static_cast<std::size_t>(year - 1)];
-    row.TaxYear = y.Table.Year;
-    row.RenterDeduction = y.Renter.Deduction;
-    row.OwnerDeduction = owner.Deduction;
-    row.RenterItemizes = y.Renter.Itemizes;
-    row.OwnerItemizes = owner.Itemizes;
-    row.RenterTaxableIncome = y.Renter.TaxableIncome;
-    row.OwnerTaxableIncome = owner.TaxableIncome;
-    row.RenterIncomeTax = y.Renter.Tax;
-    row.OwnerIncomeTax = owner.Tax;
-    row.RenterSALT = y.Renter.SaltDeducted;
-    row.OwnerSALT = owner.SaltDeducted;
-    row.DeductibleInterest = owner.DeductibleInterest;
-    row.RenterGainsTax = sale.Renter;
-    row.OwnerGainsTax = sale.Owner;
 }
 
 } // namespace hw::detail

@@ -23,6 +23,18 @@ struct PlanTaxYear {
     FederalTaxYear Table;
     HouseholdTaxReturn Renter;
     HouseholdTaxInput Owner; // PropertyTax left 0
+    double OwnerDeductibleInterest = 0;
+    double OwnerItemizedBesideSalt = 0; // deductible interest and PMI, other deductions
+};
+
+// The owner's return for a year as the loop needs it; the same figures as
+// householdTaxReturn() (which the Taxes view shows) without the lines nothing here reads.
+struct OwnerYearTax {
+    double SaltDeducted = 0;
+    double Deduction = 0;
+    double TaxableIncome = 0;
+    double Tax = 0;
+    bool Itemizes = false;
 };
 
 struct PlanTaxes {
@@ -44,21 +56,25 @@ void planTaxes(NetWorthPlan& plan, const RentBuyInputs& inputs,
                const NetWorthAssumptions& assumptions);
 
 // The owner's return for a year of the Federal model, given the year's property tax.
-inline HouseholdTaxReturn ownerTaxReturn(const PlanTaxes& t, int32_t year, double propertyTax) {
-    const PlanTaxYear& y = t.Years[static_cast<std::size_t>(year - 1)];
-    HouseholdTaxInput owner = y.Owner;
-    owner.PropertyTax = propertyTax;
-    return householdTaxReturn(y.Table, owner);
+inline OwnerYearTax ownerYearTax(const PlanTaxYear& y, double propertyTax) {
+    OwnerYearTax o;
+    o.SaltDeducted = std::min(y.Owner.StateIncomeTax + propertyTax, y.Renter.SaltCap);
+    const double itemized = o.SaltDeducted + y.OwnerItemizedBesideSalt;
+    o.Itemizes = itemized > y.Table.StandardDeduction;
+    o.Deduction = std::max(y.Table.StandardDeduction, itemized);
+    o.TaxableIncome = std::max(0.0, y.Owner.Income - o.Deduction);
+    o.Tax = ordinaryTax(y.Table, o.TaxableIncome);
+    return o;
 }
 
 // The income tax that owning saves in a year, from the year's interest and property tax; in the
-// Federal model the owner's return is left in ownerReturn. The saving may exceed the month's
-// costs.
+// Federal model the owner's return is left in owner. The saving may exceed the month's costs.
 inline double yearTaxSaving(const PlanTaxes& t, int32_t year, double interestPaid,
-                            double propertyTaxPaid, HouseholdTaxReturn& ownerReturn) {
+                            double propertyTaxPaid, OwnerYearTax& owner) {
     if (t.Model == hw::TaxModel::Federal) {
-        ownerReturn = ownerTaxReturn(t, year, propertyTaxPaid);
-        return t.Years[static_cast<std::size_t>(year - 1)].Renter.Tax - ownerReturn.Tax;
+        const PlanTaxYear& y = t.Years[static_cast<std::size_t>(year - 1)];
+        owner = ownerYearTax(y, propertyTaxPaid);
+        return y.Renter.Tax - owner.Tax;
     }
     // Only the part of the home's deductions above what would be deducted anyway saves tax.
     return t.TaxRate *
@@ -77,13 +93,12 @@ struct SaleTaxes {
 };
 
 inline SaleTaxes saleTaxes(const PlanTaxes& t, int32_t year, double proceeds, double purchaseBasis,
-                           double ownerGain, double renterGain,
-                           const HouseholdTaxReturn& ownerReturn) {
+                           double ownerGain, double renterGain, const OwnerYearTax& owner) {
     SaleTaxes s;
     if (t.Model == hw::TaxModel::Federal) {
         const PlanTaxYear& y = t.Years[static_cast<std::size_t>(year - 1)];
         s.HomeGain = std::max(0.0, proceeds - purchaseBasis - y.Table.HomeSaleExclusion);
-        s.OwnerGains = gainsTax(y.Table, ownerReturn.Income, ownerReturn.TaxableIncome,
+        s.OwnerGains = gainsTax(y.Table, y.Owner.Income, owner.TaxableIncome,
                                 std::max(0.0, ownerGain) + s.HomeGain);
         s.RenterGains =
             gainsTax(y.Table, y.Renter.Income, y.Renter.TaxableIncome, std::max(0.0, renterGain));
@@ -98,7 +113,23 @@ inline SaleTaxes saleTaxes(const PlanTaxes& t, int32_t year, double proceeds, do
 }
 
 // Copies the year's returns into its row (Federal model).
-void recordTaxes(const PlanTaxes& t, int32_t year, const HouseholdTaxReturn& ownerReturn,
-                 const SaleTaxes& sale, NetWorthYear& row);
+inline void recordTaxes(const PlanTaxes& t, int32_t year, const OwnerYearTax& owner,
+                        const SaleTaxes& sale, NetWorthYear& row) {
+    const PlanTaxYear& y = t.Years[static_cast<std::size_t>(year - 1)];
+    row.TaxYear = y.Table.Year;
+    row.RenterDeduction = y.Renter.Deduction;
+    row.OwnerDeduction = owner.Deduction;
+    row.RenterItemizes = y.Renter.Itemizes;
+    row.OwnerItemizes = owner.Itemizes;
+    row.RenterTaxableIncome = y.Renter.TaxableIncome;
+    row.OwnerTaxableIncome = owner.TaxableIncome;
+    row.RenterIncomeTax = y.Renter.Tax;
+    row.OwnerIncomeTax = owner.Tax;
+    row.RenterSALT = y.Renter.SaltDeducted;
+    row.OwnerSALT = owner.SaltDeducted;
+    row.DeductibleInterest = y.OwnerDeductibleInterest;
+    row.RenterGainsTax = sale.Renter;
+    row.OwnerGainsTax = sale.Owner;
+}
 
 } // namespace hw::detail
