@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 #include "CsvBatch.h"
-#include "Scenario.h"
+#include "InputText.h"
 
 #include <QDir>
 #include <QStringList>
@@ -69,7 +69,7 @@ void BM_BatchRows(benchmark::State& state) {
     const std::size_t piece = 1 << 20;
     std::string out;
     for (auto _ : state) {
-        hw::cli::CsvBatch batch(hw::cli::resetScenario());
+        hw::cli::CsvBatch batch(hw::defaultScenario());
         for (std::size_t at = 0; at < input.size(); at += piece) {
             out.clear();
             batch.consume(std::string_view(input).substr(at, piece), out);

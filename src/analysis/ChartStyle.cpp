@@ -1,5 +1,6 @@
 #include "ChartStyle.h"
 
+#include "AxisScale.h"
 #include "Contrast.h"
 #include "NetWorthSentences.h"
 
@@ -49,34 +50,19 @@ double Scale::fraction(double value) const {
 Scale niceScale(double low, double high, int ticks) {
     if (!std::isfinite(low) || !std::isfinite(high))
         return {};
+    singleValueBand(low, high);
+    const AxisScale scale = niceAxisScale(low, high, ticks);
+    return {scale.Minimum, scale.Maximum, scale.Step};
+}
+
+void singleValueBand(double& low, double& high) {
     if (low > high)
         std::swap(low, high);
-    // A single value sits in the middle of a band as wide as itself.
     if (low == high) {
         const double half = std::max(std::fabs(high), 1.0) / 2;
         low -= half;
         high += half;
     }
-    const double raw = (high - low) / std::max(ticks, 1);
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = 10 * magnitude;
-    for (double m : {1.0, 2.0, 2.5, 5.0}) {
-        if (m * magnitude >= raw * (1 - 1e-12)) {
-            step = m * magnitude;
-            break;
-        }
-    }
-    Scale scale;
-    scale.Step = step;
-    scale.Minimum = std::floor(low / step * (1 + 1e-12)) * step;
-    scale.Maximum = std::ceil(high / step * (1 - 1e-12)) * step;
-    if (scale.Minimum > low)
-        scale.Minimum -= step;
-    if (scale.Maximum < high)
-        scale.Maximum += step;
-    if (scale.Maximum <= scale.Minimum)
-        scale.Maximum = scale.Minimum + step;
-    return scale;
 }
 
 int stepDecimals(double step) {

@@ -23,7 +23,7 @@ QColor rentingColour();
 QColor towards(const QColor& colour, double t);
 
 // An axis from Minimum to Maximum with a tick every Step (1, 2, 2.5 or 5 times a power of ten),
-// about `ticks` steps, the outer ticks at or just beyond the data.
+// at most `ticks` steps (niceAxisScale()'s), the outer ticks at or just beyond the data.
 struct Scale {
     double Minimum = 0;
     double Maximum = 1;
@@ -34,6 +34,9 @@ struct Scale {
     double fraction(double value) const;
 };
 Scale niceScale(double low, double high, int ticks = 6);
+// Puts low and high in order; a single value then sits in the middle of a band as wide as itself
+// (at least 1), which a chart shows better than niceAxisScale()'s unit scale.
+void singleValueBand(double& low, double& high);
 
 // Decimals that a tick label needs for its step to read exactly (2.5 needs one more).
 int stepDecimals(double step);

@@ -2,9 +2,9 @@
 
 #include "AtomicSave.h"
 #include "ComparisonTable.h"
+#include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MessageBox.h"
-#include "SaveFileQuestion.h"
 #include "ScenarioAdvantageChart.h"
 
 #include <QAction>
@@ -154,7 +154,7 @@ QStringList droppedFiles(const QMimeData* data) {
 bool sameValues(const Scenario& a, const Scenario& b) {
     if (a.IncomeTaxRateText != b.IncomeTaxRateText)
         return false;
-    for (std::size_t k = 0; k < scenarioKeys().size(); ++k) {
+    for (std::size_t k = 0; k < inputCatalogue().size(); ++k) {
         if (!sameScenarioValue(a, b, k))
             return false;
     }
@@ -387,8 +387,8 @@ void CompareScenariosWindow::addFiles(const QStringList& paths) {
         // The simulation's settings play no part here, so only the keys of the table are named.
         QStringList missing;
         for (const QString& key : std::as_const(opened.MissingKeys)) {
-            const int index = findScenarioKey(key);
-            if (index >= 0 && scenarioKeys()[std::size_t(index)].Group != ScenarioGroup::MonteCarlo)
+            const InputInfo* input = findInput(QStringView(key));
+            if (input && input->Group != InputGroup::Simulation)
                 missing << key;
         }
         if (!missing.isEmpty())
@@ -655,9 +655,10 @@ void CompareScenariosWindow::refreshButtons() {
 void CompareScenariosWindow::exportCsv() {
     if (!m_comparison)
         return;
-    QString path = askSaveFileName(
-        this, CsvTitle, QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.csv")),
-        QStringLiteral("CSV files (*.csv)"));
+    QString path =
+        FileQuestion::ask(this, FileQuestion::Mode::Save, CsvTitle,
+                          QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.csv")),
+                          QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -676,9 +677,10 @@ void CompareScenariosWindow::exportCsv() {
 void CompareScenariosWindow::savePdf() {
     if (!m_comparison || !m_pdfWriter)
         return;
-    QString path = askSaveFileName(
-        this, PdfTitle, QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.pdf")),
-        QStringLiteral("PDF files (*.pdf)"));
+    QString path =
+        FileQuestion::ask(this, FileQuestion::Mode::Save, PdfTitle,
+                          QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.pdf")),
+                          QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

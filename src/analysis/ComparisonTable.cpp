@@ -79,7 +79,7 @@ QString taxRateText(const QString& text, const QLocale& locale) {
 }
 
 std::size_t keyIndex(const char* key) {
-    return std::size_t(findScenarioKey(QString::fromLatin1(key)));
+    return std::size_t(inputIndex(QString::fromLatin1(key)));
 }
 
 bool differs(const std::vector<Scenario>& scenarios, const char* key) {

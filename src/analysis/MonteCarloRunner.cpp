@@ -1,6 +1,7 @@
 #include "MonteCarloRunner.h"
 
 #include "MathErrors.h"
+#include "Processors.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -53,14 +54,18 @@ void MonteCarloRunner::start(const RentBuyInputs& inputs, const NetWorthAssumpti
     m_running.push_back({watcher, job});
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { ended(watcher); });
 
-    const int threads = m_threads;
+    // The interface keeps a processor of its own, and the simulation's threads give way to it.
+    const int threads = m_threads > 0 ? m_threads : std::max(1, usableProcessors() - 1);
     watcher->setFuture(QtConcurrent::run(&m_pool, [inputs, assumptions, settings, threads, job] {
         Outcome outcome;
         // A run overtaken while it waited for a thread is not begun at all.
         if (job->cancel.load())
             return outcome;
+        // The pool's threads do nothing else, so they may stay at the lower priority.
+        lowerCurrentThreadPriority();
         MonteCarloControl control;
         control.Threads = threads;
+        control.LowerPriority = true;
         control.Cancel = &job->cancel;
         Job* state = job.get();
         control.Progress = [state](double share) {

@@ -30,7 +30,8 @@ public:
     // Cancels every run and waits for them to stop.
     ~MonteCarloRunner() override;
 
-    // Threads that share a run's paths (0: one per processor).
+    // Threads that share a run's paths (0: one fewer than the processors the process may use,
+    // at least one).
     void setThreads(int threads) { m_threads = threads; }
 
     // Starts a run with these inputs, cancelling the one under way.

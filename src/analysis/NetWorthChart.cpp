@@ -1,5 +1,6 @@
 #include "NetWorthChart.h"
 
+#include "ChartStyle.h"
 #include "NetWorthSentences.h"
 
 #include <QCategoryAxis>
@@ -66,40 +67,23 @@ bool crosses(const QLineF& line, const QRectF& rect) {
 AxisScale niceScale(double low, double high) {
     if (!std::isfinite(low) || !std::isfinite(high))
         return {};
-    if (low > high)
-        std::swap(low, high);
-    // A single value sits in the middle of a band as wide as itself.
-    if (low == high) {
-        const double half = std::max(std::fabs(high), 1.0) / 2;
-        low -= half;
-        high += half;
-    }
+    chart::singleValueBand(low, high);
     // From zero where that costs little room, so the two lines are seen at their true sizes.
     if (low > 0 && low <= 0.4 * high)
         low = 0;
     if (high < 0 && high >= 0.4 * low)
         high = 0;
-    const double raw = (high - low) / 6;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = 10 * magnitude;
-    for (double m : {1.0, 2.0, 2.5, 5.0}) {
-        if (m * magnitude >= raw * (1 - 1e-12)) {
-            step = m * magnitude;
-            break;
-        }
-    }
-    AxisScale scale;
-    scale.Step = step;
-    scale.Minimum = std::floor(low / step) * step;
-    scale.Maximum = std::ceil(high / step) * step;
-    if (scale.Maximum <= scale.Minimum)
-        scale.Maximum = scale.Minimum + step;
+    AxisScale scale = niceAxisScale(low, high, 6);
     // A line that runs along the frame is hard to see: leave a little room beyond the data.
     const double room = 0.02 * (scale.Maximum - scale.Minimum);
-    if (scale.Maximum - high < room && high != 0)
-        scale.Maximum += step;
-    if (low - scale.Minimum < room && low != 0)
-        scale.Minimum -= step;
+    if (scale.Maximum - high < room && high != 0) {
+        scale.Maximum += scale.Step;
+        ++scale.TickCount;
+    }
+    if (low - scale.Minimum < room && low != 0) {
+        scale.Minimum -= scale.Step;
+        ++scale.TickCount;
+    }
     return scale;
 }
 

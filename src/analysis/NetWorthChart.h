@@ -3,6 +3,7 @@
 // Both households' net worth at the end of each year, with the year from which buying stays
 // ahead marked by a dashed line and a labelled point.
 
+#include "AxisScale.h"
 #include "NetWorth.h"
 
 #include <QCategoryAxis>
@@ -19,13 +20,8 @@ class QValueAxis;
 
 namespace hw {
 
-// An axis from Minimum to Maximum with a tick every Step: steps of 1, 2, 2.5 or 5 times a power
-// of ten, about six of them, the outer ticks at or just beyond the data.
-struct AxisScale {
-    double Minimum = 0;
-    double Maximum = 1;
-    double Step = 1;
-};
+// The money axis of the net-worth charts: niceAxisScale() over the data, taken down (or up) to
+// zero where that costs little room, with a step more beyond data that would run along the frame.
 AxisScale niceScale(double low, double high);
 
 // A money axis labelled as the fields write money, one label at each tick of its scale. Every

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "AtomicSave.h"
 #include "ChartView.h"
+#include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
@@ -11,7 +12,6 @@
 #include "NetWorthLedgerCsv.h"
 #include "NetWorthSentences.h"
 #include "NetWorthTableModel.h"
-#include "SaveFileQuestion.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -58,8 +58,9 @@ QString askCsvPath(QWidget* parent, const QString& title, const QString& propose
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    QString path = askSaveFileName(parent, title, QDir(folder).filePath(proposedName),
-                                   QStringLiteral("CSV files (*.csv)"));
+    QString path =
+        FileQuestion::ask(parent, FileQuestion::Mode::Save, title,
+                          QDir(folder).filePath(proposedName), QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())
         return path;
     if (QFileInfo(path).suffix().isEmpty())

@@ -2,15 +2,21 @@
 
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "Version.h"
+
+#include <csignal>
 
 namespace hw {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Hearthwise"));
-    setApplicationVersion(QStringLiteral("4.5.1"));
+    setApplicationVersion(QStringLiteral(HEARTHWISE_VERSION));
     setOrganizationName(QStringLiteral("Velmora Software"));
+    // A file-size limit then fails the write with EFBIG, which the savers report, instead of
+    // ending the program with the save half done and nothing said.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Not the display name: Qt would append that to the title of every other window.
-    MessageBox::setApplicationTitle(QStringLiteral("Hearthwise, 4.5.1"));
+    MessageBox::setApplicationTitle(QStringLiteral("Hearthwise, " HEARTHWISE_VERSION));
 }
 
 void Application::setMainWindow(MainWindow* window) {

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "MainWindow.h"
+#include "Version.h"
 #include "WindowPlacement.h"
 
 #include <cstdio>
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     // ignored.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::fputs("hearthwise 4.5.1\n", stdout);
+            std::fputs("hearthwise " HEARTHWISE_VERSION "\n", stdout);
             return 0;
         }
     }

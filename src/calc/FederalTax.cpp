@@ -4,10 +4,14 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace hw {
 
-FederalTaxYear federalTaxYear(int32_t year, FilingStatus status, double indexationPercent) {
+namespace {
+
+// The year's figures with the table's raised by indexFactor (1 up to the last table's year).
+FederalTaxYear resolveYear(int32_t year, FilingStatus status, double indexFactor) {
     const std::span<const PublishedTaxTable> tables = publishedTaxTables();
     const auto s = static_cast<int32_t>(status);
     if (s < 0 || s >= FilingStatusCount)
@@ -23,9 +27,7 @@ FederalTaxYear federalTaxYear(int32_t year, FilingStatus status, double indexati
     t.Year = year;
     t.TableYear = table.Year;
     t.Status = status;
-    t.IndexFactor = year > table.Year
-                        ? std::pow(1.0 + indexationPercent / 100.0, double(year - table.Year))
-                        : 1.0;
+    t.IndexFactor = year > table.Year ? indexFactor : 1.0;
     for (std::size_t i = 0; i < t.Rates.size(); ++i)
         t.Rates[i] = table.Rates[i] / 100.0;
     t.RateStarts[0] = 0;
@@ -70,6 +72,58 @@ FederalTaxYear federalTaxYear(int32_t year, FilingStatus status, double indexati
     return t;
 }
 
+double indexFactorFor(int32_t year, double indexationPercent) {
+    const int32_t last = publishedTaxTables().back().Year;
+    return year > last ? std::pow(1.0 + indexationPercent / 100.0, double(year - last)) : 1.0;
+}
+
+} // namespace
+
+FederalTaxYear federalTaxYear(int32_t year, FilingStatus status, double indexationPercent) {
+    return resolveYear(year, status, indexFactorFor(year, indexationPercent));
+}
+
+std::vector<FederalTaxYear> federalTaxYears(int32_t firstYear, int32_t count, FilingStatus status,
+                                            double indexationPercent) {
+    std::vector<FederalTaxYear> years;
+    years.reserve(static_cast<std::size_t>(std::max<int32_t>(count, 0)));
+    const int32_t last = publishedTaxTables().back().Year;
+    const double yearly = 1.0 + indexationPercent / 100.0;
+    double factor = indexFactorFor(firstYear, indexationPercent);
+    // A year after the last table whose rules are those of the year before (no rule starts or
+    // ends, and the SALT figures do not grow) is the year before raised once more.
+    const auto sameRulesAsYearBefore = [](int32_t year) {
+        for (const TaxRule& rule : taxRules()) {
+            if (rule.From == year || (rule.To != 0 && rule.To == year - 1))
+                return false;
+            if (rule.Name == TaxRuleName::SaltCapGrowth && year >= rule.From &&
+                (rule.To == 0 || year <= rule.To) && rule.Values != decltype(rule.Values){})
+                return false;
+        }
+        return true;
+    };
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t year = firstYear + i;
+        if (i > 0 && year > last)
+            factor *= yearly;
+        if (i > 0 && year > last + 1 && sameRulesAsYearBefore(year)) {
+            FederalTaxYear& t = years.emplace_back(years.back());
+            t.Year = year;
+            t.IndexFactor = factor;
+            const StatusTable& st =
+                publishedTaxTables().back().Statuses[static_cast<std::size_t>(status)];
+            for (std::size_t k = 0; k < st.RateStarts.size(); ++k)
+                t.RateStarts[k + 1] = st.RateStarts[k] * factor;
+            t.StandardDeduction = st.StandardDeduction * factor;
+            t.GainsMiddleFrom = st.GainsMiddleFrom * factor;
+            t.GainsTopFrom = st.GainsTopFrom * factor;
+        } else {
+            years.push_back(resolveYear(year, status, factor));
+        }
+    }
+    return years;
+}
+
 double marginalRate(const FederalTaxYear& t, double taxableIncome) {
     std::size_t i = 0;
     while (i + 1 < t.Rates.size() && taxableIncome >= t.RateStarts[i + 1])
@@ -93,7 +147,7 @@ double mortgageInterestShare(const FederalTaxYear& t, double averageBalance) {
 }
 
 double deductiblePMI(const FederalTaxYear& t, double income, double pmi) {
-    if (!t.PmiDeductible)
+    if (!t.PmiDeductible || pmi == 0.0)
         return 0.0;
     const double steps = std::ceil(std::max(0.0, income - t.PmiPhaseOutStart) / t.PmiPhaseOutStep);
     return pmi * std::max(0.0, 1.0 - t.PmiPhaseOutCut * steps);

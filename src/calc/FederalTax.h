@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace hw {
 
@@ -47,6 +48,11 @@ struct FederalTaxYear {
 // use its figures times (1 + indexationPercent / 100)^(year - its year). Throws
 // std::invalid_argument for an earlier year or a status outside the enumeration.
 FederalTaxYear federalTaxYear(int32_t year, FilingStatus status, double indexationPercent);
+
+// federalTaxYear() for count consecutive years from firstYear, the indexation compounded from
+// year to year (so equal to it up to rounding in the last bits).
+std::vector<FederalTaxYear> federalTaxYears(int32_t firstYear, int32_t count, FilingStatus status,
+                                            double indexationPercent);
 
 // The tax on ordinary taxable income, bracket by bracket; 0 for taxable income <= 0.
 inline double ordinaryTax(const FederalTaxYear& t, double taxableIncome) {

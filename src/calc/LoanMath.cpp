@@ -8,8 +8,6 @@ namespace hw {
 
 namespace {
 
-constexpr double ExponentCap = 88.0;
-
 double periodsPerYear(int32_t periodType) {
     switch (periodType) {
     case 1:
@@ -39,8 +37,8 @@ double getPower(double Base, double Exponent) {
     if (Base == 0.0)
         return 0.0;
     double x = checked::mul(Exponent, checked::ln(Base));
-    if (x > ExponentCap)
-        x = ExponentCap;
+    if (x > PowerExponentCap)
+        x = PowerExponentCap;
     return std::exp(x); // may underflow to 0, which is not an error
 }
 

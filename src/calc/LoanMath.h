@@ -4,6 +4,9 @@
 
 namespace hw {
 
+// getPower()'s cap on the exponent.
+inline constexpr double PowerExponentCap = 88.0;
+
 // Base raised to Exponent as e^(Exponent·ln Base), the exponent capped at 88 so that a power
 // never overflows; a zero base gives 0 whatever the exponent. A negative base raises EInvalidOp.
 double getPower(double Base, double Exponent);

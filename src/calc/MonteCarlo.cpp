@@ -1,5 +1,7 @@
 #include "MonteCarlo.h"
 
+#include "Processors.h"
+
 #include "NetWorthMethod.h"
 #include "RandomStream.h"
 
@@ -155,9 +157,7 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
     const bool severalPasses = yearsPerPass < years;
     const int64_t batches = (paths + BatchPaths - 1) / BatchPaths;
 
-    int threads = control.Threads > 0
-                      ? control.Threads
-                      : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int threads = control.Threads > 0 ? control.Threads : usableProcessors();
     threads = static_cast<int>(std::clamp<int64_t>(threads, 1, batches));
 
     const auto cancelled = [&control] {
@@ -231,7 +231,11 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
         {
             std::vector<std::jthread> workers;
             for (int t = 1; t < threads; ++t)
-                workers.emplace_back(work, false);
+                workers.emplace_back([&work, &control] {
+                    if (control.LowerPriority)
+                        lowerCurrentThreadPriority();
+                    work(false);
+                });
             try {
                 work(true);
             } catch (...) {
@@ -262,7 +266,11 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
         {
             std::vector<std::jthread> summarizers;
             for (int t = 1; t < threads && t < span; ++t)
-                summarizers.emplace_back(summarize, t);
+                summarizers.emplace_back([&summarize, &control, t] {
+                    if (control.LowerPriority)
+                        lowerCurrentThreadPriority();
+                    summarize(t);
+                });
             summarize(0);
         }
     }

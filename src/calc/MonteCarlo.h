@@ -55,8 +55,12 @@ struct MonteCarloResult {
 };
 
 struct MonteCarloControl {
-    // Threads that share the paths, the calling thread included; 0: one per processor.
+    // Threads that share the paths, the calling thread included; 0: one per processor the
+    // process may use (usableProcessors()).
     int Threads = 1;
+    // The threads the run starts work at a lower priority than the calling thread, so that an
+    // interface sharing the processors stays responsive.
+    bool LowerPriority = false;
     // Called on the calling thread with the share of the work done (0 to 1, never falling),
     // after each batch of paths that thread finishes and once more with 1 at the end.
     std::function<void(double)> Progress;

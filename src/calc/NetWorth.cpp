@@ -5,9 +5,12 @@
 #include "NetWorthMethod.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace hw {
@@ -83,6 +86,53 @@ std::vector<NetWorthYear> yearsOf(const detail::NetWorthPlan& plan) {
         plan, [&years](const NetWorthYear& y) { years.push_back(y); }, detail::IgnoreMonths{});
     return years;
 }
+
+bool sameBits(double a, double b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// CalcBalanceAfterPaymentNumber(k, ...) with the same closed form and the same rounding, so every
+// balance keeps its last bit (the ledger and the JSON output show them in full), but with the
+// logarithm, the payment's quotient and the error checks worked out once: only the power is left
+// per month.
+class ClosedFormBalance {
+public:
+    ClosedFormBalance(double principal, double annualRate, double payment)
+        : m_principal(principal), m_annualRate(annualRate), m_payment(payment) {
+        const double r = checked::div(annualRate, 1200.0);
+        const double base = r == 0.0 ? 0.0 : checked::add(1.0, r);
+        // No interest, or a zero base whose power getPower() takes as 0: the classic function.
+        m_classic = base == 0.0;
+        if (!m_classic) {
+            m_logBase = checked::ln(base);
+            m_quotient = checked::div(payment, r);
+        }
+    }
+
+    double after(int32_t paymentNumber) const {
+        if (m_classic) [[unlikely]]
+            return CalcBalanceAfterPaymentNumber(paymentNumber, m_principal, m_annualRate,
+                                                 m_payment);
+        double x = static_cast<double>(paymentNumber) * m_logBase;
+        if (x > PowerExponentCap)
+            x = PowerExponentCap;
+        const double power = std::exp(x);
+        const double balance = power * m_principal - (power - 1.0) * m_quotient;
+        // The operands are finite, so only an overflow can leave a product or the difference
+        // infinite, and an infinite one leaves the result infinite or NaN.
+        if (!std::isfinite(balance)) [[unlikely]]
+            throw EOverflow();
+        return balance;
+    }
+
+private:
+    double m_principal;
+    double m_annualRate;
+    double m_payment;
+    bool m_classic = true;
+    double m_logBase = 0;
+    double m_quotient = 0;
+};
 
 } // namespace
 
@@ -212,12 +262,13 @@ void requireValid(const RentBuyInputs& inputs, const NetWorthAssumptions& assump
         throw std::invalid_argument(problems.front().Reason);
 }
 
-NetWorthPlan makePlan(const RentBuyInputs& in, const NetWorthAssumptions& a, int32_t years) {
+std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetWorthAssumptions& a,
+                                             int32_t years) {
     using namespace checked;
-    NetWorthPlan p;
-    p.Years = years;
+    auto loan = std::make_shared<NetWorthLoan>();
+    NetWorthLoan& p = *loan;
+    p.Years = std::max<int32_t>(years, 0);
     p.TermMonths = months(in.TermInYears);
-    p.Price = in.PurchasePrice;
     // The loan as the classic comparison computes it, so both windows show the same payment.
     p.DownPayment = mul(div(in.DownPaymentPercentage, 100.0), in.PurchasePrice);
     p.Borrowed = sub(in.PurchasePrice, p.DownPayment);
@@ -225,21 +276,21 @@ NetWorthPlan makePlan(const RentBuyInputs& in, const NetWorthAssumptions& a, int
 
     // B(k) for k below both the number of payments and the horizon's last month; later
     // balances are 0 or never needed.
-    const int64_t horizonMonths = int64_t{12} * std::max<int32_t>(years, 0);
-    std::vector<double> balances(
-        static_cast<std::size_t>(std::clamp<int64_t>(p.TermMonths, 0, horizonMonths + 1)));
-    for (std::size_t k = 0; k < balances.size(); ++k)
-        balances[k] = CalcBalanceAfterPaymentNumber(static_cast<int32_t>(k), p.Borrowed,
-                                                    in.InterestRate, p.Payment);
-    const auto balanceAfter = [&balances](int64_t k) {
-        return static_cast<std::size_t>(k) < balances.size() ? balances[std::size_t(k)] : 0.0;
+    const int64_t horizonMonths = int64_t{12} * p.Years;
+    const int64_t balanceCount = std::clamp<int64_t>(p.TermMonths, 0, horizonMonths + 1);
+    // Made only when there is a balance to work out, so that its checks raise nothing otherwise.
+    std::optional<ClosedFormBalance> closedForm;
+    if (balanceCount > 0)
+        closedForm.emplace(p.Borrowed, in.InterestRate, p.Payment);
+    const auto balanceAfter = [&](int64_t k) {
+        return k < balanceCount ? closedForm->after(static_cast<int32_t>(k)) : 0.0;
     };
     const double monthlyPMI = a.PMIRate / 100.0 * p.Borrowed / 12.0;
     const double pmiThreshold = 0.8 * in.PurchasePrice;
-    p.Loan.resize(static_cast<std::size_t>(horizonMonths));
+    p.Months.resize(static_cast<std::size_t>(horizonMonths));
+    double before = balanceAfter(0);
     for (int64_t m = 1; m <= horizonMonths; ++m) {
-        LoanMonth& l = p.Loan[static_cast<std::size_t>(m - 1)];
-        const double before = balanceAfter(m - 1);
+        LoanMonth& l = p.Months[static_cast<std::size_t>(m - 1)];
         l.Balance = balanceAfter(m);
         if (m <= p.TermMonths) {
             l.Payment = p.Payment;
@@ -247,7 +298,47 @@ NetWorthPlan makePlan(const RentBuyInputs& in, const NetWorthAssumptions& a, int
             l.Interest = l.Payment - l.Principal;
         }
         l.PMI = before > pmiThreshold ? monthlyPMI : 0.0;
+        before = l.Balance;
     }
+
+    // The months by year, for runs that do not list them.
+    p.ByYear.resize(static_cast<std::size_t>(p.Years));
+    p.Stretches.reserve(std::size_t{3} * p.ByYear.size());
+    for (std::size_t y = 0; y < p.ByYear.size(); ++y) {
+        const LoanMonth* month = p.Months.data() + 12 * y;
+        LoanYear& ly = p.ByYear[y];
+        for (int k = 0; k < 12; ++k)
+            ly.Interest += month[k].Interest;
+        ly.FirstStretch = static_cast<int32_t>(p.Stretches.size());
+        for (int k = 0; k < 11; ++k) {
+            const LoanMonth& l = month[k];
+            if (k > 0 && sameBits(l.Payment, p.Stretches.back().Payment) &&
+                sameBits(l.PMI, p.Stretches.back().PMI)) {
+                ++p.Stretches.back().Months;
+                continue;
+            }
+            p.Stretches.push_back({1, l.Payment, l.PMI});
+        }
+        ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
+        ly.LastPayment = month[11].Payment;
+        ly.LastPMI = month[11].PMI;
+    }
+    return loan;
+}
+
+NetWorthPlan makePlan(const RentBuyInputs& in, const NetWorthAssumptions& a, int32_t years) {
+    return makePlan(makeLoan(in, a, years), in, a, years);
+}
+
+NetWorthPlan makePlan(std::shared_ptr<const NetWorthLoan> loan, const RentBuyInputs& in,
+                      const NetWorthAssumptions& a, int32_t years) {
+    NetWorthPlan p;
+    p.Years = years;
+    p.Price = in.PurchasePrice;
+    p.DownPayment = loan->DownPayment;
+    p.Borrowed = loan->Borrowed;
+    p.Payment = loan->Payment;
+    p.Loan = std::move(loan);
 
     p.StartRent = in.CurrentRent;
     p.RentGrowth = 1.0 + in.AnnualRentIncrease / 100.0;
@@ -257,11 +348,17 @@ NetWorthPlan makePlan(const RentBuyInputs& in, const NetWorthAssumptions& a, int
     p.MaintenanceRate = a.Maintenance / 100.0;
     p.MonthlyInsurance = in.AnnualHomeownersInsurance / 12.0;
     p.MonthlyHOA = a.MonthlyHOA;
+    p.TaxRate = in.IncomeTaxRate / 100.0;
+    p.StandardDeduction = a.StandardDeduction;
+    p.OtherDeductions = a.OtherDeductions;
+    p.DeductionWithoutHome = std::max(a.StandardDeduction, a.OtherDeductions);
     p.MonthlyRentersInsurance = a.RentersInsurance / 12.0;
     p.SaleFactor = 1.0 - a.SellingCosts / 100.0;
     p.PurchaseBasis = in.PurchasePrice * (1.0 + a.BuyingCosts / 100.0);
+    p.HomeSaleExclusion = a.HomeSaleExclusion;
+    p.GainsTaxRate = a.CapitalGainsTaxRate / 100.0;
     p.StartPortfolio = p.DownPayment + a.BuyingCosts / 100.0 * in.PurchasePrice;
-    planTaxes(p, in, a);
+    planFederalTaxes(p, a);
     return p;
 }
 
@@ -302,16 +399,37 @@ std::optional<double> breakEvenRent(const NetWorthPlan& plan) {
         advantageAbove = advantage(above);
     }
 
+    // The advantage is piecewise linear in the rent and does not fall as the rent rises, so the
+    // cent where it turns from behind to level or ahead is one and the same however it is
+    // bracketed. A secant step finds it at once within one linear piece; the cent below the step
+    // is tried with the cent above it so that a good step closes the bracket; a step that does
+    // not at least halve the bracket is followed by a bisection.
+    bool bisectNext = false;
     while (above - below > 1) {
-        const int64_t middle = below + (above - below) / 2;
-        const double a = advantage(middle);
-        if (a < 0) {
-            below = middle;
-            advantageBelow = a;
-        } else {
-            above = middle;
-            advantageAbove = a;
+        const int64_t width = above - below;
+        int64_t probe = below + width / 2;
+        if (!bisectNext) {
+            const double share = advantageBelow / (advantageBelow - advantageAbove);
+            const double step = std::floor(share * static_cast<double>(width));
+            probe = below + std::clamp<int64_t>(static_cast<int64_t>(step), 1, width - 1);
         }
+        const auto tryCent = [&](int64_t cents) {
+            const double a = advantage(cents);
+            if (a < 0) {
+                below = cents;
+                advantageBelow = a;
+            } else {
+                above = cents;
+                advantageAbove = a;
+            }
+        };
+        tryCent(probe);
+        if (!bisectNext) {
+            const int64_t across = probe == below ? probe + 1 : probe - 1;
+            if (across > below && across < above)
+                tryCent(across);
+        }
+        bisectNext = !bisectNext && 2 * (above - below) > width;
     }
     // The advantage is linear within the cent (or nearly so); place the zero there and round.
     const double fraction = advantageBelow / (advantageBelow - advantageAbove);

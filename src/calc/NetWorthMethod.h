@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -30,16 +31,47 @@ struct LoanMonth {
     double Balance = 0; // after this month's payment
 };
 
-struct NetWorthPlan {
-    int32_t Years = 0;      // the horizon n
+// Consecutive months of one year whose loan part costs the same (a payment and mortgage
+// insurance, bit for bit), so a run that does not list the months works them out once.
+struct LoanStretch {
+    int32_t Months = 0;
+    double Payment = 0;
+    double PMI = 0;
+};
+
+// One year of the loan as runYear() needs it when the months are not listed.
+struct LoanYear {
+    double Interest = 0;      // the 12 months' interest, summed in order
+    int32_t FirstStretch = 0; // months 1..11 are Stretches[First .. First + Count)
+    int32_t StretchCount = 0;
+    double LastPayment = 0; // month 12, which also takes the year's tax saving
+    double LastPMI = 0;
+};
+
+// The loan month by month over a horizon, which depends only on the price, the down payment,
+// the term, the interest rate and the mortgage insurance: runs that change other inputs share it.
+struct NetWorthLoan {
+    int32_t Years = 0;      // the horizon it covers
     int32_t TermMonths = 0; // 12 * TermInYears: payments are made in months 1..TermMonths
-    double Price = 0;
     double DownPayment = 0;
     double Borrowed = 0;
     double Payment = 0;
     // Months 1..12 * Years at index month - 1. Balances come from the classic closed form while
     // payments remain, and are 0 once the loan is repaid.
-    std::vector<LoanMonth> Loan;
+    std::vector<LoanMonth> Months;
+    std::vector<LoanYear> ByYear; // the same months by year, index year - 1
+    std::vector<LoanStretch> Stretches;
+};
+
+// A figure added here that one of the bridge's factors covers needs its off value in
+// switchFactors() (NetWorthBridge.cpp).
+struct NetWorthPlan {
+    int32_t Years = 0; // the horizon n, at most Loan->Years
+    std::shared_ptr<const NetWorthLoan> Loan;
+    double Price = 0;
+    double DownPayment = 0;
+    double Borrowed = 0;
+    double Payment = 0;
 
     double StartRent = 0;
     double RentGrowth = 1;      // 1 + AnnualRentIncrease / 100
@@ -49,17 +81,32 @@ struct NetWorthPlan {
     double MaintenanceRate = 0; // likewise
     double MonthlyInsurance = 0;
     double MonthlyHOA = 0;
+    double TaxRate = 0;
+    double StandardDeduction = 0;
+    double OtherDeductions = 0;
+    double DeductionWithoutHome = 0; // what the household deducts anyway
     double MonthlyRentersInsurance = 0;
-    double SaleFactor = 1;     // share of the sale price that the seller keeps
-    double PurchaseBasis = 0;  // price plus closing costs
+    double SaleFactor = 1;    // share of the sale price that the seller keeps
+    double PurchaseBasis = 0; // price plus closing costs
+    double HomeSaleExclusion = 0;
+    double GainsTaxRate = 0;
     double StartPortfolio = 0; // the renter's: the down payment and closing costs kept
-    PlanTaxes Taxes;           // income tax and tax on gains, by the model chosen
+    PlanTaxes Taxes;           // the Federal model's returns; the figures above are the Simple's
 };
 
 // The plan for a run over years years; the inputs are assumed valid (validateNetWorth()), except
 // that years may differ from YearsUntilSell. Raises the classic loan functions' EMathError.
 NetWorthPlan makePlan(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions,
                       int32_t years);
+
+// The loan part of makePlan(), over years years.
+std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& inputs,
+                                             const NetWorthAssumptions& assumptions, int32_t years);
+
+// makePlan() with a loan already made by makeLoan() from the same price, down payment, term,
+// interest rate and mortgage insurance rate over at least years years.
+NetWorthPlan makePlan(std::shared_ptr<const NetWorthLoan> loan, const RentBuyInputs& inputs,
+                      const NetWorthAssumptions& assumptions, int32_t years);
 
 // The monthly factor by which invested money grows at a yearly return in percent.
 inline double monthlyGrowth(double returnPercent) {
@@ -84,6 +131,39 @@ inline NetWorthState startState(const NetWorthPlan& plan) {
     return s;
 }
 
+// The income tax that owning saves in a year, from the year's interest and property tax; the
+// saving may exceed the month's costs. Simple: only the part of the home's deductions above what
+// would be deducted anyway saves tax, at the one rate. Federal: the renter's tax less the
+// owner's, whose return is left in owner (also for the tax on gains).
+inline double yearTaxSaving(const NetWorthPlan& p, int32_t year, double interestPaid,
+                            double propertyTaxPaid, OwnerYearTax& owner) {
+    if (p.Taxes.federal()) {
+        const auto i = static_cast<std::size_t>(year - 1);
+        const PlanTaxYear& y = p.Taxes.Years[i];
+        owner = ownerYearTax(p.Taxes.Tables[i], y, propertyTaxPaid);
+        if (p.Taxes.FederalIncomeTax)
+            return y.Renter.Tax - owner.Tax;
+    }
+    return p.TaxRate *
+           (std::max(p.StandardDeduction, interestPaid + propertyTaxPaid + p.OtherDeductions) -
+            p.DeductionWithoutHome);
+}
+
+// The tax on the gains if everything were sold at the year's end.
+inline SaleTaxes saleTaxes(const NetWorthPlan& p, int32_t year, double proceeds, double ownerGain,
+                           double renterGain, const OwnerYearTax& owner) {
+    if (p.Taxes.FederalGainsTax) {
+        const auto i = static_cast<std::size_t>(year - 1);
+        return federalSaleTaxes(p.Taxes.Tables[i], p.Taxes.Years[i], proceeds, p.PurchaseBasis,
+                                ownerGain, renterGain, owner);
+    }
+    SaleTaxes s;
+    s.Home = p.GainsTaxRate * std::max(0.0, proceeds - p.PurchaseBasis - p.HomeSaleExclusion);
+    s.Owner = p.GainsTaxRate * std::max(0.0, ownerGain);
+    s.Renter = p.GainsTaxRate * std::max(0.0, renterGain);
+    return s;
+}
+
 // Pass as the month visitor when the months are not wanted; the compiler then drops them.
 struct IgnoreMonths {};
 
@@ -91,6 +171,33 @@ struct IgnoreMonths {};
     if (std::isnan(value))
         throw EInvalidOp();
     throw EOverflow();
+}
+
+// `months` months of growth, each followed by investing the difference of the outlays on the
+// side that pays less, as the month loop of runYear() does it.
+inline void investMonths(NetWorthState& s, double growth, double difference, int32_t months) {
+    if (difference > 0) {
+        if (s.OwnerPortfolio == 0 && growth >= 0 && std::isfinite(growth)) {
+            // Growing nothing by a finite factor leaves nothing, of the same sign.
+            for (int32_t m = 0; m < months; ++m) {
+                s.RenterPortfolio = s.RenterPortfolio * growth + difference;
+                s.RenterPaidIn += difference;
+            }
+            return;
+        }
+        for (int32_t m = 0; m < months; ++m) {
+            s.OwnerPortfolio *= growth;
+            s.RenterPortfolio = s.RenterPortfolio * growth + difference;
+            s.RenterPaidIn += difference;
+        }
+        return;
+    }
+    const double intoOwner = 0.0 - difference;
+    for (int32_t m = 0; m < months; ++m) {
+        s.OwnerPortfolio = s.OwnerPortfolio * growth + intoOwner;
+        s.RenterPortfolio *= growth;
+        s.OwnerPaidIn += intoOwner;
+    }
 }
 
 // Runs year `year` (1-based; the state must hold the end of the year before) at a yearly home
@@ -106,72 +213,90 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     const int32_t monthsBefore = 12 * (year - 1);
     if (year < 1 || year > p.Years) [[unlikely]]
         throw std::out_of_range("A year outside the plan's horizon");
-    const LoanMonth* loan = p.Loan.data() + monthsBefore;
+    const LoanMonth* loan = p.Loan->Months.data() + monthsBefore;
 
     double interestPaid = 0;
     double propertyTaxPaid = 0;
     double taxSaving = 0;
     OwnerYearTax ownerTax;
-    for (int32_t k = 1; k <= 12; ++k) {
-        const LoanMonth& l = loan[k - 1];
-        double ownerOutlay =
-            l.Payment + propertyTax + maintenance + p.MonthlyInsurance + p.MonthlyHOA + l.PMI;
-        interestPaid += l.Interest;
-        propertyTaxPaid += propertyTax;
-        if (k == 12) {
-            taxSaving = yearTaxSaving(p.Taxes, year, interestPaid, propertyTaxPaid, ownerTax);
-            ownerOutlay -= taxSaving;
+    if constexpr (std::is_same_v<std::decay_t<OnMonth>, IgnoreMonths>) {
+        // The same operations as the month loop below, in the same order, with what is equal
+        // from month to month worked out once.
+        const LoanYear& ly = p.Loan->ByYear[static_cast<std::size_t>(year - 1)];
+        interestPaid = ly.Interest;
+        for (int32_t k = 1; k <= 12; ++k)
+            propertyTaxPaid += propertyTax;
+        const LoanStretch* stretch = p.Loan->Stretches.data() + ly.FirstStretch;
+        for (int32_t i = 0; i < ly.StretchCount; ++i) {
+            const LoanStretch& st = stretch[i];
+            const double ownerOutlay =
+                st.Payment + propertyTax + maintenance + p.MonthlyInsurance + p.MonthlyHOA + st.PMI;
+            investMonths(s, growth, ownerOutlay - renterOutlay, st.Months);
         }
+        taxSaving = yearTaxSaving(p, year, interestPaid, propertyTaxPaid, ownerTax);
+        const double lastOutlay = ly.LastPayment + propertyTax + maintenance + p.MonthlyInsurance +
+                                  p.MonthlyHOA + ly.LastPMI - taxSaving;
+        investMonths(s, growth, lastOutlay - renterOutlay, 1);
+    } else
+        for (int32_t k = 1; k <= 12; ++k) {
+            const LoanMonth& l = loan[k - 1];
+            double ownerOutlay =
+                l.Payment + propertyTax + maintenance + p.MonthlyInsurance + p.MonthlyHOA + l.PMI;
+            interestPaid += l.Interest;
+            propertyTaxPaid += propertyTax;
+            if (k == 12) {
+                taxSaving = yearTaxSaving(p, year, interestPaid, propertyTaxPaid, ownerTax);
+                ownerOutlay -= taxSaving;
+            }
 
-        s.OwnerPortfolio *= growth;
-        s.RenterPortfolio *= growth;
-        const double difference = ownerOutlay - renterOutlay;
-        double intoOwner = 0;
-        double intoRenter = 0;
-        if (difference > 0) {
-            intoRenter = difference;
-            s.RenterPortfolio += intoRenter;
-            s.RenterPaidIn += intoRenter;
-        } else {
-            intoOwner = 0.0 - difference; // never -0 in the ledger
-            s.OwnerPortfolio += intoOwner;
-            s.OwnerPaidIn += intoOwner;
-        }
+            s.OwnerPortfolio *= growth;
+            s.RenterPortfolio *= growth;
+            const double difference = ownerOutlay - renterOutlay;
+            double intoOwner = 0;
+            double intoRenter = 0;
+            if (difference > 0) {
+                intoRenter = difference;
+                s.RenterPortfolio += intoRenter;
+                s.RenterPaidIn += intoRenter;
+            } else {
+                intoOwner = 0.0 - difference; // never -0 in the ledger
+                s.OwnerPortfolio += intoOwner;
+                s.OwnerPaidIn += intoOwner;
+            }
 
-        if constexpr (!std::is_same_v<std::decay_t<OnMonth>, IgnoreMonths>) {
-            NetWorthMonth month;
-            month.Year = year;
-            month.Month = k;
-            month.MonthNumber = monthsBefore + k;
-            month.Rent = s.Rent;
-            month.MortgagePayment = l.Payment;
-            month.Interest = l.Interest;
-            month.Principal = l.Principal;
-            month.PMI = l.PMI;
-            month.PropertyTax = propertyTax;
-            month.Maintenance = maintenance;
-            month.HomeownersInsurance = p.MonthlyInsurance;
-            month.RentersInsurance = p.MonthlyRentersInsurance;
-            month.HOAFees = p.MonthlyHOA;
-            month.TaxSaving = k == 12 ? taxSaving : 0.0;
-            month.OwnerOutlay = ownerOutlay;
-            month.RenterOutlay = renterOutlay;
-            month.PaidIntoOwnerPortfolio = intoOwner;
-            month.PaidIntoRenterPortfolio = intoRenter;
-            month.Balance = l.Balance;
-            month.OwnerPortfolio = s.OwnerPortfolio;
-            month.RenterPortfolio = s.RenterPortfolio;
-            onMonth(month);
+            if constexpr (!std::is_same_v<std::decay_t<OnMonth>, IgnoreMonths>) {
+                NetWorthMonth month;
+                month.Year = year;
+                month.Month = k;
+                month.MonthNumber = monthsBefore + k;
+                month.Rent = s.Rent;
+                month.MortgagePayment = l.Payment;
+                month.Interest = l.Interest;
+                month.Principal = l.Principal;
+                month.PMI = l.PMI;
+                month.PropertyTax = propertyTax;
+                month.Maintenance = maintenance;
+                month.HomeownersInsurance = p.MonthlyInsurance;
+                month.RentersInsurance = p.MonthlyRentersInsurance;
+                month.HOAFees = p.MonthlyHOA;
+                month.TaxSaving = k == 12 ? taxSaving : 0.0;
+                month.OwnerOutlay = ownerOutlay;
+                month.RenterOutlay = renterOutlay;
+                month.PaidIntoOwnerPortfolio = intoOwner;
+                month.PaidIntoRenterPortfolio = intoRenter;
+                month.Balance = l.Balance;
+                month.OwnerPortfolio = s.OwnerPortfolio;
+                month.RenterPortfolio = s.RenterPortfolio;
+                onMonth(month);
+            }
         }
-    }
 
     s.HomeValue = s.HomeValue * (1.0 + appreciationPercent / 100.0);
     s.Rent = s.Rent * p.RentGrowth;
 
     const double proceeds = s.HomeValue * p.SaleFactor;
-    const SaleTaxes sale =
-        saleTaxes(p.Taxes, year, proceeds, p.PurchaseBasis, s.OwnerPortfolio - s.OwnerPaidIn,
-                  s.RenterPortfolio - s.RenterPaidIn, ownerTax);
+    const SaleTaxes sale = saleTaxes(p, year, proceeds, s.OwnerPortfolio - s.OwnerPaidIn,
+                                     s.RenterPortfolio - s.RenterPaidIn, ownerTax);
 
     NetWorthYear row;
     row.Year = year;
@@ -185,7 +310,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     row.RenterPortfolio = s.RenterPortfolio;
     row.NetWorthBuy = proceeds - balance - sale.Home + s.OwnerPortfolio - sale.Owner;
     row.NetWorthRent = s.RenterPortfolio - sale.Renter;
-    if (p.Taxes.Model == hw::TaxModel::Federal)
+    if (p.Taxes.federal())
         recordTaxes(p.Taxes, year, ownerTax, sale, row);
     if (!std::isfinite(row.NetWorthBuy)) [[unlikely]]
         throwNotFinite(row.NetWorthBuy);

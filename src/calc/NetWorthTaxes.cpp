@@ -6,52 +6,55 @@
 
 namespace hw::detail {
 
-void planTaxes(NetWorthPlan& p, const RentBuyInputs& in, const NetWorthAssumptions& a) {
+void planFederalTaxes(NetWorthPlan& p, const NetWorthAssumptions& a) {
     PlanTaxes& t = p.Taxes;
-    t.Model = a.TaxModel;
-    t.TaxRate = in.IncomeTaxRate / 100.0;
-    t.StandardDeduction = a.StandardDeduction;
-    t.OtherDeductions = a.OtherDeductions;
-    t.DeductionWithoutHome = std::max(a.StandardDeduction, a.OtherDeductions);
-    t.HomeSaleExclusion = a.HomeSaleExclusion;
-    t.GainsTaxRate = a.CapitalGainsTaxRate / 100.0;
+    t.FederalIncomeTax = a.TaxModel == hw::TaxModel::Federal;
+    t.FederalGainsTax = t.FederalIncomeTax;
     t.Years.clear();
-    if (a.TaxModel != hw::TaxModel::Federal)
+    if (!t.federal())
         return;
 
-    t.Years.resize(static_cast<std::size_t>(std::max<int32_t>(p.Years, 0)));
+    t.Tables = federalTaxYears(a.FirstTaxYear, p.Years, a.FilingStatus, a.TaxIndexation);
+    t.Years.resize(t.Tables.size());
     const double incomeGrowth = 1.0 + a.IncomeGrowth / 100.0;
-    double startBalance = p.TermMonths > 0 ? p.Borrowed : 0.0;
+    // Compounded from year to year: the same as HouseholdIncome x growth^(year - 1) but for
+    // rounding in the last bits.
+    double income = a.HouseholdIncome;
+    const NetWorthLoan& loan = *p.Loan;
+    double startBalance = loan.TermMonths > 0 ? loan.Borrowed : 0.0;
     for (int32_t y = 1; y <= p.Years; ++y) {
-        PlanTaxYear& year = t.Years[static_cast<std::size_t>(y - 1)];
-        year.Table = federalTaxYear(a.FirstTaxYear + y - 1, a.FilingStatus, a.TaxIndexation);
-        const double income = a.HouseholdIncome * std::pow(incomeGrowth, double(y - 1));
-        const double stateTax = income * a.StateIncomeTaxRate / 100.0;
-        // Summed in the order runYear() sums the year's interest, so both agree to the bit.
-        const LoanMonth* months = p.Loan.data() + std::size_t(12) * std::size_t(y - 1);
-        double interest = 0;
+        const auto i = static_cast<std::size_t>(y - 1);
+        const FederalTaxYear& table = t.Tables[i];
+        PlanTaxYear& year = t.Years[i];
+        if (y > 1)
+            income *= incomeGrowth;
+        const double interest = loan.ByYear[i].Interest;
+        const LoanMonth* months = loan.Months.data() + 12 * i;
         double pmi = 0;
-        for (int k = 0; k < 12; ++k) {
-            interest += months[k].Interest;
+        for (int k = 0; k < 12; ++k)
             pmi += months[k].PMI;
-        }
         const double endBalance = months[11].Balance;
 
-        HouseholdTaxInput renter;
-        renter.Income = income;
-        renter.StateIncomeTax = stateTax;
-        renter.OtherDeductions = a.OtherDeductions;
-        year.Renter = householdTaxReturn(year.Table, renter);
+        HouseholdTaxInput& owner = year.Owner;
+        owner.Income = income;
+        owner.StateIncomeTax = income * a.StateIncomeTaxRate / 100.0;
+        owner.OtherDeductions = a.OtherDeductions;
+        const HouseholdTaxReturn renter = householdTaxReturn(table, owner);
+        year.Renter.SaltDeducted = renter.SaltDeducted;
+        year.Renter.Deduction = renter.Deduction;
+        year.Renter.TaxableIncome = renter.TaxableIncome;
+        year.Renter.Tax = renter.Tax;
+        year.Renter.Itemizes = renter.Itemizes;
+        year.SaltCap = renter.SaltCap;
 
-        year.Owner = renter;
-        year.Owner.MortgageInterest = interest;
-        year.Owner.AverageBalance = (startBalance + endBalance) / 2.0;
-        year.Owner.PMI = pmi;
+        owner.MortgageInterest = interest;
+        owner.AverageBalance = (startBalance + endBalance) / 2.0;
+        owner.PMI = pmi;
         year.OwnerDeductibleInterest =
-            interest * mortgageInterestShare(year.Table, year.Owner.AverageBalance);
+            interest * mortgageInterestShare(table, owner.AverageBalance);
         // Added as householdTaxReturn() adds them, so that both give the same bits.
-        year.OwnerItemizedBesideSalt = year.OwnerDeductibleInterest +
-                                       deductiblePMI(year.Table, income, pmi) + a.OtherDeductions;
+        year.OwnerItemizedBesideSalt =
+            year.OwnerDeductibleInterest + deductiblePMI(table, income, pmi) + a.OtherDeductions;
         startBalance = endBalance;
     }
 }

@@ -1,24 +1,15 @@
 #pragma once
 
-// Numbers as hearthwise-calc and the monthly ledger write them: the fewest significant digits that
-// read back as the same double, written out as a plain decimal, never with an exponent (200000,
-// 0.1, 0.0000001). Spreadsheets and people read these without surprise, and they stay exact.
+// Numbers as hearthwise-calc, the monthly ledger and scenario files write them: the fewest
+// significant digits that read back as the same double, written out as a plain decimal, never with
+// an exponent (200000, 0.1, 0.0000001). Spreadsheets and people read these without surprise, and
+// they stay exact. Beyond 2^53 the digits are still the shortest, padded with zeros (1e23 is
+// 100000000000000000000000), not the double's exact binary value.
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 namespace hw {
-
-// significand × 10^exponent, the significand without trailing zeros.
-struct Decimal {
-    uint64_t significand = 0;
-    int32_t exponent = 0;
-};
-
-// The shortest decimal that reads back as `value` (positive and finite); of several that short,
-// the nearest to it, a tie going to the even significand.
-Decimal shortestDecimal(double value);
 
 // The longest text writePlainDecimal() writes: a minus sign, "0." and the 324 places down to the
 // smallest subnormal's 10^-324.

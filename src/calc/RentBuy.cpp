@@ -165,12 +165,7 @@ const RentBuyResults& RentBuyComparison::compareCosts() {
 }
 
 const RentBuyResults& RentBuyComparison::run(const RentBuyInputs& in) {
-    financePurchase(in.CurrentRent, in.AnnualRentIncrease, in.PurchasePrice,
-                    in.DownPaymentPercentage);
-    computeMonthlyPayment(in.TermInYears, in.InterestRate);
-    setHoldingPeriod(in.YearsUntilSell, in.HomeAppreciationPercentage, in.PropertyTaxRate,
-                     in.AnnualHomeownersInsurance, in.IncomeTaxRate);
-    return compareCosts();
+    return runStages(in, [&in] { return in.IncomeTaxRate; });
 }
 
 RentBuyResults compareRentBuy(const RentBuyInputs& in) {

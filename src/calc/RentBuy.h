@@ -89,6 +89,20 @@ public:
 
     // All stages at once.
     const RentBuyResults& run(const RentBuyInputs& in);
+    // All stages, the income-tax rate taken from incomeTaxRate() just before the holding period,
+    // where the window converts the text of its tax-rate box; in.IncomeTaxRate is not used. A
+    // conversion that throws (EConvertError) then leaves the stages before it in results(), as
+    // a math error of any stage does.
+    template <typename TaxRate>
+    const RentBuyResults& runStages(const RentBuyInputs& in, TaxRate&& incomeTaxRate) {
+        financePurchase(in.CurrentRent, in.AnnualRentIncrease, in.PurchasePrice,
+                        in.DownPaymentPercentage);
+        computeMonthlyPayment(in.TermInYears, in.InterestRate);
+        const double taxRate = incomeTaxRate();
+        setHoldingPeriod(in.YearsUntilSell, in.HomeAppreciationPercentage, in.PropertyTaxRate,
+                         in.AnnualHomeownersInsurance, taxRate);
+        return compareCosts();
+    }
 
     const RentBuyResults& results() const { return r_; }
     const RentBuyInputs& inputs() const { return in_; }

@@ -1,10 +1,12 @@
 #include "Sensitivity.h"
 
 #include "NetWorthMethod.h"
+#include "Processors.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <thread>
 
 namespace hw {
@@ -18,9 +20,30 @@ double keptAboveTotalLoss(double returnPercent) {
     return returnPercent <= -100.0 ? LowestReturn : returnPercent;
 }
 
+using Loan = std::shared_ptr<const detail::NetWorthLoan>;
+
+// The loan every run of the sensitivity shares unless it changes the loan itself: long enough for
+// the tornado's longer horizon and for MinimumYears (a loan's months do not depend on how many
+// of them are worked out).
+Loan sharedLoan(const RentBuyInputs& in, const NetWorthAssumptions& a) {
+    return detail::makeLoan(in, a, std::max(in.YearsUntilSell + 3, MinimumYearsHorizon));
+}
+
 double advantageWith(const RentBuyInputs& in, const NetWorthAssumptions& a) {
     const detail::NetWorthPlan plan = detail::makePlan(in, a, in.YearsUntilSell);
     return detail::advantageAtHorizon(plan, plan.StartRent);
+}
+
+// The same with the loan of the unchanged inputs, for inputs that leave the loan as it is.
+double advantageWith(const Loan& loan, const RentBuyInputs& in, const NetWorthAssumptions& a) {
+    const detail::NetWorthPlan plan = detail::makePlan(loan, in, a, in.YearsUntilSell);
+    return detail::advantageAtHorizon(plan, plan.StartRent);
+}
+
+// Whether an input is one the loan is made from.
+bool changesTheLoan(double RentBuyInputs::*member) {
+    return member == &RentBuyInputs::PurchasePrice || member == &RentBuyInputs::InterestRate ||
+           member == &RentBuyInputs::DownPaymentPercentage;
 }
 
 double roundTo(double value, int decimals) {
@@ -139,8 +162,9 @@ std::optional<FlipPoint> flipPointChecked(FlipInput input, const RentBuyInputs& 
     return std::nullopt;
 }
 
-std::optional<int32_t> minimumYearsChecked(const RentBuyInputs& in, const NetWorthAssumptions& a) {
-    const detail::NetWorthPlan plan = detail::makePlan(in, a, MinimumYearsHorizon);
+std::optional<int32_t> minimumYearsChecked(const Loan& loan, const RentBuyInputs& in,
+                                           const NetWorthAssumptions& a) {
+    const detail::NetWorthPlan plan = detail::makePlan(loan, in, a, MinimumYearsHorizon);
     std::vector<NetWorthYear> years;
     years.reserve(MinimumYearsHorizon);
     detail::runFixedRates(
@@ -148,8 +172,9 @@ std::optional<int32_t> minimumYearsChecked(const RentBuyInputs& in, const NetWor
     return netWorthBreakEvenYear(years);
 }
 
-FlipPoints flipPointsChecked(const RentBuyInputs& in, const NetWorthAssumptions& a) {
-    const detail::NetWorthPlan plan = detail::makePlan(in, a, in.YearsUntilSell);
+FlipPoints flipPointsChecked(const Loan& loan, const RentBuyInputs& in,
+                             const NetWorthAssumptions& a) {
+    const detail::NetWorthPlan plan = detail::makePlan(loan, in, a, in.YearsUntilSell);
     FlipPoints p;
     p.CurrentRent = flipPointChecked(FlipInput::CurrentRent, in, a, plan);
     p.HomeAppreciationPercentage =
@@ -157,68 +182,78 @@ FlipPoints flipPointsChecked(const RentBuyInputs& in, const NetWorthAssumptions&
     p.InvestmentReturn = flipPointChecked(FlipInput::InvestmentReturn, in, a, plan);
     p.InterestRate = flipPointChecked(FlipInput::InterestRate, in, a, plan);
     p.PurchasePrice = flipPointChecked(FlipInput::PurchasePrice, in, a, plan);
-    p.MinimumYears = minimumYearsChecked(in, a);
+    p.MinimumYears = minimumYearsChecked(loan, in, a);
     return p;
 }
 
-TornadoRow tornadoRow(const char* key, double low, double high, const RentBuyInputs& in,
-                      const NetWorthAssumptions& a, double RentBuyInputs::*inputMember) {
+TornadoRow tornadoRow(const char* key, double low, double high, const Loan& loan,
+                      const RentBuyInputs& in, const NetWorthAssumptions& a,
+                      double RentBuyInputs::*inputMember) {
     RentBuyInputs changed = in;
     TornadoRow row{key, low, high, 0, 0};
+    const auto advantage = [&] {
+        return changesTheLoan(inputMember) ? advantageWith(changed, a)
+                                           : advantageWith(loan, changed, a);
+    };
     changed.*inputMember = low;
-    row.AdvantageLow = advantageWith(changed, a);
+    row.AdvantageLow = advantage();
     changed.*inputMember = high;
-    row.AdvantageHigh = advantageWith(changed, a);
+    row.AdvantageHigh = advantage();
     return row;
 }
 
-TornadoRow tornadoRow(const char* key, double low, double high, const RentBuyInputs& in,
-                      const NetWorthAssumptions& a, double NetWorthAssumptions::*member) {
+// The assumptions in the tornado leave the loan as it is (the mortgage insurance rate is not
+// among them).
+TornadoRow tornadoRow(const char* key, double low, double high, const Loan& loan,
+                      const RentBuyInputs& in, const NetWorthAssumptions& a,
+                      double NetWorthAssumptions::*member) {
     NetWorthAssumptions changed = a;
     TornadoRow row{key, low, high, 0, 0};
     changed.*member = low;
-    row.AdvantageLow = advantageWith(in, changed);
+    row.AdvantageLow = advantageWith(loan, in, changed);
     changed.*member = high;
-    row.AdvantageHigh = advantageWith(in, changed);
+    row.AdvantageHigh = advantageWith(loan, in, changed);
     return row;
 }
 
-std::vector<TornadoRow> tornadoChecked(const RentBuyInputs& in, const NetWorthAssumptions& a) {
+std::vector<TornadoRow> tornadoChecked(const Loan& loan, const RentBuyInputs& in,
+                                       const NetWorthAssumptions& a) {
     const auto notBelowZero = [](double v) { return std::max(0.0, v); };
     std::vector<TornadoRow> rows;
     rows.reserve(10);
-    rows.push_back(tornadoRow("CurrentRent", in.CurrentRent * 0.9, in.CurrentRent * 1.1, in, a,
-                              &RentBuyInputs::CurrentRent));
+    rows.push_back(tornadoRow("CurrentRent", in.CurrentRent * 0.9, in.CurrentRent * 1.1, loan, in,
+                              a, &RentBuyInputs::CurrentRent));
     rows.push_back(tornadoRow("AnnualRentIncrease", in.AnnualRentIncrease - 1,
-                              in.AnnualRentIncrease + 1, in, a,
+                              in.AnnualRentIncrease + 1, loan, in, a,
                               &RentBuyInputs::AnnualRentIncrease));
     rows.push_back(tornadoRow("HomeAppreciationPercentage", in.HomeAppreciationPercentage - 2,
-                              in.HomeAppreciationPercentage + 2, in, a,
+                              in.HomeAppreciationPercentage + 2, loan, in, a,
                               &RentBuyInputs::HomeAppreciationPercentage));
     rows.push_back(tornadoRow("InvestmentReturn", keptAboveTotalLoss(a.InvestmentReturn - 2),
-                              a.InvestmentReturn + 2, in, a,
+                              a.InvestmentReturn + 2, loan, in, a,
                               &NetWorthAssumptions::InvestmentReturn));
     rows.push_back(tornadoRow("InterestRate", notBelowZero(in.InterestRate - 1),
-                              in.InterestRate + 1, in, a, &RentBuyInputs::InterestRate));
+                              in.InterestRate + 1, loan, in, a, &RentBuyInputs::InterestRate));
     {
         TornadoRow row{"YearsUntilSell", 0, 0, 0, 0};
         RentBuyInputs changed = in;
         changed.YearsUntilSell = std::max(1, in.YearsUntilSell - 3);
         row.Low = changed.YearsUntilSell;
-        row.AdvantageLow = advantageWith(changed, a);
+        row.AdvantageLow = advantageWith(loan, changed, a);
         changed.YearsUntilSell = in.YearsUntilSell + 3;
         row.High = changed.YearsUntilSell;
-        row.AdvantageHigh = advantageWith(changed, a);
+        row.AdvantageHigh = advantageWith(loan, changed, a);
         rows.push_back(row);
     }
     rows.push_back(tornadoRow("Maintenance", notBelowZero(a.Maintenance - 0.5), a.Maintenance + 0.5,
-                              in, a, &NetWorthAssumptions::Maintenance));
+                              loan, in, a, &NetWorthAssumptions::Maintenance));
     rows.push_back(tornadoRow("SellingCosts", notBelowZero(a.SellingCosts - 2), a.SellingCosts + 2,
-                              in, a, &NetWorthAssumptions::SellingCosts));
+                              loan, in, a, &NetWorthAssumptions::SellingCosts));
     rows.push_back(tornadoRow("PropertyTaxRate", notBelowZero(in.PropertyTaxRate - 0.5),
-                              in.PropertyTaxRate + 0.5, in, a, &RentBuyInputs::PropertyTaxRate));
-    rows.push_back(tornadoRow("PurchasePrice", in.PurchasePrice * 0.9, in.PurchasePrice * 1.1, in,
-                              a, &RentBuyInputs::PurchasePrice));
+                              in.PropertyTaxRate + 0.5, loan, in, a,
+                              &RentBuyInputs::PropertyTaxRate));
+    rows.push_back(tornadoRow("PurchasePrice", in.PurchasePrice * 0.9, in.PurchasePrice * 1.1, loan,
+                              in, a, &RentBuyInputs::PurchasePrice));
     return rows;
 }
 
@@ -286,26 +321,28 @@ std::optional<FlipPoint> flipPoint(FlipInput input, const RentBuyInputs& inputs,
 std::optional<int32_t> minimumYears(const RentBuyInputs& inputs,
                                     const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
-    return minimumYearsChecked(inputs, assumptions);
+    return minimumYearsChecked(detail::makeLoan(inputs, assumptions, MinimumYearsHorizon), inputs,
+                               assumptions);
 }
 
 FlipPoints flipPoints(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
-    return flipPointsChecked(inputs, assumptions);
+    return flipPointsChecked(sharedLoan(inputs, assumptions), inputs, assumptions);
 }
 
 std::vector<TornadoRow> tornado(const RentBuyInputs& inputs,
                                 const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
-    return tornadoChecked(inputs, assumptions);
+    return tornadoChecked(sharedLoan(inputs, assumptions), inputs, assumptions);
 }
 
 SensitivityResult sensitivity(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
+    const Loan loan = sharedLoan(inputs, assumptions);
     SensitivityResult r;
-    r.Advantage = advantageWith(inputs, assumptions);
-    r.Flip = flipPointsChecked(inputs, assumptions);
-    r.Tornado = tornadoChecked(inputs, assumptions);
+    r.Advantage = advantageWith(loan, inputs, assumptions);
+    r.Flip = flipPointsChecked(loan, inputs, assumptions);
+    r.Tornado = tornadoChecked(loan, inputs, assumptions);
     return r;
 }
 
@@ -327,7 +364,7 @@ AdvantageMap advantageMap(const RentBuyInputs& inputs, const NetWorthAssumptions
     // Rows are dealt out in a fixed pattern and each cell is computed alone, so the thread count
     // changes no result; a failure is reported for the first row that failed.
     if (threads <= 0)
-        threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        threads = usableProcessors();
     threads = std::min(threads, MapPoints);
     std::vector<std::exception_ptr> failures(MapPoints);
     const auto fillRows = [&](int first) {

@@ -120,8 +120,8 @@ struct AdvantageMap {
     }
 };
 
-// threads: how many threads share the rows (0: one per processor). The result does not depend
-// on it.
+// threads: how many threads share the rows (0: one per processor the process may use). The result
+// does not depend on it.
 AdvantageMap advantageMap(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions,
                           int threads = 1);
 

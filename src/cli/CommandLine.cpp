@@ -4,12 +4,13 @@
 #include "CsvBatch.h"
 #include "Evaluation.h"
 #include "Formats.h"
+#include "InputText.h"
 #include "MathErrors.h"
 #include "NetWorthLedgerCsv.h"
 #include "NetWorthReport.h"
-#include "Scenario.h"
 #include "ScenarioComparison.h"
 #include "ScenarioFile.h"
+#include "Version.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -18,32 +19,62 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#ifndef HEARTHWISE_VERSION
-#error "HEARTHWISE_VERSION must be defined by the build"
-#endif
-
 namespace hw::cli {
 
 namespace {
 
-const char* const inputsHelp = R"(
-Inputs:
-  KEY=VALUE sets an input by its saved-values key, matched without regard to
-  case (purchaseprice=250000 is PurchasePrice=250000); it overrides the option
-  of that input. The keys: CurrentRent, AnnualRentIncrease, PurchasePrice,
-  DownPaymentPercentage, TermInYears, InterestRate, YearsUntilSell,
-  HomeAppreciationPercentage, PropertyTaxRate, AnnualHomeownersInsurance,
-  IncomeTaxRate. Numbers use '.' as the decimal point whatever the locale;
-  TermInYears and YearsUntilSell are whole numbers within 32 bits;
-  IncomeTaxRate is text that the comparison converts itself.
-  An input not given takes its Reset value:
-)";
+// The paragraph on KEY=VALUE, whose lists of keys come from the catalogue; wrapped to 79.
+std::string inputsHelp() {
+    std::string keys;
+    std::string whole;
+    std::string text;
+    const auto add = [](std::string& list, const char* key, const char* separator) {
+        if (!list.empty())
+            list += separator;
+        list += key;
+    };
+    for (const InputInfo& info : classicInputs()) {
+        add(keys, info.Key, ", ");
+        if (isWholeInput(info))
+            add(whole, info.Key, " and ");
+        else if (isTextInput(info))
+            add(text, info.Key, " and ");
+    }
+    const std::string paragraph =
+        "KEY=VALUE sets an input by its saved-values key, matched without regard to case "
+        "(purchaseprice=250000 is PurchasePrice=250000); it overrides the option of that "
+        "input. The keys: " +
+        keys + ". Numbers use '.' as the decimal point whatever the locale; " + whole +
+        " are whole numbers within 32 bits; " + text +
+        " is text that the comparison converts itself.";
+    std::string out = "\nInputs:\n";
+    std::string line;
+    std::size_t from = 0;
+    while (from < paragraph.size()) {
+        std::size_t to = paragraph.find(' ', from);
+        if (to == std::string::npos)
+            to = paragraph.size();
+        const std::string_view word(paragraph.data() + from, to - from);
+        if (!line.empty() && 2 + line.size() + 1 + word.size() > 79) {
+            ((out += "  ") += line) += '\n';
+            line.clear();
+        }
+        if (!line.empty())
+            line += ' ';
+        line += word;
+        from = to + 1;
+    }
+    ((out += "  ") += line) += '\n';
+    out += "  An input not given takes its Reset value:\n";
+    return out;
+}
 
 const char* const netWorthHelp = R"(
 Net worth (--net-worth; --sensitivity, --monte-carlo and --ledger imply it):
@@ -66,13 +97,9 @@ Net worth (--net-worth; --sensitivity, --monte-carlo and --ledger imply it):
   YearsUntilSell must be from 1 to 1000. The assumptions, as KEY=VALUE:
 )";
 
-const char* const monteCarloHelp = R"(  The simulation's settings, as KEY=VALUE:
-    AppreciationVolatility  points of yearly appreciation (5; 0 to 100)
-    ReturnVolatility        points of yearly return (15; 0 to 100)
-    Correlation             of appreciation and return (0.3; -1 to 1)
-    Paths                   paths simulated (10000; 100 to 1000000)
-    Seed                    the random stream (1; 0 to 18446744073709551615)
+const char* const monteCarloHelp = "  The simulation's settings, as KEY=VALUE:\n";
 
+const char* const scenariosHelp = R"(
 Scenarios:
   --scenario FILE starts from a scenario file's values; options and KEY=VALUE
   override them. --save-scenario FILE writes the inputs as compared.
@@ -286,65 +313,259 @@ int runCompare(const QStringList& files, const QString& format, Output& out, std
     return ExitOk;
 }
 
-int run(const QStringList& arguments, std::FILE* in, Output& out, std::FILE* err) {
-    const Scenario reset = resetScenario();
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Compares the cost of renting with the cost of buying a home over the years until it "
-        "would be sold, as the Hearthwise window does, and prints every result.");
-    // Our own --help: Qt's would add --help-all for options this program does not have.
-    const QCommandLineOption helpOption({"h", "help"}, "Print this help and exit.");
-    parser.addOption(helpOption);
-    const QCommandLineOption versionOption({"v", "version"}, "Print the version and exit.");
-    parser.addOption(versionOption);
-
-    std::vector<QCommandLineOption> inputOptions;
-    for (const InputKey& k : inputKeys) {
-        inputOptions.emplace_back(QString::fromLatin1(k.option),
-                                  QStringLiteral("%1 (%2).").arg(k.label, k.key),
-                                  k.kind == InputKind::Count ? "years" : "number");
-        parser.addOption(inputOptions.back());
+// One setting's line in --help: its key, what it is, its default and its range.
+std::string settingHelpLine(const InputInfo& info) {
+    std::string line = std::string("    ") + info.Key;
+    line.append(28 - std::min<std::size_t>(line.size(), 27), ' ');
+    const Scenario reset = defaultScenario();
+    const std::string defaultText = inputText(reset, indexOf(info));
+    std::string range;
+    if (std::isinf(info.Maximum)) {
+        appendNumber(range, info.Minimum);
+        range += " or more";
+    } else {
+        range = info.MinimumIncluded ? "" : "above ";
+        appendNumber(range, info.Minimum);
+        range += " to ";
+        if (std::holds_alternative<uint64_t>(info.Access.Get(reset)))
+            range += std::to_string(std::numeric_limits<uint64_t>::max());
+        else
+            appendNumber(range, info.Maximum);
     }
-    const QCommandLineOption formatOption("format", "Output format: json (default), table or csv.",
-                                          "format", "json");
-    const QCommandLineOption yearlyOption("yearly",
-                                          "Add the year-by-year schedule and the break-even year.");
-    const QCommandLineOption batchOption(
-        "batch", "Compare every CSV row read from standard input, or from FILE when given.");
-    const QCommandLineOption netWorthOption(
-        "net-worth", "Add the net-worth comparison: what each household owns year by year.");
-    const QCommandLineOption sensitivityOption(
-        "sensitivity", "Add the flip points and the tornado of the net-worth answer (implies "
-                       "--net-worth).");
-    const QCommandLineOption monteCarloOption(
-        "monte-carlo", "Add the chance that buying comes out ahead when home prices and returns "
-                       "wander (implies --net-worth).");
-    const QCommandLineOption ledgerOption(
-        "ledger", "With --net-worth: print every month's cash flows as CSV instead.");
-    const QCommandLineOption scenarioOption(
-        "scenario",
-        "Start from the inputs of a scenario file; options and KEY=VALUE override them.", "file");
-    const QCommandLineOption saveScenarioOption(
-        "save-scenario", "Write the inputs as compared to a scenario file.", "file");
-    const QCommandLineOption compareOption(
-        "compare", "Compare the two to four scenario files given as arguments side by side.");
-    parser.addOption(formatOption);
-    parser.addOption(yearlyOption);
-    parser.addOption(batchOption);
-    parser.addOption(netWorthOption);
-    parser.addOption(sensitivityOption);
-    parser.addOption(monteCarloOption);
-    parser.addOption(ledgerOption);
-    parser.addOption(scenarioOption);
-    parser.addOption(saveScenarioOption);
-    parser.addOption(compareOption);
-    parser.addPositionalArgument("KEY=VALUE", "An input by its saved-values key.",
-                                 "[KEY=VALUE...]");
-    parser.addPositionalArgument(
-        "FILE", "With --batch: the CSV file to read; with --compare: the scenario files.",
-        "[FILE...]");
+    return line + (info.HelpNote ? info.HelpNote : info.Unit) + " (" + defaultText + "; " + range +
+           ")\n";
+}
 
+// The options and switches of the command line, built once.
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help{{"h", "help"}, "Print this help and exit."};
+    QCommandLineOption version{{"v", "version"}, "Print the version and exit."};
+    std::vector<std::pair<const InputInfo*, QCommandLineOption>> inputs;
+    QCommandLineOption format{"format", "Output format: json (default), table or csv.", "format",
+                              "json"};
+    QCommandLineOption yearly{"yearly", "Add the year-by-year schedule and the break-even year."};
+    QCommandLineOption batch{
+        "batch", "Compare every CSV row read from standard input, or from FILE when given."};
+    QCommandLineOption netWorth{
+        "net-worth", "Add the net-worth comparison: what each household owns year by year."};
+    QCommandLineOption sensitivity{"sensitivity", "Add the flip points and the tornado of the "
+                                                  "net-worth answer (implies --net-worth)."};
+    QCommandLineOption monteCarlo{"monte-carlo",
+                                  "Add the chance that buying comes out ahead when home prices "
+                                  "and returns wander (implies --net-worth)."};
+    QCommandLineOption ledger{"ledger",
+                              "With --net-worth: print every month's cash flows as CSV instead."};
+    QCommandLineOption scenario{
+        "scenario",
+        "Start from the inputs of a scenario file; options and KEY=VALUE override them.", "file"};
+    QCommandLineOption saveScenario{"save-scenario",
+                                    "Write the inputs as compared to a scenario file.", "file"};
+    QCommandLineOption compare{
+        "compare", "Compare the two to four scenario files given as arguments side by side."};
+
+    Options() {
+        parser.setApplicationDescription(
+            "Compares the cost of renting with the cost of buying a home over the years until it "
+            "would be sold, as the Hearthwise window does, and prints every result.");
+        // Our own --help: Qt's would add --help-all for options this program does not have.
+        parser.addOption(help);
+        parser.addOption(version);
+        for (const InputInfo& info : inputCatalogue()) {
+            if (!info.Option)
+                continue;
+            inputs.emplace_back(
+                &info,
+                QCommandLineOption(QString::fromLatin1(info.Option),
+                                   QStringLiteral("%1 (%2).")
+                                       .arg(inputCaptionWithUnit(info), QLatin1String(info.Key)),
+                                   info.Kind == InputKind::Years ? "years" : "number"));
+            parser.addOption(inputs.back().second);
+        }
+        for (const QCommandLineOption* o :
+             {&format, &yearly, &batch, &netWorth, &sensitivity, &monteCarlo, &ledger, &scenario,
+              &saveScenario, &compare})
+            parser.addOption(*o);
+        parser.addPositionalArgument("KEY=VALUE", "An input by its saved-values key.",
+                                     "[KEY=VALUE...]");
+        parser.addPositionalArgument(
+            "FILE", "With --batch: the CSV file to read; with --compare: the scenario files.",
+            "[FILE...]");
+    }
+};
+
+int printHelp(const Options& o, const QStringList& arguments, Output& out) {
+    QString help = o.parser.helpText();
+    // The usage line names the program as typed; a path there would only distract.
+    if (!arguments.isEmpty())
+        help.replace(arguments.first(), "hearthwise-calc");
+    out.write(help.toStdString());
+    out.write(inputsHelp());
+    const Scenario reset = defaultScenario();
+    std::string defaults = " ";
+    for (std::size_t i = 0; i < classicInputs().size(); ++i) {
+        std::string item(1, ' ');
+        ((item += inputCatalogue()[i].Key) += '=') += inputText(reset, i);
+        if (defaults.size() + item.size() > 79) {
+            out.write(defaults + "\n");
+            defaults.erase(1); // back to the indent
+        }
+        defaults += item;
+    }
+    out.write(defaults + "\n");
+    out.write(netWorthHelp);
+    for (const InputInfo& info : inputCatalogue())
+        if (info.Group == InputGroup::NetWorth)
+            out.write(settingHelpLine(info));
+    out.write(monteCarloHelp);
+    for (const InputInfo& info : inputCatalogue())
+        if (info.Group == InputGroup::Simulation)
+            out.write(settingHelpLine(info));
+    out.write(scenariosHelp);
+    out.write(outputHelp);
+    return ExitOk;
+}
+
+// The inputs as the arguments give them, over `scenario`: options first, then KEY=VALUE
+// arguments. Under --batch an argument that is no input is the file to read. Returns an exit
+// status on bad usage.
+std::optional<int> readInputs(const Options& o, bool batch, Scenario& scenario,
+                              std::optional<QString>& batchFile, std::FILE* err) {
+    for (const auto& [info, option] : o.inputs) {
+        if (!o.parser.isSet(option))
+            continue;
+        const std::string value = o.parser.value(option).toStdString();
+        const std::size_t i = indexOf(*info);
+        if (const ParseResult parsed = setInput(scenario, i, value); parsed != ParseResult::Ok)
+            return usage(err, badInputMessage(std::string("--") + info->Option, i, value, parsed));
+    }
+    for (const QString& argument : o.parser.positionalArguments()) {
+        const qsizetype eq = argument.indexOf('=');
+        const std::string key = argument.left(eq).toStdString();
+        const int index = eq <= 0 ? -1 : findInputKey(key);
+        if (index < 0 && batch) {
+            // Not an input, so the file to read; its name may hold '='.
+            if (batchFile)
+                return usage(err, "--batch: more than one FILE ('" +
+                                      shownPath(batchFile->toStdString()) + "', '" +
+                                      shownPath(argument.toStdString()) + "')");
+            batchFile = argument;
+            continue;
+        }
+        if (index < 0)
+            return usage(err, "unknown input '" + shownValue(argument.toStdString()) +
+                                  "' (expected KEY=VALUE with a saved-values key)");
+        const auto i = static_cast<std::size_t>(index);
+        const std::string value = argument.mid(eq + 1).toStdString();
+        if (inputCatalogue()[i].Group != InputGroup::Classic) {
+            std::string problem;
+            if (!setSetting(scenario, i, value, problem))
+                return usage(err, problem);
+            continue;
+        }
+        if (const ParseResult parsed = setInput(scenario, i, value); parsed != ParseResult::Ok)
+            return usage(err, badInputMessage(key, i, value, parsed));
+    }
+    return std::nullopt;
+}
+
+// --save-scenario: the inputs as compared, named for the file unless saved over the one opened.
+std::optional<int> saveScenarioFile(const Options& o, const Scenario& scenario,
+                                    const std::optional<Scenario>& opened, std::FILE* err) {
+    const QString path = o.parser.value(o.saveScenario);
+    Scenario saved = scenario;
+    saved.Name = opened ? opened->Name : QString();
+    saved.Notes = opened ? opened->Notes : QString();
+    if (!opened || QFileInfo(path) != QFileInfo(o.parser.value(o.scenario)))
+        saved.Name = QFileInfo(path).completeBaseName();
+    try {
+        writeScenario(path, saved);
+    } catch (const ScenarioError& e) {
+        // An input the file cannot hold is bad usage; a file that cannot be written is not.
+        if (!e.key().isEmpty())
+            return usage(err, "--save-scenario: " + e.message().toStdString());
+        write(err, "hearthwise-calc: " + e.message().toStdString() + "\n");
+        return ExitOutput;
+    }
+    return std::nullopt;
+}
+
+struct Wanted {
+    bool yearly = false;
+    bool ledger = false;
+    bool sensitivity = false;
+    bool monteCarlo = false;
+    bool netWorth = false;
+};
+
+// What the net-worth options ask for, refused where they do not go together or the inputs
+// cannot be run.
+std::optional<int> checkNetWorth(const Options& o, const Wanted& w, bool batch,
+                                 const QString& format, const Scenario& scenario, std::FILE* err) {
+    if (batch && (w.sensitivity || w.monteCarlo || w.ledger))
+        return usage(err, "--batch can be combined with --net-worth alone");
+    const std::vector<InputProblem> problems = validateNetWorth(scenario.Inputs, scenario.NetWorth);
+    // A batch's rows bring their own horizons.
+    const bool horizon = !problems.empty() &&
+                         problems.front().Key == inputHolding(&RentBuyInputs::YearsUntilSell).Key;
+    if (!problems.empty() && !(batch && horizon))
+        return usage(err, problems.front().Reason);
+    if (w.monteCarlo)
+        if (const auto mc = validate(scenario.MonteCarlo); !mc.empty())
+            return usage(err, mc.front().Reason);
+    if (w.ledger && (w.yearly || w.sensitivity || w.monteCarlo))
+        return usage(err, "--ledger cannot be combined with --yearly, --sensitivity or "
+                          "--monte-carlo");
+    if (w.ledger && o.parser.isSet(o.format) && format != "csv")
+        return usage(err, "--ledger writes CSV only");
+    return std::nullopt;
+}
+
+int runLedger(const Scenario& scenario, Output& out, std::FILE* err) {
+    Evaluation ev = evaluate(scenario, false);
+    if (!ev.failure) {
+        try {
+            out.write(
+                netWorthLedgerCsv(netWorthLedger(numericInputs(scenario), scenario.NetWorth)));
+            return ExitOk;
+        } catch (const EMathError& e) {
+            ev.failure = Failure{e.kind(), std::string("net worth: ") + e.what()};
+        }
+    }
+    write(err, std::string("hearthwise-calc: calculation error ") + ev.failure->kind + ": " +
+                   ev.failure->message + "\n");
+    return ExitCalculation;
+}
+
+int runSingle(const Scenario& scenario, const Wanted& w, const QString& format, Output& out,
+              std::FILE* err) {
+    Evaluation ev;
+    try {
+        ev = evaluate(scenario, w.yearly);
+    } catch (const std::length_error& e) {
+        return usage(err, std::string("--yearly: ") + e.what());
+    }
+    ev.withNetWorth = w.netWorth;
+    ev.withSensitivity = w.sensitivity;
+    ev.withMonteCarlo = w.monteCarlo;
+    evaluateNetWorth(ev);
+    if (format == "json")
+        out.write(toJson(ev));
+    else if (format == "table")
+        out.write(toTable(ev));
+    else
+        out.write(toCsv(ev));
+    if (ev.failure) {
+        write(err, std::string("hearthwise-calc: calculation error ") + ev.failure->kind + ": " +
+                       ev.failure->message +
+                       "; computed before it: " + computedBefore(ev.results.Stage) + "\n");
+        return ExitCalculation;
+    }
+    return ExitOk;
+}
+
+int run(const QStringList& arguments, std::FILE* in, Output& out, std::FILE* err) {
+    Options o;
     // --batch is a switch, so that it can read standard input alone; its file comes as a
     // separate argument, or joined as --batch=FILE.
     QStringList args = arguments;
@@ -360,212 +581,63 @@ int run(const QStringList& arguments, std::FILE* in, Output& out, std::FILE* err
         }
     }
 
-    if (!parser.parse(args))
-        return usage(err, parserMessage(parser.errorText()));
-    if (parser.isSet(helpOption)) {
-        QString help = parser.helpText();
-        // The usage line names the program as typed; a path there would only distract.
-        if (!arguments.isEmpty())
-            help.replace(arguments.first(), "hearthwise-calc");
-        out.write(help.toStdString());
-        out.write(inputsHelp);
-        std::string defaults = " ";
-        for (std::size_t i = 0; i < InputCount; ++i) {
-            std::string item(1, ' ');
-            ((item += inputKeys[i].key) += '=') += inputText(reset, i);
-            if (defaults.size() + item.size() > 79) {
-                out.write(defaults + "\n");
-                defaults.erase(1); // back to the indent
-            }
-            defaults += item;
-        }
-        out.write(defaults + "\n");
-        out.write(netWorthHelp);
-        for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo()) {
-            std::string range;
-            std::string line = std::string("    ") + info.Key;
-            line.append(28 - std::min<std::size_t>(line.size(), 27), ' ');
-            std::string defaultText;
-            appendNumber(defaultText, info.Default);
-            if (std::isinf(info.Maximum)) {
-                appendNumber(range, info.Minimum);
-                range += " or more";
-            } else {
-                range = info.MinimumIncluded ? "" : "above ";
-                appendNumber(range, info.Minimum);
-                range += " to ";
-                appendNumber(range, info.Maximum);
-            }
-            out.write(line + info.Unit + " (" + defaultText + "; " + range + ")\n");
-        }
-        out.write(monteCarloHelp);
-        out.write(outputHelp);
-        return ExitOk;
-    }
-    if (parser.isSet(versionOption)) {
+    if (!o.parser.parse(args))
+        return usage(err, parserMessage(o.parser.errorText()));
+    if (o.parser.isSet(o.help))
+        return printHelp(o, arguments, out);
+    if (o.parser.isSet(o.version)) {
         out.write("hearthwise-calc " HEARTHWISE_VERSION "\n");
         return ExitOk;
     }
-    const bool batch = parser.isSet(batchOption);
-    const QString format = parser.value(formatOption);
+    const bool batch = o.parser.isSet(o.batch);
+    const QString format = o.parser.value(o.format);
     if (format != "json" && format != "table" && format != "csv")
         return usage(err, "--format: unknown format '" + shownValue(format.toStdString()) +
                               "' (json, table or csv)");
-    if (parser.isSet(compareOption))
-        return runCompare(parser.positionalArguments(), format, out, err);
+    if (o.parser.isSet(o.compare))
+        return runCompare(o.parser.positionalArguments(), format, out, err);
 
-    Scenario scenario = reset;
-    NetWorthInputs netWorthInputs;
-    std::optional<hw::Scenario> opened;
-    if (parser.isSet(scenarioOption)) {
-        const QString path = parser.value(scenarioOption);
+    Scenario scenario = defaultScenario();
+    std::optional<Scenario> opened;
+    if (o.parser.isSet(o.scenario)) {
         try {
-            OpenedScenario file = readScenario(path);
+            OpenedScenario file = readScenario(o.parser.value(o.scenario));
             for (const QString& warning : file.Warnings)
                 write(err, "hearthwise-calc: " + warning.toStdString() + "\n");
             opened = std::move(file.Value);
         } catch (const ScenarioError& e) {
             return usage(err, "--scenario: " + e.message().toStdString());
         }
-        scenario.numbers = opened->Inputs;
-        scenario.incomeTaxRate = opened->IncomeTaxRateText.toStdString();
-        netWorthInputs.assumptions = opened->NetWorth;
-        netWorthInputs.monteCarlo = opened->MonteCarlo;
+        scenario = *opened;
     }
-    for (std::size_t i = 0; i < InputCount; ++i) {
-        if (!parser.isSet(inputOptions[i]))
-            continue;
-        const std::string value = parser.value(inputOptions[i]).toStdString();
-        if (const ParseResult parsed = setInput(scenario, i, value); parsed != ParseResult::Ok)
-            return usage(
-                err, badInputMessage(std::string("--") + inputKeys[i].option, i, value, parsed));
-    }
-    for (const QString& argument : parser.positionalArguments()) {
-        const qsizetype eq = argument.indexOf('=');
-        const std::string key = argument.left(eq).toStdString();
-        const int index = eq < 0 ? -1 : findInputKey(key);
-        if (index < 0 && eq > 0) {
-            std::string problem;
-            const SetResult set =
-                setNetWorthInput(netWorthInputs, key, argument.mid(eq + 1).toStdString(), problem);
-            if (set == SetResult::Bad)
-                return usage(err, problem);
-            if (set == SetResult::Ok)
-                continue;
-        }
-        if (index < 0 && batch) {
-            // Not an input, so the file to read; its name may hold '='.
-            if (batchFile)
-                return usage(err, "--batch: more than one FILE ('" +
-                                      shownPath(batchFile->toStdString()) + "', '" +
-                                      shownPath(argument.toStdString()) + "')");
-            batchFile = argument;
-            continue;
-        }
-        if (index < 0)
-            return usage(err, "unknown input '" + shownValue(argument.toStdString()) +
-                                  "' (expected KEY=VALUE with a saved-values key)");
-        const auto i = static_cast<std::size_t>(index);
-        const std::string value = argument.mid(eq + 1).toStdString();
-        if (const ParseResult parsed = setInput(scenario, i, value); parsed != ParseResult::Ok)
-            return usage(err, badInputMessage(key, i, value, parsed));
-    }
+    if (const auto status = readInputs(o, batch, scenario, batchFile, err))
+        return *status;
 
-    const bool yearly = parser.isSet(yearlyOption);
-    const bool ledger = parser.isSet(ledgerOption);
-    const bool sensitivityWanted = parser.isSet(sensitivityOption);
-    const bool monteCarloWanted = parser.isSet(monteCarloOption);
-    const bool netWorthWanted =
-        parser.isSet(netWorthOption) || sensitivityWanted || monteCarloWanted || ledger;
+    Wanted w;
+    w.yearly = o.parser.isSet(o.yearly);
+    w.ledger = o.parser.isSet(o.ledger);
+    w.sensitivity = o.parser.isSet(o.sensitivity);
+    w.monteCarlo = o.parser.isSet(o.monteCarlo);
+    w.netWorth = o.parser.isSet(o.netWorth) || w.sensitivity || w.monteCarlo || w.ledger;
 
-    if (parser.isSet(saveScenarioOption)) {
-        const QString path = parser.value(saveScenarioOption);
-        hw::Scenario saved = opened.value_or(defaultScenario());
-        // A variant saved under a new file is named for it; saved over its own file it keeps
-        // its name.
-        if (!opened || QFileInfo(path) != QFileInfo(parser.value(scenarioOption)))
-            saved.Name = QFileInfo(path).completeBaseName();
-        saved.Inputs = scenario.numbers;
-        saved.IncomeTaxRateText = QString::fromStdString(scenario.incomeTaxRate);
-        saved.NetWorth = netWorthInputs.assumptions;
-        saved.MonteCarlo = netWorthInputs.monteCarlo;
-        try {
-            writeScenario(path, saved);
-        } catch (const ScenarioError& e) {
-            // An input the file cannot hold is bad usage; a file that cannot be written is not.
-            if (!e.key().isEmpty())
-                return usage(err, "--save-scenario: " + e.message().toStdString());
-            write(err, "hearthwise-calc: " + e.message().toStdString() + "\n");
-            return ExitOutput;
-        }
-    }
-
-    if (netWorthWanted) {
-        if (batch && (sensitivityWanted || monteCarloWanted || ledger))
-            return usage(err, "--batch can be combined with --net-worth alone");
-        const std::vector<InputProblem> problems =
-            validateNetWorth(scenario.numbers, netWorthInputs.assumptions);
-        // A batch's rows bring their own horizons.
-        if (!problems.empty() && !(batch && problems.front().Key == "YearsUntilSell"))
-            return usage(err, problems.front().Reason);
-        if (monteCarloWanted)
-            if (const auto mc = validate(netWorthInputs.monteCarlo); !mc.empty())
-                return usage(err, mc.front().Reason);
-        if (ledger && (yearly || sensitivityWanted || monteCarloWanted))
-            return usage(err, "--ledger cannot be combined with --yearly, --sensitivity or "
-                              "--monte-carlo");
-        if (ledger && parser.isSet(formatOption) && format != "csv")
-            return usage(err, "--ledger writes CSV only");
-    }
+    if (o.parser.isSet(o.saveScenario))
+        if (const auto status = saveScenarioFile(o, scenario, opened, err))
+            return *status;
+    if (w.netWorth)
+        if (const auto status = checkNetWorth(o, w, batch, format, scenario, err))
+            return *status;
 
     if (batch) {
-        if (yearly)
+        if (w.yearly)
             return usage(err, "--yearly cannot be combined with --batch");
-        if (parser.isSet(formatOption) && format != "csv")
+        if (o.parser.isSet(o.format) && format != "csv")
             return usage(err, "--batch writes CSV only");
         return runBatch(batchFile.value_or(QString()).toStdString(), scenario,
-                        netWorthWanted ? std::optional(netWorthInputs.assumptions) : std::nullopt,
-                        in, out, err);
+                        w.netWorth ? std::optional(scenario.NetWorth) : std::nullopt, in, out, err);
     }
-
-    Evaluation ev;
-    try {
-        ev = evaluate(scenario, yearly);
-    } catch (const std::length_error& e) {
-        return usage(err, std::string("--yearly: ") + e.what());
-    }
-    if (ledger && !ev.failure) {
-        try {
-            out.write(netWorthLedgerCsv(
-                netWorthLedger(numericInputs(scenario), netWorthInputs.assumptions)));
-            return ExitOk;
-        } catch (const EMathError& e) {
-            ev.failure = Failure{e.kind(), std::string("net worth: ") + e.what()};
-        }
-    }
-    if (ledger) {
-        write(err, std::string("hearthwise-calc: calculation error ") + ev.failure->kind + ": " +
-                       ev.failure->message + "\n");
-        return ExitCalculation;
-    }
-    ev.withNetWorth = netWorthWanted;
-    ev.withSensitivity = sensitivityWanted;
-    ev.withMonteCarlo = monteCarloWanted;
-    ev.netWorthInputs = netWorthInputs;
-    evaluateNetWorth(ev);
-    if (format == "json")
-        out.write(toJson(ev));
-    else if (format == "table")
-        out.write(toTable(ev));
-    else
-        out.write(toCsv(ev));
-    if (ev.failure) {
-        write(err, std::string("hearthwise-calc: calculation error ") + ev.failure->kind + ": " +
-                       ev.failure->message +
-                       "; computed before it: " + computedBefore(ev.results.Stage) + "\n");
-        return ExitCalculation;
-    }
-    return ExitOk;
+    if (w.ledger)
+        return runLedger(scenario, out, err);
+    return runSingle(scenario, w, format, out, err);
 }
 
 } // namespace

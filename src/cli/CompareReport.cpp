@@ -1,10 +1,10 @@
 #include "CompareReport.h"
 
 #include "Formats.h"
+#include "InputText.h"
 #include "JsonValue.h"
 #include "NetWorthReport.h"
 #include "PlainDecimal.h"
-#include "Scenario.h"
 
 #include <charconv>
 #include <cstdint>
@@ -14,39 +14,29 @@ namespace hw::cli {
 
 namespace {
 
-// A setting as JSON: the tax rate as its text, counts and the seed as whole numbers, the rest
-// as numbers.
+// A setting as JSON: texts as text, counts and the seed as whole numbers, the rest as numbers.
 JsonValue settingJson(const hw::Scenario& scenario, std::size_t keyIndex) {
-    const std::string key = scenarioKeys()[keyIndex].Key;
-    const std::string text = scenarioValueText(scenario, keyIndex).toStdString();
-    if (key == "IncomeTaxRate")
-        return JsonValue(text);
-    if (key == "TermInYears")
-        return JsonValue(scenario.Inputs.TermInYears);
-    if (key == "YearsUntilSell")
-        return JsonValue(scenario.Inputs.YearsUntilSell);
-    if (key == "Paths")
-        return JsonValue(scenario.MonteCarlo.Paths);
-    if (key == "Seed")
-        return JsonValue(scenario.MonteCarlo.Seed);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return JsonValue(value);
+    const InputInfo& info = inputCatalogue()[keyIndex];
+    const InputValue v = info.Access.Get(scenario);
+    if (info.Kind == InputKind::Choice || std::holds_alternative<QString>(v))
+        return JsonValue(inputString(info, scenario).toStdString());
+    if (const auto* whole = std::get_if<int32_t>(&v))
+        return JsonValue(*whole);
+    if (const auto* seed = std::get_if<uint64_t>(&v))
+        return JsonValue(*seed);
+    return JsonValue(std::get<double>(v));
 }
 
-// A setting for a person: numbers as plain decimals, the tax rate as its text.
+// A setting for a person: numbers as plain decimals, texts as they are.
 std::string settingText(const hw::Scenario& scenario, std::size_t keyIndex) {
-    const std::string key = scenarioKeys()[keyIndex].Key;
-    const std::string text = scenarioValueText(scenario, keyIndex).toStdString();
-    if (key == "IncomeTaxRate")
-        return text;
-    if (key == "Seed")
-        return std::to_string(scenario.MonteCarlo.Seed);
-    double value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
-        return text;
+    const InputInfo& info = inputCatalogue()[keyIndex];
+    const InputValue v = info.Access.Get(scenario);
+    if (info.Kind == InputKind::Choice || std::holds_alternative<QString>(v))
+        return inputString(info, scenario).toStdString();
+    if (const auto* seed = std::get_if<uint64_t>(&v))
+        return std::to_string(*seed);
     std::string out;
-    appendNumber(out, value);
+    appendNumber(out, inputNumber(info, scenario));
     return out;
 }
 
@@ -71,8 +61,8 @@ std::string comparisonJson(const ScenarioComparison& c, const QStringList& files
         if (static_cast<qsizetype>(i) < files.size())
             o.insert("File", files[static_cast<qsizetype>(i)].toStdString());
         JsonValue inputs = JsonValue::object();
-        for (std::size_t k = 0; k < scenarioKeys().size(); ++k)
-            inputs.insert(scenarioKeys()[k].Key, settingJson(s, k));
+        for (std::size_t k = 0; k < inputCatalogue().size(); ++k)
+            inputs.insert(inputCatalogue()[k].Key, settingJson(s, k));
         o.insert("inputs", std::move(inputs));
         o.insert("results", resultsJson(outcome.Classic));
         if (outcome.ClassicFailure)
@@ -113,8 +103,8 @@ std::string comparisonTable(const ScenarioComparison& c) {
         rows.push_back({name});
     };
     section("Inputs (* differs)");
-    for (std::size_t k = 0; k < scenarioKeys().size(); ++k) {
-        const QString key = scenarioKeys()[k].Key;
+    for (std::size_t k = 0; k < inputCatalogue().size(); ++k) {
+        const QString key = QLatin1String(inputCatalogue()[k].Key);
         Row row = {(c.DifferingKeys.contains(key) ? "* " : "  ") + key.toStdString()};
         for (const hw::Scenario& s : c.Scenarios)
             row.push_back(settingText(s, k));

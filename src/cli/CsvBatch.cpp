@@ -125,20 +125,31 @@ char* writeText(char* out, std::string_view text) {
 // The net-worth figures of a row that has none.
 constexpr std::string_view noNetWorthColumns = ",,,,,,";
 
-static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(netWorthAssumptionInfo())>> == 11);
-
 CsvBatch::CsvBatch(const Scenario& defaults, std::optional<NetWorthAssumptions> netWorth)
-    : m_defaults(defaults), m_reset(resetScenario()), m_netWorth(netWorth) {
-    m_columnOfAssumption.fill(-1);
-    if (m_netWorth)
-        for (std::size_t i = 0; i < m_assumptionTexts.size(); ++i)
-            appendNumber(m_assumptionTexts[i], *m_netWorth.*netWorthAssumptionInfo()[i].Member);
-    for (std::size_t i = 0; i < InputCount; ++i) {
+    : m_defaults(defaults), m_reset(defaultScenario()), m_netWorth(netWorth) {
+    const std::size_t inputCount = classicInputs().size();
+    m_defaultTexts.resize(inputCount);
+    m_resetTexts.resize(inputCount);
+    m_columnOfInput.assign(inputCount, -1);
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group == InputGroup::NetWorth)
+            m_assumptions.push_back(&info);
+    }
+    m_columnOfAssumption.assign(m_assumptions.size(), -1);
+    m_assumptionTexts.resize(m_assumptions.size());
+    if (m_netWorth) {
+        Scenario given;
+        given.NetWorth = *m_netWorth;
+        for (std::size_t i = 0; i < m_assumptions.size(); ++i)
+            appendNumber(m_assumptionTexts[i], hw::inputNumber(*m_assumptions[i], given));
+    }
+    m_defaultTaxRate = m_defaults.IncomeTaxRateText.toStdString();
+    m_resetTaxRate = m_reset.IncomeTaxRateText.toStdString();
+    for (std::size_t i = 0; i < inputCount; ++i) {
         appendCsvField(m_defaultTexts[i], inputText(m_defaults, i));
         m_resetTexts[i] = inputText(m_reset, i);
         m_fixedTextsLength += m_defaultTexts[i].size() + m_resetTexts[i].size();
     }
-    m_columnOfInput.fill(-1);
 }
 
 bool CsvBatch::consume(std::string_view data, std::string& out) {
@@ -209,8 +220,8 @@ void CsvBatch::line(std::string_view text, std::string& out) {
             out += "Line,";
             appendInputsHeader(out);
             if (m_netWorth) {
-                for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo())
-                    (out += ',') += info.Key;
+                for (const InputInfo* info : m_assumptions)
+                    (out += ',') += info->Key;
                 std::string results;
                 appendResultsHeader(results);
                 constexpr std::string_view failure = ",Error,Message";
@@ -239,15 +250,18 @@ bool CsvBatch::readHeader(std::string_view text) {
     }
     if (count > MaxColumns) {
         m_headerError = where + std::to_string(count) + " columns, where there are " +
-                        std::to_string(InputCount) + " inputs";
+                        std::to_string(classicInputs().size()) + " inputs";
         return false;
     }
     for (std::size_t c = 0; c < count; ++c) {
         const std::string_view name = trimmedName(fields[c]);
-        const int key = findInputKey(name);
-        if (key < 0 && m_netWorth) {
-            if (const NetWorthAssumptionInfo* info = findNetWorthAssumption(name)) {
-                const auto index = static_cast<std::size_t>(info - netWorthAssumptionInfo().data());
+        int key = findInputKey(name);
+        if (key >= 0 && std::size_t(key) >= classicInputs().size()) {
+            const InputInfo* info = &inputCatalogue()[std::size_t(key)];
+            key = -1;
+            const auto found = std::find(m_assumptions.begin(), m_assumptions.end(), info);
+            if (m_netWorth && found != m_assumptions.end()) {
+                const auto index = static_cast<std::size_t>(found - m_assumptions.begin());
                 if (m_columnOfAssumption[index] >= 0) {
                     m_headerError = where + "column '" + std::string(name) + "' appears twice";
                     return false;
@@ -288,16 +302,18 @@ void CsvBatch::row(std::string_view text, std::string& out) {
     }
 
     // Room for every field doubled by quoting, every input as the longest number, the results.
-    const std::size_t room = 64 + 2 * text.size() + InputCount * (MaxPlainDecimalLength + 3) +
+    const std::size_t room = 64 + 2 * text.size() +
+                             m_columnOfInput.size() * (MaxPlainDecimalLength + 3) +
                              m_fixedTextsLength + MaxResultColumnsLength;
     if (m_answer.size() < room)
         m_answer.resize(room);
     char* p = writeLineNumber(m_answer.data());
 
-    Scenario given{m_defaults.numbers, {}};
-    std::string_view taxRate = m_defaults.incomeTaxRate;
+    Scenario& given = m_given;
+    given.Inputs = m_defaults.Inputs;
+    std::string_view taxRate = m_defaultTaxRate;
     bool asWritten = false;
-    for (std::size_t i = 0; i < InputCount; ++i) {
+    for (std::size_t i = 0; i < m_columnOfInput.size(); ++i) {
         *p++ = ',';
         const int column = m_columnOfInput[i];
         if (column < 0) {
@@ -305,25 +321,26 @@ void CsvBatch::row(std::string_view text, std::string& out) {
             continue;
         }
         const std::string_view field = fields[column];
-        const InputKind kind = inputKeys[i].kind;
+        // The tax rate stays the text of its cell: the comparison converts it itself.
+        const bool text = isText(i);
         if (isBlank(field)) {
-            if (kind == InputKind::Text)
-                taxRate = m_reset.incomeTaxRate;
+            if (text)
+                taxRate = m_resetTaxRate;
             else
                 copyInput(given, m_reset, i);
             p = writeText(p, m_resetTexts[i]);
-        } else if (kind == InputKind::Text) {
+        } else if (text) {
             taxRate = field;
             p = writeCsvField(p, field);
         } else if (const ParseResult parsed = setInput(given, i, field, &asWritten);
                    parsed != ParseResult::Ok) {
-            badRow(badInputMessage(inputKeys[i].key, i, field, parsed), fields, out);
+            badRow(badInputMessage(inputCatalogue()[i].Key, i, field, parsed), fields, out);
             return;
         } else if (asWritten) {
             // A plain decimal reads back as itself; other spellings (an exponent, a '+',
             // blanks) are shown as the plain decimal they were read as.
             p = writeText(p, field);
-        } else if (kind == InputKind::Count) {
+        } else if (isWhole(i)) {
             p = std::to_chars(p, p + 11, static_cast<int32_t>(inputNumber(given, i))).ptr;
         } else {
             p = writePlainDecimal(p, inputNumber(given, i));
@@ -334,7 +351,7 @@ void CsvBatch::row(std::string_view text, std::string& out) {
         rowWithNetWorth(given, taxRate, fields, p, out);
         return;
     }
-    const std::optional<Failure> failure = runStages(m_comparison, given.numbers, taxRate);
+    const std::optional<Failure> failure = runStages(m_comparison, given.Inputs, taxRate);
     p = writeResultColumns(p, m_comparison.results());
     if (!failure) {
         p = writeText(p, ",,\n");
@@ -353,36 +370,39 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
                                const std::string_view* fields, char* p, std::string& out) {
     NetWorthAssumptions assumptions = *m_netWorth;
     std::string row(m_answer.data(), p);
+    Scenario values;
+    values.NetWorth = assumptions;
     for (std::size_t i = 0; i < m_assumptionTexts.size(); ++i) {
         row += ',';
-        const NetWorthAssumptionInfo& info = netWorthAssumptionInfo()[i];
+        const InputInfo& info = *m_assumptions[i];
         const int column = m_columnOfAssumption[i];
         if (column < 0) {
             row += m_assumptionTexts[i];
             continue;
         }
         const std::string_view field = fields[column];
-        double value = info.Default;
+        double value = hw::inputNumber(info, m_reset);
         if (!isBlank(field)) {
             if (const ParseResult parsed = parseDecimal(field, value); parsed != ParseResult::Ok) {
-                badRow(std::string(info.Key) + ": " + valueProblem(field, InputKind::Rate, parsed),
-                       fields, out);
+                badRow(std::string(info.Key) + ": " + valueProblem(field, false, parsed), fields,
+                       out);
                 return;
             }
         }
-        if (const auto problem = rangeProblem(info, value)) {
-            badRow(*problem, fields, out);
+        if (const QString problem = rangeProblem(info, value); !problem.isEmpty()) {
+            badRow(problem.toStdString(), fields, out);
             return;
         }
-        assumptions.*info.Member = value;
+        setInputNumber(info, values, value);
         appendNumber(row, value);
     }
-    if (const auto problems = validateNetWorth(given.numbers, assumptions); !problems.empty()) {
+    assumptions = values.NetWorth;
+    if (const auto problems = validateNetWorth(given.Inputs, assumptions); !problems.empty()) {
         badRow(problems.front().Reason, fields, out);
         return;
     }
 
-    std::optional<Failure> failure = runStages(m_comparison, given.numbers, taxRate);
+    std::optional<Failure> failure = runStages(m_comparison, given.Inputs, taxRate);
     char columns[MaxResultColumnsLength];
     row.append(columns, writeResultColumns(columns, m_comparison.results()));
     if (!failure) {
@@ -413,7 +433,7 @@ void CsvBatch::badRow(const std::string& message, const std::string_view* fields
     char number[24];
     out.append(number, writeLineNumber(number));
     // Fields that do not line up with the header are not echoed.
-    for (std::size_t i = 0; i < InputCount; ++i) {
+    for (std::size_t i = 0; i < m_columnOfInput.size(); ++i) {
         out += ',';
         const int column = m_columnOfInput[i];
         if (fields && column >= 0)

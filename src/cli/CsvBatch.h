@@ -4,9 +4,9 @@
 // sweeps over many scenarios: fields are read in place, numbers converted without allocation,
 // and each answer row is written into one reused buffer.
 
+#include "InputText.h"
 #include "NetWorth.h"
 #include "RentBuy.h"
-#include "Scenario.h"
 
 #include <array>
 #include <cstdint>
@@ -57,10 +57,13 @@ private:
 
     Scenario m_defaults;
     Scenario m_reset;
-    std::array<std::string, InputCount> m_defaultTexts; // as CSV fields
-    std::array<std::string, InputCount> m_resetTexts;
+    Scenario m_given; // the row being compared, reused
+    std::string m_defaultTaxRate;
+    std::string m_resetTaxRate;
+    std::vector<std::string> m_defaultTexts; // of the classic inputs, as CSV fields
+    std::vector<std::string> m_resetTexts;
     std::size_t m_fixedTextsLength = 0;
-    std::array<int, InputCount> m_columnOfInput{}; // -1: not in the header
+    std::vector<int> m_columnOfInput; // of the classic inputs; -1: not in the header
     std::size_t m_columnCount = 0;
     bool m_haveHeader = false;
     std::string m_headerError;
@@ -77,8 +80,9 @@ private:
     std::string m_firstFailure;
     RentBuyComparison m_comparison;
     std::optional<NetWorthAssumptions> m_netWorth;
-    std::array<int, 11> m_columnOfAssumption{};    // -1: not in the header
-    std::array<std::string, 11> m_assumptionTexts; // the defaults, as CSV fields
+    std::vector<const InputInfo*> m_assumptions; // the assumptions, each a possible column
+    std::vector<int> m_columnOfAssumption;       // -1: not in the header
+    std::vector<std::string> m_assumptionTexts;  // the defaults, as CSV fields
 };
 
 } // namespace hw::cli

@@ -24,17 +24,14 @@ std::string computedBefore(RentBuyStage stage) {
 std::optional<Failure> runStages(RentBuyComparison& c, const RentBuyInputs& numbers,
                                  std::string_view incomeTaxRate) {
     try {
-        c.financePurchase(numbers.CurrentRent, numbers.AnnualRentIncrease, numbers.PurchasePrice,
-                          numbers.DownPaymentPercentage);
-        c.computeMonthlyPayment(numbers.TermInYears, numbers.InterestRate);
-        // textToFloat reads a plain decimal to the same double, but builds a string for it,
-        // which a batch of many rows feels.
-        double taxRate = 0;
-        if (!parsePlainDecimal(incomeTaxRate, taxRate))
-            taxRate = textToFloat(incomeTaxRate);
-        c.setHoldingPeriod(numbers.YearsUntilSell, numbers.HomeAppreciationPercentage,
-                           numbers.PropertyTaxRate, numbers.AnnualHomeownersInsurance, taxRate);
-        c.compareCosts();
+        c.runStages(numbers, [incomeTaxRate] {
+            // textToFloat reads a plain decimal to the same double, but builds a string for it,
+            // which a batch of many rows feels.
+            double taxRate = 0;
+            if (!parsePlainDecimal(incomeTaxRate, taxRate))
+                taxRate = textToFloat(incomeTaxRate);
+            return taxRate;
+        });
     } catch (const EMathError& e) {
         return Failure{e.kind(), e.what()};
     } catch (const EConvertError& e) {
@@ -43,7 +40,7 @@ std::optional<Failure> runStages(RentBuyComparison& c, const RentBuyInputs& numb
         double ignored = 0;
         const ParseResult why = parseDecimal(incomeTaxRate, ignored);
         if (why == ParseResult::TooLarge || why == ParseResult::TooSmall)
-            return Failure{e.kind(), valueProblem(incomeTaxRate, InputKind::Rate, why)};
+            return Failure{e.kind(), valueProblem(incomeTaxRate, false, why)};
         std::string message = e.what();
         const std::string shown = shownValue(incomeTaxRate);
         const std::size_t at = message.find(incomeTaxRate);
@@ -59,7 +56,7 @@ Evaluation evaluate(const Scenario& s, bool withYearly) {
     ev.scenario = s;
     ev.withYearly = withYearly;
     RentBuyComparison c;
-    ev.failure = runStages(c, s.numbers, s.incomeTaxRate);
+    ev.failure = runStages(c, s.Inputs, s.IncomeTaxRateText.toStdString());
     ev.results = c.results();
     if (!ev.failure && withYearly) {
         try {
@@ -73,9 +70,10 @@ Evaluation evaluate(const Scenario& s, bool withYearly) {
 }
 
 RentBuyInputs numericInputs(const Scenario& s) {
-    RentBuyInputs numbers = s.numbers;
-    if (!parsePlainDecimal(s.incomeTaxRate, numbers.IncomeTaxRate))
-        numbers.IncomeTaxRate = textToFloat(s.incomeTaxRate);
+    RentBuyInputs numbers = s.Inputs;
+    const std::string taxRate = s.IncomeTaxRateText.toStdString();
+    if (!parsePlainDecimal(taxRate, numbers.IncomeTaxRate))
+        numbers.IncomeTaxRate = textToFloat(taxRate);
     return numbers;
 }
 
@@ -84,15 +82,14 @@ void evaluateNetWorth(Evaluation& ev) {
         return;
     try {
         const RentBuyInputs numbers = numericInputs(ev.scenario);
-        const NetWorthAssumptions& assumptions = ev.netWorthInputs.assumptions;
+        const NetWorthAssumptions& assumptions = ev.scenario.NetWorth;
         ev.netWorth = netWorth(numbers, assumptions);
         if (ev.withSensitivity)
             ev.sensitivity = sensitivity(numbers, assumptions);
         if (ev.withMonteCarlo) {
             MonteCarloControl control;
             control.Threads = 0; // the answer does not depend on how many share the paths
-            ev.monteCarlo =
-                runMonteCarlo(numbers, assumptions, ev.netWorthInputs.monteCarlo, control);
+            ev.monteCarlo = runMonteCarlo(numbers, assumptions, ev.scenario.MonteCarlo, control);
         }
     } catch (const EMathError& e) {
         ev.failure = Failure{e.kind(), std::string("net worth: ") + e.what()};

@@ -3,9 +3,9 @@
 // One comparison run the way the window runs it, stage by stage, keeping what each stage
 // produced when a later one fails.
 
+#include "InputText.h"
 #include "NetWorthReport.h"
 #include "RentBuy.h"
-#include "Scenario.h"
 #include "YearlySchedule.h"
 
 #include <optional>
@@ -41,7 +41,6 @@ struct Evaluation {
     bool withNetWorth = false;
     bool withSensitivity = false;
     bool withMonteCarlo = false;
-    NetWorthInputs netWorthInputs;
     std::optional<NetWorthResult> netWorth;
     std::optional<SensitivityResult> sensitivity;
     std::optional<MonteCarloResult> monteCarlo;

@@ -195,17 +195,10 @@ std::string yearlyTable(const Evaluation& ev) {
 JsonValue inputsObject(const Evaluation& ev) {
     const Scenario& s = ev.scenario;
     JsonValue inputs = JsonValue::object();
-    for (std::size_t i = 0; i < InputCount; ++i) {
-        const InputKey& k = inputKeys[i];
-        if (k.kind == InputKind::Text)
-            inputs.insert(k.key, s.incomeTaxRate);
-        else if (k.kind == InputKind::Count)
-            inputs.insert(k.key, static_cast<int32_t>(inputNumber(s, i)));
-        else
-            inputs.insert(k.key, inputNumber(s, i));
-    }
+    for (const InputInfo& k : classicInputs())
+        insertInput(inputs, k, s);
     if (ev.withNetWorth)
-        insertNetWorthInputs(inputs, ev.netWorthInputs, ev.withMonteCarlo);
+        insertNetWorthInputs(inputs, s, ev.withMonteCarlo);
     return inputs;
 }
 
@@ -276,14 +269,14 @@ std::string toTable(const Evaluation& ev) {
     const RentBuyResults& r = ev.results;
     TwoColumns t;
     t.line("Inputs");
-    for (std::size_t i = 0; i < InputCount; ++i) {
-        const InputKey& k = inputKeys[i];
-        t.add(std::string("  ") + k.label, k.kind == InputKind::Money
-                                               ? money(inputNumber(ev.scenario, i))
-                                               : inputText(ev.scenario, i));
+    for (const InputInfo& k : classicInputs()) {
+        const std::size_t i = indexOf(k);
+        t.add("  " + inputCaptionWithUnit(k).toStdString(), k.Kind == InputKind::Money
+                                                                ? money(inputNumber(ev.scenario, i))
+                                                                : inputText(ev.scenario, i));
     }
     if (ev.withNetWorth)
-        for (auto& [label, value] : netWorthInputRows(ev.netWorthInputs, ev.withMonteCarlo))
+        for (auto& [label, value] : netWorthInputRows(ev.scenario, ev.withMonteCarlo))
             t.add("  " + label, value);
     t.line("");
     t.line(reached(r, RentBuyStage::Informed) ? r.InformationText : "Results");
@@ -322,36 +315,11 @@ std::string toTable(const Evaluation& ev) {
     return out;
 }
 
-char* writeCsvField(char* out, std::string_view field) {
-    // A plain loop: find_first_of calls memchr once per character, which shows in --batch.
-    bool plain = true;
-    for (char c : field)
-        plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
-    if (plain) {
-        std::memcpy(out, field.data(), field.size());
-        return out + field.size();
-    }
-    *out++ = '"';
-    for (char c : field) {
-        if (c == '"')
-            *out++ = '"';
-        *out++ = c;
-    }
-    *out++ = '"';
-    return out;
-}
-
-void appendCsvField(std::string& out, std::string_view field) {
-    const std::size_t at = out.size();
-    out.resize(at + 2 * field.size() + 2);
-    out.resize(static_cast<std::size_t>(writeCsvField(out.data() + at, field) - out.data()));
-}
-
 void appendInputsHeader(std::string& out) {
-    for (std::size_t i = 0; i < InputCount; ++i) {
-        if (i > 0)
+    for (const InputInfo& k : classicInputs()) {
+        if (indexOf(k) > 0)
             out += ',';
-        out += inputKeys[i].key;
+        out += k.Key;
     }
 }
 
@@ -422,7 +390,7 @@ std::string toCsv(const Evaluation& ev) {
     if (ev.netWorth)
         appendNetWorthHeader(out);
     out += '\n';
-    for (std::size_t i = 0; i < InputCount; ++i) {
+    for (std::size_t i = 0; i < classicInputs().size(); ++i) {
         if (i > 0)
             out += ',';
         appendCsvField(out, inputText(ev.scenario, i));

@@ -3,6 +3,7 @@
 // The three ways hearthwise-calc prints an evaluation: JSON for programs, an aligned table for
 // people, CSV for spreadsheets and for --batch.
 
+#include "CsvField.h"
 #include "Evaluation.h"
 #include "JsonValue.h"
 
@@ -18,10 +19,7 @@ std::string toTable(const Evaluation& ev);
 // A header line and one row; with the schedule, a blank line and the schedule's rows follow.
 std::string toCsv(const Evaluation& ev);
 
-// CSV pieces shared with the batch. A field is quoted only when it must be; writeCsvField needs
-// room for twice the field and two quotes.
-char* writeCsvField(char* out, std::string_view field);
-void appendCsvField(std::string& out, std::string_view field);
+// CSV pieces shared with the batch.
 void appendInputsHeader(std::string& out);
 // The result columns, then Error and Message; every column starts with a comma.
 void appendResultsHeader(std::string& out);

@@ -1,7 +1,7 @@
 #include "NetWorthReport.h"
 
+#include "InputText.h"
 #include "PlainDecimal.h"
-#include "Scenario.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,35 +11,10 @@ namespace hw::cli {
 
 namespace {
 
-std::string trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
-bool sameKey(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 std::string number(double value) {
     std::string out;
     appendNumber(out, value);
     return out;
-}
-
-// The first problem that validate() finds with the setting named key, if any.
-std::optional<std::string> monteCarloProblem(const MonteCarloSettings& settings,
-                                             std::string_view key) {
-    for (const InputProblem& p : validate(settings))
-        if (p.Key == key)
-            return p.Reason;
-    return std::nullopt;
 }
 
 struct NetWorthColumn {
@@ -100,100 +75,47 @@ std::string columns(const std::vector<std::vector<std::string>>& rows, const std
 
 } // namespace
 
-const std::vector<const char*>& monteCarloKeys() {
-    static const std::vector<const char*> keys = {"AppreciationVolatility", "ReturnVolatility",
-                                                  "Correlation", "Paths", "Seed"};
-    return keys;
+void insertInput(JsonValue& inputs, const InputInfo& info, const Scenario& scenario) {
+    const InputValue v = info.Access.Get(scenario);
+    if (const auto* text = std::get_if<QString>(&v))
+        inputs.insert(info.Key, text->toStdString());
+    else if (const auto* whole = std::get_if<int32_t>(&v))
+        inputs.insert(info.Key, *whole);
+    else if (const auto* seed = std::get_if<uint64_t>(&v))
+        inputs.insert(info.Key, *seed);
+    else
+        inputs.insert(info.Key, std::get<double>(v));
 }
 
-SetResult setNetWorthInput(NetWorthInputs& inputs, std::string_view key, std::string_view text,
-                           std::string& problem) {
-    if (const NetWorthAssumptionInfo* info = findNetWorthAssumption(key)) {
-        double value = 0;
-        if (const ParseResult why = parseDecimal(text, value); why != ParseResult::Ok) {
-            problem = std::string(info->Key) + ": " + valueProblem(text, InputKind::Rate, why);
-            return SetResult::Bad;
-        }
-        if (const auto reason = rangeProblem(*info, value)) {
-            problem = *reason;
-            return SetResult::Bad;
-        }
-        inputs.assumptions.*info->Member = value;
-        return SetResult::Ok;
+void insertNetWorthInputs(JsonValue& inputs, const Scenario& values, bool monteCarlo) {
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group == InputGroup::NetWorth ||
+            (monteCarlo && info.Group == InputGroup::Simulation))
+            insertInput(inputs, info, values);
     }
-    MonteCarloSettings& mc = inputs.monteCarlo;
-    const char* name = nullptr;
-    for (const char* k : monteCarloKeys())
-        if (sameKey(key, k))
-            name = k;
-    if (!name)
-        return SetResult::UnknownKey;
-    const std::string_view canonical = name;
-    if (canonical == "Seed") {
-        const std::string digits = trimmed(text);
-        uint64_t seed = 0;
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
-        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
-            problem = "Seed: '" + shownValue(text) +
-                      "' is not a whole number from 0 to 18446744073709551615";
-            return SetResult::Bad;
-        }
-        mc.Seed = seed;
-        return SetResult::Ok;
-    }
-    if (canonical == "Paths") {
-        int32_t paths = 0;
-        if (const ParseResult why = parseCount(text, paths); why != ParseResult::Ok) {
-            problem = "Paths: " + valueProblem(text, InputKind::Count, why);
-            return SetResult::Bad;
-        }
-        mc.Paths = paths;
-    } else {
-        double value = 0;
-        if (const ParseResult why = parseDecimal(text, value); why != ParseResult::Ok) {
-            problem = std::string(name) + ": " + valueProblem(text, InputKind::Rate, why);
-            return SetResult::Bad;
-        }
-        (canonical == "AppreciationVolatility" ? mc.AppreciationVolatility
-         : canonical == "ReturnVolatility"     ? mc.ReturnVolatility
-                                               : mc.Correlation) = value;
-    }
-    if (const auto reason = monteCarloProblem(mc, canonical)) {
-        problem = *reason;
-        return SetResult::Bad;
-    }
-    return SetResult::Ok;
 }
 
-void insertNetWorthInputs(JsonValue& inputs, const NetWorthInputs& values, bool monteCarlo) {
-    for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo())
-        inputs.insert(info.Key, values.assumptions.*info.Member);
-    if (!monteCarlo)
-        return;
-    const MonteCarloSettings& mc = values.monteCarlo;
-    inputs.insert("AppreciationVolatility", mc.AppreciationVolatility);
-    inputs.insert("ReturnVolatility", mc.ReturnVolatility);
-    inputs.insert("Correlation", mc.Correlation);
-    inputs.insert("Paths", mc.Paths);
-    inputs.insert("Seed", mc.Seed);
-}
-
-std::vector<std::pair<std::string, std::string>> netWorthInputRows(const NetWorthInputs& values,
+std::vector<std::pair<std::string, std::string>> netWorthInputRows(const Scenario& values,
                                                                    bool monteCarlo) {
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo()) {
-        const double value = values.assumptions.*info.Member;
-        const bool isMoney = info.Unit[0] == '$';
-        rows.emplace_back(std::string(info.Key) + " (" + info.Unit + ")",
-                          isMoney ? money(value) : number(value));
-    }
-    if (monteCarlo) {
-        const MonteCarloSettings& mc = values.monteCarlo;
-        rows.emplace_back("AppreciationVolatility (points)", number(mc.AppreciationVolatility));
-        rows.emplace_back("ReturnVolatility (points)", number(mc.ReturnVolatility));
-        rows.emplace_back("Correlation", number(mc.Correlation));
-        rows.emplace_back("Paths", std::to_string(mc.Paths));
-        rows.emplace_back("Seed", std::to_string(mc.Seed));
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group != InputGroup::NetWorth &&
+            !(monteCarlo && info.Group == InputGroup::Simulation))
+            continue;
+        std::string label = info.Key;
+        if (*info.Unit)
+            ((label += " (") += info.Unit) += ')';
+        const InputValue v = info.Access.Get(values);
+        std::string value;
+        if (info.Kind == InputKind::Money)
+            value = money(std::get<double>(v));
+        else if (const auto* whole = std::get_if<int32_t>(&v))
+            value = std::to_string(*whole);
+        else if (const auto* seed = std::get_if<uint64_t>(&v))
+            value = std::to_string(*seed);
+        else
+            value = number(std::get<double>(v));
+        rows.emplace_back(std::move(label), std::move(value));
     }
     return rows;
 }

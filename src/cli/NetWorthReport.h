@@ -4,6 +4,7 @@
 // KEY=VALUE arguments, and its results, flip points, tornado, simulation and monthly ledger as
 // JSON, table and CSV.
 
+#include "InputCatalogue.h"
 #include "JsonValue.h"
 #include "MonteCarlo.h"
 #include "NetWorth.h"
@@ -16,30 +17,18 @@
 
 namespace hw::cli {
 
-struct NetWorthInputs {
-    NetWorthAssumptions assumptions;
-    MonteCarloSettings monteCarlo;
-};
-
-enum class SetResult { UnknownKey, Ok, Bad };
-
-// Sets the assumption or Monte Carlo setting named `key` (any case) from `text`. On Bad,
-// `problem` is one line naming the key and what it accepts.
-SetResult setNetWorthInput(NetWorthInputs& inputs, std::string_view key, std::string_view text,
-                           std::string& problem);
-
-// The Monte Carlo keys, in the order the help and "inputs" list them.
-const std::vector<const char*>& monteCarloKeys();
+// Adds one input to an "inputs" object: a text as text, whole numbers as whole numbers.
+void insertInput(JsonValue& inputs, const InputInfo& info, const Scenario& scenario);
 
 // Adds the assumptions, and with `monteCarlo` the simulation's settings, to an "inputs" object.
-void insertNetWorthInputs(JsonValue& inputs, const NetWorthInputs& values, bool monteCarlo);
+void insertNetWorthInputs(JsonValue& inputs, const Scenario& values, bool monteCarlo);
 
 JsonValue netWorthJson(const NetWorthResult& result);
 JsonValue sensitivityJson(const SensitivityResult& result);
 JsonValue monteCarloJson(const MonteCarloResult& result);
 
 // The input rows of the table: one (label, value) per assumption and, with `monteCarlo`, setting.
-std::vector<std::pair<std::string, std::string>> netWorthInputRows(const NetWorthInputs& values,
+std::vector<std::pair<std::string, std::string>> netWorthInputRows(const Scenario& values,
                                                                    bool monteCarlo);
 
 // Table sections for a person; each ends in a line break.

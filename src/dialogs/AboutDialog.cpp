@@ -4,6 +4,7 @@
 #include "Contrast.h"
 #include "Shell.h"
 #include "UrlLabel.h"
+#include "Version.h"
 
 #include <QFont>
 #include <QIcon>
@@ -148,8 +149,8 @@ void AboutDialog::showEvent(QShowEvent* event) {
 }
 
 void AboutDialog::fillTexts() {
-    setWindowTitle(QStringLiteral(" About Hearthwise, 4.5.1"));
-    m_ui.lblVersion->setText(QStringLiteral("Version 4.5.1"));
+    setWindowTitle(QStringLiteral(" About Hearthwise, " HEARTHWISE_VERSION));
+    m_ui.lblVersion->setText(QStringLiteral("Version " HEARTHWISE_VERSION));
     m_ui.lblCompileDate->setText(QStringLiteral("Compiled February 14, 2010"));
     m_ui.lblCopyright->setText(QStringLiteral("Copyright \u00A9 2002-2010 Velmora Software"));
     m_ui.lblRights->setText(

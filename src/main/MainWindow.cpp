@@ -2,11 +2,13 @@
 
 #include "MainWindow.h"
 
+#include "AtomicSave.h"
 #include "EnterMovesOn.h"
 #include "Folders.h"
 #include "GlassFrame.h"
 #include "HelpSystem.h"
 #include "HintWindow.h"
+#include "IniFile.h"
 #include "KeyboardCueRepaint.h"
 #include "MakerSettings.h"
 #include "MathErrors.h"
@@ -15,10 +17,12 @@
 #include "PromotionPage.h"
 #include "StatusBar.h"
 #include "Taskbar.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -136,7 +140,7 @@ void MainWindow::initialize() {
         m_settingsFolder = hw::settingsFolder();
         m_programFolder = hw::programFolder();
         m_referralSuffix = QStringLiteral("?ref=") + QLatin1String(maker::ReferralTag);
-        setWindowTitle(QStringLiteral("Hearthwise, 4.5.1"));
+        setWindowTitle(QStringLiteral("Hearthwise, " HEARTHWISE_VERSION));
         loadSavedInputs();
 
         connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -172,6 +176,20 @@ void showPlainError(const std::exception& error) {
 }
 
 void MainWindow::reportException(QObject*, const std::exception* error) {
+    // A save that failed says what could not be saved and why, as the saver words it.
+    QString saveFailure;
+    if (const auto* settings = dynamic_cast<const IniFileError*>(error)) {
+        saveFailure = tr("Hearthwise could not save its settings to %1: %2.")
+                          .arg(QDir::toNativeSeparators(settings->path()), settings->reason());
+    } else if (const auto* save = dynamic_cast<const AtomicSaveError*>(error)) {
+        saveFailure = tr("Hearthwise could not save %1: %2.")
+                          .arg(QDir::toNativeSeparators(save->path()), save->reason());
+    }
+    if (!saveFailure.isEmpty()) {
+        MessageBox::showOk(nullptr, MessageBox::applicationTitle(), saveFailure,
+                           QMessageBox::Warning, MessageBox::Placement::ScreenCentre);
+        return;
+    }
     QString text;
     if (dynamic_cast<const EMathError*>(error)) {
         text = QStringLiteral("The results of this calculation cannot\n\rbe determined using the "

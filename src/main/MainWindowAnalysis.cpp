@@ -6,12 +6,12 @@
 
 #include "CompareScenariosWindow.h"
 #include "ComparisonReport.h"
+#include "FileQuestion.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
 #include "Report.h"
-#include "SaveFileQuestion.h"
 #include "ScenarioFile.h"
 #include "TextToNumber.h"
 #include "UncertaintyView.h"
@@ -178,9 +178,10 @@ void MainWindow::saveReportAsPdf() {
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    const QString path = askSaveFileName(
-        this, SaveTitle, QDir(folder).filePath(QStringLiteral("Hearthwise report.pdf")),
-        QStringLiteral("PDF files (*.pdf)"));
+    const QString path =
+        FileQuestion::ask(this, FileQuestion::Mode::Save, SaveTitle,
+                          QDir(folder).filePath(QStringLiteral("Hearthwise report.pdf")),
+                          QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     folder = QFileInfo(path).absolutePath();

@@ -4,12 +4,13 @@
 
 #include "AboutDialog.h"
 #include "DisclaimerDialog.h"
-#include "FormPlacement.h"
 #include "Links.h"
 #include "MakerSettings.h"
 #include "Shell.h"
 #include "StatusBar.h"
 #include "UrlLabel.h"
+#include "Version.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QDialog>
@@ -71,7 +72,8 @@ void MainWindow::goOnline(QObject* sender) {
     using namespace maker;
     const QString home = QString::fromLatin1(HomePage);
     const QString second = QString::fromLatin1(SecondSite);
-    const QString update = second + QStringLiteral("/updates/HWSE451.htm");
+    const QString update =
+        second + QStringLiteral("/updates/HWSE" HEARTHWISE_VERSION_DIGITS ".htm");
     const QString& suffix = m_referralSuffix;
     const std::pair<const QObject*, QString> table[] = {
         {m_ui.mnuWOHome, home + suffix},

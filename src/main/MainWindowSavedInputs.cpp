@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 
 #include "IniFile.h"
+#include "MessageBox.h"
 #include "NetWorthSettings.h"
 #include "NumericField.h"
 
@@ -50,6 +51,17 @@ void MainWindow::loadSavedInputs() {
     m_monteCarloSettings = readMonteCarloSettings(ini);
     m_recentScenarios.read(ini);
     refreshRecentScenarios();
+    if (!ini.unreadableReason().isEmpty()) {
+        // A file that is there was saved by an earlier run, even if it cannot be read now; it
+        // is kept as it is, and the close says again why it could not be saved.
+        m_firstRunDone = true;
+        MessageBox::showOk(nullptr, MessageBox::applicationTitle(),
+                           tr("Hearthwise could not read its settings from %1: %2. It starts "
+                              "with its usual values.")
+                               .arg(QDir::toNativeSeparators(m_settingsFolder + IniFileName),
+                                    ini.unreadableReason()),
+                           QMessageBox::Warning, MessageBox::Placement::ScreenCentre);
+    }
 
     m_ui.edtCurrentRent->setAsFloat(v.CurrentRent);
     m_ui.edtAnnualRentIncreasePercent->setAsFloat(v.AnnualRentIncrease);

@@ -5,16 +5,16 @@
 
 #include "MainWindow.h"
 
+#include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
 #include "NumericField.h"
-#include "OpenFileQuestion.h"
-#include "SaveFileQuestion.h"
 #include "ScenarioPropertiesDialog.h"
 #include "UncertaintyView.h"
+#include "Version.h"
 #include "WindowValues.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ namespace hw {
 
 namespace {
 
-const QString ClassicTitle = QStringLiteral("Hearthwise, 4.5.1");
+const QString ClassicTitle = QStringLiteral("Hearthwise, " HEARTHWISE_VERSION);
 const QString Untitled = QStringLiteral("Untitled");
 const QString OpenTitle = QStringLiteral("Open Scenario");
 const QString SaveTitle = QStringLiteral("Save Scenario");
@@ -330,8 +330,8 @@ void MainWindow::newScenario() {
 void MainWindow::openScenario() {
     if (!mayLeaveScenario())
         return;
-    const QString path = askOpenFileName(this, OpenTitle, startFolder(),
-                                         FileFilter + QStringLiteral(";;All files (*)"));
+    const QString path = FileQuestion::ask(this, FileQuestion::Mode::Open, OpenTitle, startFolder(),
+                                           FileFilter + QStringLiteral(";;All files (*)"));
     if (!path.isEmpty())
         openScenarioFile(path);
 }
@@ -381,7 +381,7 @@ bool MainWindow::openScenarioFile(const QString& path) {
         const Scenario defaults = defaultScenario();
         QStringList taken;
         for (const QString& key : opened.MissingKeys) {
-            const int index = findScenarioKey(key);
+            const int index = inputIndex(key);
             taken.append(index < 0 ? key
                                    : key + QStringLiteral(" = ") +
                                          scenarioValueText(defaults, std::size_t(index)));
@@ -430,7 +430,8 @@ bool MainWindow::saveScenarioAs() {
     const QString proposed = m_scenarioPath.isEmpty()
                                  ? QDir(startFolder()).filePath(fileNameFor(currentScenario().Name))
                                  : m_scenarioPath;
-    QString path = askSaveFileName(this, QStringLiteral("Save Scenario As"), proposed, FileFilter);
+    QString path = FileQuestion::ask(this, FileQuestion::Mode::Save,
+                                     QStringLiteral("Save Scenario As"), proposed, FileFilter);
     if (path.isEmpty())
         return false;
     if (!path.endsWith(extension(), Qt::CaseInsensitive)) {

@@ -3,6 +3,8 @@
 // The maker's settings: the names and addresses the links open. Every host lies under the
 // reserved example domains, so no real site is ever opened.
 
+#include "Version.h"
+
 namespace hw::maker {
 
 // The maker's web site as shown to users (status bar, Online Resources menu).
@@ -22,6 +24,6 @@ inline constexpr const char* LendquayHomePage = "http://www.lendquay.example.net
 inline constexpr const char* PlotmereHomePage = "http://www.plotmere.example.net/";
 
 // The referral tag appended to the maker's web addresses as "?ref=" + tag.
-inline constexpr const char* ReferralTag = "HWSE451";
+inline constexpr const char* ReferralTag = "HWSE" HEARTHWISE_VERSION_DIGITS;
 
 } // namespace hw::maker

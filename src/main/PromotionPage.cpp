@@ -3,6 +3,7 @@
 #include "ClickablePicture.h"
 #include "HtmlLabel.h"
 #include "MakerSettings.h"
+#include "Version.h"
 
 #include <QFrame>
 #include <QPalette>
@@ -20,8 +21,8 @@ QString plotmereLink(const char* query) {
 
 // The title link and the body links carry different referral queries, so the maker can tell
 // which of them was followed.
-constexpr const char* TitleQuery = "?ref=HWSE451";
-constexpr const char* BodyQuery = "?ref=Hearthwise451";
+constexpr const char* TitleQuery = "?ref=HWSE" HEARTHWISE_VERSION_DIGITS;
+constexpr const char* BodyQuery = "?ref=Hearthwise" HEARTHWISE_VERSION_DIGITS;
 
 } // namespace
 

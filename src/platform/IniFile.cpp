@@ -185,7 +185,8 @@ QString megabytes(qsizetype bytes) {
 IniFileError::IniFileError(const QString& path, const QString& reason)
     : std::runtime_error(QStringLiteral("Cannot write the settings file %1: %2")
                              .arg(QDir::toNativeSeparators(path), reason)
-                             .toStdString()) {}
+                             .toStdString()),
+      m_path(path), m_reason(reason) {}
 
 IniFile::IniFile(const QString& path) : m_path(path) {
     try {

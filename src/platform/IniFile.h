@@ -16,6 +16,14 @@ namespace hw {
 class IniFileError : public std::runtime_error {
 public:
     IniFileError(const QString& path, const QString& reason);
+
+    const QString& path() const { return m_path; }
+    // Why, in words that follow "could not save ...: " in a message box.
+    const QString& reason() const { return m_reason; }
+
+private:
+    QString m_path;
+    QString m_reason;
 };
 
 // An INI file with the semantics of the Windows profile functions: sections and keys are
@@ -49,8 +57,9 @@ public:
 class IniFile {
 public:
     // Larger files are left alone: they read as empty and are never written over. Writes that
-    // would make a file larger are refused.
-    static constexpr qsizetype MaxFileSize = qsizetype(256) * 1024 * 1024;
+    // would make a file larger are refused. The program keeps a few dozen short entries, so a
+    // larger file is not one it wrote, and reading it would only delay the start.
+    static constexpr qsizetype MaxFileSize = qsizetype(1024) * 1024;
 
     explicit IniFile(const QString& path);
 
@@ -75,6 +84,10 @@ public:
     double readFloat(const QString& section, const QString& key, double def) const;
     // General form with at most 15 significant digits, no group separators: 750 -> "750".
     void writeFloat(const QString& section, const QString& key, double value);
+
+    // Why the file that is there could not be read (and so is never written over); empty when
+    // it was read or is not there.
+    const QString& unreadableReason() const { return m_unreadable; }
 
     // Saves the whole file atomically if a write changed it; on failure the old file stays as
     // it was and IniFileError is thrown.

@@ -1,5 +1,6 @@
 #include "ScenarioComparison.h"
 
+#include "CsvField.h"
 #include "MathErrors.h"
 #include "TextToNumber.h"
 
@@ -21,14 +22,8 @@ template <typename Error> ScenarioFailure failureOf(const Error& e) {
 void runClassic(const Scenario& s, ScenarioOutcome& o) {
     RentBuyComparison c;
     try {
-        const RentBuyInputs& in = s.Inputs;
-        c.financePurchase(in.CurrentRent, in.AnnualRentIncrease, in.PurchasePrice,
-                          in.DownPaymentPercentage);
-        c.computeMonthlyPayment(in.TermInYears, in.InterestRate);
-        const double taxRate = textToFloat(s.IncomeTaxRateText.toUtf8().toStdString(), '.');
-        c.setHoldingPeriod(in.YearsUntilSell, in.HomeAppreciationPercentage, in.PropertyTaxRate,
-                           in.AnnualHomeownersInsurance, taxRate);
-        c.compareCosts();
+        c.runStages(s.Inputs,
+                    [&s] { return textToFloat(s.IncomeTaxRateText.toUtf8().toStdString(), '.'); });
     } catch (const EMathError& e) {
         o.ClassicFailure = failureOf(e);
     } catch (const EConvertError& e) {
@@ -122,21 +117,14 @@ QString summaryOf(const ScenarioComparison& c) {
     return sentence + u'.';
 }
 
+// Titles and notes are people's text, whose blanks at either end a spreadsheet would trim.
 void appendCsvField(QByteArray& out, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    const bool quote = utf8.contains(',') || utf8.contains('"') || utf8.contains('\n') ||
-                       utf8.contains('\r') || utf8.startsWith(' ') || utf8.endsWith(' ');
-    if (!quote) {
-        out += utf8;
-        return;
-    }
-    out += '"';
-    for (const char c : utf8) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
+    const qsizetype at = out.size();
+    out.resize(at + 2 * utf8.size() + 2);
+    char* const end = writeCsvField(out.data() + at, std::string_view(utf8.data(), utf8.size()),
+                                    CsvEdgeBlanks::Quoted);
+    out.truncate(end - out.data());
 }
 
 QString numberText(double value) {
@@ -201,13 +189,13 @@ constexpr ClassicRow classicRows[] = {
     {"InterestTotal", &RentBuyResults::InterestTotal, RentBuyStage::Complete},
 };
 
-const char* sectionOf(ScenarioGroup group) {
+const char* sectionOf(InputGroup group) {
     switch (group) {
-    case ScenarioGroup::Inputs:
+    case InputGroup::Classic:
         return "Inputs";
-    case ScenarioGroup::NetWorth:
+    case InputGroup::NetWorth:
         return "Net-worth assumptions";
-    case ScenarioGroup::MonteCarlo:
+    case InputGroup::Simulation:
         return "Monte Carlo settings";
     }
     return "";
@@ -231,7 +219,7 @@ ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios) {
         runNetWorth(scenarios[i], c.Outcomes[i]);
     }
 
-    const std::vector<ScenarioKey>& keys = scenarioKeys();
+    const std::span<const InputInfo> keys = inputCatalogue();
     for (std::size_t k = 0; k < keys.size(); ++k) {
         for (std::size_t i = 1; i < scenarios.size(); ++i) {
             if (!sameScenarioValue(scenarios[0], scenarios[i], k)) {
@@ -286,7 +274,7 @@ QByteArray comparisonCsv(const ScenarioComparison& c) {
     body.row("Scenario", QStringLiteral("Notes"), false,
              each([&](std::size_t i) { return std::optional(c.Scenarios[i].Notes); }));
 
-    const std::vector<ScenarioKey>& keys = scenarioKeys();
+    const std::span<const InputInfo> keys = inputCatalogue();
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const QString key = QLatin1String(keys[k].Key);
         body.row(sectionOf(keys[k].Group), key, c.DifferingKeys.contains(key),

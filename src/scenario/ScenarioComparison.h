@@ -50,7 +50,7 @@ struct ScenarioComparison {
     // The column headings: each scenario's name, or "Scenario N" for one without a name, with
     // " (N)" added where two would read the same.
     QStringList Titles;
-    // The keys of scenarioKeys() whose values are not the same in all scenarios, in file order.
+    // The keys of inputCatalogue() whose values are not the same in all scenarios, in file order.
     QStringList DifferingKeys;
     // The best scenario (see above); none when no net-worth comparison could be run. On a tie,
     // the first of the tied scenarios.

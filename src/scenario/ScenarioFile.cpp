@@ -3,6 +3,7 @@
 #include "AtomicSave.h"
 #include "JsonReader.h"
 #include "MathErrors.h"
+#include "PlainDecimal.h"
 #include "TextToNumber.h"
 
 #include <QDir>
@@ -20,10 +21,6 @@ namespace hw {
 
 namespace {
 
-// What the window's real fields accept, and what its whole-number fields hold.
-constexpr double RealLimit = 1.7e308;
-constexpr int32_t WholeMinimum = -32768;
-constexpr int32_t WholeMaximum = 32767;
 // Keys, texts and numbers quoted in messages are cut to this many characters.
 constexpr qsizetype QuotedLength = 40;
 // Warnings beyond this many are summed up in one more line.
@@ -31,77 +28,12 @@ constexpr int MaxWarnings = 20;
 // Every whole number up to this is a double exactly.
 constexpr double MaxExactWhole = 9007199254740992.0;
 
-enum class Rule {
-    Money,      // a real field showing cents
-    Percent,    // a real field showing three decimals
-    Years,      // a whole-number field
-    TaxText,    // the text of the tax-rate box
-    Assumption, // a net-worth assumption with the range of its info
-    Simulation, // a Monte Carlo setting with the range the simulation checks
-    Paths,      // the number of Monte Carlo paths, a whole number
-    Seed,       // the simulation's seed, any unsigned 64-bit number
-};
-
-struct KeyRule {
-    ScenarioGroup group;
-    const char* key;
-    Rule rule;
-    double RentBuyInputs::*real = nullptr;
-    int32_t RentBuyInputs::*whole = nullptr;
-    const NetWorthAssumptionInfo* assumption = nullptr;
-    double MonteCarloSettings::*simulation = nullptr;
-};
-
-struct KeyTable {
-    std::vector<KeyRule> rules;
-    std::vector<ScenarioKey> keys;
-
-    KeyTable() {
-        const auto classic = [this](const char* key, Rule rule, double RentBuyInputs::*real) {
-            rules.push_back({ScenarioGroup::Inputs, key, rule, real});
-        };
-        const auto years = [this](const char* key, int32_t RentBuyInputs::*whole) {
-            rules.push_back({ScenarioGroup::Inputs, key, Rule::Years, nullptr, whole});
-        };
-        classic("CurrentRent", Rule::Money, &RentBuyInputs::CurrentRent);
-        classic("AnnualRentIncrease", Rule::Percent, &RentBuyInputs::AnnualRentIncrease);
-        classic("PurchasePrice", Rule::Money, &RentBuyInputs::PurchasePrice);
-        classic("DownPaymentPercentage", Rule::Percent, &RentBuyInputs::DownPaymentPercentage);
-        years("TermInYears", &RentBuyInputs::TermInYears);
-        classic("InterestRate", Rule::Percent, &RentBuyInputs::InterestRate);
-        years("YearsUntilSell", &RentBuyInputs::YearsUntilSell);
-        classic("HomeAppreciationPercentage", Rule::Percent,
-                &RentBuyInputs::HomeAppreciationPercentage);
-        classic("PropertyTaxRate", Rule::Percent, &RentBuyInputs::PropertyTaxRate);
-        classic("AnnualHomeownersInsurance", Rule::Money,
-                &RentBuyInputs::AnnualHomeownersInsurance);
-        rules.push_back({ScenarioGroup::Inputs, "IncomeTaxRate", Rule::TaxText});
-        for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo())
-            rules.push_back(
-                {ScenarioGroup::NetWorth, info.Key, Rule::Assumption, nullptr, nullptr, &info});
-        const auto simulation = [this](const char* key, Rule rule,
-                                       double MonteCarloSettings::*member) {
-            rules.push_back(
-                {ScenarioGroup::MonteCarlo, key, rule, nullptr, nullptr, nullptr, member});
-        };
-        simulation("AppreciationVolatility", Rule::Simulation,
-                   &MonteCarloSettings::AppreciationVolatility);
-        simulation("ReturnVolatility", Rule::Simulation, &MonteCarloSettings::ReturnVolatility);
-        simulation("Correlation", Rule::Simulation, &MonteCarloSettings::Correlation);
-        simulation("Paths", Rule::Paths, nullptr);
-        simulation("Seed", Rule::Seed, nullptr);
-        for (const KeyRule& r : rules)
-            keys.push_back({r.group, r.key});
-    }
-};
-
-const KeyTable& keyTable() {
-    static const KeyTable table;
-    return table;
+const std::span<const InputInfo> inputs() {
+    return inputCatalogue();
 }
 
-const std::vector<KeyRule>& keyRules() {
-    return keyTable().rules;
+bool holdsSeedLike(const InputInfo& info) {
+    return std::holds_alternative<uint64_t>(info.Access.Get(Scenario{}));
 }
 
 QString quoted(const QString& text) {
@@ -119,13 +51,10 @@ QString shortest(double value) {
     return QString::fromLatin1(buffer, ec == std::errc{} ? end - buffer : 0);
 }
 
-// The shortest digits that read back as the same double, never in exponent form, so a person
-// reading the file sees 200000 rather than 2e+05.
+// Never in exponent form, so a person reading the file sees 200000 rather than 2e+05.
 QByteArray plainNumber(double value) {
-    char buffer[400]; // the fixed form of the largest double needs 309 digits
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return QByteArray(buffer, ec == std::errc{} ? end - buffer : 0);
+    char buffer[MaxPlainDecimalLength];
+    return QByteArray(buffer, writePlainDecimal(buffer, value) - buffer);
 }
 
 // Whether value is the double nearest to a decimal with at most `decimals` decimals, as the
@@ -149,12 +78,33 @@ std::optional<double> taxRateOf(const QString& text) {
     }
 }
 
-QString taxTextProblem(const QString& text) {
+QString numberTextProblem(const InputInfo& info, const QString& text) {
     if (taxRateOf(text))
         return {};
-    return QStringLiteral("IncomeTaxRate must be a number in double quotes, with '.' as the "
-                          "decimal point, such as \"25\" or \"27.5\"; it is \"%1\".")
-        .arg(quoted(text));
+    return QStringLiteral("%1 must be a number in double quotes, with '.' as the "
+                          "decimal point, such as \"25\" or \"27.5\"; it is \"%2\".")
+        .arg(QLatin1String(info.Key), quoted(text));
+}
+
+QString choices(const InputInfo& info) {
+    QStringList names;
+    for (int i = 0; i < info.ChoiceCount; ++i)
+        names << QStringLiteral("\"%1\"").arg(QLatin1String(info.Choices[i]));
+    return names.join(QLatin1String(", "));
+}
+
+QString choiceProblem(const InputInfo& info, const QString& text) {
+    Scenario probe;
+    if (setInputFromText(info, probe, text))
+        return {};
+    return QStringLiteral("%1 must be one of %2; it is \"%3\".")
+        .arg(QLatin1String(info.Key), choices(info), quoted(text));
+}
+
+// Why the value held as text is not acceptable, or an empty text.
+QString textProblem(const InputInfo& info, const QString& text) {
+    return info.Kind == InputKind::Choice ? choiceProblem(info, text)
+                                          : numberTextProblem(info, text);
 }
 
 // The engines' sentences end with the value in their own form; the user's is clearer.
@@ -163,97 +113,41 @@ QString withShownValue(const QString& sentence, const QString& shown) {
     return itIs < 0 ? sentence : sentence.left(itIs) + QStringLiteral("; it is %1.").arg(shown);
 }
 
-QString seedProblem(const QString& shown) {
-    return QStringLiteral("Seed must be a whole number from 0 to %1; it is %2.")
-        .arg(std::numeric_limits<uint64_t>::max())
-        .arg(shown);
+QString wholeBound(const InputInfo& info, double bound) {
+    if (holdsSeedLike(info) && bound >= MaxExactWhole)
+        return QString::number(std::numeric_limits<uint64_t>::max());
+    return QString::number(qlonglong(bound));
 }
 
-// Why a number is not acceptable for the key, or an empty text; shown is the number as the user
-// wrote it.
-QString numberProblem(const KeyRule& r, double value, const QString& shown) {
-    switch (r.rule) {
-    case Rule::Money:
-    case Rule::Percent: {
-        if (!std::isfinite(value) || std::fabs(value) > RealLimit)
+QString wholeProblem(const InputInfo& info, const QString& shown) {
+    return QStringLiteral("%1 must be a whole number from %2 to %3; it is %4.")
+        .arg(QLatin1String(info.Key), wholeBound(info, info.Minimum),
+             wholeBound(info, info.Maximum), shown);
+}
+
+// Why a number is not acceptable for the input, or an empty text; shown is the number as the
+// user wrote it.
+QString numberProblem(const InputInfo& info, double value, const QString& shown) {
+    if (isWholeInput(info)) {
+        // A seed read as a double is exact only up to 2^53.
+        const double maximum = holdsSeedLike(info) ? MaxExactWhole : info.Maximum;
+        if (!(value >= info.Minimum && value <= maximum) || value != std::trunc(value))
+            return wholeProblem(info, shown);
+        return {};
+    }
+    if (info.FieldLimits) {
+        if (!std::isfinite(value) || std::fabs(value) > info.Maximum)
             return QStringLiteral("%1 must be from -1.7e308 to 1.7e308; it is %2.")
-                .arg(QLatin1String(r.key), shown);
-        const int decimals = r.rule == Rule::Money ? 2 : 3;
-        if (!hasAtMostDecimals(value, decimals))
+                .arg(QLatin1String(info.Key), shown);
+        if (!hasAtMostDecimals(value, info.Decimals))
             return QStringLiteral("%1 may have at most %2 decimals, as many as its field shows; "
                                   "it is %3.")
-                .arg(QLatin1String(r.key))
-                .arg(decimals)
+                .arg(QLatin1String(info.Key))
+                .arg(info.Decimals)
                 .arg(shown);
         return {};
     }
-    case Rule::Years:
-        if (!(value >= WholeMinimum && value <= WholeMaximum) || value != std::trunc(value))
-            return QStringLiteral("%1 must be a whole number from %2 to %3; it is %4.")
-                .arg(QLatin1String(r.key))
-                .arg(WholeMinimum)
-                .arg(WholeMaximum)
-                .arg(shown);
-        return {};
-    case Rule::Assumption:
-        if (auto why = rangeProblem(*r.assumption, value))
-            return withShownValue(QString::fromStdString(*why), shown);
-        return {};
-    case Rule::Simulation: {
-        MonteCarloSettings settings;
-        settings.*r.simulation = value;
-        for (const InputProblem& p : validate(settings)) {
-            if (p.Key == r.key)
-                return withShownValue(QString::fromStdString(p.Reason), shown);
-        }
-        return {};
-    }
-    case Rule::Paths:
-        if (!(value >= MinimumPaths && value <= MaximumPaths) || value != std::trunc(value))
-            return QStringLiteral("Paths must be a whole number from %1 to %2; it is %3.")
-                .arg(MinimumPaths)
-                .arg(MaximumPaths)
-                .arg(shown);
-        return {};
-    case Rule::Seed:
-        if (!(value >= 0 && value <= MaxExactWhole) || value != std::trunc(value))
-            return seedProblem(shown);
-        return {};
-    case Rule::TaxText:
-        break;
-    }
-    return {};
-}
-
-double numberOf(const Scenario& s, const KeyRule& r) {
-    if (r.real)
-        return s.Inputs.*r.real;
-    if (r.whole)
-        return s.Inputs.*r.whole;
-    if (r.assumption)
-        return s.NetWorth.*r.assumption->Member;
-    if (r.simulation)
-        return s.MonteCarlo.*r.simulation;
-    if (r.rule == Rule::Paths)
-        return s.MonteCarlo.Paths;
-    if (r.rule == Rule::Seed)
-        return double(s.MonteCarlo.Seed);
-    return 0;
-}
-
-void setNumber(Scenario& s, const KeyRule& r, double value) {
-    if (r.real)
-        s.Inputs.*r.real = value;
-    else if (r.whole)
-        s.Inputs.*r.whole = static_cast<int32_t>(value);
-    else if (r.assumption)
-        s.NetWorth.*r.assumption->Member = value;
-    else if (r.simulation)
-        s.MonteCarlo.*r.simulation = value;
-    else if (r.rule == Rule::Paths)
-        s.MonteCarlo.Paths = static_cast<int32_t>(value);
-    else if (r.rule == Rule::Seed)
-        s.MonteCarlo.Seed = static_cast<uint64_t>(value);
+    return withShownValue(rangeProblem(info, value), shown);
 }
 
 QString tooLarge() {
@@ -332,6 +226,7 @@ public:
         checkVersion(root);
 
         m_opened.Value = defaultScenario();
+        setMissingValues(m_opened.Value);
         const JsonMember* groups[3] = {};
         QHash<QString, const JsonMember*> seen;
         for (const JsonMember& m : root.members) {
@@ -358,9 +253,9 @@ public:
             else if (name == QLatin1String("montecarlo"))
                 groups[2] = &m;
         }
-        readGroup(ScenarioGroup::Inputs, groups[0]);
-        readGroup(ScenarioGroup::NetWorth, groups[1]);
-        readGroup(ScenarioGroup::MonteCarlo, groups[2]);
+        readGroup(InputGroup::Classic, groups[0]);
+        readGroup(InputGroup::NetWorth, groups[1]);
+        readGroup(InputGroup::Simulation, groups[2]);
         if (m_unreported > 0)
             m_opened.Warnings << QStringLiteral("%1 more unknown or misplaced keys were ignored.")
                                      .arg(m_unreported);
@@ -411,12 +306,10 @@ private:
             ++m_unreported;
             return;
         }
-        const int index = findScenarioKey(m.key);
-        if (index >= 0) {
-            const ScenarioKey& k = scenarioKeys()[std::size_t(index)];
+        if (const InputInfo* k = findInput(QStringView(m.key))) {
             warn(QStringLiteral("Line %1: %2 belongs in \"%3\"; it was ignored%4.")
                      .arg(lineOf(m.keyOffset))
-                     .arg(QLatin1String(k.Key), QLatin1String(scenarioGroupName(k.Group)),
+                     .arg(QLatin1String(k->Key), QLatin1String(inputGroupName(k->Group)),
                           where(group)));
             return;
         }
@@ -480,61 +373,59 @@ private:
         return m.value.string;
     }
 
-    void readGroup(ScenarioGroup group, const JsonMember* object) {
-        const QString groupName = QLatin1String(scenarioGroupName(group));
+    void readGroup(InputGroup group, const JsonMember* object) {
+        const QString groupName = QLatin1String(inputGroupName(group));
         if (object && object->value.kind != JsonValue::Kind::Object)
             fail(QStringLiteral("\"%1\" must be an object, not %2")
                      .arg(groupName, jsonKindName(object->value.kind)),
                  groupName, object->value.offset);
-        const std::vector<KeyRule>& rules = keyRules();
+        const std::span<const InputInfo> rules = inputs();
         std::vector<const JsonMember*> given(rules.size(), nullptr);
         if (object) {
             for (const JsonMember& m : object->value.members) {
-                const int index = findScenarioKey(m.key);
-                if (index < 0 || rules[std::size_t(index)].group != group) {
+                const int index = inputIndex(m.key);
+                if (index < 0 || rules[std::size_t(index)].Group != group) {
                     warnUnknown(m, groupName);
                     continue;
                 }
                 const std::size_t i = std::size_t(index);
                 if (given[i])
-                    failTwice(m, *given[i], QLatin1String(rules[i].key), groupName);
+                    failTwice(m, *given[i], QLatin1String(rules[i].Key), groupName);
                 given[i] = &m;
                 readSetting(rules[i], m.value);
             }
         }
         for (std::size_t i = 0; i < rules.size(); ++i) {
-            if (rules[i].group == group && !given[i])
-                m_opened.MissingKeys << QLatin1String(rules[i].key);
+            if (rules[i].Group == group && !given[i])
+                m_opened.MissingKeys << QLatin1String(rules[i].Key);
         }
     }
 
-    void readSetting(const KeyRule& r, const JsonValue& v) {
-        const QString key = QLatin1String(r.key);
-        if (r.rule == Rule::TaxText) {
+    void readSetting(const InputInfo& r, const JsonValue& v) {
+        const QString key = QLatin1String(r.Key);
+        if (isTextInput(r) || r.Kind == InputKind::Choice) {
             if (v.kind != JsonValue::Kind::String)
-                fail(QStringLiteral("IncomeTaxRate must be text in double quotes, such as "
-                                    "\"25\", not %1")
-                         .arg(jsonKindName(v.kind)),
+                fail(QStringLiteral("%1 must be text in double quotes, such as "
+                                    "\"%2\", not %3")
+                         .arg(key, resetText(r), jsonKindName(v.kind)),
                      key, v.offset);
-            const QString problem = taxTextProblem(v.string);
+            const QString problem = textProblem(r, v.string);
             if (!problem.isEmpty())
                 fail(problem, key, v.offset);
-            m_opened.Value.IncomeTaxRateText = v.string;
-            m_opened.Value.Inputs.IncomeTaxRate = *taxRateOf(v.string);
+            setInputFromText(r, m_opened.Value, v.string);
+            // The classic inputs stand on their own: the tax rate's number follows its text.
+            if (isTextInput(r))
+                m_opened.Value.Inputs.IncomeTaxRate = *taxRateOf(v.string);
             return;
         }
         if (v.kind != JsonValue::Kind::Number)
             fail(QStringLiteral("%1 must be a number, not %2").arg(key, jsonKindName(v.kind)), key,
                  v.offset);
         const QString shown = quoted(QString::fromLatin1(v.number));
-        if (r.rule == Rule::Seed && isPlainWholeNumber(v.number)) {
+        if (holdsSeedLike(r) && isPlainWholeNumber(v.number)) {
             // Seeds beyond 2^53 are not doubles exactly; the digits are read as they stand.
-            uint64_t seed = 0;
-            const auto [end, ec] =
-                std::from_chars(v.number.constData(), v.number.constData() + v.number.size(), seed);
-            if (ec != std::errc{})
-                fail(seedProblem(shown), key, v.offset);
-            m_opened.Value.MonteCarlo.Seed = seed;
+            if (!setInputFromText(r, m_opened.Value, QString::fromLatin1(v.number)))
+                fail(wholeProblem(r, shown), key, v.offset);
             return;
         }
         double value = 0;
@@ -547,7 +438,7 @@ private:
         const QString problem = numberProblem(r, value, shown);
         if (!problem.isEmpty())
             fail(problem, key, v.offset);
-        setNumber(m_opened.Value, r, value);
+        setInputNumber(r, m_opened.Value, value);
     }
 
     QByteArrayView m_text;
@@ -576,78 +467,38 @@ QString errorMessage(ScenarioError::Operation operation, const QString& path,
 
 } // namespace
 
-Scenario defaultScenario() {
-    Scenario s;
-    s.Inputs = resetInputs();
-    s.IncomeTaxRateText = QStringLiteral("25");
-    s.Inputs.IncomeTaxRate = 25;
-    return s;
-}
-
-RentBuyInputs rentBuyInputs(const Scenario& scenario) {
-    RentBuyInputs inputs = scenario.Inputs;
-    inputs.IncomeTaxRate = textToFloat(scenario.IncomeTaxRateText.toUtf8().toStdString(), '.');
-    return inputs;
-}
-
-const char* scenarioGroupName(ScenarioGroup group) {
-    switch (group) {
-    case ScenarioGroup::Inputs:
-        return "inputs";
-    case ScenarioGroup::NetWorth:
-        return "netWorth";
-    case ScenarioGroup::MonteCarlo:
-        return "monteCarlo";
-    }
-    return "";
-}
-
-const std::vector<ScenarioKey>& scenarioKeys() {
-    return keyTable().keys;
-}
-
-int findScenarioKey(QStringView key) {
-    const std::vector<KeyRule>& rules = keyRules();
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-        if (sameKeyName(key, rules[i].key))
-            return int(i);
-    }
-    return -1;
-}
-
 QString scenarioValueText(const Scenario& scenario, std::size_t keyIndex) {
-    const KeyRule& r = keyRules().at(keyIndex);
-    if (r.rule == Rule::TaxText)
-        return scenario.IncomeTaxRateText;
-    if (r.rule == Rule::Seed)
-        return QString::number(scenario.MonteCarlo.Seed);
-    return shortest(numberOf(scenario, r));
+    return inputValueText(inputs()[keyIndex], scenario);
 }
 
 bool sameScenarioValue(const Scenario& a, const Scenario& b, std::size_t keyIndex) {
-    const KeyRule& r = keyRules().at(keyIndex);
-    if (r.rule == Rule::Seed)
-        return a.MonteCarlo.Seed == b.MonteCarlo.Seed;
-    if (r.rule != Rule::TaxText)
-        return numberOf(a, r) == numberOf(b, r);
-    const std::optional<double> rateA = taxRateOf(a.IncomeTaxRateText);
-    const std::optional<double> rateB = taxRateOf(b.IncomeTaxRateText);
+    const InputInfo& r = inputs()[keyIndex];
+    if (r.Kind == InputKind::Choice || !isTextInput(r))
+        return r.Access.Get(a) == r.Access.Get(b);
+    // A number held as text: "25" and "25.0" are the same rate.
+    const QString textA = inputString(r, a);
+    const QString textB = inputString(r, b);
+    const std::optional<double> rateA = taxRateOf(textA);
+    const std::optional<double> rateB = taxRateOf(textB);
     if (rateA && rateB)
         return *rateA == *rateB;
-    return a.IncomeTaxRateText == b.IncomeTaxRateText;
+    return textA == textB;
 }
 
 std::vector<ScenarioProblem> validateScenario(const Scenario& scenario) {
     std::vector<ScenarioProblem> problems;
-    for (const KeyRule& r : keyRules()) {
-        if (r.rule == Rule::Seed)
-            continue; // every value of its type is a seed
-        const QString problem =
-            r.rule == Rule::TaxText
-                ? taxTextProblem(scenario.IncomeTaxRateText)
-                : numberProblem(r, numberOf(scenario, r), shortest(numberOf(scenario, r)));
+    for (const InputInfo& r : inputs()) {
+        if (holdsSeedLike(r))
+            continue; // every value of its type is acceptable
+        QString problem;
+        if (isTextInput(r) || r.Kind == InputKind::Choice) {
+            problem = textProblem(r, inputString(r, scenario));
+        } else {
+            const double value = inputNumber(r, scenario);
+            problem = numberProblem(r, value, shortest(value));
+        }
         if (!problem.isEmpty())
-            problems.push_back({QLatin1String(r.key), problem});
+            problems.push_back({QLatin1String(r.Key), problem});
     }
     return problems;
 }
@@ -702,26 +553,25 @@ QByteArray serializeScenario(const Scenario& scenario) {
     appendJsonString(out, scenario.Name);
     out += ",\n  \"notes\": ";
     appendJsonString(out, scenario.Notes);
-    const std::vector<KeyRule>& rules = keyRules();
-    for (const ScenarioGroup group :
-         {ScenarioGroup::Inputs, ScenarioGroup::NetWorth, ScenarioGroup::MonteCarlo}) {
+    for (const InputGroup group :
+         {InputGroup::Classic, InputGroup::NetWorth, InputGroup::Simulation}) {
         out += ",\n  \"";
-        out += scenarioGroupName(group);
+        out += inputGroupName(group);
         out += "\": {";
         bool first = true;
-        for (const KeyRule& r : rules) {
-            if (r.group != group)
+        for (const InputInfo& r : inputs()) {
+            if (r.Group != group)
                 continue;
             out += first ? "\n    \"" : ",\n    \"";
             first = false;
-            out += r.key;
+            out += r.Key;
             out += "\": ";
-            if (r.rule == Rule::TaxText)
-                appendJsonString(out, scenario.IncomeTaxRateText);
-            else if (r.rule == Rule::Seed)
-                out += QByteArray::number(scenario.MonteCarlo.Seed);
+            if (isTextInput(r) || r.Kind == InputKind::Choice)
+                appendJsonString(out, inputString(r, scenario));
+            else if (holdsSeedLike(r))
+                out += inputValueText(r, scenario).toLatin1();
             else
-                out += plainNumber(numberOf(scenario, r));
+                out += plainNumber(inputNumber(r, scenario));
         }
         out += "\n  }";
     }

@@ -1,9 +1,7 @@
 #pragma once
 
-// A scenario: one variant of the rent-or-buy decision that a person keeps, shares and sets beside
-// others. It holds a name, free notes, the eleven classic inputs (the tax rate as the text of the
-// window's tax-rate box), the net-worth assumptions and the Monte Carlo settings. On disk it is a
-// small JSON document, described with an example in docs/scenario-format.md.
+// A scenario on disk: a small JSON document, described with an example in
+// docs/scenario-format.md, holding the inputs of inputCatalogue() in their groups.
 //
 // Reading is strict: a scenario comes back whole or not at all. Every problem that stops it
 // (a file too large, text that is not JSON, a newer format version, a value of the wrong type or
@@ -12,9 +10,8 @@
 // is listed in OpenedScenario::MissingKeys; a key that is not known is ignored and reported in
 // OpenedScenario::Warnings.
 
-#include "MonteCarlo.h"
-#include "NetWorth.h"
-#include "RentBuy.h"
+#include "InputCatalogue.h"
+#include "Scenario.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -28,50 +25,10 @@
 
 namespace hw {
 
-struct Scenario {
-    QString Name;  // shown in window titles and as the comparison's column heading; may be empty
-    QString Notes; // free text, line breaks allowed
-    // IncomeTaxRate here is not used: the rate is IncomeTaxRateText, which rentBuyInputs()
-    // converts as the window converts the text of its tax-rate box.
-    RentBuyInputs Inputs;
-    QString IncomeTaxRateText;
-    NetWorthAssumptions NetWorth;
-    MonteCarloSettings MonteCarlo;
-};
-
-// What New Scenario starts from: the values Reset puts into the window (tax rate "25"), the
-// default assumptions and the default Monte Carlo settings; also what a key missing from a file
-// takes.
-Scenario defaultScenario();
-
-// The classic inputs with the tax rate converted from its text ('.' as the decimal point).
-// Throws EConvertError when the text is not a number.
-RentBuyInputs rentBuyInputs(const Scenario& scenario);
-
-// The groups of a scenario file, each an object of settings.
-enum class ScenarioGroup { Inputs, NetWorth, MonteCarlo };
-
-// "inputs", "netWorth" or "monteCarlo": the group's member name in the file.
-const char* scenarioGroupName(ScenarioGroup group);
-
-// One setting of a scenario: its key (as the settings file and the command line name it) and the
-// group it is written in.
-struct ScenarioKey {
-    ScenarioGroup Group;
-    const char* Key;
-};
-
-// Every setting in the order a file holds them: the classic inputs in the window's tab order,
-// the assumptions in the order of netWorthAssumptionInfo(), then AppreciationVolatility,
-// ReturnVolatility, Correlation, Paths and Seed.
-const std::vector<ScenarioKey>& scenarioKeys();
-
-// The index into scenarioKeys() of a key matched without regard to case, or -1.
-int findScenarioKey(QStringView key);
-
 // A setting's value as a file holds it: numbers in their shortest form that reads back to the
 // same double, the tax rate as its text.
-QString scenarioValueText(const Scenario& scenario, std::size_t keyIndex);
+QString scenarioValueText(const Scenario& scenario,
+                          std::size_t keyIndex); // an index into inputCatalogue()
 
 // Whether two scenarios give a setting the same value. The tax rate counts as the same when both
 // texts convert to the same number ("25" and "25.0"), or, failing that, are the same text.

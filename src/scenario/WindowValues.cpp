@@ -66,7 +66,7 @@ Scenario scenarioFromWindow(const WindowValues& values, const QString& name, con
 bool sameScenario(const Scenario& a, const Scenario& b) {
     if (a.Name != b.Name || a.Notes != b.Notes)
         return false;
-    for (std::size_t i = 0; i < scenarioKeys().size(); ++i) {
+    for (std::size_t i = 0; i < inputCatalogue().size(); ++i) {
         if (!sameScenarioValue(a, b, i))
             return false;
     }

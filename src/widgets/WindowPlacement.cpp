@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace hw {
 
 namespace {
@@ -41,7 +43,7 @@ protected:
             if (isFramed(m_window)) {
                 const QMargins frame = ownFrameMargins(m_window);
                 if (frame != m_assumed)
-                    m_window->move(frameCentredIn(m_area, m_window->size(), frame));
+                    m_window->move(centredOver(m_area, m_window->size().grownBy(frame)));
                 deleteLater();
             }
             break;
@@ -62,15 +64,21 @@ private:
 
 } // namespace
 
-QPoint frameCentredIn(const QRect& area, const QSize& client, const QMargins& frame) {
-    const QSize outer = client.grownBy(frame);
-    return {area.left() + (area.width() - outer.width()) / 2,
-            area.top() + (area.height() - outer.height()) / 2};
+QPoint centredOver(const QRect& over, const QSize& outer) {
+    return {over.left() + (over.width() - outer.width()) / 2,
+            over.top() + (over.height() - outer.height()) / 2};
 }
 
-QMargins expectedFrameMargins(const QWidget* window) {
+QPoint centredOverClamped(const QRect& over, const QSize& outer) {
+    const QPoint p = centredOver(over, outer);
+    return {std::max(p.x(), 0), std::max(p.y(), 0)};
+}
+
+QMargins expectedFrameMargins(const QWidget* window, const QWidget* framed) {
     if (isFramed(window))
         return ownFrameMargins(window);
+    if (framed != nullptr)
+        return ownFrameMargins(framed);
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget* other : windows) {
         const Qt::WindowType type = other->windowType();
@@ -81,6 +89,10 @@ QMargins expectedFrameMargins(const QWidget* window) {
     return {};
 }
 
+QSize outerSize(const QWidget* window, const QWidget* framed) {
+    return window->size().grownBy(expectedFrameMargins(window, framed));
+}
+
 void centreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen)
@@ -89,7 +101,7 @@ void centreOnScreen(QWidget* window) {
         return;
     const QRect area = screen->availableGeometry();
     const QMargins frame = expectedFrameMargins(window);
-    window->move(frameCentredIn(area, window->size(), frame));
+    window->move(centredOver(area, window->size().grownBy(frame)));
     if (!isFramed(window))
         new FrameWatcher(window, area, frame);
 }

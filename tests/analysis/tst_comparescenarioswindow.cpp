@@ -5,10 +5,10 @@
 
 #include "CompareScenariosWindow.h"
 #include "ComparisonTable.h"
+#include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MessageBox.h"
 #include "NetWorthSentences.h"
-#include "SaveFileQuestion.h"
 #include "ScenarioAdvantageChart.h"
 
 #include <QApplication>
@@ -133,13 +133,13 @@ private slots:
         HelpSystem::setCurrent(&m_help);
         MessageBox::setInterceptor(
             [this](const MessageBox::Shown& shown) { m_boxes << shown.text; });
-        setSaveFileQuestion(
-            [this](QWidget*, const QString&, const QString&, const QString&) { return m_answer; });
+        FileQuestion::setAnswerer([this](QWidget*, FileQuestion::Mode, const QString&,
+                                         const QString&, const QString&) { return m_answer; });
     }
     void cleanupTestCase() {
         HelpSystem::setCurrent(nullptr);
         MessageBox::setInterceptor({});
-        setSaveFileQuestion({});
+        FileQuestion::setAnswerer({});
     }
     void init() {
         QLocale::setDefault(QLocale::c());

@@ -4,6 +4,7 @@
 // comparison of the main window leaves, the keyboard, the sensitivity and uncertainty tabs
 // following the comparisons and assumptions, and room for further tabs.
 
+#include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MessageBox.h"
 #include "NetWorthChart.h"
@@ -12,7 +13,6 @@
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
 #include "NumericField.h"
-#include "SaveFileQuestion.h"
 #include "SensitivityView.h"
 #include "UncertaintyView.h"
 
@@ -135,8 +135,8 @@ private slots:
         MessageBox::setInterceptor([this](const MessageBox::Shown& shown) {
             m_boxes << QStringLiteral("%1|%2|%3").arg(shown.title, shown.text).arg(int(shown.icon));
         });
-        setSaveFileQuestion([this](QWidget*, const QString& caption, const QString& proposed,
-                                   const QString& filter) {
+        FileQuestion::setAnswerer([this](QWidget*, FileQuestion::Mode, const QString& caption,
+                                         const QString& proposed, const QString& filter) {
             m_questions << caption + QLatin1Char('|') + QFileInfo(proposed).fileName() +
                                QLatin1Char('|') + filter;
             return m_answer;
@@ -145,7 +145,7 @@ private slots:
     void cleanupTestCase() {
         HelpSystem::setCurrent(nullptr);
         MessageBox::setInterceptor({});
-        setSaveFileQuestion({});
+        FileQuestion::setAnswerer({});
     }
     void init() {
         QLocale::setDefault(QLocale::c());

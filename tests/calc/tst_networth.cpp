@@ -1,3 +1,4 @@
+#include "LoanMath.h"
 #include "MathErrors.h"
 #include "NetWorth.h"
 #include "RentBuy.h"
@@ -138,6 +139,8 @@ private slots:
     void derivedHorizon();
     void sharesTheClassicLoan_data() { addDerivedCases(); }
     void sharesTheClassicLoan();
+    void balancesAreTheClassicClosedForm_data();
+    void balancesAreTheClassicClosedForm();
     void ledgerAddsUpToTheYears_data() { addDerivedCases(); }
     void ledgerAddsUpToTheYears();
     void ledgerMonthsFollowTheMethod_data() { addDerivedCases(); }
@@ -148,6 +151,7 @@ private slots:
     void ownerInvestsOnceTheLoanIsRepaid();
     void breakEvenRentIsTheCrossing_data() { addDerivedCases(); }
     void breakEvenRentIsTheCrossing();
+    void breakEvenRentAsBisectionFindsIt();
     void noBreakEvenRentWhenBuyingWinsRentFree();
     void tossUpNearZero();
     void verdictThreshold_data();
@@ -388,6 +392,77 @@ void TestNetWorth::sharesTheClassicLoan() {
         QCOMPARE(r.Years.back().Balance, 0.0);
 }
 
+void TestNetWorth::balancesAreTheClassicClosedForm_data() {
+    QTest::addColumn<int>("term");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<int>("years");
+    QTest::newRow("30 years at 6 %") << 30 << 6.0 << 450000.0 << 30;
+    QTest::newRow("50 years, tiny rate") << 50 << 0.001 << 300000.0 << 50;
+    QTest::newRow("100 years at 4 %") << 100 << 4.0 << 2.5e6 << 100;
+    QTest::newRow("40 years at 25 %") << 40 << 25.0 << 800000.0 << 40;
+    QTest::newRow("power capped: 30 years at 400 %") << 30 << 400.0 << 200000.0 << 30;
+    QTest::newRow("negative rate") << 30 << -3.0 << 300000.0 << 30;
+    QTest::newRow("no interest") << 25 << 0.0 << 300000.0 << 30;
+    QTest::newRow("horizon past the term") << 10 << 7.5 << 150000.0 << 14;
+    QTest::newRow("huge price") << 30 << 9.0 << 1e300 << 30;
+    QTest::newRow("overflowing balance") << 30 << 30.0 << 1e307 << 30;
+}
+
+// The month-by-month balances are the classic comparison's closed form, bit for bit, for every
+// month of the horizon, and 0 once the loan is repaid; what the classic function refuses, the
+// plan refuses with the same error.
+void TestNetWorth::balancesAreTheClassicClosedForm() {
+    QFETCH(int, term);
+    QFETCH(double, rate);
+    QFETCH(double, price);
+    QFETCH(int, years);
+    RentBuyInputs in = resetInputs();
+    in.TermInYears = term;
+    in.InterestRate = rate;
+    in.PurchasePrice = price;
+    in.CurrentRent = price / 200;
+    in.YearsUntilSell = years;
+    const NetWorthAssumptions a;
+    const double borrowed = price - in.DownPaymentPercentage / 100.0 * price;
+    const double payment = CalcPayment(term * 12, 6, borrowed, rate);
+    std::vector<NetWorthMonth> months;
+    try {
+        months = netWorthLedger(in, a);
+    } catch (const EMathError& e) {
+        // The first balance the classic function cannot work out raises the same error.
+        bool raised = false;
+        for (int k = 0; k < term * 12 && !raised; ++k) {
+            try {
+                CalcBalanceAfterPaymentNumber(k, borrowed, rate, payment);
+            } catch (const EMathError& classic) {
+                QCOMPARE(typeid(classic).name(), typeid(e).name());
+                raised = true;
+            }
+        }
+        QVERIFY(raised);
+        return;
+    }
+    QCOMPARE(months.size(), std::size_t(years) * 12);
+    double before = borrowed;
+    for (const NetWorthMonth& m : months) {
+        const double classic =
+            m.MonthNumber < term * 12
+                ? CalcBalanceAfterPaymentNumber(m.MonthNumber, borrowed, rate, payment)
+                : 0.0;
+        if (std::memcmp(&m.Balance, &classic, sizeof classic) != 0)
+            QFAIL(qPrintable(QStringLiteral("month %1: %2, classic %3")
+                                 .arg(m.MonthNumber)
+                                 .arg(m.Balance, 0, 'g', 17)
+                                 .arg(classic, 0, 'g', 17)));
+        if (m.MonthNumber <= term * 12) {
+            QCOMPARE(m.Principal, before - m.Balance);
+            QCOMPARE(m.Interest, payment - m.Principal);
+        }
+        before = m.Balance;
+    }
+}
+
 void TestNetWorth::ledgerAddsUpToTheYears() {
     QFETCH(NetWorthCase, scenario);
     const std::vector<NetWorthYear> years = netWorthYears(scenario.inputs, scenario.assumptions);
@@ -503,6 +578,91 @@ void TestNetWorth::breakEvenRentIsTheCrossing() {
     QVERIFY(advantageOf(withRent(scenario, *rent - 0.005)) < 0);
     QVERIFY(advantageOf(withRent(scenario, *rent + 0.005)) >= 0);
     QCOMPARE(rent, netWorth(scenario.inputs, scenario.assumptions).BreakEvenRent);
+}
+
+namespace {
+
+// The break-even rent as a plain bisection over whole cents finds it, from the same bracket.
+std::optional<double> breakEvenByBisection(const NetWorthCase& c) {
+    const auto advantage = [&c](int64_t cents) {
+        return advantageOf(withRent(c, static_cast<double>(cents) / 100.0));
+    };
+    int64_t below = 0;
+    double advantageBelow = advantage(0);
+    if (advantageBelow >= 0)
+        return std::nullopt;
+    const double rent = c.inputs.CurrentRent;
+    const int64_t limit = int64_t{100'000'000'000'000};
+    int64_t above = 100;
+    if (rent > 0 && rent * 200.0 < static_cast<double>(limit))
+        above = std::max<int64_t>(above, static_cast<int64_t>(std::ceil(rent * 200.0)));
+    double advantageAbove = advantage(above);
+    while (advantageAbove < 0) {
+        if (above > limit / 2)
+            return std::nullopt;
+        below = above;
+        advantageBelow = advantageAbove;
+        above *= 2;
+        advantageAbove = advantage(above);
+    }
+    while (above - below > 1) {
+        const int64_t middle = below + (above - below) / 2;
+        const double a = advantage(middle);
+        if (a < 0) {
+            below = middle;
+            advantageBelow = a;
+        } else {
+            above = middle;
+            advantageAbove = a;
+        }
+    }
+    const double fraction = advantageBelow / (advantageBelow - advantageAbove);
+    return static_cast<double>(fraction < 0.5 ? below : above) / 100.0;
+}
+
+} // namespace
+
+// The search's shortcuts change no result: over many random households the rent is the one a
+// bisection finds, to the cent, and is missing where the bisection finds none.
+void TestNetWorth::breakEvenRentAsBisectionFindsIt() {
+    std::mt19937_64 random(20270102);
+    const auto uniform = [&random](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    int found = 0;
+    for (int i = 0; i < 300; ++i) {
+        NetWorthCase c;
+        RentBuyInputs& in = c.inputs;
+        NetWorthAssumptions& a = c.assumptions;
+        in.PurchasePrice = std::round(uniform(30000, 2e6));
+        in.CurrentRent = std::round(uniform(0, in.PurchasePrice / 80) * 100) / 100;
+        in.AnnualRentIncrease = uniform(-5, 10);
+        in.DownPaymentPercentage = uniform(0, 100);
+        in.InterestRate = uniform(0, 15);
+        in.TermInYears = std::uniform_int_distribution<int>(1, 40)(random);
+        in.YearsUntilSell = std::uniform_int_distribution<int>(1, 50)(random);
+        in.HomeAppreciationPercentage = uniform(-5, 10);
+        in.PropertyTaxRate = uniform(0, 3);
+        in.IncomeTaxRate = uniform(0, 45);
+        a.InvestmentReturn = uniform(-20, 15);
+        a.PMIRate = uniform(0, 2);
+        a.MonthlyHOA = uniform(0, 500);
+        a.Maintenance = uniform(0, 3);
+        a.CapitalGainsTaxRate = uniform(0, 40);
+        a.OtherDeductions = uniform(0, 30000);
+        const std::optional<double> expected = breakEvenByBisection(c);
+        const std::optional<double> got = breakEvenRent(in, a);
+        if (got != expected)
+            QFAIL(qPrintable(
+                QStringLiteral("household %1: %2, bisection %3")
+                    .arg(i)
+                    .arg(got ? QString::number(*got, 'f', 2) : QStringLiteral("none"))
+                    .arg(expected ? QString::number(*expected, 'f', 2) : QStringLiteral("none"))));
+        found += expected.has_value();
+    }
+    // Both kinds of household were tried.
+    QVERIFY(found > 30);
+    QVERIFY(found < 270);
 }
 
 void TestNetWorth::noBreakEvenRentWhenBuyingWinsRentFree() {

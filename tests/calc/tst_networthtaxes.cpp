@@ -1,5 +1,6 @@
 #include "MonteCarlo.h"
 #include "NetWorth.h"
+#include "NetWorthBridge.h"
 #include "RentBuy.h"
 #include "Sensitivity.h"
 
@@ -325,6 +326,19 @@ void TestNetWorthTaxes::everyPathUsesTheReturns() {
         flipPoint(FlipInput::CurrentRent, c.inputs, c.assumptions);
     QVERIFY(flip);
     QVERIFY(std::fabs(flip->Value - *r.BreakEvenRent) <= 0.011);
+
+    // The bridge: the returns are the on-state of its tax factors, the classic rule the off one.
+    QCOMPARE(netWorthAdvantage(c.inputs, c.assumptions, NetWorthFactors::all()), r.Advantage);
+    QCOMPARE(netWorthAdvantage(c.inputs, c.assumptions, NetWorthFactors::none()),
+             netWorthAdvantage(simple.inputs, simple.assumptions, NetWorthFactors::none()));
+    const NetWorthFactors taxesOff = NetWorthFactors::fromBits(
+        NetWorthFactors::all().bits() & ~(1u << int(NetWorthFactor::IncomeTaxSaving)) &
+        ~(1u << int(NetWorthFactor::GainsTax)));
+    QCOMPARE(netWorthAdvantage(c.inputs, c.assumptions, taxesOff),
+             netWorthAdvantage(simple.inputs, simple.assumptions, taxesOff));
+    const NetWorthFactors gainsOn = taxesOff.with(NetWorthFactor::GainsTax);
+    QVERIFY(netWorthAdvantage(c.inputs, c.assumptions, gainsOn) !=
+            netWorthAdvantage(simple.inputs, simple.assumptions, gainsOn));
 }
 
 void TestNetWorthTaxes::ranges_data() {

@@ -20,6 +20,38 @@ std::string plain(double value) {
     return s;
 }
 
+// significand × 10^exponent, the significand without trailing zeros.
+struct Decimal {
+    uint64_t significand = 0;
+    int32_t exponent = 0;
+};
+
+// The digits of a plain decimal's text, as significand and exponent without trailing zeros.
+Decimal plainDigits(const std::string& text) {
+    Decimal d;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (const char c : text) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            if (d.significand > (UINT64_MAX - 9) / 10) {
+                // Zeros padding a large number, or digits beyond what a double holds.
+                ++d.exponent;
+                continue;
+            }
+            d.significand = d.significand * 10 + static_cast<uint64_t>(c - '0');
+            decimals += afterPoint;
+        }
+    }
+    d.exponent -= decimals;
+    while (d.significand != 0 && d.significand % 10 == 0) {
+        d.significand /= 10;
+        ++d.exponent;
+    }
+    return d;
+}
+
 // The shortest digits std::to_chars gives, as significand and exponent without trailing zeros.
 Decimal toCharsDigits(double value) {
     char text[64];
@@ -72,19 +104,24 @@ void TestPlainDecimal::plainText_data() {
     QTest::newRow("zero") << 0.0 << "0";
     QTest::newRow("negative zero reads back as itself") << -0.0 << "-0";
     QTest::newRow("enormous rent") << 1.4e307 << "14" + zeros306;
+    QTest::newRow("1e300, not the double's exact binary value") << 1e300 << "1" + QString(300, '0');
     QTest::newRow("largest double")
         << std::numeric_limits<double>::max() << "17976931348623157" + QString(292, '0');
     QTest::newRow("smallest subnormal")
         << std::numeric_limits<double>::denorm_min() << "0." + QString(323, '0') + "5";
     QTest::newRow("2^53") << 9007199254740992.0 << "9007199254740992";
     QTest::newRow("beyond 2^53") << 9007199254740994.0 << "9007199254740994";
+    QTest::newRow("1e17") << 1e17 << "1" + QString(17, '0');
     QTest::newRow("1e21") << 1e21 << "1" + QString(21, '0');
+    QTest::newRow("1e22, the last power of ten a double holds exactly")
+        << 1e22 << "1" + QString(22, '0');
     QTest::newRow("1e23, whose double is below it") << 1e23 << "1" + QString(23, '0');
     // 2^-25 lies exactly halfway between two 17-digit decimals: the even one.
     QTest::newRow("tie to even") << std::ldexp(1.0, -25) << "0.000000029802322387695312";
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "inf";
     QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "-inf";
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "nan";
+    QTest::newRow("negative not a number") << -std::numeric_limits<double>::quiet_NaN() << "nan";
 }
 
 void TestPlainDecimal::plainText() {
@@ -123,13 +160,13 @@ void TestPlainDecimal::sameDigitsAsToChars() {
             const double value = std::bit_cast<double>(uint64_t(e) << 52 | f);
             if (value == 0)
                 continue;
+            const std::string text = plain(value);
             const Decimal expected = toCharsDigits(value);
-            const Decimal got = shortestDecimal(value);
+            const Decimal got = plainDigits(text);
             if (got.significand != expected.significand || got.exponent != expected.exponent)
                 QFAIL(qPrintable(QString::asprintf(
                     "%a: %llu e%d, not %llu e%d", value, (unsigned long long)got.significand,
                     got.exponent, (unsigned long long)expected.significand, expected.exponent)));
-            const std::string text = plain(value);
             if (value < 9007199254740992.0) {
                 // Below 2^53 std::to_chars in fixed form writes the same text. Above it, it
                 // writes the double's exact value, not its shortest digits followed by zeros.

@@ -46,6 +46,7 @@ private slots:
     void paidOffLoanLeavesNoBalance();
     void failures_data();
     void failures();
+    void taxRateIsTakenBeforeTheHoldingPeriod();
 };
 
 void TestRentBuy::shownResults_data() {
@@ -242,6 +243,33 @@ void TestRentBuy::failures() {
         QCOMPARE(cents(c.results().MonthlyPayment), monthlyPayment);
     if (reached >= RentBuyStage::Informed)
         QVERIFY(c.results().InformationText.starts_with("Comparison of Renting vs. Buying After "));
+}
+
+// The rate is asked for after the payment, where the window converts its tax-rate box: a text
+// that is no number leaves the payment; one that is gives what all stages at once give.
+void TestRentBuy::taxRateIsTakenBeforeTheHoldingPeriod() {
+    const RentBuyInputs in = resetInputs();
+    RentBuyComparison staged;
+    RentBuyStage reachedWhenAsked = RentBuyStage::Complete;
+    try {
+        staged.runStages(in, [&]() -> double {
+            reachedWhenAsked = staged.results().Stage;
+            throw EConvertError("'abc' is not a valid floating point value");
+        });
+        QFAIL("the comparison completed");
+    } catch (const EConvertError&) {
+    }
+    QCOMPARE(reachedWhenAsked, RentBuyStage::PaymentComputed);
+    QCOMPARE(staged.results().Stage, RentBuyStage::PaymentComputed);
+    QCOMPARE(cents(staged.results().MonthlyPayment), 798.36);
+
+    RentBuyInputs other = in;
+    other.IncomeTaxRate = 99; // not used: the rate comes from the function
+    const RentBuyResults& r = staged.runStages(other, [] { return 25.0; });
+    const RentBuyResults expected = compareRentBuy(in);
+    QCOMPARE(r.Stage, RentBuyStage::Complete);
+    QCOMPARE(r.TaxSavings, expected.TaxSavings);
+    QCOMPARE(r.TotalSavings, expected.TotalSavings);
 }
 
 QTEST_APPLESS_MAIN(TestRentBuy)

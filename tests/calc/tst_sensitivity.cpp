@@ -419,7 +419,9 @@ void TestSensitivity::tornadoRowsAreSingleChanges() {
                 ci.PurchasePrice = v;
                 break;
             }
+            // Exactly: the rows that share the unchanged loan compute what a fresh run does.
             QCOMPARE(high ? row.AdvantageHigh : row.AdvantageLow, advantage(changed));
+            QVERIFY((high ? row.AdvantageHigh : row.AdvantageLow) == advantage(changed));
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "CsvBatch.h"
+#include "InputText.h"
 #include "RentBuy.h"
-#include "Scenario.h"
 
 #include <QTest>
 
@@ -23,7 +23,7 @@ struct Answer {
 
 // Feeds the input in pieces of `piece` bytes, as a reader of a pipe would get it.
 Answer batch(const std::string& input, std::size_t piece = 1 << 20,
-             const Scenario& defaults = resetScenario()) {
+             const Scenario& defaults = hw::defaultScenario()) {
     CsvBatch b(defaults);
     Answer a;
     a.ok = true;
@@ -187,7 +187,7 @@ void TestCsvBatch::resultsAreTheComparisons() {
     const QList<QByteArray> l = lines(a.out);
     QCOMPARE(l.size(), 3);
     for (int row = 1; row <= 2; ++row) {
-        RentBuyInputs in = resetScenario().numbers;
+        RentBuyInputs in = hw::defaultScenario().Inputs;
         in.IncomeTaxRate = 25;
         in.PurchasePrice = field(l[row], 3).toDouble();
         in.YearsUntilSell = field(l[row], 7).toInt();
@@ -239,16 +239,16 @@ void TestCsvBatch::piecesOfAnyLength() {
 }
 
 void TestCsvBatch::missingColumnsTakeTheDefaults() {
-    Scenario defaults = resetScenario();
-    defaults.numbers.InterestRate = 6.25;
-    defaults.incomeTaxRate = "28";
+    Scenario defaults = hw::defaultScenario();
+    defaults.Inputs.InterestRate = 6.25;
+    defaults.IncomeTaxRateText = QStringLiteral("28");
     const Answer a = batch("YearsUntilSell\n9\n", 1 << 20, defaults);
     const QList<QByteArray> l = lines(a.out);
     QVERIFY(l[1].startsWith("2,750,2,150000,20,30,6.25,9,1,1,1500,28,120000,"));
 }
 
 void TestCsvBatch::countsOfFailures() {
-    CsvBatch b(resetScenario());
+    CsvBatch b(hw::defaultScenario());
     std::string out;
     QVERIFY(b.consume("YearsUntilSell,IncomeTaxRate\n1,25\nx,25\n0,25\n2,\n3,25\n4,abc\n", out));
     QVERIFY(b.finish(out));
@@ -287,8 +287,8 @@ void TestCsvBatch::overlongLines() {
 
 void TestCsvBatch::emptyCellsTakeTheResetValues_data() {
     QTest::addColumn<QString>("key");
-    for (const InputKey& k : inputKeys)
-        QTest::newRow(k.key) << QString(k.key);
+    for (const hw::InputInfo& k : classicInputs())
+        QTest::newRow(k.Key) << QString(k.Key);
 }
 
 // Whatever the options say, an empty cell is the Reset value: the row then compares exactly as
@@ -296,14 +296,14 @@ void TestCsvBatch::emptyCellsTakeTheResetValues_data() {
 void TestCsvBatch::emptyCellsTakeTheResetValues() {
     QFETCH(QString, key);
     const std::size_t index = static_cast<std::size_t>(findInputKey(key.toStdString()));
-    Scenario options = resetScenario();
+    Scenario options = hw::defaultScenario();
     QCOMPARE(setInput(options, 0, "900"), ParseResult::Ok);
     QCOMPARE(setInput(options, 2, "210000"), ParseResult::Ok);
     QCOMPARE(setInput(options, 6, "12"), ParseResult::Ok);
     QCOMPARE(setInput(options, 10, "33"), ParseResult::Ok);
     QCOMPARE(setInput(options, index, index == 10 ? "15" : "3"), ParseResult::Ok);
 
-    const std::string reset = inputText(resetScenario(), index);
+    const std::string reset = inputText(hw::defaultScenario(), index);
     const std::string other = key == "TermInYears" ? "YearsUntilSell" : "TermInYears";
     const std::string header = key.toStdString() + "," + other + "\n";
     const Answer empty = batch(header + ",9\n", 1 << 20, options);

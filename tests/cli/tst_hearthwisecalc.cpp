@@ -2,6 +2,7 @@
 #include "YearlySchedule.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
 
 using namespace hw;
 
@@ -65,6 +68,8 @@ private slots:
     void tableReadableOverTenThousandYears();
     void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
+    void outputPastTheFileSizeLimit_data();
+    void outputPastTheFileSizeLimit();
 };
 
 void TestHearthwiseCalc::exitStatusAndMessages_data() {
@@ -558,6 +563,36 @@ void TestHearthwiseCalc::outputThatCannotBeWritten() {
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err,
              QByteArray("hearthwise-calc: cannot write the output: No space left on device\n"));
+}
+
+void TestHearthwiseCalc::outputPastTheFileSizeLimit_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("ledger past one kilobyte") << QStringList{"--ledger"} << qint64(1024);
+    QTest::newRow("json with no room at all") << QStringList{} << qint64(0);
+}
+
+// A file-size limit (ulimit -f) must end in the program's own message, not in SIGXFSZ with
+// part of the answer written and nothing said.
+void TestHearthwiseCalc::outputPastTheFileSizeLimit() {
+    QFETCH(QStringList, args);
+    QFETCH(qint64, limit);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString output = dir.filePath(QStringLiteral("out"));
+    QProcess p;
+    p.setStandardOutputFile(output);
+    p.setChildProcessModifier([limit] {
+        const rlimit size{rlim_t(limit), rlim_t(limit)};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+    });
+    p.start(QCoreApplication::applicationDirPath() + "/hearthwise-calc", args);
+    QVERIFY(p.waitForFinished());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(p.readAllStandardError(),
+             QByteArray("hearthwise-calc: cannot write the output: File too large\n"));
+    QVERIFY(QFileInfo(output).size() <= limit);
 }
 
 QTEST_GUILESS_MAIN(TestHearthwiseCalc)

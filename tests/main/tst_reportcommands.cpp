@@ -1,8 +1,8 @@
 // The main window's Save Report as PDF and Print Report commands: where the file question
 // starts, what a failed save says, and printing without a printer.
 
+#include "FileQuestion.h"
 #include "MainFixture.h"
-#include "SaveFileQuestion.h"
 
 #include <QAction>
 #include <QPrinterInfo>
@@ -53,13 +53,13 @@ void TestReportCommands::saveFromTheMenuRemembersTheFolder() {
     // The user's answers to the file question, in order; each records what it was offered.
     QStringList offered;
     QStringList answers;
-    hw::setSaveFileQuestion(
-        [&](QWidget*, const QString& caption, const QString& proposed, const QString&) {
-            if (caption != QStringLiteral("Save Report as PDF"))
-                return QString();
-            offered << proposed;
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        });
+    hw::FileQuestion::setAnswerer([&](QWidget*, hw::FileQuestion::Mode, const QString& caption,
+                                      const QString& proposed, const QString&) {
+        if (caption != QStringLiteral("Save Report as PDF"))
+            return QString();
+        offered << proposed;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
 
     const QString first = dir.filePath(QStringLiteral("first.pdf"));
     answers << first;
@@ -90,7 +90,7 @@ void TestReportCommands::saveFromTheMenuRemembersTheFolder() {
     child<QAction>(w, "mnuFileSaveReport")->trigger();
     QCOMPARE(offered.size(), 3);
     QCOMPARE(fixture.boxes.size(), size_t(1));
-    hw::setSaveFileQuestion({});
+    hw::FileQuestion::setAnswerer({});
 }
 
 void TestReportCommands::printFromTheMenuWithoutPrinters() {

@@ -1,5 +1,6 @@
 // The saved-values file as the window uses it: loading at start-up, saving at close, Reset.
 
+#include "IniFile.h"
 #include "MainFixture.h"
 #include "MathErrors.h"
 #include "NetWorthWindow.h"
@@ -29,6 +30,7 @@ private slots:
     void failedComparisonIsNotSaved();
     void savedTaxRateThatIsNotANumber();
     void saveMakesTheFolderOrReportsWhyNot();
+    void oversizedFileIsKeptAndReported();
     void resetPutsExampleValuesAndSelectsPageOne();
 
 private:
@@ -276,8 +278,37 @@ void TestSavedValues::saveMakesTheFolderOrReportsWhyNot() {
     fixture->help.calls.clear();
     w->close();
     QCOMPARE(fixture->boxes.size(), size_t(1));
-    QVERIFY(fixture->boxes.front().text.startsWith(QStringLiteral("An unidentified error")));
+    QCOMPARE(fixture->boxes.front().text,
+             QStringLiteral("Hearthwise could not save its settings to %1: its folder does not "
+                            "exist.")
+                 .arg(fixture->iniPath()));
     QVERIFY(fixture->help.calls.contains(QStringLiteral("close")));
+}
+
+// A settings file past the size limit is not read: the window starts with its usual values and
+// says why, shows no first-run help (the file is from an earlier run), and at close leaves the
+// file as it is and says why again.
+void TestSavedValues::oversizedFileIsKeptAndReported() {
+    QByteArray oversized = "[LastValues]\nCurrentRent=800\n[GeneralValues]\nRun=1\n;";
+    oversized += QByteArray(hw::IniFile::MaxFileSize, 'x');
+    fixture->writeIni(oversized);
+    hw::MainWindow* w = fixture->start();
+    const QString why = QStringLiteral("it is larger than 1 MB, more than a settings file can be, "
+                                       "so it was left as it is");
+    QCOMPARE(fixture->boxes.size(), size_t(1));
+    QCOMPARE(fixture->boxes.front().text,
+             QStringLiteral("Hearthwise could not read its settings from %1: %2. It starts with "
+                            "its usual values.")
+                 .arg(fixture->iniPath(), why));
+    QCOMPARE(field(w, "edtCurrentRent")->asFloat(), 750.0);
+    QVERIFY(!fixture->help.calls.contains(QStringLiteral("context 10000")));
+    fixture->boxes.clear();
+    w->close();
+    QCOMPARE(fixture->boxes.size(), size_t(1));
+    QCOMPARE(fixture->boxes.front().text,
+             QStringLiteral("Hearthwise could not save its settings to %1: %2.")
+                 .arg(fixture->iniPath(), why));
+    QCOMPARE(fixture->readIni(), oversized);
 }
 
 void TestSavedValues::resetPutsExampleValuesAndSelectsPageOne() {

@@ -4,11 +4,10 @@
 
 #include "ChmFile.h"
 #include "ChmUnpacker.h"
+#include "FileQuestion.h"
 #include "MainFixture.h"
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
-#include "OpenFileQuestion.h"
-#include "SaveFileQuestion.h"
 #include "ScenarioPropertiesDialog.h"
 #include "WindowValues.h"
 
@@ -23,6 +22,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -88,22 +89,33 @@ private:
     }
     // The save dialog answers with `answer`; the last question's proposed path is kept.
     void answerSaveWith(const QString& answer) {
-        hw::setSaveFileQuestion([this, answer](QWidget*, const QString&, const QString& proposed,
-                                               const QString& filter) {
-            proposedPath = proposed;
-            proposedFilter = filter;
-            return answer;
-        });
+        saveAnswer = answer;
+        answerQuestions();
     }
     void answerOpenWith(const QString& answer) {
-        hw::setOpenFileQuestion(
-            [answer](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+        openAnswer = answer;
+        answerQuestions();
+    }
+    // A question without an answer is cancelled, which the test then sees.
+    void answerQuestions() {
+        hw::FileQuestion::setAnswerer([this](QWidget*, hw::FileQuestion::Mode mode, const QString&,
+                                             const QString& proposed, const QString& filter) {
+            if (mode == hw::FileQuestion::Mode::Open)
+                return openAnswer.value_or(QString());
+            if (!saveAnswer)
+                return QString();
+            proposedPath = proposed;
+            proposedFilter = filter;
+            return *saveAnswer;
+        });
     }
 
     std::unique_ptr<MainFixture> fixture;
     QTemporaryDir files;
     QString proposedPath;
     QString proposedFilter;
+    std::optional<QString> saveAnswer;
+    std::optional<QString> openAnswer;
 };
 
 void TestScenarios::init() {
@@ -113,8 +125,9 @@ void TestScenarios::init() {
 
 void TestScenarios::cleanup() {
     fixture.reset();
-    hw::setSaveFileQuestion({});
-    hw::setOpenFileQuestion({});
+    saveAnswer.reset();
+    openAnswer.reset();
+    hw::FileQuestion::setAnswerer({});
     hw::MessageBox::setNextAnswer(QMessageBox::NoButton);
     QLocale::setDefault(QLocale::c());
     for (const QString& name : QDir(files.path()).entryList(QDir::Files))
@@ -229,7 +242,7 @@ void TestScenarios::titleFollowsTheScenario() {
 
     taxRateBox(w)->setEditText(QStringLiteral("28"));
     QVERIFY(w->isWindowModified());
-    hw::setSaveFileQuestion({}); // a second dialog would fail the test by blocking
+    saveAnswer.reset(); // a second question would be cancelled and leave the mark
     command(w, "mnuFileSaveScenario")->trigger();
     QVERIFY(!w->isWindowModified());
     QVERIFY(fileText(file).contains("\"IncomeTaxRate\": \"28\""));

@@ -5,9 +5,9 @@
 
 #include "AboutDialog.h"
 #include "DisclaimerDialog.h"
-#include "FormPlacement.h"
 #include "HtmlLabel.h"
 #include "UrlLabel.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>

@@ -578,9 +578,9 @@ void TestIniFile::keepsEverythingElseOfOddFiles_data() {
     QTest::newRow("line of 100000 characters")
         << "[S]\nk=" + QByteArray(100000, '9') + "\n" + QByteArray(100000, '[') + "\n";
     QByteArray big;
-    while (big.size() < 10 * 1024 * 1024)
+    while (big.size() < IniFile::MaxFileSize - 4096)
         big += "[Section " + QByteArray::number(big.size()) + "]\nkey=value\n; comment\n\n";
-    QTest::newRow("ten megabytes") << big;
+    QTest::newRow("just within the size limit") << big;
 }
 
 void TestIniFile::keepsEverythingElseOfOddFiles() {
@@ -787,7 +787,7 @@ void TestIniFile::leavesAnOversizedFileAlone() {
         ini.writeFloat("LastValues", "CurrentRent", 900);
         QFAIL("the entry was accepted");
     } catch (const IniFileError& error) {
-        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("larger than 256 MB")),
+        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("larger than 1 MB")),
                  error.what());
     }
     ini.updateFile();

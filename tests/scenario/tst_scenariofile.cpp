@@ -90,7 +90,7 @@ void compareExactly(const Scenario& a, const Scenario& b) {
     QCOMPARE(a.Name, b.Name);
     QCOMPARE(a.Notes, b.Notes);
     QCOMPARE(a.IncomeTaxRateText, b.IncomeTaxRateText);
-    const std::size_t keys = hw::scenarioKeys().size();
+    const std::size_t keys = hw::inputCatalogue().size();
     for (std::size_t k = 0; k < keys; ++k)
         QCOMPARE(hw::scenarioValueText(a, k), hw::scenarioValueText(b, k));
     const double hw::RentBuyInputs::*reals[] = {
@@ -263,10 +263,14 @@ void TestScenarioFile::numbersAreWrittenWithoutExponent() {
     s.Inputs.PurchasePrice = 200000;
     s.NetWorth.PMIRate = 0.0001;
     s.NetWorth.MonthlyHOA = 1e21;
+    // Beyond 2^53 the shortest digits, as the command line writes them, not the double's exact
+    // value (99999999999999991611392).
+    s.NetWorth.RentersInsurance = 1e23;
     const QByteArray text = hw::serializeScenario(s);
     QVERIFY(text.contains("\"PurchasePrice\": 200000,"));
     QVERIFY(text.contains("\"PMIRate\": 0.0001,"));
     QVERIFY(text.contains("\"MonthlyHOA\": 1000000000000000000000,"));
+    QVERIFY(text.contains("\"RentersInsurance\": 100000000000000000000000,"));
     QVERIFY(!text.contains("e+"));
     compareExactly(hw::parseScenario(text).Value, s);
 }
@@ -866,20 +870,20 @@ void TestScenarioFile::failedSaveKeepsTheOldFile() {
 }
 
 void TestScenarioFile::keyTable() {
-    const std::vector<hw::ScenarioKey>& keys = hw::scenarioKeys();
+    const std::span<const hw::InputInfo> keys = hw::inputCatalogue();
     QCOMPARE(keys.size(), std::size_t(27));
     QCOMPARE(QLatin1String(keys[0].Key), QLatin1String("CurrentRent"));
     QCOMPARE(QLatin1String(keys[10].Key), QLatin1String("IncomeTaxRate"));
-    QCOMPARE(keys[10].Group, hw::ScenarioGroup::Inputs);
+    QCOMPARE(keys[10].Group, hw::InputGroup::Classic);
     QCOMPARE(QLatin1String(keys[11].Key), QLatin1String("InvestmentReturn"));
-    QCOMPARE(keys[11].Group, hw::ScenarioGroup::NetWorth);
-    QCOMPARE(hw::findScenarioKey(u"propertytaxrate"), 8);
-    QCOMPARE(hw::findScenarioKey(u"PMIRATE"), 16);
-    QCOMPARE(hw::findScenarioKey(u"seed"), 26);
-    QCOMPARE(keys[26].Group, hw::ScenarioGroup::MonteCarlo);
-    QCOMPARE(hw::findScenarioKey(u"Garage"), -1);
-    QCOMPARE(hw::findScenarioKey(u""), -1);
-    QCOMPARE(QLatin1String(hw::scenarioGroupName(hw::ScenarioGroup::NetWorth)),
+    QCOMPARE(keys[11].Group, hw::InputGroup::NetWorth);
+    QCOMPARE(hw::inputIndex(u"propertytaxrate"), 8);
+    QCOMPARE(hw::inputIndex(u"PMIRATE"), 16);
+    QCOMPARE(hw::inputIndex(u"seed"), 26);
+    QCOMPARE(keys[26].Group, hw::InputGroup::Simulation);
+    QCOMPARE(hw::inputIndex(u"Garage"), -1);
+    QCOMPARE(hw::inputIndex(u""), -1);
+    QCOMPARE(QLatin1String(hw::inputGroupName(hw::InputGroup::NetWorth)),
              QLatin1String("netWorth"));
 }
 
@@ -904,10 +908,10 @@ void TestScenarioFile::sameScenarioValue() {
     Scenario second = first;
     first.IncomeTaxRateText = a;
     second.IncomeTaxRateText = b;
-    const std::size_t tax = std::size_t(hw::findScenarioKey(u"IncomeTaxRate"));
+    const std::size_t tax = std::size_t(hw::inputIndex(u"IncomeTaxRate"));
     QCOMPARE(hw::sameScenarioValue(first, second, tax), same);
     QCOMPARE(hw::sameScenarioValue(second, first, tax), same);
-    const std::size_t rent = std::size_t(hw::findScenarioKey(u"CurrentRent"));
+    const std::size_t rent = std::size_t(hw::inputIndex(u"CurrentRent"));
     QVERIFY(hw::sameScenarioValue(first, second, rent));
     second.Inputs.CurrentRent += 0.01;
     QVERIFY(!hw::sameScenarioValue(first, second, rent));

@@ -1,4 +1,5 @@
-// Centring a window on the screen by its frame, with the frame it has or will get.
+// Centring a window by its frame over another window or on the screen, with the frame it has
+// or will get.
 
 #include "WindowPlacement.h"
 
@@ -12,12 +13,58 @@ Q_DECLARE_METATYPE(QMargins)
 class TestWindowPlacement : public QObject {
     Q_OBJECT
 private slots:
-    void frameCentredIn_data();
-    void frameCentredIn();
+    void centredOver_data();
+    void centredOver();
+    void centredOverClamped_data();
+    void centredOverClamped();
+    void frameCentredOnScreen_data();
+    void frameCentredOnScreen();
     void unframedWindowBorrowsAShownWindowsFrame();
 };
 
-void TestWindowPlacement::frameCentredIn_data() {
+void TestWindowPlacement::centredOver_data() {
+    QTest::addColumn<QRect>("over");
+    QTest::addColumn<QSize>("form");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("about window over main at left 100")
+        << QRect(100, 50, 700, 500) << QSize(453, 316) << QPoint(223, 142);
+    QTest::newRow("disclaimer window over main at left 100")
+        << QRect(100, 50, 700, 500) << QSize(344, 159) << QPoint(278, 220);
+    QTest::newRow("main beyond the left edge stays beyond")
+        << QRect(-300, -40, 700, 100) << QSize(453, 316) << QPoint(-177, -148);
+    QTest::newRow("difference of -5 moves by -2, not -3")
+        << QRect(0, 0, 100, 100) << QSize(105, 105) << QPoint(-2, -2);
+    QTest::newRow("odd positive difference truncates")
+        << QRect(10, 10, 105, 105) << QSize(100, 100) << QPoint(12, 12);
+}
+
+void TestWindowPlacement::centredOver() {
+    QFETCH(QRect, over);
+    QFETCH(QSize, form);
+    QFETCH(QPoint, expected);
+    QCOMPARE(hw::centredOver(over, form), expected);
+}
+
+void TestWindowPlacement::centredOverClamped_data() {
+    QTest::addColumn<QRect>("over");
+    QTest::addColumn<QSize>("form");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("larger window at the top-left corner")
+        << QRect(0, 0, 662, 480) << QSize(900, 700) << QPoint(0, 0);
+    QTest::newRow("main beyond the left edge clamps left only")
+        << QRect(-300, 200, 700, 500) << QSize(453, 316) << QPoint(0, 292);
+    QTest::newRow("nothing limits right and bottom")
+        << QRect(5000, 4000, 700, 500) << QSize(453, 316) << QPoint(5123, 4092);
+}
+
+void TestWindowPlacement::centredOverClamped() {
+    QFETCH(QRect, over);
+    QFETCH(QSize, form);
+    QFETCH(QPoint, expected);
+    QCOMPARE(hw::centredOverClamped(over, form), expected);
+}
+
+void TestWindowPlacement::frameCentredOnScreen_data() {
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QMargins>("frame");
@@ -36,12 +83,12 @@ void TestWindowPlacement::frameCentredIn_data() {
         << QRect(0, 0, 800, 600) << QSize(901, 701) << QMargins(0, 0, 0, 0) << QPoint(-50, -50);
 }
 
-void TestWindowPlacement::frameCentredIn() {
+void TestWindowPlacement::frameCentredOnScreen() {
     QFETCH(QRect, area);
     QFETCH(QSize, client);
     QFETCH(QMargins, frame);
     QFETCH(QPoint, expected);
-    const QPoint topLeft = hw::frameCentredIn(area, client, frame);
+    const QPoint topLeft = hw::centredOver(area, client.grownBy(frame));
     QCOMPARE(topLeft, expected);
     // The frame's centre lies on the area's centre, to the pixel the halving allows.
     const QRect outer(topLeft, client.grownBy(frame));

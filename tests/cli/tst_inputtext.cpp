@@ -1,4 +1,4 @@
-#include "Scenario.h"
+#include "InputText.h"
 
 #include <QTest>
 
@@ -12,7 +12,7 @@ using namespace hw::cli;
 
 Q_DECLARE_METATYPE(hw::cli::ParseResult)
 
-class TestScenario : public QObject {
+class TestInputText : public QObject {
     Q_OBJECT
 private slots:
     void missingInputsTakeTheResetValues_data();
@@ -33,7 +33,7 @@ private slots:
     void moneyToTheCent();
 };
 
-void TestScenario::missingInputsTakeTheResetValues_data() {
+void TestInputText::missingInputsTakeTheResetValues_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
     QTest::newRow("rent") << "CurrentRent"
@@ -60,16 +60,17 @@ void TestScenario::missingInputsTakeTheResetValues_data() {
                                       << "25";
 }
 
-void TestScenario::missingInputsTakeTheResetValues() {
+void TestInputText::missingInputsTakeTheResetValues() {
     QFETCH(QString, key);
     QFETCH(QString, text);
     const int index = findInputKey(key.toStdString());
     QVERIFY(index >= 0);
-    QCOMPARE(QString::fromStdString(inputText(resetScenario(), static_cast<std::size_t>(index))),
-             text);
+    QCOMPARE(
+        QString::fromStdString(inputText(hw::defaultScenario(), static_cast<std::size_t>(index))),
+        text);
 }
 
-void TestScenario::decimals_data() {
+void TestInputText::decimals_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<ParseResult>("result");
     QTest::addColumn<double>("value");
@@ -109,7 +110,7 @@ void TestScenario::decimals_data() {
     QTest::newRow("large mantissa, small exponent") << "12345e-330" << ParseResult::TooSmall << 0.0;
 }
 
-void TestScenario::decimals() {
+void TestInputText::decimals() {
     QFETCH(QString, text);
     QFETCH(ParseResult, result);
     QFETCH(double, value);
@@ -119,7 +120,7 @@ void TestScenario::decimals() {
 }
 
 // Plain decimals are read without from_chars; they must come out the same, bit for bit.
-void TestScenario::plainDecimalsAsFromChars() {
+void TestInputText::plainDecimalsAsFromChars() {
     std::mt19937_64 random(14);
     for (int i = 0; i < 200000; ++i) {
         const int integerDigits = static_cast<int>(random() % 12) + 1;
@@ -138,7 +139,7 @@ void TestScenario::plainDecimalsAsFromChars() {
         QVERIFY2(std::memcmp(&v, &expected, sizeof v) == 0, text.c_str());
     }
 }
-void TestScenario::decimalPointWhateverTheLocale() {
+void TestInputText::decimalPointWhateverTheLocale() {
     const char* const german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     double v = 0;
     QCOMPARE(parseDecimal("7.5", v), ParseResult::Ok);
@@ -148,7 +149,7 @@ void TestScenario::decimalPointWhateverTheLocale() {
         std::setlocale(LC_NUMERIC, "C");
 }
 
-void TestScenario::counts_data() {
+void TestInputText::counts_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<ParseResult>("result");
     QTest::addColumn<int>("value");
@@ -167,7 +168,7 @@ void TestScenario::counts_data() {
     QTest::newRow("empty") << "" << nan << 0;
 }
 
-void TestScenario::counts() {
+void TestInputText::counts() {
     QFETCH(QString, text);
     QFETCH(ParseResult, result);
     QFETCH(int, value);
@@ -176,7 +177,7 @@ void TestScenario::counts() {
     QCOMPARE(v, result == ParseResult::Ok ? value : -1);
 }
 
-void TestScenario::keysWithoutRegardToCase_data() {
+void TestInputText::keysWithoutRegardToCase_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("index");
     QTest::newRow("as written") << "CurrentRent" << 0;
@@ -188,13 +189,13 @@ void TestScenario::keysWithoutRegardToCase_data() {
     QTest::newRow("empty") << "" << -1;
 }
 
-void TestScenario::keysWithoutRegardToCase() {
+void TestInputText::keysWithoutRegardToCase() {
     QFETCH(QString, key);
     QFETCH(int, index);
     QCOMPARE(findInputKey(key.toStdString()), index);
 }
 
-void TestScenario::badInputMessages_data() {
+void TestInputText::badInputMessages_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("name"); // as the message names the input
     QTest::addColumn<QString>("text");
@@ -226,7 +227,7 @@ void TestScenario::badInputMessages_data() {
         << "PurchasePrice: '" + QString(40, '7') + "...' is out of range (too large)";
 }
 
-void TestScenario::badInputMessages() {
+void TestInputText::badInputMessages() {
     QFETCH(QString, key);
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -234,14 +235,14 @@ void TestScenario::badInputMessages() {
     const int index = findInputKey(key.toStdString());
     QVERIFY(index >= 0);
     const auto i = static_cast<std::size_t>(index);
-    Scenario s = resetScenario();
+    hw::Scenario s = hw::defaultScenario();
     const std::string value = text.toStdString();
     const ParseResult why = setInput(s, i, value);
     QVERIFY(why != ParseResult::Ok);
     QCOMPARE(QString::fromStdString(badInputMessage(name.toStdString(), i, value, why)), message);
 }
 
-void TestScenario::shownValues_data() {
+void TestInputText::shownValues_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     QTest::newRow("short") << "abc"
@@ -254,13 +255,13 @@ void TestScenario::shownValues_data() {
                                         << "a\\nb\\rc\\td\\x1b[31m";
 }
 
-void TestScenario::shownValues() {
+void TestInputText::shownValues() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(QString::fromStdString(shownValue(text.toStdString())), shown);
 }
 
-void TestScenario::moneyToTheCent_data() {
+void TestInputText::moneyToTheCent_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
     QTest::newRow("whole") << 120000.0 << "120000.00";
@@ -278,11 +279,11 @@ void TestScenario::moneyToTheCent_data() {
         << -std::numeric_limits<double>::max() << "-17976931348623157" + QString(292, '0') + ".00";
 }
 
-void TestScenario::moneyToTheCent() {
+void TestInputText::moneyToTheCent() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(money(value)), text);
 }
 
-QTEST_APPLESS_MAIN(TestScenario)
-#include "tst_scenario.moc"
+QTEST_APPLESS_MAIN(TestInputText)
+#include "tst_inputtext.moc"

@@ -1,47 +1,17 @@
-#include "Scenario.h"
+#include "InputText.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace hw::cli {
 
-const std::array<InputKey, InputCount> inputKeys = {{
-    {"CurrentRent", "current-rent", "Current Rent", InputKind::Money},
-    {"AnnualRentIncrease", "annual-rent-increase", "Annual Rent Increase (%)", InputKind::Rate},
-    {"PurchasePrice", "purchase-price", "Purchase Price of Home", InputKind::Money},
-    {"DownPaymentPercentage", "down-payment-percentage", "Down Payment Percentage (%)",
-     InputKind::Rate},
-    {"TermInYears", "term-in-years", "Term of Mortgage Loan in Years", InputKind::Count},
-    {"InterestRate", "interest-rate", "Interest Rate on Mortgage (%)", InputKind::Rate},
-    {"YearsUntilSell", "years-until-sell", "Years You Will Own Before Selling", InputKind::Count},
-    {"HomeAppreciationPercentage", "home-appreciation-percentage",
-     "Annual Home Appreciation Rate (%)", InputKind::Rate},
-    {"PropertyTaxRate", "property-tax-rate", "Annual Property Tax Rate (%)", InputKind::Rate},
-    {"AnnualHomeownersInsurance", "annual-homeowners-insurance", "Annual Homeowners Insurance",
-     InputKind::Money},
-    {"IncomeTaxRate", "income-tax-rate", "Federal Tax Rate", InputKind::Text},
-}};
-
 namespace {
 
-double RentBuyInputs::*const decimalMembers[InputCount] = {
-    &RentBuyInputs::CurrentRent,
-    &RentBuyInputs::AnnualRentIncrease,
-    &RentBuyInputs::PurchasePrice,
-    &RentBuyInputs::DownPaymentPercentage,
-    nullptr,
-    &RentBuyInputs::InterestRate,
-    nullptr,
-    &RentBuyInputs::HomeAppreciationPercentage,
-    &RentBuyInputs::PropertyTaxRate,
-    &RentBuyInputs::AnnualHomeownersInsurance,
-    nullptr,
-};
-
-int32_t RentBuyInputs::*countMember(std::size_t index) {
-    return index == 4 ? &RentBuyInputs::TermInYears : &RentBuyInputs::YearsUntilSell;
+const InputInfo& inputAt(std::size_t index) {
+    return inputCatalogue()[index];
 }
 
 char lower(char c) {
@@ -103,17 +73,21 @@ int64_t leadingPowerOfTen(std::string_view s) {
 
 } // namespace
 
-Scenario resetScenario() {
-    Scenario s;
-    s.numbers = resetInputs();
-    // The window's tax-rate field shows the number as text, which the comparison converts.
-    appendNumber(s.incomeTaxRate, s.numbers.IncomeTaxRate);
-    return s;
+std::span<const InputInfo> classicInputs() {
+    static const std::size_t count = [] {
+        const std::span<const InputInfo> all = inputCatalogue();
+        std::size_t n = 0;
+        while (n < all.size() && all[n].Group == InputGroup::Classic)
+            ++n;
+        return n;
+    }();
+    return inputCatalogue().first(count);
 }
 
 int findInputKey(std::string_view key) {
-    for (std::size_t i = 0; i < InputCount; ++i) {
-        const std::string_view name = inputKeys[i].key;
+    const std::span<const InputInfo> all = inputCatalogue();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string_view name = all[i].Key;
         if (name.size() != key.size())
             continue;
         bool same = true;
@@ -205,48 +179,56 @@ ParseResult parseCount(std::string_view text, int32_t& value, bool* asWritten) {
 }
 
 ParseResult setInput(Scenario& s, std::size_t index, std::string_view text, bool* asWritten) {
-    switch (inputKeys[index].kind) {
-    case InputKind::Text:
-        s.incomeTaxRate.assign(text);
+    const InputInfo& info = inputAt(index);
+    const InputValue current = info.Access.Get(s);
+    if (std::holds_alternative<QString>(current)) {
+        info.Access.Set(s, QString::fromUtf8(text.data(), qsizetype(text.size())));
         if (asWritten)
             *asWritten = true;
         return ParseResult::Ok;
-    case InputKind::Count:
-        return parseCount(text, s.numbers.*countMember(index), asWritten);
-    case InputKind::Money:
-    case InputKind::Rate:
-        return parseDecimal(text, s.numbers.*decimalMembers[index], asWritten);
     }
-    return ParseResult::NotANumber;
+    if (std::holds_alternative<int32_t>(current)) {
+        int32_t value = 0;
+        const ParseResult why = parseCount(text, value, asWritten);
+        if (why == ParseResult::Ok)
+            info.Access.Set(s, value);
+        return why;
+    }
+    if (std::holds_alternative<uint64_t>(current)) {
+        // Every unsigned 64-bit number, read as its digits; blanks around it allowed.
+        const std::string_view digits = trimmed(text);
+        uint64_t value = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+            return ParseResult::NotANumber;
+        info.Access.Set(s, value);
+        if (asWritten)
+            *asWritten = digits.size() == text.size();
+        return ParseResult::Ok;
+    }
+    double value = 0;
+    const ParseResult why = parseDecimal(text, value, asWritten);
+    if (why == ParseResult::Ok)
+        info.Access.Set(s, value);
+    return why;
 }
 
 void copyInput(Scenario& to, const Scenario& from, std::size_t index) {
-    switch (inputKeys[index].kind) {
-    case InputKind::Text:
-        to.incomeTaxRate = from.incomeTaxRate;
-        return;
-    case InputKind::Count:
-        to.numbers.*countMember(index) = from.numbers.*countMember(index);
-        return;
-    case InputKind::Money:
-    case InputKind::Rate:
-        to.numbers.*decimalMembers[index] = from.numbers.*decimalMembers[index];
-        return;
-    }
+    const InputInfo& info = inputAt(index);
+    info.Access.Set(to, info.Access.Get(from));
 }
 
-std::string valueProblem(std::string_view text, InputKind kind, ParseResult why) {
-    const bool count = kind == InputKind::Count;
+std::string valueProblem(std::string_view text, bool whole, ParseResult why) {
     std::string message = "'";
     message += shownValue(text);
     message += "' is ";
     switch (why) {
     case ParseResult::Ok:
     case ParseResult::NotANumber:
-        message += count ? "not a whole number" : "not a number";
+        message += whole ? "not a whole number" : "not a number";
         break;
     case ParseResult::TooLarge:
-        message += count ? "out of range (-2147483648 to 2147483647)" : "out of range (too large)";
+        message += whole ? "out of range (-2147483648 to 2147483647)" : "out of range (too large)";
         break;
     case ParseResult::TooSmall:
         message += "out of range (too close to 0)";
@@ -255,11 +237,36 @@ std::string valueProblem(std::string_view text, InputKind kind, ParseResult why)
     return message;
 }
 
+bool setSetting(Scenario& s, std::size_t index, std::string_view text, std::string& problem) {
+    const InputInfo& info = inputAt(index);
+    Scenario changed = s;
+    const ParseResult why = setInput(changed, index, text);
+    if (why != ParseResult::Ok) {
+        if (std::holds_alternative<uint64_t>(info.Access.Get(s))) {
+            problem = std::string(info.Key) + ": '" + shownValue(text) +
+                      "' is not a whole number from 0 to " +
+                      std::to_string(std::numeric_limits<uint64_t>::max());
+        } else {
+            problem = std::string(info.Key) + ": " + valueProblem(text, isWhole(index), why);
+        }
+        return false;
+    }
+    if (!isWhole(index) || info.Kind == InputKind::Count) {
+        const QString outside = rangeProblem(info, inputNumber(changed, index));
+        if (!outside.isEmpty() && !std::holds_alternative<uint64_t>(info.Access.Get(s))) {
+            problem = outside.toStdString();
+            return false;
+        }
+    }
+    s = std::move(changed);
+    return true;
+}
+
 std::string badInputMessage(std::string_view name, std::size_t index, std::string_view text,
                             ParseResult why) {
     std::string message(name);
     message += ": ";
-    message += valueProblem(text, inputKeys[index].kind, why);
+    message += valueProblem(text, isWhole(index), why);
     return message;
 }
 
@@ -294,24 +301,27 @@ std::string shownValue(std::string_view text, std::size_t limit) {
     return shown;
 }
 
+bool isText(std::size_t index) {
+    return isTextInput(inputAt(index));
+}
+
+bool isWhole(std::size_t index) {
+    return isWholeInput(inputAt(index));
+}
+
 double inputNumber(const Scenario& s, std::size_t index) {
-    switch (inputKeys[index].kind) {
-    case InputKind::Text:
-        return 0;
-    case InputKind::Count:
-        return s.numbers.*countMember(index);
-    case InputKind::Money:
-    case InputKind::Rate:
-        return s.numbers.*decimalMembers[index];
-    }
-    return 0;
+    return hw::inputNumber(inputAt(index), s);
 }
 
 std::string inputText(const Scenario& s, std::size_t index) {
-    if (inputKeys[index].kind == InputKind::Text)
-        return s.incomeTaxRate;
+    const InputInfo& info = inputAt(index);
+    const InputValue v = info.Access.Get(s);
+    if (const auto* text = std::get_if<QString>(&v))
+        return text->toStdString();
+    if (const auto* seed = std::get_if<uint64_t>(&v))
+        return std::to_string(*seed);
     std::string out;
-    appendNumber(out, inputNumber(s, index));
+    appendNumber(out, hw::inputNumber(info, s));
     return out;
 }
 

@@ -1,41 +1,28 @@
 #pragma once
 
-// The inputs of one command-line comparison, read from options, KEY=VALUE arguments or a batch
-// row. Numbers are read with '.' as the decimal point whatever the locale; the income-tax rate
-// stays text because the comparison converts it itself, at the step where the window does.
+// The inputs of one command-line comparison as text: read from options, KEY=VALUE arguments or
+// a batch row, and written back. Every input is one of inputCatalogue(); an index here is an
+// index into it, the classic inputs coming first. Numbers are read with '.' as the decimal point
+// whatever the locale; the income-tax rate stays text because the comparison converts it
+// itself, at the step where the window does.
 
+#include "InputCatalogue.h"
 #include "PlainDecimal.h"
-#include "RentBuy.h"
+#include "Scenario.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace hw::cli {
 
-enum class InputKind { Money, Rate, Count, Text };
+// The classic inputs: those that have options, the batch's columns and the "inputs" of the
+// output, the first entries of inputCatalogue().
+std::span<const InputInfo> classicInputs();
 
-struct InputKey {
-    const char* key;    // the saved-values key, also the CSV column and JSON member
-    const char* option; // the long option, without its dashes
-    const char* label;  // the caption beside the window's field
-    InputKind kind;
-};
-
-inline constexpr std::size_t InputCount = 11;
-extern const std::array<InputKey, InputCount> inputKeys;
-
-struct Scenario {
-    RentBuyInputs numbers; // IncomeTaxRate is unused here: see incomeTaxRate
-    std::string incomeTaxRate;
-};
-
-// The values Reset puts into the window: what an input that is not given takes.
-Scenario resetScenario();
-
-// The index into inputKeys of a key matched without regard to case, or -1.
+// The index into inputCatalogue() of a key matched without regard to case, or -1.
 int findInputKey(std::string_view key);
 
 enum class ParseResult {
@@ -57,19 +44,24 @@ ParseResult parseCount(std::string_view text, int32_t& value, bool* asWritten = 
 // reads it, without its cost; false for any other text, which parseDecimal() reads.
 bool parsePlainDecimal(std::string_view text, double& value);
 
-// Sets input `index` from text; the tax rate, being text, always takes it.
+// Sets input `index` from text as a number of its type; a text input always takes it. Ranges
+// are not checked here (see inputProblem()).
 ParseResult setInput(Scenario& s, std::size_t index, std::string_view text,
                      bool* asWritten = nullptr);
 
 // Copies input `index` of `from` into `to`.
 void copyInput(Scenario& to, const Scenario& from, std::size_t index);
 
-// What is wrong with `text` as a value of that kind: "'7,5' is not a number".
-std::string valueProblem(std::string_view text, InputKind kind, ParseResult why);
-// The same for input `index`, in a message that names the input as `name`:
-// "CurrentRent: '7,5' is not a number".
+// What is wrong with `text` as a number, or with `whole` as a whole number: "'7,5' is not a
+// number".
+std::string valueProblem(std::string_view text, bool whole, ParseResult why);
+// The same in a message that names the input as `name`: "CurrentRent: '7,5' is not a number".
 std::string badInputMessage(std::string_view name, std::size_t index, std::string_view text,
                             ParseResult why);
+
+// Sets a net-worth assumption or simulation setting from a KEY=VALUE argument and checks its
+// range; on failure `problem` is one line naming the key and what it accepts.
+bool setSetting(Scenario& s, std::size_t index, std::string_view text, std::string& problem);
 
 // A value of the user's as a one-line message shows it: the first `limit` characters, then
 // "...", control characters escaped, so that a long or strange value cannot swamp the message.
@@ -78,6 +70,9 @@ std::string shownValue(std::string_view text, std::size_t limit = 40);
 // The value of input `index` as text: numbers as plain decimals that read back to the same value.
 std::string inputText(const Scenario& s, std::size_t index);
 double inputNumber(const Scenario& s, std::size_t index);
+// Whether input `index` is held as text, and whether as a whole number.
+bool isText(std::size_t index);
+bool isWhole(std::size_t index);
 
 // Two decimals, as the window's result fields show money; never "-0.00". From 2^53 on, where
 // doubles are whole numbers, the shortest digits that read back, then ".00".

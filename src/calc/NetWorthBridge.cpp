@@ -1,0 +1,176 @@
+#include "NetWorthBridge.h"
+
+#include "NetWorthMethod.h"
+
+#include <limits>
+
+namespace hw {
+
+namespace {
+
+using detail::NetWorthPlan;
+
+// The plan's figures that the factors switch, as the scenario has them.
+struct FactorTerms {
+    double Growth = 1;
+    double SaleFactor = 1;
+    double PurchaseBasis = 0;
+    double StartPortfolio = 0;
+    double MaintenanceRate = 0;
+    double MonthlyHOA = 0;
+    double MonthlyRentersInsurance = 0;
+    double StandardDeduction = 0;
+    double OtherDeductions = 0;
+    double DeductionWithoutHome = 0;
+    double GainsTaxRate = 0;
+    bool FederalIncomeTax = false;
+    bool FederalGainsTax = false;
+};
+
+FactorTerms termsOf(const NetWorthPlan& p) {
+    FactorTerms t;
+    t.Growth = p.Growth;
+    t.SaleFactor = p.SaleFactor;
+    t.PurchaseBasis = p.PurchaseBasis;
+    t.StartPortfolio = p.StartPortfolio;
+    t.MaintenanceRate = p.MaintenanceRate;
+    t.MonthlyHOA = p.MonthlyHOA;
+    t.MonthlyRentersInsurance = p.MonthlyRentersInsurance;
+    t.StandardDeduction = p.StandardDeduction;
+    t.OtherDeductions = p.OtherDeductions;
+    t.DeductionWithoutHome = p.DeductionWithoutHome;
+    t.GainsTaxRate = p.GainsTaxRate;
+    t.FederalIncomeTax = p.Taxes.FederalIncomeTax;
+    t.FederalGainsTax = p.Taxes.FederalGainsTax;
+    return t;
+}
+
+// Every switch in one place. Mortgage insurance is part of the loan's months, so it is switched
+// by choosing the plan (see LoanPlans); everything else is a figure of the plan.
+void switchFactors(NetWorthPlan& p, const FactorTerms& on, NetWorthFactors factors) {
+    using F = NetWorthFactor;
+    p.Growth = factors.has(F::InvestmentReturn) ? on.Growth : 1.0;
+
+    const bool costs = factors.has(F::BuyingSellingCosts);
+    p.SaleFactor = costs ? on.SaleFactor : 1.0;
+    p.PurchaseBasis = costs ? on.PurchaseBasis : p.Price;
+    p.StartPortfolio = costs ? on.StartPortfolio : p.DownPayment;
+
+    const bool upkeep = factors.has(F::Upkeep);
+    p.MaintenanceRate = upkeep ? on.MaintenanceRate : 0.0;
+    p.MonthlyHOA = upkeep ? on.MonthlyHOA : 0.0;
+
+    p.MonthlyRentersInsurance = factors.has(F::RentersInsurance) ? on.MonthlyRentersInsurance : 0.0;
+
+    // Off: every dollar of the year's interest and property tax saves tax at the income-tax
+    // rate, as the classic comparison counts it; no floor of a standard deduction, even when
+    // the two add up to less than nothing.
+    const bool deductionRule = factors.has(F::IncomeTaxSaving);
+    p.StandardDeduction =
+        deductionRule ? on.StandardDeduction : -std::numeric_limits<double>::infinity();
+    p.OtherDeductions = deductionRule ? on.OtherDeductions : 0.0;
+    p.DeductionWithoutHome = deductionRule ? on.DeductionWithoutHome : 0.0;
+    // The Federal model's returns are the on-state of both tax factors.
+    p.Taxes.FederalIncomeTax = deductionRule && on.FederalIncomeTax;
+
+    p.GainsTaxRate = factors.has(F::GainsTax) ? on.GainsTaxRate : 0.0;
+    p.Taxes.FederalGainsTax = factors.has(F::GainsTax) && on.FederalGainsTax;
+}
+
+// The loan with and without mortgage insurance: the only factor that changes the loan's months.
+// Every evaluation with the same insurance shares one plan, its other figures switched in place.
+class LoanPlans {
+public:
+    LoanPlans(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions)
+        : m_with(detail::makePlan(inputs, assumptions, inputs.YearsUntilSell)),
+          m_terms(termsOf(m_with)) {
+        if (assumptions.PMIRate != 0) {
+            NetWorthAssumptions uninsured = assumptions;
+            uninsured.PMIRate = 0;
+            m_without = detail::makePlan(inputs, uninsured, inputs.YearsUntilSell);
+        }
+    }
+
+    double advantage(NetWorthFactors factors) {
+        NetWorthPlan& plan =
+            factors.has(NetWorthFactor::MortgageInsurance) || !m_without.Loan ? m_with : m_without;
+        switchFactors(plan, m_terms, factors);
+        return detail::advantageAtHorizon(plan, plan.StartRent);
+    }
+
+private:
+    NetWorthPlan m_with;
+    NetWorthPlan m_without; // empty when there is no mortgage insurance to leave out
+    FactorTerms m_terms;
+};
+
+// |S|! (n - |S| - 1)! / n! for a coalition S without the factor, by |S|.
+constexpr std::array<double, NetWorthFactorCount> shapleyWeights() {
+    std::array<double, NetWorthFactorCount> w{};
+    double factorial[NetWorthFactorCount + 1] = {1};
+    for (int32_t k = 1; k <= NetWorthFactorCount; ++k)
+        factorial[k] = factorial[k - 1] * k;
+    for (int32_t s = 0; s < NetWorthFactorCount; ++s)
+        w[std::size_t(s)] =
+            factorial[s] * factorial[NetWorthFactorCount - s - 1] / factorial[NetWorthFactorCount];
+    return w;
+}
+
+} // namespace
+
+const char* netWorthFactorName(NetWorthFactor factor) {
+    switch (factor) {
+    case NetWorthFactor::InvestmentReturn:
+        return "InvestmentReturn";
+    case NetWorthFactor::BuyingSellingCosts:
+        return "BuyingSellingCosts";
+    case NetWorthFactor::Upkeep:
+        return "Upkeep";
+    case NetWorthFactor::MortgageInsurance:
+        return "MortgageInsurance";
+    case NetWorthFactor::RentersInsurance:
+        return "RentersInsurance";
+    case NetWorthFactor::IncomeTaxSaving:
+        return "IncomeTaxSaving";
+    case NetWorthFactor::GainsTax:
+        return "GainsTax";
+    }
+    return "";
+}
+
+double netWorthAdvantage(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions,
+                         NetWorthFactors on) {
+    detail::requireValid(inputs, assumptions);
+    return LoanPlans(inputs, assumptions).advantage(on);
+}
+
+NetWorthBridge netWorthBridge(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions) {
+    detail::requireValid(inputs, assumptions);
+    const RentBuyResults classic = compareRentBuy(inputs);
+
+    constexpr uint32_t subsets = 1u << NetWorthFactorCount;
+    std::array<double, subsets> v{};
+    LoanPlans plans(inputs, assumptions);
+    for (uint32_t s = 0; s < subsets; ++s)
+        v[s] = plans.advantage(NetWorthFactors::fromBits(s));
+
+    constexpr std::array<double, NetWorthFactorCount> weight = shapleyWeights();
+    NetWorthBridge b;
+    b.Classic = classic.TotalPaidRent - classic.TotalPaidBuy;
+    // Up to the term the two agree to the cent, and the difference is rounding, not years.
+    b.AllYears = inputs.YearsUntilSell > inputs.TermInYears ? v[0] - b.Classic : 0.0;
+    for (int32_t i = 0; i < NetWorthFactorCount; ++i) {
+        const uint32_t bit = 1u << i;
+        double share = 0;
+        for (uint32_t s = 0; s < subsets; ++s) {
+            if ((s & bit) == 0)
+                share +=
+                    weight[std::size_t(NetWorthFactors::fromBits(s).count())] * (v[s | bit] - v[s]);
+        }
+        b.Shares[std::size_t(i)] = share;
+    }
+    b.NetWorth = v[subsets - 1];
+    return b;
+}
+
+} // namespace hw

@@ -1,0 +1,546 @@
+#include "InputCatalogue.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+namespace hw {
+
+namespace {
+
+constexpr double Unbounded = std::numeric_limits<double>::infinity();
+// What the window's real fields and whole-number fields can hold.
+constexpr double RealLimit = 1.7e308;
+constexpr double WholeMinimum = -32768;
+constexpr double WholeMaximum = 32767;
+
+constexpr const char* MoneyMask = "$#,###,###.##";
+constexpr const char* InsuranceMask = "$##,###.##";
+constexpr const char* RateMask = "###.###";
+constexpr const char* YearsMask = "iiiiii";
+
+const char* const Classic = "LastValues";
+const char* const NetWorthSettings = "NetWorth";
+
+// The member a path of member pointers leads to, from a Scenario.
+template <auto First, auto... Rest> auto& follow(auto& object) {
+    if constexpr (sizeof...(Rest) == 0)
+        return object.*First;
+    else
+        return follow<Rest...>(object.*First);
+}
+
+template <typename T> InputValue valueOf(const T& member) {
+    if constexpr (std::is_enum_v<T>)
+        return InputValue(static_cast<int32_t>(member));
+    else
+        return InputValue(member);
+}
+
+template <typename T> void assign(T& member, const InputValue& value) {
+    if constexpr (std::is_enum_v<T>) {
+        if (const auto* index = std::get_if<int32_t>(&value))
+            member = static_cast<T>(*index);
+    } else if (const auto* v = std::get_if<T>(&value)) {
+        member = *v;
+    }
+}
+
+template <auto... Path> constexpr InputAccess member() {
+    return {[](const Scenario& s) { return valueOf(follow<Path...>(s)); },
+            [](Scenario& s, const InputValue& v) { assign(follow<Path...>(s), v); }};
+}
+
+template <auto Member> constexpr InputAccess classic() {
+    return member<&Scenario::Inputs, Member>();
+}
+template <auto Member> constexpr InputAccess assumption() {
+    return member<&Scenario::NetWorth, Member>();
+}
+template <auto Member> constexpr InputAccess simulation() {
+    return member<&Scenario::MonteCarlo, Member>();
+}
+
+// The field of a classic input: its range is what the field can hold.
+InputInfo field(const char* key, const char* settingsKey, const char* option, const char* caption,
+                const char* captionWithUnit, const char* unit, InputKind kind, InputAccess access,
+                const char* firstRun, const char* reset, const char* objectName, const char* mask) {
+    const bool whole = kind == InputKind::Years;
+    const int decimals = whole ? -1 : kind == InputKind::Money ? 2 : 3;
+    return {InputGroup::Classic,
+            key,
+            Classic,
+            settingsKey,
+            option,
+            caption,
+            captionWithUnit,
+            unit,
+            nullptr,
+            nullptr,
+            nullptr,
+            kind,
+            access,
+            whole ? WholeMinimum : -RealLimit,
+            true,
+            whole ? WholeMaximum : RealLimit,
+            true,
+            decimals,
+            firstRun,
+            reset,
+            nullptr,
+            nullptr,
+            nullptr,
+            0,
+            objectName,
+            mask,
+            nullptr};
+}
+
+// A net-worth assumption or a simulation setting: its own range, the same value at every start.
+InputInfo setting(InputGroup group, const char* key, const char* caption, const char* unit,
+                  const char* fieldUnit, const char* hint, const char* typical, InputKind kind,
+                  InputAccess access, double minimum, bool minimumIncluded, double maximum,
+                  const char* value, const char* mask, const char* helpNote = nullptr) {
+    return {group,   key,     NetWorthSettings, key,     nullptr, caption,
+            nullptr, unit,    fieldUnit,        hint,    typical, kind,
+            access,  minimum, minimumIncluded,  maximum, false,   -1,
+            value,   value,   nullptr,          nullptr, nullptr, 0,
+            nullptr, mask,    helpNote};
+}
+
+InputInfo assumptionSetting(const char* key, const char* caption, const char* unit,
+                            const char* fieldUnit, const char* hint, const char* typical,
+                            InputAccess access, double minimum, bool minimumIncluded,
+                            double maximum, const char* value) {
+    const bool money = unit[0] == '$';
+    InputInfo info = setting(InputGroup::NetWorth, key, caption, unit, fieldUnit, hint, typical,
+                             money ? InputKind::Money : InputKind::Percent, access, minimum,
+                             minimumIncluded, maximum, value, money ? MoneyMask : RateMask);
+    return info;
+}
+
+#define CAPTION(text) QT_TRANSLATE_NOOP("InputCatalogue", text)
+
+const std::vector<InputInfo>& table() {
+    static const std::vector<InputInfo> entries = [] {
+        std::vector<InputInfo> t;
+        // The classic inputs, in the window's tab order.
+        t.push_back(field("CurrentRent", "CurrentRent", "current-rent", CAPTION("Current Rent"),
+                          nullptr, "$", InputKind::Money, classic<&RentBuyInputs::CurrentRent>(),
+                          "750", "750", "edtCurrentRent", MoneyMask));
+        t.push_back(field("AnnualRentIncrease", "AnnualRentIncrease", "annual-rent-increase",
+                          CAPTION("Annual Rent Increase"), CAPTION("Annual Rent Increase (%)"), "%",
+                          InputKind::Percent, classic<&RentBuyInputs::AnnualRentIncrease>(), "2",
+                          "2", "edtAnnualRentIncreasePercent", RateMask));
+        t.push_back(field("PurchasePrice", "PurchasePrice", "purchase-price",
+                          CAPTION("Purchase Price of Home"), nullptr, "$", InputKind::Money,
+                          classic<&RentBuyInputs::PurchasePrice>(), "150000", "150000",
+                          "edtPurchasePrice", MoneyMask));
+        t.push_back(field("DownPaymentPercentage", "DownPaymentPercentage",
+                          "down-payment-percentage", CAPTION("Down Payment Percentage"),
+                          CAPTION("Down Payment Percentage (%)"), "%", InputKind::Percent,
+                          classic<&RentBuyInputs::DownPaymentPercentage>(), "10", "20",
+                          "edtDownpaymentPercent", RateMask));
+        t.push_back(field("TermInYears", "TermInYears", "term-in-years",
+                          CAPTION("Term of Mortgage Loan in Years"), nullptr, "years",
+                          InputKind::Years, classic<&RentBuyInputs::TermInYears>(), "30", "30",
+                          "edtTermYears", YearsMask));
+        t.push_back(field(
+            "InterestRate", "InterestRate", "interest-rate", CAPTION("Interest Rate on Mortgage"),
+            CAPTION("Interest Rate on Mortgage (%)"), "%", InputKind::Percent,
+            classic<&RentBuyInputs::InterestRate>(), "7.5", "7", "edtInterestRate", RateMask));
+        t.push_back(field("YearsUntilSell", "YearsUntilSell", "years-until-sell",
+                          CAPTION("Years You Will Own Before Selling"), nullptr, "years",
+                          InputKind::Years, classic<&RentBuyInputs::YearsUntilSell>(), "10", "8",
+                          "edtYearsUntilSell", YearsMask));
+        t.push_back(field("HomeAppreciationPercentage", "HomeAppreciationPercentage",
+                          "home-appreciation-percentage", CAPTION("Annual Home Appreciation Rate"),
+                          CAPTION("Annual Home Appreciation Rate (%)"), "%", InputKind::Percent,
+                          classic<&RentBuyInputs::HomeAppreciationPercentage>(), "2", "1",
+                          "edtAppreciationRate", RateMask));
+        t.push_back(field("PropertyTaxRate", "PropertyTaxRate", "property-tax-rate",
+                          CAPTION("Annual Property Tax Rate"),
+                          CAPTION("Annual Property Tax Rate (%)"), "%", InputKind::Percent,
+                          classic<&RentBuyInputs::PropertyTaxRate>(), "1", "1",
+                          "edtPropertyTaxRate", RateMask));
+        // The settings file has always spelled this key with a lower-case "i".
+        t.push_back(field("AnnualHomeownersInsurance", "AnnualHomeownersinsurance",
+                          "annual-homeowners-insurance", CAPTION("Annual Homeowners Insurance"),
+                          nullptr, "$", InputKind::Money,
+                          classic<&RentBuyInputs::AnnualHomeownersInsurance>(), "1200", "1500",
+                          "edtAnnualHomeownersInsurance", InsuranceMask));
+        // The rate is the text of an editable box, which the comparison converts itself.
+        InputInfo taxRate =
+            field("IncomeTaxRate", "IncomeTaxRate", "income-tax-rate", CAPTION("Federal Tax Rate"),
+                  nullptr, "%", InputKind::Percent, member<&Scenario::IncomeTaxRateText>(), "25",
+                  "25", "cbTaxRate", nullptr);
+        taxRate.Decimals = -1;
+        t.push_back(taxRate);
+
+        t.push_back(assumptionSetting(
+            "InvestmentReturn", CAPTION("&Investment return"), "%", CAPTION("% a year"),
+            CAPTION("Yearly return on invested money"),
+            CAPTION("Typically 4 to 7 for a mix of stocks and bonds, less for savings accounts."),
+            assumption<&NetWorthAssumptions::InvestmentReturn>(), -100, false, 100, "5"));
+        t.push_back(assumptionSetting(
+            "BuyingCosts", CAPTION("&Buying costs"), "%", CAPTION("% of the price"),
+            CAPTION("Closing costs at purchase, as a percentage of the price"),
+            CAPTION("Typically 2 to 5."), assumption<&NetWorthAssumptions::BuyingCosts>(), 0, true,
+            100, "3"));
+        t.push_back(assumptionSetting(
+            "SellingCosts", CAPTION("&Selling costs"), "%", CAPTION("% of the sale price"),
+            CAPTION("Costs of selling, as a percentage of the sale price"),
+            CAPTION("Typically 5 to 8, most of it the agent's commission."),
+            assumption<&NetWorthAssumptions::SellingCosts>(), 0, true, 100, "6"));
+        t.push_back(assumptionSetting(
+            "Maintenance", CAPTION("&Maintenance"), "%", CAPTION("% of the value a year"),
+            CAPTION("Upkeep per year, as a percentage of the home's value"),
+            CAPTION("Typically 1 to 2, more for an older home."),
+            assumption<&NetWorthAssumptions::Maintenance>(), 0, true, 100, "1"));
+        t.push_back(assumptionSetting(
+            "MonthlyHOA", CAPTION("&HOA fees"), "$ per month", CAPTION("a month"),
+            CAPTION("Homeowners association fees per month"),
+            CAPTION("0 for most houses, often $200 to $400 for a condominium."),
+            assumption<&NetWorthAssumptions::MonthlyHOA>(), 0, true, Unbounded, "0"));
+        t.push_back(assumptionSetting(
+            "PMIRate", CAPTION("Mortgage insurance (&PMI)"), "%", CAPTION("% of the loan a year"),
+            CAPTION("Mortgage insurance per year, as a percentage of the amount borrowed"),
+            CAPTION("Typically 0.3 to 1.5; paid while the loan is above 80 % of the price."),
+            assumption<&NetWorthAssumptions::PMIRate>(), 0, true, 100, "0.5"));
+        t.push_back(assumptionSetting(
+            "RentersInsurance", CAPTION("&Renter's insurance"), "$ per year", CAPTION("a year"),
+            CAPTION("Renter's insurance per year"), CAPTION("Typically $150 to $300."),
+            assumption<&NetWorthAssumptions::RentersInsurance>(), 0, true, Unbounded, "0"));
+        t.push_back(assumptionSetting(
+            "CapitalGainsTaxRate", CAPTION("Capital &gains tax"), "%", CAPTION("% of the gain"),
+            CAPTION("Tax on gains when the home or the investments are sold"),
+            CAPTION("Typically 15; 0 or 20 at low or high incomes."),
+            assumption<&NetWorthAssumptions::CapitalGainsTaxRate>(), 0, true, 100, "15"));
+        t.push_back(assumptionSetting(
+            "HomeSaleExclusion", CAPTION("Home sale e&xclusion"), "$", CAPTION("of the gain"),
+            CAPTION("Gain on the sale of the home that is free of tax"),
+            CAPTION("$250,000 for a single owner, $500,000 for a married couple."),
+            assumption<&NetWorthAssumptions::HomeSaleExclusion>(), 0, true, Unbounded, "250000"));
+        t.push_back(assumptionSetting(
+            "StandardDeduction", CAPTION("S&tandard deduction"), "$ per year", CAPTION("a year"),
+            CAPTION("Deduction taken when not itemizing"),
+            CAPTION("About $15,000 for a single filer, $30,000 for a married couple."),
+            assumption<&NetWorthAssumptions::StandardDeduction>(), 0, true, Unbounded, "15000"));
+        t.push_back(assumptionSetting(
+            "OtherDeductions", CAPTION("&Other deductions"), "$ per year", CAPTION("a year"),
+            CAPTION("Other itemized deductions per year, such as state tax and gifts"),
+            CAPTION("0 unless you itemize; state and local taxes or gifts to charity, for "
+                    "example."),
+            assumption<&NetWorthAssumptions::OtherDeductions>(), 0, true, Unbounded, "0"));
+
+        t.push_back(setting(
+            InputGroup::Simulation, "AppreciationVolatility", CAPTION("&Appreciation volatility"),
+            "points", CAPTION("points a year"),
+            CAPTION("How far a year's home appreciation strays from its average: its standard "
+                    "deviation, in percentage points. Typically 3 to 8 for a single home. "
+                    "Accepted: 0 to 100."),
+            nullptr, InputKind::Number, simulation<&MonteCarloSettings::AppreciationVolatility>(),
+            0, true, 100, "5", "###.###", "points of yearly appreciation"));
+        t.push_back(setting(
+            InputGroup::Simulation, "ReturnVolatility", CAPTION("&Return volatility"), "points",
+            CAPTION("points a year"),
+            CAPTION("How far a year's investment return strays from its average: its standard "
+                    "deviation, in percentage points. About 15 to 20 for stocks, 5 for bonds. "
+                    "Accepted: 0 to 100."),
+            nullptr, InputKind::Number, simulation<&MonteCarloSettings::ReturnVolatility>(), 0,
+            true, 100, "15", "###.###", "points of yearly return"));
+        t.push_back(setting(
+            InputGroup::Simulation, "Correlation", CAPTION("&Correlation"), "",
+            CAPTION("of appreciation and return"),
+            CAPTION("How far home prices and investments move together: 1 in step, 0 unrelated, "
+                    "-1 opposite. Typically 0 to 0.5. Accepted: -1 to 1."),
+            nullptr, InputKind::Number, simulation<&MonteCarloSettings::Correlation>(), -1, true, 1,
+            "0.3", "##.###", "of appreciation and return"));
+        t.push_back(setting(
+            InputGroup::Simulation, "Paths", CAPTION("&Paths"), "", CAPTION("simulated futures"),
+            CAPTION("How many futures are simulated. More give steadier chances and take longer; "
+                    "10,000 take a moment. Accepted: 100 to 1,000,000."),
+            nullptr, InputKind::Count, simulation<&MonteCarloSettings::Paths>(), MinimumPaths, true,
+            MaximumPaths, "10000", "i,iii,iii", "paths simulated"));
+        t.push_back(setting(
+            InputGroup::Simulation, "Seed", CAPTION("S&eed"), "", CAPTION("of the random draws"),
+            CAPTION("Where the random draws start: the same seed gives the same answer every "
+                    "time, another seed another sample. Accepted: a whole number from 0 to "
+                    "9007199254740991."),
+            nullptr, InputKind::Count, simulation<&MonteCarloSettings::Seed>(), 0, true,
+            static_cast<double>(std::numeric_limits<uint64_t>::max()), "1", "iiiiiiiiiiiiiiii",
+            "the random stream"));
+        for (InputInfo& info : t) {
+            if (info.Group != InputGroup::Classic)
+                info.ObjectName = nullptr; // the windows name these fields "edt" + key
+        }
+        return t;
+    }();
+    return entries;
+}
+
+#undef CAPTION
+
+QString translated(const char* text) {
+    return text ? QCoreApplication::translate("InputCatalogue", text) : QString();
+}
+
+QString withoutAccessKey(QString text) {
+    // "&&" stands for one '&' that is no access key.
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+QString shortest(double value) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, ec == std::errc{} ? end - buffer : 0);
+}
+
+template <typename T> bool readWhole(QStringView text, T& value) {
+    const QByteArray digits = text.toLatin1();
+    const char* const end = digits.constData() + digits.size();
+    const auto [last, ec] = std::from_chars(digits.constData(), end, value);
+    return !digits.isEmpty() && ec == std::errc{} && last == end;
+}
+
+QString rangeNumber(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", v);
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+std::span<const InputInfo> inputCatalogue() {
+    return table();
+}
+
+const InputInfo* findInput(QStringView key) {
+    for (const InputInfo& info : table()) {
+        if (key.compare(QLatin1String(info.Key), Qt::CaseInsensitive) == 0)
+            return &info;
+    }
+    return nullptr;
+}
+
+const InputInfo* findInput(std::string_view key) {
+    return findInput(QString::fromUtf8(key.data(), qsizetype(key.size())));
+}
+
+int inputIndex(QStringView key) {
+    const InputInfo* info = findInput(key);
+    return info ? int(indexOf(*info)) : -1;
+}
+
+std::size_t indexOf(const InputInfo& info) {
+    return std::size_t(&info - table().data());
+}
+
+template <typename T> const InputInfo& holding(T RentBuyInputs::*member) {
+    for (const InputInfo& info : table()) {
+        Scenario probe;
+        if (!std::holds_alternative<T>(info.Access.Get(probe)))
+            continue;
+        info.Access.Set(probe, T(1));
+        if (probe.Inputs.*member == T(1))
+            return info;
+    }
+    return table().front();
+}
+
+const InputInfo& inputHolding(int32_t RentBuyInputs::*member) {
+    return holding(member);
+}
+
+const InputInfo& inputHolding(double RentBuyInputs::*member) {
+    return holding(member);
+}
+
+const char* inputGroupName(InputGroup group) {
+    switch (group) {
+    case InputGroup::Classic:
+        return "inputs";
+    case InputGroup::NetWorth:
+        return "netWorth";
+    case InputGroup::Simulation:
+        return "monteCarlo";
+    }
+    return "";
+}
+
+QString inputCaption(const InputInfo& info) {
+    return withoutAccessKey(translated(info.Caption));
+}
+
+QString inputCaptionWithUnit(const InputInfo& info) {
+    return info.CaptionWithUnit ? withoutAccessKey(translated(info.CaptionWithUnit))
+                                : inputCaption(info);
+}
+
+QString inputLabel(const InputInfo& info) {
+    return translated(info.CaptionWithUnit ? info.CaptionWithUnit : info.Caption);
+}
+
+QString inputHint(const InputInfo& info) {
+    return translated(info.Hint);
+}
+
+QString inputTypical(const InputInfo& info) {
+    return translated(info.Typical);
+}
+
+QString inputFieldUnit(const InputInfo& info) {
+    return translated(info.FieldUnit);
+}
+
+bool isTextInput(const InputInfo& info) {
+    return std::holds_alternative<QString>(info.Access.Get(Scenario{}));
+}
+
+bool isWholeInput(const InputInfo& info) {
+    const InputValue v = info.Access.Get(Scenario{});
+    return std::holds_alternative<int32_t>(v) || std::holds_alternative<uint64_t>(v);
+}
+
+double inputNumber(const InputInfo& info, const Scenario& scenario) {
+    const InputValue v = info.Access.Get(scenario);
+    if (const auto* d = std::get_if<double>(&v))
+        return *d;
+    if (const auto* i = std::get_if<int32_t>(&v))
+        return *i;
+    if (const auto* u = std::get_if<uint64_t>(&v))
+        return double(*u);
+    return 0;
+}
+
+void setInputNumber(const InputInfo& info, Scenario& scenario, double value) {
+    const InputValue v = info.Access.Get(scenario);
+    if (std::holds_alternative<double>(v))
+        info.Access.Set(scenario, value);
+    else if (std::holds_alternative<int32_t>(v))
+        info.Access.Set(scenario, static_cast<int32_t>(value));
+    else if (std::holds_alternative<uint64_t>(v))
+        info.Access.Set(scenario, static_cast<uint64_t>(value));
+}
+
+QString inputString(const InputInfo& info, const Scenario& scenario) {
+    const InputValue v = info.Access.Get(scenario);
+    if (const auto* text = std::get_if<QString>(&v))
+        return *text;
+    if (info.Kind == InputKind::Choice) {
+        const int32_t index = std::get<int32_t>(v);
+        return index >= 0 && index < info.ChoiceCount ? QLatin1String(info.Choices[index])
+                                                      : QString();
+    }
+    return QString();
+}
+
+QString inputValueText(const InputInfo& info, const Scenario& scenario) {
+    const InputValue v = info.Access.Get(scenario);
+    if (info.Kind == InputKind::Choice || std::holds_alternative<QString>(v))
+        return inputString(info, scenario);
+    if (const auto* u = std::get_if<uint64_t>(&v))
+        return QString::number(*u);
+    return shortest(inputNumber(info, scenario));
+}
+
+bool setInputFromText(const InputInfo& info, Scenario& scenario, QStringView text) {
+    const InputValue v = info.Access.Get(scenario);
+    if (info.Kind == InputKind::Choice) {
+        for (int i = 0; i < info.ChoiceCount; ++i) {
+            if (text.compare(QLatin1String(info.Choices[i]), Qt::CaseInsensitive) == 0) {
+                info.Access.Set(scenario, int32_t(i));
+                return true;
+            }
+        }
+        return false;
+    }
+    if (std::holds_alternative<QString>(v)) {
+        info.Access.Set(scenario, text.toString());
+        return true;
+    }
+    if (std::holds_alternative<uint64_t>(v)) {
+        uint64_t value = 0;
+        if (!readWhole(text, value))
+            return false;
+        info.Access.Set(scenario, value);
+        return true;
+    }
+    if (std::holds_alternative<int32_t>(v)) {
+        int32_t value = 0;
+        if (!readWhole(text, value))
+            return false;
+        info.Access.Set(scenario, value);
+        return true;
+    }
+    const QByteArray digits = text.toLatin1();
+    const char* const end = digits.constData() + digits.size();
+    double value = 0;
+    const auto [last, ec] = std::from_chars(digits.constData(), end, value);
+    if (digits.isEmpty() || ec != std::errc{} || last != end)
+        return false;
+    info.Access.Set(scenario, value);
+    return true;
+}
+
+QString firstRunText(const InputInfo& info) {
+    return info.DefaultNow ? info.DefaultNow() : QLatin1String(info.FirstRun);
+}
+
+QString resetText(const InputInfo& info) {
+    return info.DefaultNow ? info.DefaultNow() : QLatin1String(info.Reset);
+}
+
+QString missingText(const InputInfo& info) {
+    return info.Missing ? QString(QLatin1String(info.Missing)) : resetText(info);
+}
+
+void setResetValues(Scenario& scenario) {
+    for (const InputInfo& info : table())
+        setInputFromText(info, scenario, resetText(info));
+}
+
+void setFirstRunValues(Scenario& scenario) {
+    for (const InputInfo& info : table())
+        setInputFromText(info, scenario, firstRunText(info));
+}
+
+void setMissingValues(Scenario& scenario) {
+    for (const InputInfo& info : table())
+        setInputFromText(info, scenario, missingText(info));
+}
+
+bool withinRange(const InputInfo& info, double value) {
+    const bool aboveMinimum = info.MinimumIncluded ? value >= info.Minimum : value > info.Minimum;
+    return !std::isnan(value) && aboveMinimum && value <= info.Maximum;
+}
+
+QString rangeProblem(const InputInfo& info, double value) {
+    if (withinRange(info, value) && std::isfinite(value))
+        return QString();
+    QString range;
+    if (std::isinf(info.Maximum))
+        range = rangeNumber(info.Minimum) + QLatin1String(" or more");
+    else if (info.MinimumIncluded)
+        range = QLatin1String("from ") + rangeNumber(info.Minimum) + QLatin1String(" to ") +
+                rangeNumber(info.Maximum);
+    else
+        range = QLatin1String("above ") + rangeNumber(info.Minimum) +
+                QLatin1String(" and at most ") + rangeNumber(info.Maximum);
+    const QString unit =
+        *info.Unit ? QStringLiteral(" (%1)").arg(QLatin1String(info.Unit)) : QString();
+    const QString got = std::isfinite(value) ? rangeNumber(value) : QStringLiteral("not a number");
+    return QStringLiteral("%1 must be %2%3; it is %4.")
+        .arg(QLatin1String(info.Key), range, unit, got);
+}
+
+} // namespace hw

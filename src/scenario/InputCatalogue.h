@@ -1,0 +1,143 @@
+#pragma once
+
+// Every input of a scenario, described once: the eleven classic inputs, the net-worth
+// assumptions and the simulation settings. The settings file, the scenario files, the command
+// line's options, KEY=VALUE keys and help, the batch columns, the comparison tables, the report
+// and the windows' fields all walk this table, so that an input is added by one entry here and
+// its use in the engine.
+//
+// Values are reached through InputAccess, which reads and writes the Scenario member the entry
+// names; a value travels as an InputValue of the member's own type (a number, a whole number,
+// an unsigned 64-bit number or a text; a choice as its index).
+
+#include "Scenario.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <variant>
+
+namespace hw {
+
+// The group an input is written in, in a scenario file and in --help.
+enum class InputGroup { Classic, NetWorth, Simulation };
+
+// What a value means, which decides how it is shown and read.
+enum class InputKind {
+    Money,   // currency units
+    Percent, // 5 means 5 %
+    Number,  // a plain number without a unit of money or percent (a correlation)
+    Years,   // a whole number of years
+    Count,   // a whole number of things (paths, a seed)
+    Choice,  // one of a few texts
+};
+
+using InputValue = std::variant<double, int32_t, uint64_t, QString>;
+
+struct InputAccess {
+    InputValue (*Get)(const Scenario&);
+    void (*Set)(Scenario&, const InputValue&);
+};
+
+struct InputInfo {
+    InputGroup Group;
+    const char* Key;             // scenario files, KEY=VALUE, CSV columns and JSON members
+    const char* SettingsSection; // of the settings file
+    const char* SettingsKey;     // as the settings file is written; read without regard to case
+    const char* Option;          // the long command-line option without its dashes, or nullptr
+    const char* Caption;         // short, with the access key of its window's label if any
+    const char* CaptionWithUnit; // the classic window's label where it differs, or nullptr
+    const char* Unit;            // in range messages and --help: "%", "$ per year", "points"
+    const char* FieldUnit;       // beside the field in its window, or nullptr
+    const char* Hint;            // what it means, one sentence
+    const char* Typical;         // the typical values, one sentence, or nullptr
+    InputKind Kind;
+    InputAccess Access;
+    double Minimum;
+    bool MinimumIncluded; // false: the value must lie strictly above Minimum
+    double Maximum;       // +infinity when there is no upper bound
+    // The classic inputs take whatever their field can hold, to the decimals it shows; the
+    // range above is then the field's.
+    bool FieldLimits;
+    int Decimals; // what the field shows; -1 for whole numbers and texts
+    // Values as text, read as a scenario file's values are; Missing nullptr: as Reset.
+    const char* FirstRun;
+    const char* Reset;
+    const char* Missing;
+    // When set, gives the first-run and Reset value at run time instead (the current year).
+    QString (*DefaultNow)();
+    const char* const* Choices; // for InputKind::Choice, ChoiceCount texts
+    int ChoiceCount;
+    const char* ObjectName; // of its field
+    const char* Mask;       // the field's picture mask
+    const char* HelpNote;   // what --help says it is, where the unit does not; or nullptr
+};
+
+// Every input, in the order files, tables and help list them: the classic inputs in the
+// window's tab order, the assumptions, then the simulation's settings.
+std::span<const InputInfo> inputCatalogue();
+
+// The entry of a key matched without regard to case, or nullptr.
+const InputInfo* findInput(QStringView key);
+const InputInfo* findInput(std::string_view key);
+// Its position in inputCatalogue(), or -1.
+int inputIndex(QStringView key);
+std::size_t indexOf(const InputInfo& info);
+
+// The entry of a member of the classic inputs, for code that names the member rather than its
+// key.
+const InputInfo& inputHolding(int32_t RentBuyInputs::*member);
+const InputInfo& inputHolding(double RentBuyInputs::*member);
+
+// "inputs", "netWorth" or "monteCarlo": the group's member name in a scenario file.
+const char* inputGroupName(InputGroup group);
+
+// The caption and the caption with its unit, translated, without the access key's '&'.
+QString inputCaption(const InputInfo& info);
+QString inputCaptionWithUnit(const InputInfo& info);
+// The caption as the field's label shows it, with its access key, translated.
+QString inputLabel(const InputInfo& info);
+QString inputHint(const InputInfo& info);
+QString inputTypical(const InputInfo& info);
+QString inputFieldUnit(const InputInfo& info);
+
+// Whether the value is held as text (the tax rate) or as a number of some kind.
+bool isTextInput(const InputInfo& info);
+bool isWholeInput(const InputInfo& info);
+
+// The value of a number input as a double (a whole number or seed converted); 0 for a text.
+double inputNumber(const InputInfo& info, const Scenario& scenario);
+// Sets a number input from a double, converting it to the member's type.
+void setInputNumber(const InputInfo& info, Scenario& scenario, double value);
+// A text input's text, or a choice's text.
+QString inputString(const InputInfo& info, const Scenario& scenario);
+
+// The value in its shortest text that reads back the same: numbers with '.', never rounded;
+// seeds as their digits; texts as they are.
+QString inputValueText(const InputInfo& info, const Scenario& scenario);
+
+// Sets the input from text in that same form. False (the scenario unchanged) when the text is
+// not a value of the input's type; ranges are not checked.
+bool setInputFromText(const InputInfo& info, Scenario& scenario, QStringView text);
+
+// The values as text the entry gives for the first run, Reset, and a file without the key.
+QString firstRunText(const InputInfo& info);
+QString resetText(const InputInfo& info);
+QString missingText(const InputInfo& info);
+
+// Every input of `scenario` set to its Reset, first-run or missing-in-a-file value.
+void setResetValues(Scenario& scenario);
+void setFirstRunValues(Scenario& scenario);
+void setMissingValues(Scenario& scenario);
+
+// Whether value lies in the entry's range (Minimum, MinimumIncluded, Maximum); NaN never does.
+bool withinRange(const InputInfo& info, double value);
+
+// Why value is outside the entry's range, naming the key, the range and the unit: "SellingCosts
+// must be from 0 to 100 (%); it is 101."; empty when it is within.
+QString rangeProblem(const InputInfo& info, double value);
+
+} // namespace hw
