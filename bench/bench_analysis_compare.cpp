@@ -5,6 +5,7 @@
 // 60 Hz, 16 ms.
 
 #include "CompareScenariosWindow.h"
+#include "RememberedFolders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,12 +40,15 @@ void mainWindowKeystroke(benchmark::State& state, bool paint) {
         files << path;
     }
     int64_t round = 0;
-    hw::CompareScenariosWindow window([&round] {
-        // Alternates between two rents so that every round changes every figure.
-        hw::Scenario s = fortyYears(QString(), 160000);
-        s.Inputs.CurrentRent = round % 2 == 0 ? 750 : 760;
-        return s;
-    });
+    hw::RememberedFolders folders;
+    hw::CompareScenariosWindow window(
+        [&round] {
+            // Alternates between two rents so that every round changes every figure.
+            hw::Scenario s = fortyYears(QString(), 160000);
+            s.Inputs.CurrentRent = round % 2 == 0 ? 750 : 760;
+            return s;
+        },
+        folders);
     window.addFiles(files);
     window.addCurrentWindow();
     window.show();

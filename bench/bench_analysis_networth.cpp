@@ -6,6 +6,7 @@
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
 #include "NumericField.h"
+#include "RememberedFolders.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,7 +32,8 @@ void settle() {
 }
 
 void mainWindowKeystroke(benchmark::State& state, bool paint) {
-    hw::NetWorthWindow window;
+    hw::RememberedFolders folders;
+    hw::NetWorthWindow window(folders);
     window.show();
     const hw::RentBuyResults classic = hw::compareRentBuy(fortyYears(0));
     window.followComparison(fortyYears(0), classic);
@@ -47,7 +49,8 @@ void mainWindowKeystroke(benchmark::State& state, bool paint) {
 
 // A digit typed into an assumption: the field's own editing, then the same refresh.
 void assumptionKeystroke(benchmark::State& state) {
-    hw::NetWorthWindow window;
+    hw::RememberedFolders folders;
+    hw::NetWorthWindow window(folders);
     window.show();
     window.followComparison(fortyYears(0), hw::compareRentBuy(fortyYears(0)));
     auto* field = window.findChild<hw::NumericField*>(QStringLiteral("edtInvestmentReturn"));

@@ -3,6 +3,7 @@
 #include "HelpSystem.h"
 #include "MainWindow.h"
 #include "NumericField.h"
+#include "RememberedFolders.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -25,7 +26,8 @@ private:
 };
 
 void BM_LeaveField(benchmark::State& state) {
-    hw::MainWindow window;
+    hw::RememberedFolders folders;
+    hw::MainWindow window(folders);
     window.show();
     QApplication::processEvents();
     auto* interestRate = window.findChild<hw::NumericField*>(QStringLiteral("edtInterestRate"));

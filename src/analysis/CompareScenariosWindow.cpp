@@ -5,6 +5,7 @@
 #include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MessageBox.h"
+#include "RememberedFolders.h"
 #include "ScenarioAdvantageChart.h"
 
 #include <QAction>
@@ -31,7 +32,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -44,12 +44,6 @@ namespace {
 const QString WindowTitle = QStringLiteral("Compare Scenarios");
 const QString CsvTitle = QStringLiteral("Export Comparison as CSV");
 const QString PdfTitle = QStringLiteral("Save Comparison as PDF");
-
-// Where the last scenario came from or the last export went, for as long as the program runs.
-QString& lastFolder() {
-    static QString folder;
-    return folder;
-}
 
 // A pale amber that dark text reads well on, in light and dark palettes alike.
 const QColor DiffersBackground(0xFF, 0xE8, 0xA3);
@@ -163,8 +157,9 @@ bool sameValues(const Scenario& a, const Scenario& b) {
 
 } // namespace
 
-CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_current(std::move(current)) {
+CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, RememberedFolders& folders,
+                                               QWidget* parent)
+    : QWidget(parent, Qt::Window), m_folders(folders), m_current(std::move(current)) {
     setObjectName(QStringLiteral("frmCompareScenarios"));
     setWindowTitle(WindowTitle);
     // As tall as the screen allows, so that both tables show most of their rows.
@@ -348,13 +343,8 @@ void CompareScenariosWindow::showNote(const QStringList& lines) {
     m_note->setVisible(!lines.isEmpty());
 }
 
-QString CompareScenariosWindow::folder() const {
-    QString& folder = lastFolder();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return folder;
+QString CompareScenariosWindow::folder() {
+    return m_folders.folder(RememberedFolders::Kind::Comparisons);
 }
 
 void CompareScenariosWindow::chooseFiles() {
@@ -363,7 +353,7 @@ void CompareScenariosWindow::chooseFiles() {
         QStringLiteral("Hearthwise scenarios (*%1)").arg(QLatin1String(ScenarioFileExtension)));
     if (paths.isEmpty())
         return;
-    lastFolder() = QFileInfo(paths.front()).absolutePath();
+    m_folders.rememberFolderOf(RememberedFolders::Kind::Comparisons, paths.front());
     addFiles(paths);
 }
 
@@ -663,7 +653,7 @@ void CompareScenariosWindow::exportCsv() {
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    lastFolder() = QFileInfo(path).absolutePath();
+    m_folders.rememberFolderOf(RememberedFolders::Kind::Comparisons, path);
     try {
         saveAtomically(path, comparisonCsv(*m_comparison));
     } catch (const AtomicSaveError& error) {
@@ -685,7 +675,7 @@ void CompareScenariosWindow::savePdf() {
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    lastFolder() = QFileInfo(path).absolutePath();
+    m_folders.rememberFolderOf(RememberedFolders::Kind::Comparisons, path);
     QString reason;
     if (!m_pdfWriter(*m_comparison, path, reason))
         MessageBox::showOk(this, PdfTitle,

@@ -25,6 +25,7 @@ class QTableWidget;
 
 namespace hw {
 
+class RememberedFolders;
 class ScenarioAdvantageChart;
 
 class CompareScenariosWindow : public QWidget {
@@ -38,7 +39,10 @@ public:
     using PdfWriter = std::function<bool(const ScenarioComparison& comparison, const QString& path,
                                          QString& reason)>;
 
-    explicit CompareScenariosWindow(CurrentScenario current, QWidget* parent = nullptr);
+    // Scenarios are added from, and exports go to, the folder `folders` remembers for
+    // comparisons.
+    CompareScenariosWindow(CurrentScenario current, RememberedFolders& folders,
+                           QWidget* parent = nullptr);
 
     // Without a writer the window offers no PDF.
     void setPdfWriter(PdfWriter writer);
@@ -76,6 +80,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    RememberedFolders& m_folders;
     struct Entry {
         Scenario Value;
         QString Path; // empty for the current window
@@ -90,7 +95,7 @@ private:
     void showNote(const QStringList& lines);
     void fillLegend(const QStringList& titles);
     void placeSplitter();
-    QString folder() const;
+    QString folder();
 
     CurrentScenario m_current;
     PdfWriter m_pdfWriter;

@@ -12,6 +12,7 @@
 #include "NetWorthLedgerCsv.h"
 #include "NetWorthSentences.h"
 #include "NetWorthTableModel.h"
+#include "RememberedFolders.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -44,20 +44,11 @@ namespace {
 const QString ExportTitle = QStringLiteral("Export Net Worth Table");
 const QString LedgerTitle = QStringLiteral("Export Monthly Ledger");
 
-// Where the last table went, for as long as the program runs.
-QString& exportFolder() {
-    static QString folder;
-    return folder;
-}
-
 // Asks where to save a CSV file, starting in the folder of the last export; empty when the user
 // cancelled. A name without an extension gets ".csv".
-QString askCsvPath(QWidget* parent, const QString& title, const QString& proposedName) {
-    QString& folder = exportFolder();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
+QString askCsvPath(QWidget* parent, RememberedFolders& folders, const QString& title,
+                   const QString& proposedName) {
+    const QString folder = folders.folder(RememberedFolders::Kind::Tables);
     QString path =
         FileQuestion::ask(parent, FileQuestion::Mode::Save, title,
                           QDir(folder).filePath(proposedName), QStringLiteral("CSV files (*.csv)"));
@@ -65,7 +56,7 @@ QString askCsvPath(QWidget* parent, const QString& title, const QString& propose
         return path;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    folder = QFileInfo(path).absolutePath();
+    folders.rememberFolderOf(RememberedFolders::Kind::Tables, path);
     return path;
 }
 
@@ -92,7 +83,8 @@ QLabel* sentenceLabel(QWidget* parent, const char* name) {
 
 } // namespace
 
-NetWorthView::NetWorthView(QWidget* parent) : QWidget(parent) {
+NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
+    : QWidget(parent), m_folders(folders) {
     setObjectName(QStringLiteral("tabNetWorth"));
 
     auto* assumptions = new QGroupBox(QStringLiteral("Assumptions"), this);
@@ -446,7 +438,7 @@ void NetWorthView::exportCsv() {
     if (!hasFigures())
         return;
     const QString path =
-        askCsvPath(window(), ExportTitle, QStringLiteral("Hearthwise net worth.csv"));
+        askCsvPath(window(), m_folders, ExportTitle, QStringLiteral("Hearthwise net worth.csv"));
     if (!path.isEmpty())
         saveCsv(window(), ExportTitle, QStringLiteral("table"), path, csv());
 }
@@ -461,8 +453,8 @@ QByteArray NetWorthView::ledgerCsv() const {
 void NetWorthView::exportLedger() {
     if (!hasFigures())
         return;
-    const QString path =
-        askCsvPath(window(), LedgerTitle, QStringLiteral("Hearthwise monthly ledger.csv"));
+    const QString path = askCsvPath(window(), m_folders, LedgerTitle,
+                                    QStringLiteral("Hearthwise monthly ledger.csv"));
     if (!path.isEmpty())
         saveCsv(window(), LedgerTitle, QStringLiteral("ledger"), path, ledgerCsv());
 }

@@ -25,6 +25,7 @@ namespace hw {
 class NetWorthAssumptionsPanel;
 class NetWorthChart;
 class NetWorthTableModel;
+class RememberedFolders;
 
 class NetWorthView : public QWidget {
     Q_OBJECT
@@ -33,7 +34,8 @@ public:
     static constexpr int HelpContext = 15000;
     static constexpr int MethodHelpContext = 15001;
 
-    explicit NetWorthView(QWidget* parent = nullptr);
+    // The table and ledger exports start in the folder `folders` remembers for tables.
+    explicit NetWorthView(RememberedFolders& folders, QWidget* parent = nullptr);
 
     // A comparison of the main window ran to the end; the net worths are recomputed from its
     // inputs, and its verdict is what the answer is set beside.
@@ -79,6 +81,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    RememberedFolders& m_folders;
     void recalculate();
     void refreshStatus();
     void fitColumns();

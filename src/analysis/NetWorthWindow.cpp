@@ -13,14 +13,15 @@
 
 namespace hw {
 
-NetWorthWindow::NetWorthWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+NetWorthWindow::NetWorthWindow(RememberedFolders& folders, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmNetWorth"));
     setWindowTitle(QStringLiteral("Net Worth - Hearthwise"));
     resize(1180, 840);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabsAnalysis"));
-    m_netWorth = new NetWorthView;
+    m_netWorth = new NetWorthView(folders);
     m_tabs->addTab(m_netWorth, QStringLiteral("&Net Worth"));
     m_sensitivity = new SensitivityView;
     m_tabs->addTab(m_sensitivity, QStringLiteral("&What Would Have to Be True"));

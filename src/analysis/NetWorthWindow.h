@@ -19,13 +19,14 @@ class QTabWidget;
 namespace hw {
 
 class NetWorthView;
+class RememberedFolders;
 class SensitivityView;
 class UncertaintyView;
 
 class NetWorthWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit NetWorthWindow(QWidget* parent = nullptr);
+    explicit NetWorthWindow(RememberedFolders& folders, QWidget* parent = nullptr);
 
     NetWorthView* netWorthView() const { return m_netWorth; }
     SensitivityView* sensitivityView() const { return m_sensitivity; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RememberedFolders.h"
+
 #include <QApplication>
 #include <QPointer>
 
@@ -20,7 +22,12 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // The folders the file questions start in, one set for the whole run, handed to the
+    // windows that ask.
+    RememberedFolders& rememberedFolders() { return m_folders; }
+
 private:
+    RememberedFolders m_folders;
     QPointer<MainWindow> m_mainWindow;
 };
 

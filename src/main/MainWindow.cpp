@@ -37,7 +37,8 @@ constexpr int FirstRunHelpContext = 10000;
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(RememberedFolders& folders, QWidget* parent)
+    : QMainWindow(parent), m_folders(folders) {
     buildWindow();
     buildScenarioCommands();
     connectEvents();

@@ -11,6 +11,7 @@
 #include "MessageBox.h"
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
+#include "RememberedFolders.h"
 #include "Report.h"
 #include "ScenarioFile.h"
 #include "TextToNumber.h"
@@ -19,12 +20,10 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 #include <optional>
 
@@ -35,27 +34,10 @@ namespace {
 const QString SaveTitle = QStringLiteral("Save Report as PDF");
 const QString PrintTitle = QStringLiteral("Print Report");
 
-// Where the last report went, for as long as the program runs.
-QString& reportFolder() {
-    static QString folder;
-    return folder;
-}
-
 } // namespace
 
 std::optional<RentBuyInputs> MainWindow::lastComparedInputs() const {
-    const SavedInputs& v = m_savedInputs;
-    RentBuyInputs in;
-    in.CurrentRent = v.CurrentRent;
-    in.AnnualRentIncrease = v.AnnualRentIncrease;
-    in.PurchasePrice = v.PurchasePrice;
-    in.DownPaymentPercentage = v.DownPaymentPercentage;
-    in.TermInYears = v.TermInYears;
-    in.InterestRate = v.InterestRate;
-    in.YearsUntilSell = v.YearsUntilSell;
-    in.HomeAppreciationPercentage = v.HomeAppreciationPercentage;
-    in.PropertyTaxRate = v.PropertyTaxRate;
-    in.AnnualHomeownersInsurance = v.AnnualHomeownersInsurance;
+    RentBuyInputs in = m_savedInputs.Inputs;
     try {
         in.IncomeTaxRate = incomeTaxRate();
     } catch (const EConvertError&) {
@@ -94,25 +76,25 @@ void MainWindow::showYearByYear() {
 
 void MainWindow::showNetWorth() {
     if (!m_netWorth) {
-        auto* window = new NetWorthWindow(this);
+        auto* window = new NetWorthWindow(m_folders, this);
         m_netWorth = window;
-        window->netWorthView()->setAssumptions(m_netWorthAssumptions);
+        window->netWorthView()->setAssumptions(m_savedInputs.NetWorth);
         connect(this, &MainWindow::comparisonCompleted, window, &NetWorthWindow::followComparison);
         connect(this, &MainWindow::comparisonFailed, window, &NetWorthWindow::lastComparisonFailed);
         // Kept here, not in the window, so that they are saved at close whether or not the
         // window is still open.
         connect(window, &NetWorthWindow::assumptionsChanged, this,
                 [this](const NetWorthAssumptions& a) {
-                    m_netWorthAssumptions = a;
+                    m_savedInputs.NetWorth = a;
                     refreshScenarioModified();
                 });
         if (m_compareScenarios)
             connect(window, &NetWorthWindow::assumptionsChanged, m_compareScenarios,
                     &CompareScenariosWindow::currentValuesChanged);
-        window->uncertaintyView()->setMonteCarloSettings(m_monteCarloSettings);
+        window->uncertaintyView()->setMonteCarloSettings(m_savedInputs.MonteCarlo);
         connect(window, &NetWorthWindow::monteCarloSettingsChanged, this,
                 [this](const MonteCarloSettings& settings) {
-                    m_monteCarloSettings = settings;
+                    m_savedInputs.MonteCarlo = settings;
                     refreshScenarioModified();
                 });
         const QString later =
@@ -138,7 +120,8 @@ void MainWindow::showNetWorth() {
 
 void MainWindow::showCompareScenarios() {
     if (!m_compareScenarios) {
-        auto* window = new CompareScenariosWindow([this] { return currentScenario(); }, this);
+        auto* window =
+            new CompareScenariosWindow([this] { return currentScenario(); }, m_folders, this);
         m_compareScenarios = window;
         window->setPdfWriter(
             [](const ScenarioComparison& comparison, const QString& path, QString& reason) {
@@ -170,21 +153,17 @@ void MainWindow::saveReportAsPdf() {
         return;
     }
     // A comparison that fails here goes to the application's error report like any other.
-    Report report(*inputs, m_netWorthAssumptions, m_monteCarloSettings);
+    Report report(*inputs, m_savedInputs.NetWorth, m_savedInputs.MonteCarlo);
     report.setFromLastWorkingComparison(m_lastComparisonFailed);
 
-    QString& folder = reportFolder();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
+    const QString folder = m_folders.folder(RememberedFolders::Kind::Reports);
     const QString path =
         FileQuestion::ask(this, FileQuestion::Mode::Save, SaveTitle,
                           QDir(folder).filePath(QStringLiteral("Hearthwise report.pdf")),
                           QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
-    folder = QFileInfo(path).absolutePath();
+    m_folders.rememberFolderOf(RememberedFolders::Kind::Reports, path);
     if (!report.writePdf(path))
         MessageBox::showOk(this, SaveTitle,
                            QStringLiteral("The report could not be saved as\n%1\n\n%2")
@@ -208,7 +187,7 @@ void MainWindow::printReport() {
                            QMessageBox::Warning);
         return;
     }
-    Report report(*inputs, m_netWorthAssumptions, m_monteCarloSettings);
+    Report report(*inputs, m_savedInputs.NetWorth, m_savedInputs.MonteCarlo);
     report.setFromLastWorkingComparison(m_lastComparisonFailed);
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);

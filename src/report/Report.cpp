@@ -4,6 +4,7 @@
 #include "AtomicSave.h"
 #include "ChartStyle.h"
 #include "FanChart.h"
+#include "InputCatalogue.h"
 #include "MathErrors.h"
 #include "NetWorthSentences.h"
 #include "SensitivitySentences.h"
@@ -429,7 +430,30 @@ namespace {
 const QColor Accent(0x2E, 0x6F, 0xBA);
 const QColor Warning(0xA8, 0x32, 0x2D);
 
-QString assumptionText(const QLocale& locale, const NetWorthAssumptionInfo& info, double value) {
+// The classic inputs as the report lists them, each captioned with its unit; the tax rate is
+// the number the comparison used.
+std::vector<std::pair<QString, QString>> enteredInputs(const QLocale& locale,
+                                                       const RentBuyInputs& inputs) {
+    std::vector<std::pair<QString, QString>> rows;
+    Scenario entered;
+    entered.Inputs = inputs;
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group != InputGroup::Classic)
+            continue;
+        const double value = isTextInput(info) ? inputs.IncomeTaxRate : inputNumber(info, entered);
+        QString text;
+        if (info.Kind == InputKind::Money)
+            text = money(locale, value);
+        else if (isWholeInput(info))
+            text = locale.toString(static_cast<int32_t>(value));
+        else
+            text = rate(locale, value);
+        rows.emplace_back(inputCaptionWithUnit(info), text);
+    }
+    return rows;
+}
+
+QString assumptionText(const QLocale& locale, const InputInfo& info, double value) {
     const QString unit = QString::fromLatin1(info.Unit);
     if (unit == QLatin1String("%"))
         return rate(locale, value) + QLatin1Char('%');
@@ -640,23 +664,7 @@ bool Report::paint(QPagedPaintDevice& device) const {
                 QString::fromStdString(m_results.InformationText));
 
     const RentBuyResults& r = m_results;
-    const std::pair<QString, QString> entered[] = {
-        {QStringLiteral("Current Rent"), money(locale, m_inputs.CurrentRent)},
-        {QStringLiteral("Annual Rent Increase (%)"), rate(locale, m_inputs.AnnualRentIncrease)},
-        {QStringLiteral("Purchase Price of Home"), money(locale, m_inputs.PurchasePrice)},
-        {QStringLiteral("Down Payment Percentage (%)"),
-         rate(locale, m_inputs.DownPaymentPercentage)},
-        {QStringLiteral("Term of Mortgage Loan in Years"), locale.toString(m_inputs.TermInYears)},
-        {QStringLiteral("Interest Rate on Mortgage (%)"), rate(locale, m_inputs.InterestRate)},
-        {QStringLiteral("Years You Will Own Before Selling"),
-         locale.toString(m_inputs.YearsUntilSell)},
-        {QStringLiteral("Annual Home Appreciation Rate (%)"),
-         rate(locale, m_inputs.HomeAppreciationPercentage)},
-        {QStringLiteral("Annual Property Tax Rate (%)"), rate(locale, m_inputs.PropertyTaxRate)},
-        {QStringLiteral("Annual Homeowners Insurance"),
-         money(locale, m_inputs.AnnualHomeownersInsurance)},
-        {QStringLiteral("Federal Tax Rate (%)"), rate(locale, m_inputs.IncomeTaxRate)},
-    };
+    const std::vector<std::pair<QString, QString>> entered = enteredInputs(locale, m_inputs);
     const std::pair<QString, QString> found[] = {
         {QStringLiteral("Amount Borrowed"), money(locale, r.AmountBorrowed)},
         {QStringLiteral("Your Monthly Payment (P&I)"), money(locale, r.MonthlyPayment)},
@@ -727,9 +735,12 @@ bool Report::paint(QPagedPaintDevice& device) const {
              n.BreakEvenRent ? money(locale, *n.BreakEvenRent) : QStringLiteral("none")},
         };
         std::vector<std::pair<QString, QString>> used;
-        for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo())
-            used.emplace_back(QString::fromLatin1(info.Meaning),
-                              assumptionText(locale, info, m_assumptions.*info.Member));
+        Scenario assumed;
+        assumed.NetWorth = m_assumptions;
+        for (const InputInfo& info : inputCatalogue())
+            if (info.Group == InputGroup::NetWorth)
+                used.emplace_back(inputHint(info),
+                                  assumptionText(locale, info, inputNumber(info, assumed)));
         const double listTop = sheet.y;
         const double left =
             drawList(0, listTop,

@@ -167,7 +167,7 @@ private:
             }
             JsonMember member;
             member.keyOffset = m_at;
-            member.key = readString();
+            member.key = QString::fromUtf8(readString());
             skipBlanks();
             if (peek() != ':')
                 fail(QStringLiteral("expected ':' after the key, found %1").arg(found()));
@@ -348,7 +348,7 @@ private:
         m_at += length;
     }
 
-    QString readString() {
+    QByteArray readString() {
         const qsizetype start = m_at;
         ++m_at;
         QByteArray utf8;
@@ -358,7 +358,7 @@ private:
             const unsigned char c = static_cast<unsigned char>(m_text[m_at]);
             if (c == '"') {
                 ++m_at;
-                return QString::fromUtf8(utf8);
+                return utf8;
             }
             if (c == '\\') {
                 readEscape(utf8);

@@ -7,35 +7,15 @@
 // reported), and each number as it was written (so that whole numbers beyond 2^53 and numbers
 // beyond the range of a double can be told apart from ordinary ones).
 
+#include "JsonValue.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 #include <stdexcept>
-#include <vector>
 
 namespace hw {
-
-struct JsonMember;
-
-struct JsonValue {
-    enum class Kind { Null, Boolean, Number, String, Array, Object };
-
-    Kind kind = Kind::Null;
-    qsizetype offset = 0; // byte offset of the value's first character in the text
-    bool boolean = false;
-    QByteArray number; // the number as written, e.g. "-1.5e3"
-    QString string;
-    // An object's members in the order written, duplicates included. Only objects within the
-    // reader's kept depth hold them; deeper objects and all arrays are checked but not kept.
-    std::vector<JsonMember> members;
-};
-
-struct JsonMember {
-    QString key;
-    qsizetype keyOffset = 0;
-    JsonValue value;
-};
 
 // Text that is not JSON: where the reading stopped, and why.
 class JsonSyntaxError : public std::runtime_error {

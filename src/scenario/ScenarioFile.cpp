@@ -3,7 +3,6 @@
 #include "AtomicSave.h"
 #include "JsonReader.h"
 #include "MathErrors.h"
-#include "PlainDecimal.h"
 #include "TextToNumber.h"
 
 #include <QDir>
@@ -14,7 +13,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace hw {
@@ -49,12 +47,6 @@ QString shortest(double value) {
     char buffer[32];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return QString::fromLatin1(buffer, ec == std::errc{} ? end - buffer : 0);
-}
-
-// Never in exponent form, so a person reading the file sees 200000 rather than 2e+05.
-QByteArray plainNumber(double value) {
-    char buffer[MaxPlainDecimalLength];
-    return QByteArray(buffer, writePlainDecimal(buffer, value) - buffer);
 }
 
 // Whether value is the double nearest to a decimal with at most `decimals` decimals, as the
@@ -162,39 +154,6 @@ bool isPlainWholeNumber(const QByteArray& number) {
 
 bool sameKeyName(QStringView a, const char* b) {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-void appendJsonString(QByteArray& out, const QString& text) {
-    out += '"';
-    for (const char c : text.toUtf8()) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (u < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(u));
-                out += escape;
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
 }
 
 // Reads the JSON tree of a scenario file into a scenario, or throws at the first problem.
@@ -331,10 +290,11 @@ private:
         if (!format)
             fail(QStringLiteral("it is not a scenario file: it has no \"format\""));
         if (format->value.kind != JsonValue::Kind::String ||
-            format->value.string != QLatin1String(ScenarioFormatName))
+            format->value.string != ScenarioFormatName)
             fail(QStringLiteral("it is not a scenario file: its \"format\" is %1, not \"%2\"")
                      .arg(format->value.kind == JsonValue::Kind::String
-                              ? QStringLiteral("\"%1\"").arg(quoted(format->value.string))
+                              ? QStringLiteral("\"%1\"").arg(
+                                    quoted(QString::fromUtf8(format->value.string)))
                               : jsonKindName(format->value.kind),
                           QLatin1String(ScenarioFormatName)),
                  QStringLiteral("format"), format->value.offset);
@@ -370,7 +330,7 @@ private:
             fail(QStringLiteral("\"%1\" must be text in double quotes, not %2")
                      .arg(name, jsonKindName(m.value.kind)),
                  name, m.value.offset);
-        return m.value.string;
+        return QString::fromUtf8(m.value.string);
     }
 
     void readGroup(InputGroup group, const JsonMember* object) {
@@ -409,13 +369,14 @@ private:
                                     "\"%2\", not %3")
                          .arg(key, resetText(r), jsonKindName(v.kind)),
                      key, v.offset);
-            const QString problem = textProblem(r, v.string);
+            const QString text = QString::fromUtf8(v.string);
+            const QString problem = textProblem(r, text);
             if (!problem.isEmpty())
                 fail(problem, key, v.offset);
-            setInputFromText(r, m_opened.Value, v.string);
+            setInputFromText(r, m_opened.Value, text);
             // The classic inputs stand on their own: the tax rate's number follows its text.
             if (isTextInput(r))
-                m_opened.Value.Inputs.IncomeTaxRate = *taxRateOf(v.string);
+                m_opened.Value.Inputs.IncomeTaxRate = *taxRateOf(text);
             return;
         }
         if (v.kind != JsonValue::Kind::Number)
@@ -545,38 +506,28 @@ QByteArray serializeScenario(const Scenario& scenario) {
     if (!problems.empty())
         throw ScenarioError(ScenarioError::Operation::Write, QString(), problems.front().Reason,
                             problems.front().Key);
-    QByteArray out;
-    out += "{\n  \"format\": ";
-    appendJsonString(out, QLatin1String(ScenarioFormatName));
-    out += ",\n  \"version\": " + QByteArray::number(ScenarioFormatVersion);
-    out += ",\n  \"name\": ";
-    appendJsonString(out, scenario.Name);
-    out += ",\n  \"notes\": ";
-    appendJsonString(out, scenario.Notes);
+    JsonValue root = JsonValue::object();
+    root.insert("format", ScenarioFormatName);
+    root.insert("version", int32_t(ScenarioFormatVersion));
+    root.insert("name", scenario.Name.toStdString());
+    root.insert("notes", scenario.Notes.toStdString());
     for (const InputGroup group :
          {InputGroup::Classic, InputGroup::NetWorth, InputGroup::Simulation}) {
-        out += ",\n  \"";
-        out += inputGroupName(group);
-        out += "\": {";
-        bool first = true;
+        JsonValue settings = JsonValue::object();
         for (const InputInfo& r : inputs()) {
             if (r.Group != group)
                 continue;
-            out += first ? "\n    \"" : ",\n    \"";
-            first = false;
-            out += r.Key;
-            out += "\": ";
             if (isTextInput(r) || r.Kind == InputKind::Choice)
-                appendJsonString(out, inputString(r, scenario));
+                settings.insert(r.Key, inputString(r, scenario).toStdString());
             else if (holdsSeedLike(r))
-                out += inputValueText(r, scenario).toLatin1();
+                settings.insert(r.Key, std::get<uint64_t>(r.Access.Get(scenario)));
             else
-                out += plainNumber(inputNumber(r, scenario));
+                settings.insert(r.Key, inputNumber(r, scenario));
         }
-        out += "\n  }";
+        root.insert(inputGroupName(group), std::move(settings));
     }
-    out += "\n}\n";
-    return out;
+    // Two spaces a level, in the order above, as the format's notes show it.
+    return QByteArray::fromStdString(root.toText({2, false}));
 }
 
 void writeScenario(const QString& path, const Scenario& scenario) {

@@ -9,6 +9,7 @@
 #include "HelpSystem.h"
 #include "MessageBox.h"
 #include "NetWorthSentences.h"
+#include "RememberedFolders.h"
 #include "ScenarioAdvantageChart.h"
 
 #include <QApplication>
@@ -95,6 +96,7 @@ class TestCompareScenariosWindow : public QObject {
     Q_OBJECT
     RecordingHelp m_help;
     std::unique_ptr<QTemporaryDir> m_dir;
+    RememberedFolders m_folders;
     std::unique_ptr<CompareScenariosWindow> m_window;
     Scenario m_mainWindow; // what the main window holds
     QStringList m_boxes;
@@ -148,7 +150,8 @@ private slots:
         m_boxes.clear();
         m_answer.clear();
         m_mainWindow = defaultScenario();
-        m_window = std::make_unique<CompareScenariosWindow>([this] { return m_mainWindow; });
+        m_window =
+            std::make_unique<CompareScenariosWindow>([this] { return m_mainWindow; }, m_folders);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

@@ -13,6 +13,7 @@
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
 #include "NumericField.h"
+#include "RememberedFolders.h"
 #include "SensitivityView.h"
 #include "UncertaintyView.h"
 
@@ -93,6 +94,7 @@ class TestNetWorthWindow : public QObject {
     Q_OBJECT
     RecordingHelp m_help;
 
+    RememberedFolders m_folders;
     std::unique_ptr<NetWorthWindow> m_window;
     NetWorthView* m_view = nullptr;
     QStringList m_boxes;
@@ -152,7 +154,7 @@ private slots:
         m_boxes.clear();
         m_questions.clear();
         m_answer.clear();
-        m_window = std::make_unique<NetWorthWindow>();
+        m_window = std::make_unique<NetWorthWindow>(m_folders);
         m_view = m_window->netWorthView();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -553,7 +555,7 @@ void TestNetWorthWindow::unusableHorizonKeepsTheFigures() {
         QStringLiteral("The figures shown are from the last comparison that worked.")));
 
     // Before any figures, the window says there are none.
-    NetWorthWindow fresh;
+    NetWorthWindow fresh(m_folders);
     fresh.followComparison(in, compareRentBuy(resetInputs()));
     QVERIFY(!fresh.netWorthView()->hasFigures());
     QVERIFY(fresh.netWorthView()->statusText().endsWith(

@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "NumericField.h"
+#include "RememberedFolders.h"
 #include "Shell.h"
 #include "StatusBar.h"
 
@@ -83,13 +84,14 @@ public:
     }
 
     hw::MainWindow* start() {
-        window = std::make_unique<hw::MainWindow>();
+        window = std::make_unique<hw::MainWindow>(folders);
         return window.get();
     }
 
     QTemporaryDir config;
     RecordingHelp help;
     RecordingShell shell;
+    hw::RememberedFolders folders;
     std::vector<hw::MessageBox::Shown> boxes;
     std::unique_ptr<hw::MainWindow> window;
 };

@@ -64,7 +64,7 @@ void TestJsonReader::scalars() {
     const JsonValue v = hw::readJson(text);
     QCOMPARE(int(v.kind), kind);
     QCOMPARE(v.number, number);
-    QCOMPARE(v.string, string);
+    QCOMPARE(QString::fromUtf8(v.string), string);
     QCOMPARE(v.boolean, boolean);
 }
 
@@ -79,7 +79,7 @@ void TestJsonReader::membersKeepTheirOrderPlaceAndDuplicates() {
     QCOMPARE(root.members[0].value.number, QByteArray("1"));
     QCOMPARE(root.members[0].value.offset, text.indexOf('1'));
     QCOMPARE(root.members[1].key, QStringLiteral("a"));
-    QCOMPARE(root.members[1].value.string, QStringLiteral("x"));
+    QCOMPARE(QString::fromUtf8(root.members[1].value.string), QStringLiteral("x"));
     QCOMPARE(root.members[2].key, QStringLiteral("b"));
     QCOMPARE(root.members[2].keyOffset, text.lastIndexOf("\"b\""));
     QCOMPARE(root.members[2].value.kind, Kind::Object);
@@ -107,9 +107,10 @@ void TestJsonReader::escapesAndUtf8AreDecoded() {
     const JsonValue v = hw::readJson(
         "\"q\\\" b\\\\ s\\/ \\b\\f\\n\\r\\t \\u00e9\\u20AC \\ud83c\\udfe0 \xC3\xA9\xE2\x82\xAC "
         "\xF0\x9F\x8F\xA0\"");
-    QCOMPARE(v.string, QStringLiteral("q\" b\\ s/ \b\f\n\r\t \u00e9\u20ac \U0001F3E0 \u00e9\u20ac "
-                                      "\U0001F3E0"));
-    QCOMPARE(hw::readJson("\"\\u0000\"").string, QString(QChar(u'\0')));
+    QCOMPARE(QString::fromUtf8(v.string),
+             QStringLiteral("q\" b\\ s/ \b\f\n\r\t \u00e9\u20ac \U0001F3E0 \u00e9\u20ac "
+                            "\U0001F3E0"));
+    QCOMPARE(QString::fromUtf8(hw::readJson("\"\\u0000\"").string), QString(QChar(u'\0')));
 }
 
 void TestJsonReader::byteOrderMarkIsSkipped() {

@@ -9,6 +9,7 @@
 #include "HtmlLabel.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "RememberedFolders.h"
 #include "Shell.h"
 
 #include <QAbstractButton>
@@ -380,6 +381,7 @@ private:
 
     QTemporaryDir m_config;
     QuietShell m_shell;
+    hw::RememberedFolders m_folders;
     std::unique_ptr<hw::MainWindow> m_main;
     QString m_dir;
     QStringList m_modalProblems;
@@ -407,7 +409,7 @@ void tst_Screens::initTestCase() {
         QLatin1Char('/') + qEnvironmentVariable("SCREENS_RUN", QStringLiteral("default"));
     QVERIFY(QDir().mkpath(m_dir));
 
-    m_main = std::make_unique<hw::MainWindow>();
+    m_main = std::make_unique<hw::MainWindow>(m_folders);
     // A rate with a decimal, the widest the tax-rate box is made for.
     m_main->findChild<QComboBox*>(QStringLiteral("cbTaxRate"))->setEditText(QStringLiteral("27.5"));
     m_main->show();

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <limits>
 
-using namespace hw::cli;
+using namespace hw;
 
-Q_DECLARE_METATYPE(hw::cli::JsonValue)
+Q_DECLARE_METATYPE(hw::JsonValue)
 
 class TestJsonValue : public QObject {
     Q_OBJECT
@@ -19,6 +19,7 @@ private slots:
     void text();
     void readsBackExactly();
     void membersInOrderOfTheirNames();
+    void membersInOrderOfInsertion();
 };
 
 void TestJsonValue::text_data() {
@@ -35,6 +36,8 @@ void TestJsonValue::text_data() {
         << JsonValue(std::numeric_limits<double>::infinity()) << "null\n";
     QTest::newRow("escapes") << JsonValue("a\"b\\c\nd\te\x01")
                              << "\"a\\\"b\\\\c\\nd\\te\\u0001\"\n";
+    QTest::newRow("short escapes where JSON has them")
+        << JsonValue("\b\f\r\x1f\x7f") << "\"\\b\\f\\r\\u001f\x7f\"\n";
     QTest::newRow("UTF-8 as it is")
         << JsonValue("Gr\xC3\xB6\xC3\x9F\x65 \xE2\x82\xAC") << QString::fromUtf8("\"Größe €\"\n");
     QTest::newRow("bytes that are not UTF-8") << JsonValue("a\xFF"
@@ -103,6 +106,23 @@ void TestJsonValue::membersInOrderOfTheirNames() {
                                                          "    \"Verdict\": \"TossUp\",\n"
                                                          "    \"YearsUntilSell\": 8\n"
                                                          "}\n"));
+}
+
+// As a scenario file is laid out: two spaces a level, the members as they were put in.
+void TestJsonValue::membersInOrderOfInsertion() {
+    JsonValue o = JsonValue::object();
+    o.insert("format", "hearthwise-scenario");
+    o.insert("version", int32_t(1));
+    o.insert("inputs", JsonValue::object().insert("YearsUntilSell", int32_t(8)));
+    o.insert("format", "replaced in place");
+    QCOMPARE(QString::fromStdString(o.toText({2, false})),
+             QString("{\n"
+                     "  \"format\": \"replaced in place\",\n"
+                     "  \"version\": 1,\n"
+                     "  \"inputs\": {\n"
+                     "    \"YearsUntilSell\": 8\n"
+                     "  }\n"
+                     "}\n"));
 }
 
 QTEST_APPLESS_MAIN(TestJsonValue)
