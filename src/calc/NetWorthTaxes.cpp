@@ -28,12 +28,17 @@ void planFederalTaxes(NetWorthPlan& p, const NetWorthAssumptions& a) {
         PlanTaxYear& year = t.Years[i];
         if (y > 1)
             income *= incomeGrowth;
-        const double interest = loan.ByYear[i].Interest;
-        const LoanMonth* months = loan.Months.data() + 12 * i;
+        const LoanYear& ly = loan.ByYear[i];
+        const double interest = ly.Interest;
+        // The year's mortgage insurance, month by month in order.
         double pmi = 0;
-        for (int k = 0; k < 12; ++k)
-            pmi += months[k].PMI;
-        const double endBalance = months[11].Balance;
+        for (int32_t k = 0; k < ly.StretchCount; ++k) {
+            const LoanStretch& st = loan.Stretches[static_cast<std::size_t>(ly.FirstStretch + k)];
+            for (int32_t m = 0; m < st.Months; ++m)
+                pmi += st.PMI;
+        }
+        pmi += ly.LastPMI;
+        const double endBalance = ly.YearEndBalance;
 
         HouseholdTaxInput& owner = year.Owner;
         owner.Income = income;
