@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The window's path: into the fields and the tax-rate box in a point and a comma locale,
     // and back into a scenario that is the same and computes the same tax rate.
     for (const char point : {'.', ','}) {
-        const WindowValues shown = windowValues(opened.Value, point);
-        check(textToFloat(shown.TaxRateText.toUtf8().toStdString(), point) ==
+        const Scenario shown = windowValues(opened.Value, point);
+        check(textToFloat(shown.IncomeTaxRateText.toUtf8().toStdString(), point) ==
               rentBuyInputs(opened.Value).IncomeTaxRate);
         const Scenario back =
             scenarioFromWindow(shown, opened.Value.Name, opened.Value.Notes, point);

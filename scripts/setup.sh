@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libvulkan-dev
   # fonts metric-compatible with Arial and Tahoma
   fonts-liberation fonts-dejavu-core
+  # translations: lupdate and lrelease, Qt's own texts, and the Spanish locale the tests run in
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n locales
   # help file: compiler and reader
   fp-utils libchm-dev libchm-bin
   # tests, benchmarks, fuzzing
@@ -29,13 +31,25 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The Spanish tests run in a real es_ES.UTF-8 locale, as a Spanish desktop has one: Qt would
+# take the language from LANG alone, but the C library's own formatting would stay in C.
+need_locale=no
+locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8' || need_locale=yes
+[ ${#missing[@]} -eq 0 ] && [ $need_locale = no ] && exit 0
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "setup: run as root to install: ${missing[*]}" >&2; exit 1; }
   SUDO=sudo
 fi
-echo "setup: installing ${missing[*]}"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if ! locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8'; then
+  echo "setup: generating the locale es_ES.UTF-8"
+  $SUDO sed -i 's/^# *\(es_ES\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^es_ES\.UTF-8 UTF-8' /etc/locale.gen || echo 'es_ES.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen >/dev/null
+fi

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Compiles the help project into hearthw.chm and checks the result.
-#   compile-help.sh SOURCE_DIR OUTPUT_CHM SEED_DIR
+# Compiles the help project into hearthw.chm (or a translation of it) and checks the result.
+#   compile-help.sh SOURCE_DIR OUTPUT_CHM [SEED_DIR]
+# With SEED_DIR, the file and its parts are also left there as the help fuzz target's seeds.
 # Fails when a topic, picture or mapped context is missing, or when the file's context map
 # would point anywhere but a topic inside the file.
 set -euo pipefail
 src=$1
 out=$2
-seeds=$3
+seeds=${3:-}
 project=hearthw.hhp
 
 fail() {
@@ -133,9 +134,11 @@ for name in "${!numbers[@]}"; do
     fail "context $number ($name) leads to '${mapped[$number]:-nothing}', not $want"
 done
 
-mkdir -p "$(dirname "$out")" "$seeds"
+mkdir -p "$(dirname "$out")"
 cp "$chm" "$out.tmp"
 mv "$out.tmp" "$out"
+[ -n "$seeds" ] || exit 0
+mkdir -p "$seeds"
 cp "$chm" "$seeds/hearthw.chm"
 # The fuzz target reads a context map as the byte count of #IVB (4 bytes, little-endian), #IVB,
 # then #STRINGS; and a table of contents as it is.

@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "Translations.h"
 #include "Version.h"
 
 #include <csignal>
@@ -17,6 +18,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     // Not the display name: Qt would append that to the title of every other window.
     MessageBox::setApplicationTitle(QStringLiteral("Hearthwise, " HEARTHWISE_VERSION));
+    // Before any window exists, so that every text is made in the user's language.
+    Translations::install();
 }
 
 void Application::setMainWindow(MainWindow* window) {

@@ -3,7 +3,9 @@
 // The main window. A comparison's data take one path:
 //   input fields and the tax-rate text --recalculate()--> RentBuyInputs --> RentBuyComparison
 //   (calc) --> RentBuyResults --> result fields, lblInformation, lblResults, lblSummary
-//   --> SavedInputs.
+//   --> the saved inputs (a Scenario), which the settings file keeps at close.
+// Every input field is named, captioned and masked by its entry in the input catalogue
+// (InputCatalogue.h); the layout keeps only where each one stands.
 // The comparison runs stage by stage and the window writes each stage's values as soon as they
 // exist, so a comparison that fails part-way leaves exactly the values produced before it.
 //
@@ -46,23 +48,8 @@ class PromotionPage;
 class RememberedFolders;
 class NetWorthWindow;
 class CompareScenariosWindow;
-struct Scenario;
+struct InputInfo;
 class YearByYearWindow;
-
-// The last-used inputs, named after the keys of the saved-values file.
-struct SavedInputs {
-    double CurrentRent = 0;
-    double AnnualRentIncrease = 0;
-    double PurchasePrice = 0;
-    double DownPaymentPercentage = 0;
-    int32_t TermInYears = 0;
-    double InterestRate = 0;
-    int32_t YearsUntilSell = 0;
-    double HomeAppreciationPercentage = 0;
-    double PropertyTaxRate = 0;
-    double AnnualHomeownersInsurance = 0;
-    QString IncomeTaxRate = QStringLiteral("25");
-};
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -104,9 +91,11 @@ public:
     const QString& programFolder() const { return m_programFolder; }
     const QString& settingsFolder() const { return m_settingsFolder; }
     const QString& referralSuffix() const { return m_referralSuffix; }
-    const SavedInputs& savedInputs() const { return m_savedInputs; }
-    // The net-worth assumptions as last accepted in the net-worth window, or as loaded.
-    const NetWorthAssumptions& netWorthAssumptions() const { return m_netWorthAssumptions; }
+    // The inputs of the last completed comparison (the tax rate as the box showed it at the
+    // last save), and the net-worth assumptions and simulation settings as last accepted in the
+    // net-worth window, or as loaded.
+    const Scenario& savedInputs() const { return m_savedInputs; }
+    const NetWorthAssumptions& netWorthAssumptions() const { return m_savedInputs.NetWorth; }
     bool firstRunDone() const { return m_firstRunDone; }
 
     // The scenario the window shows: the input fields as they stand, the tax-rate text with '.'
@@ -240,6 +229,14 @@ private:
     NumericField* addField(const char* name, int tabOrder, int x, int y, const char* labelName,
                            const QString& caption, bool isInput, const QString& mask);
     QList<NumericField*> numericFields() const;
+    // The field or box of a classic input, by its catalogue entry's objectName.
+    QWidget* inputWidget(const InputInfo& info) const;
+    // Puts the classic inputs into their fields and the tax-rate box (the box's text as it
+    // shows it), without the box's change signal.
+    void showInputs(const Scenario& values);
+    // The classic inputs as the fields hold them; asCompared reads them as the comparison
+    // does, a field whose text is no valid value giving 0.
+    void readInputs(Scenario& values, bool asCompared) const;
 
     // Start-up and close.
     void initialize();
@@ -281,9 +278,7 @@ private:
     QString m_programFolder;
     QString m_settingsFolder;
     QString m_referralSuffix;
-    SavedInputs m_savedInputs;
-    NetWorthAssumptions m_netWorthAssumptions;
-    MonteCarloSettings m_monteCarloSettings;
+    Scenario m_savedInputs;
     bool m_firstRunDone = false;
     bool m_closing = false;
     bool m_handlersInstalled = false;

@@ -37,18 +37,7 @@ const QString PrintTitle = QStringLiteral("Print Report");
 } // namespace
 
 std::optional<RentBuyInputs> MainWindow::lastComparedInputs() const {
-    const SavedInputs& v = m_savedInputs;
-    RentBuyInputs in;
-    in.CurrentRent = v.CurrentRent;
-    in.AnnualRentIncrease = v.AnnualRentIncrease;
-    in.PurchasePrice = v.PurchasePrice;
-    in.DownPaymentPercentage = v.DownPaymentPercentage;
-    in.TermInYears = v.TermInYears;
-    in.InterestRate = v.InterestRate;
-    in.YearsUntilSell = v.YearsUntilSell;
-    in.HomeAppreciationPercentage = v.HomeAppreciationPercentage;
-    in.PropertyTaxRate = v.PropertyTaxRate;
-    in.AnnualHomeownersInsurance = v.AnnualHomeownersInsurance;
+    RentBuyInputs in = m_savedInputs.Inputs;
     try {
         in.IncomeTaxRate = incomeTaxRate();
     } catch (const EConvertError&) {
@@ -89,23 +78,23 @@ void MainWindow::showNetWorth() {
     if (!m_netWorth) {
         auto* window = new NetWorthWindow(m_folders, this);
         m_netWorth = window;
-        window->netWorthView()->setAssumptions(m_netWorthAssumptions);
+        window->netWorthView()->setAssumptions(m_savedInputs.NetWorth);
         connect(this, &MainWindow::comparisonCompleted, window, &NetWorthWindow::followComparison);
         connect(this, &MainWindow::comparisonFailed, window, &NetWorthWindow::lastComparisonFailed);
         // Kept here, not in the window, so that they are saved at close whether or not the
         // window is still open.
         connect(window, &NetWorthWindow::assumptionsChanged, this,
                 [this](const NetWorthAssumptions& a) {
-                    m_netWorthAssumptions = a;
+                    m_savedInputs.NetWorth = a;
                     refreshScenarioModified();
                 });
         if (m_compareScenarios)
             connect(window, &NetWorthWindow::assumptionsChanged, m_compareScenarios,
                     &CompareScenariosWindow::currentValuesChanged);
-        window->uncertaintyView()->setMonteCarloSettings(m_monteCarloSettings);
+        window->uncertaintyView()->setMonteCarloSettings(m_savedInputs.MonteCarlo);
         connect(window, &NetWorthWindow::monteCarloSettingsChanged, this,
                 [this](const MonteCarloSettings& settings) {
-                    m_monteCarloSettings = settings;
+                    m_savedInputs.MonteCarlo = settings;
                     refreshScenarioModified();
                 });
         const QString later =
@@ -164,7 +153,7 @@ void MainWindow::saveReportAsPdf() {
         return;
     }
     // A comparison that fails here goes to the application's error report like any other.
-    Report report(*inputs, m_netWorthAssumptions, m_monteCarloSettings);
+    Report report(*inputs, m_savedInputs.NetWorth, m_savedInputs.MonteCarlo);
     report.setFromLastWorkingComparison(m_lastComparisonFailed);
 
     const QString folder = m_folders.folder(RememberedFolders::Kind::Reports);
@@ -198,7 +187,7 @@ void MainWindow::printReport() {
                            QMessageBox::Warning);
         return;
     }
-    Report report(*inputs, m_netWorthAssumptions, m_monteCarloSettings);
+    Report report(*inputs, m_savedInputs.NetWorth, m_savedInputs.MonteCarlo);
     report.setFromLastWorkingComparison(m_lastComparisonFailed);
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);

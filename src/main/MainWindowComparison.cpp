@@ -88,16 +88,7 @@ double MainWindow::incomeTaxRate() const {
 }
 
 void MainWindow::rememberInputs() {
-    m_savedInputs.CurrentRent = inputOf(m_ui.edtCurrentRent);
-    m_savedInputs.AnnualRentIncrease = inputOf(m_ui.edtAnnualRentIncreasePercent);
-    m_savedInputs.PurchasePrice = inputOf(m_ui.edtPurchasePrice);
-    m_savedInputs.DownPaymentPercentage = inputOf(m_ui.edtDownpaymentPercent);
-    m_savedInputs.TermInYears = wholeInputOf(m_ui.edtTermYears);
-    m_savedInputs.InterestRate = inputOf(m_ui.edtInterestRate);
-    m_savedInputs.YearsUntilSell = wholeInputOf(m_ui.edtYearsUntilSell);
-    m_savedInputs.HomeAppreciationPercentage = inputOf(m_ui.edtAppreciationRate);
-    m_savedInputs.PropertyTaxRate = inputOf(m_ui.edtPropertyTaxRate);
-    m_savedInputs.AnnualHomeownersInsurance = inputOf(m_ui.edtAnnualHomeownersInsurance);
+    readInputs(m_savedInputs, true);
 }
 
 } // namespace hw

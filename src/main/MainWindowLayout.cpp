@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "Contrast.h"
+#include "InputCatalogue.h"
 #include "MakerSettings.h"
 #include "NumericField.h"
 #include "PromotionPage.h"
@@ -39,8 +40,6 @@ constexpr int ClientHeight = 432;
 constexpr int ToolbarHeight = 32;
 constexpr int StatusBarHeight = 19;
 constexpr const char* MoneyMask = "$#,###,###.##";
-constexpr const char* RateMask = "###.###";
-constexpr const char* YearsMask = "iiiiii";
 
 QFont arial(int points, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
@@ -242,37 +241,32 @@ void MainWindow::buildPage1() {
     constexpr int L = 213;
     constexpr int R = 538;
     const QString money = QLatin1String(MoneyMask);
-    const QString rate = QLatin1String(RateMask);
-    const QString years = QLatin1String(YearsMask);
-    m_ui.edtCurrentRent =
-        addField("edtCurrentRent", 0, L, 34, "Label1", QStringLiteral("Current Rent"), true, money);
+    // An input's name, caption and mask are its catalogue entry's; only its place is here.
+    const auto input = [this](const InputInfo& info, int tabOrder, int x, int y,
+                              const char* labelName) {
+        return addField(info.ObjectName, tabOrder, x, y, labelName, inputLabel(info), true,
+                        QLatin1String(info.Mask));
+    };
+    m_ui.edtCurrentRent = input(inputHolding(&RentBuyInputs::CurrentRent), 0, L, 34, "Label1");
     m_ui.edtAnnualRentIncreasePercent =
-        addField("edtAnnualRentIncreasePercent", 1, L, 58, "Label21",
-                 QStringLiteral("Annual Rent Increase (%)"), true, rate);
-    m_ui.edtPurchasePrice = addField("edtPurchasePrice", 2, L, 82, "Label2",
-                                     QStringLiteral("Purchase Price of Home"), true, money);
+        input(inputHolding(&RentBuyInputs::AnnualRentIncrease), 1, L, 58, "Label21");
+    m_ui.edtPurchasePrice = input(inputHolding(&RentBuyInputs::PurchasePrice), 2, L, 82, "Label2");
     m_ui.edtDownpaymentPercent =
-        addField("edtDownpaymentPercent", 3, L, 106, "Label3",
-                 QStringLiteral("Down Payment Percentage (%)"), true, rate);
+        input(inputHolding(&RentBuyInputs::DownPaymentPercentage), 3, L, 106, "Label3");
     m_ui.edtAmountBorrowed = addField("edtAmountBorrowed", 4, L, 130, "Label4",
                                       QStringLiteral("Amount Borrowed"), false, money);
-    m_ui.edtTermYears = addField("edtTermYears", 5, L, 154, "Label5",
-                                 QStringLiteral("Term of Mortgage Loan in Years"), true, years);
-    m_ui.edtInterestRate = addField("edtInterestRate", 6, L, 178, "Label6",
-                                    QStringLiteral("Interest Rate on Mortgage (%)"), true, rate);
+    m_ui.edtTermYears = input(inputHolding(&RentBuyInputs::TermInYears), 5, L, 154, "Label5");
+    m_ui.edtInterestRate = input(inputHolding(&RentBuyInputs::InterestRate), 6, L, 178, "Label6");
     m_ui.edtMonthlyPayment = addField("edtMonthlyPayment", 7, L, 202, "Label10",
                                       QStringLiteral("Your Monthly Payment (P&I)"), false, money);
     m_ui.edtYearsUntilSell =
-        addField("edtYearsUntilSell", 8, L, 226, "Label11",
-                 QStringLiteral("Years You Will Own Before Selling"), true, years);
+        input(inputHolding(&RentBuyInputs::YearsUntilSell), 8, L, 226, "Label11");
     m_ui.edtAppreciationRate =
-        addField("edtAppreciationRate", 9, L, 250, "Label9",
-                 QStringLiteral("Annual Home Appreciation Rate (%)"), true, rate);
-    m_ui.edtPropertyTaxRate = addField("edtPropertyTaxRate", 10, L, 274, "Label8",
-                                       QStringLiteral("Annual Property Tax Rate (%)"), true, rate);
+        input(inputHolding(&RentBuyInputs::HomeAppreciationPercentage), 9, L, 250, "Label9");
+    m_ui.edtPropertyTaxRate =
+        input(inputHolding(&RentBuyInputs::PropertyTaxRate), 10, L, 274, "Label8");
     m_ui.edtAnnualHomeownersInsurance =
-        addField("edtAnnualHomeownersInsurance", 11, L, 298, "Label23",
-                 QStringLiteral("Annual Homeowners Insurance"), true, QStringLiteral("$##,###.##"));
+        input(inputHolding(&RentBuyInputs::AnnualHomeownersInsurance), 11, L, 298, "Label23");
     m_ui.edtTotalEquity = addField("edtTotalEquity", 12, R, 106, "Label14",
                                    QStringLiteral("Total Equity"), false, money);
     m_ui.edtRemainingBalance = addField("edtRemainingBalance", 13, R, 58, "Label7",
@@ -298,20 +292,23 @@ void MainWindow::buildPage1() {
                  QStringLiteral("Total Expenditures if BUYING"), false, money);
     m_ui.lblResults = m_ui.Page1->findChild<QLabel*>(QStringLiteral("lblResults"));
 
+    // The one classic input held as text: the editable tax-rate box.
+    const InputInfo& taxRate = *std::find_if(inputCatalogue().begin(), inputCatalogue().end(),
+                                             [](const InputInfo& i) { return isTextInput(i); });
     m_ui.cbTaxRate = new QComboBox(m_ui.Page1);
-    m_ui.cbTaxRate->setObjectName(QStringLiteral("cbTaxRate"));
+    m_ui.cbTaxRate->setObjectName(QLatin1String(taxRate.ObjectName));
     m_ui.cbTaxRate->setEditable(true);
     m_ui.cbTaxRate->setInsertPolicy(QComboBox::NoInsert);
     m_ui.cbTaxRate->addItems(
         {QStringLiteral("25"), QStringLiteral("28"), QStringLiteral("33"), QStringLiteral("35")});
-    m_ui.cbTaxRate->setEditText(QStringLiteral("25"));
+    m_ui.cbTaxRate->setEditText(resetText(taxRate));
     // The box keeps its right edge; where a rate such as "27.5" would not fit, it grows to the
     // left and its label moves with it.
     const int taxRateWidth = taxRateBoxWidth(m_ui.cbTaxRate, scaled(41), scaled(23));
     const int taxRateGrowth = taxRateWidth - scaled(41);
     m_ui.cbTaxRate->setGeometry(scaled(442) - taxRateGrowth, scaled(130), taxRateWidth, scaled(23));
     m_ui.cbTaxRate->setProperty("helpContext", 130);
-    auto* label15 = new QLabel(QStringLiteral("Federal Tax Rate"), m_ui.Page1);
+    auto* label15 = new QLabel(inputLabel(taxRate), m_ui.Page1);
     label15->setObjectName(QStringLiteral("Label15"));
     label15->setGeometry(scaled(437) - taxRateGrowth - label15->sizeHint().width(), scaled(134),
                          label15->sizeHint().width(), label15->sizeHint().height());

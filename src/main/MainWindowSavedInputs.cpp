@@ -1,12 +1,12 @@
-// The saved-values file: loaded into SavedInputs, the fields and the net-worth assumptions at
-// start-up, written from them at close; and Reset, which puts a fixed set of example values into
-// the fields.
+// The saved-values file: loaded into the saved inputs (every input of the catalogue) and the
+// fields at start-up, written from them at close; and Reset, which puts the catalogue's Reset
+// values into the fields.
 
 #include "MainWindow.h"
 
 #include "IniFile.h"
+#include "InputSettings.h"
 #include "MessageBox.h"
-#include "NetWorthSettings.h"
 #include "NumericField.h"
 
 #include <QComboBox>
@@ -18,37 +18,20 @@ namespace hw {
 
 namespace {
 
-const QString LastSection = QStringLiteral("LastValues");
 const QString GeneralSection = QStringLiteral("GeneralValues");
 const QString IniFileName = QStringLiteral("hearthw.ini");
 
 } // namespace
 
 void MainWindow::loadSavedInputs() {
-    m_savedInputs = SavedInputs{};
+    m_savedInputs = firstRunScenario();
     m_firstRunDone = false;
 
     IniFile ini(m_settingsFolder + IniFileName);
-    SavedInputs& v = m_savedInputs;
-    v.CurrentRent = ini.readFloat(LastSection, QStringLiteral("CurrentRent"), 750);
-    v.AnnualRentIncrease = ini.readFloat(LastSection, QStringLiteral("AnnualRentIncrease"), 2);
-    v.PurchasePrice = ini.readFloat(LastSection, QStringLiteral("PurchasePrice"), 150000);
-    v.DownPaymentPercentage =
-        ini.readFloat(LastSection, QStringLiteral("DownPaymentPercentage"), 10);
-    v.TermInYears = ini.readInteger(LastSection, QStringLiteral("TermInYears"), 30);
-    v.InterestRate = ini.readFloat(LastSection, QStringLiteral("InterestRate"), 7.5);
-    v.YearsUntilSell = ini.readInteger(LastSection, QStringLiteral("YearsUntilSell"), 10);
-    v.HomeAppreciationPercentage =
-        ini.readFloat(LastSection, QStringLiteral("HomeAppreciationPercentage"), 2);
-    v.PropertyTaxRate = ini.readFloat(LastSection, QStringLiteral("PropertyTaxRate"), 1);
-    // Written with a lower-case "i"; keys match without regard to case.
-    v.AnnualHomeownersInsurance =
-        ini.readFloat(LastSection, QStringLiteral("AnnualHomeownersInsurance"), 1200);
-    v.IncomeTaxRate =
-        ini.readString(LastSection, QStringLiteral("IncomeTaxRate"), QStringLiteral("25"));
+    for (const InputGroup group :
+         {InputGroup::Classic, InputGroup::NetWorth, InputGroup::Simulation})
+        readInputSettings(ini, group, m_savedInputs);
     m_firstRunDone = ini.readBool(GeneralSection, QStringLiteral("Run"), false);
-    m_netWorthAssumptions = readNetWorthAssumptions(ini);
-    m_monteCarloSettings = readMonteCarloSettings(ini);
     m_recentScenarios.read(ini);
     refreshRecentScenarios();
     if (!ini.unreadableReason().isEmpty()) {
@@ -63,19 +46,7 @@ void MainWindow::loadSavedInputs() {
                            QMessageBox::Warning, MessageBox::Placement::ScreenCentre);
     }
 
-    m_ui.edtCurrentRent->setAsFloat(v.CurrentRent);
-    m_ui.edtAnnualRentIncreasePercent->setAsFloat(v.AnnualRentIncrease);
-    m_ui.edtPurchasePrice->setAsFloat(v.PurchasePrice);
-    m_ui.edtDownpaymentPercent->setAsFloat(v.DownPaymentPercentage);
-    m_ui.edtTermYears->setAsInteger(v.TermInYears);
-    m_ui.edtInterestRate->setAsFloat(v.InterestRate);
-    m_ui.edtYearsUntilSell->setAsInteger(v.YearsUntilSell);
-    m_ui.edtAppreciationRate->setAsFloat(v.HomeAppreciationPercentage);
-    m_ui.edtPropertyTaxRate->setAsFloat(v.PropertyTaxRate);
-    m_ui.edtAnnualHomeownersInsurance->setAsFloat(v.AnnualHomeownersInsurance);
-    // Putting text into the box is not the user changing it: no comparison runs here.
-    const QSignalBlocker quiet(m_ui.cbTaxRate);
-    m_ui.cbTaxRate->setEditText(v.IncomeTaxRate);
+    showInputs(m_savedInputs);
 }
 
 void MainWindow::saveInputs() {
@@ -83,44 +54,26 @@ void MainWindow::saveInputs() {
     // makes it itself; where it cannot, the first write fails and is reported.
     QDir().mkpath(m_settingsFolder);
     IniFile ini(m_settingsFolder + IniFileName);
-    const SavedInputs& v = m_savedInputs;
-    ini.writeFloat(LastSection, QStringLiteral("CurrentRent"), v.CurrentRent);
-    ini.writeFloat(LastSection, QStringLiteral("AnnualRentIncrease"), v.AnnualRentIncrease);
-    ini.writeFloat(LastSection, QStringLiteral("PurchasePrice"), v.PurchasePrice);
-    ini.writeFloat(LastSection, QStringLiteral("DownPaymentPercentage"), v.DownPaymentPercentage);
-    ini.writeInteger(LastSection, QStringLiteral("TermInYears"), v.TermInYears);
-    ini.writeFloat(LastSection, QStringLiteral("InterestRate"), v.InterestRate);
-    ini.writeInteger(LastSection, QStringLiteral("YearsUntilSell"), v.YearsUntilSell);
-    ini.writeFloat(LastSection, QStringLiteral("HomeAppreciationPercentage"),
-                   v.HomeAppreciationPercentage);
-    ini.writeFloat(LastSection, QStringLiteral("PropertyTaxRate"), v.PropertyTaxRate);
-    ini.writeFloat(LastSection, QStringLiteral("AnnualHomeownersinsurance"),
-                   v.AnnualHomeownersInsurance);
-    ini.writeString(LastSection, QStringLiteral("IncomeTaxRate"), m_ui.cbTaxRate->currentText());
+    // The numbers are those last compared; a text (the tax rate) is kept as its box shows it,
+    // whether or not it was compared.
+    Scenario saved = m_savedInputs;
+    Scenario shown;
+    readInputs(shown, false);
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group == InputGroup::Classic && isTextInput(info))
+            info.Access.Set(saved, info.Access.Get(shown));
+    }
+    writeInputSettings(ini, InputGroup::Classic, saved);
     ini.writeBool(GeneralSection, QStringLiteral("Run"), m_firstRunDone);
-    writeNetWorthAssumptions(ini, m_netWorthAssumptions);
-    writeMonteCarloSettings(ini, m_monteCarloSettings);
+    writeInputSettings(ini, InputGroup::NetWorth, m_savedInputs);
+    writeInputSettings(ini, InputGroup::Simulation, m_savedInputs);
     m_recentScenarios.write(ini);
     ini.updateFile();
 }
 
 void MainWindow::resetInputs() {
     m_ui.nbkMain->setCurrentWidget(m_ui.Page1);
-    const RentBuyInputs reset = hw::resetInputs();
-    m_ui.edtCurrentRent->setAsFloat(reset.CurrentRent);
-    m_ui.edtAnnualRentIncreasePercent->setAsFloat(reset.AnnualRentIncrease);
-    m_ui.edtPurchasePrice->setAsFloat(reset.PurchasePrice);
-    m_ui.edtDownpaymentPercent->setAsFloat(reset.DownPaymentPercentage);
-    m_ui.edtTermYears->setAsInteger(reset.TermInYears);
-    m_ui.edtInterestRate->setAsFloat(reset.InterestRate);
-    m_ui.edtYearsUntilSell->setAsInteger(reset.YearsUntilSell);
-    m_ui.edtAppreciationRate->setAsFloat(reset.HomeAppreciationPercentage);
-    m_ui.edtPropertyTaxRate->setAsFloat(reset.PropertyTaxRate);
-    m_ui.edtAnnualHomeownersInsurance->setAsFloat(reset.AnnualHomeownersInsurance);
-    {
-        const QSignalBlocker quiet(m_ui.cbTaxRate);
-        m_ui.cbTaxRate->setEditText(QStringLiteral("25"));
-    }
+    showInputs(defaultScenario());
     // Moving the focus lets the field that had it run its own exit first.
     m_ui.edtCurrentRent->setFocus(Qt::OtherFocusReason);
     recalculate();

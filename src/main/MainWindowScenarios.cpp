@@ -1,7 +1,7 @@
 // Scenario files in the main window: the File menu's scenario commands and recent files, the
 // title with the scenario's name and its modified mark, and the question about unsaved changes.
-// The fields and a scenario meet only through WindowValues, the conversion the scenario fuzz
-// target runs too.
+// The fields and a scenario meet only through windowValues() and scenarioFromWindow(), the
+// conversion the scenario fuzz target runs too.
 
 #include "MainWindow.h"
 
@@ -158,21 +158,8 @@ void MainWindow::buildScenarioCommands() {
 }
 
 Scenario MainWindow::currentScenario() const {
-    WindowValues values;
-    RentBuyInputs& in = values.Inputs;
-    in.CurrentRent = m_ui.edtCurrentRent->asFloat();
-    in.AnnualRentIncrease = m_ui.edtAnnualRentIncreasePercent->asFloat();
-    in.PurchasePrice = m_ui.edtPurchasePrice->asFloat();
-    in.DownPaymentPercentage = m_ui.edtDownpaymentPercent->asFloat();
-    in.TermInYears = m_ui.edtTermYears->asInteger();
-    in.InterestRate = m_ui.edtInterestRate->asFloat();
-    in.YearsUntilSell = m_ui.edtYearsUntilSell->asInteger();
-    in.HomeAppreciationPercentage = m_ui.edtAppreciationRate->asFloat();
-    in.PropertyTaxRate = m_ui.edtPropertyTaxRate->asFloat();
-    in.AnnualHomeownersInsurance = m_ui.edtAnnualHomeownersInsurance->asFloat();
-    values.TaxRateText = m_ui.cbTaxRate->currentText();
-    values.NetWorth = m_netWorthAssumptions;
-    values.MonteCarlo = m_monteCarloSettings;
+    Scenario values = m_savedInputs;
+    readInputs(values, false);
     const QString name = m_scenarioName.isEmpty() && !m_scenarioPath.isEmpty()
                              ? QFileInfo(m_scenarioPath).completeBaseName()
                              : m_scenarioName;
@@ -180,31 +167,16 @@ Scenario MainWindow::currentScenario() const {
 }
 
 void MainWindow::fillFromScenario(const Scenario& scenario) {
-    const WindowValues values = windowValues(scenario, boxDecimalPoint());
+    const Scenario values = windowValues(scenario, boxDecimalPoint());
     {
         // Filling is no change of the user's; the caller works out the mark.
         const QScopedValueRollback quiet(m_fillingScenario, true);
         m_ui.nbkMain->setCurrentWidget(m_ui.Page1);
-        const RentBuyInputs& in = values.Inputs;
-        m_ui.edtCurrentRent->setAsFloat(in.CurrentRent);
-        m_ui.edtAnnualRentIncreasePercent->setAsFloat(in.AnnualRentIncrease);
-        m_ui.edtPurchasePrice->setAsFloat(in.PurchasePrice);
-        m_ui.edtDownpaymentPercent->setAsFloat(in.DownPaymentPercentage);
-        m_ui.edtTermYears->setAsInteger(in.TermInYears);
-        m_ui.edtInterestRate->setAsFloat(in.InterestRate);
-        m_ui.edtYearsUntilSell->setAsInteger(in.YearsUntilSell);
-        m_ui.edtAppreciationRate->setAsFloat(in.HomeAppreciationPercentage);
-        m_ui.edtPropertyTaxRate->setAsFloat(in.PropertyTaxRate);
-        m_ui.edtAnnualHomeownersInsurance->setAsFloat(in.AnnualHomeownersInsurance);
-        {
-            // As with Reset, putting text into the box is not the user changing it.
-            const QSignalBlocker blocked(m_ui.cbTaxRate);
-            m_ui.cbTaxRate->setEditText(values.TaxRateText);
-        }
+        showInputs(values);
         m_scenarioName = scenario.Name;
         m_scenarioNotes = scenario.Notes;
-        m_netWorthAssumptions = values.NetWorth;
-        m_monteCarloSettings = values.MonteCarlo;
+        m_savedInputs.NetWorth = values.NetWorth;
+        m_savedInputs.MonteCarlo = values.MonteCarlo;
         if (m_netWorth) {
             // Before the comparison, which the window then follows with these assumptions.
             m_netWorth->netWorthView()->setAssumptions(values.NetWorth);

@@ -1,6 +1,7 @@
 #include "HelpSystem.h"
 
 #include "HelpViewer.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -54,9 +55,11 @@ private:
             QObject::connect(qApp, &QCoreApplication::aboutToQuit, m_viewer.data(),
                              &QObject::deleteLater);
         }
-        // A file that failed before is tried again: it may have been put back since.
-        if (m_viewer->filePath() != m_file || (!m_viewer->isFileOpen() && !m_viewer->isOpening()))
-            m_viewer->openFile(m_file);
+        // The help in the user's language where it is shipped, the English file otherwise. A
+        // file that failed before is tried again: it may have been put back since.
+        const QString file = Translations::localFile(m_file);
+        if (m_viewer->filePath() != file || (!m_viewer->isFileOpen() && !m_viewer->isOpening()))
+            m_viewer->openFile(file);
         return m_viewer;
     }
 

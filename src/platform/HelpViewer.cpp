@@ -34,7 +34,7 @@ namespace hw {
 namespace {
 
 const QString TopicScheme = QStringLiteral("chm");
-const QString DefaultTitle = QStringLiteral("Hearthwise Help");
+
 // An index entry's item keeps the topic it leads to; one that leads to several keeps none and
 // has an item for each topic under it, marked as such.
 constexpr int LocalRole = Qt::UserRole;
@@ -91,8 +91,8 @@ public:
         switch (type) {
         case QTextDocument::HtmlResource:
             if (!data)
-                return plainPage(tr("This page is missing"),
-                                 tr("<p>The page %1 is not in the help file.</p>")
+                return plainPage(HelpViewer::tr("This page is missing"),
+                                 HelpViewer::tr("<p>The page %1 is not in the help file.</p>")
                                      .arg(url.path().toHtmlEscaped()));
             return decodeTopic(*data);
         case QTextDocument::StyleSheetResource:
@@ -110,7 +110,7 @@ private:
 
 HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(DefaultTitle);
+    setWindowTitle(tr("Hearthwise Help"));
     // The help never keeps the program running once its own windows are closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(920, 640);
@@ -349,7 +349,7 @@ void HelpViewer::openFile(const QString& path) {
     fillIndex();
     m_searchResults->clear();
     m_searchCount->clear();
-    setWindowTitle(DefaultTitle);
+    setWindowTitle(tr("Hearthwise Help"));
     m_home->setEnabled(false);
     enableNavigation(false);
     showOpening();
@@ -365,7 +365,7 @@ void HelpViewer::fileRead() {
     const bool opened = m_file.isOpen();
     fillContents();
     fillIndex();
-    setWindowTitle(opened && !m_file.title().isEmpty() ? m_file.title() : DefaultTitle);
+    setWindowTitle(opened && !m_file.title().isEmpty() ? m_file.title() : tr("Hearthwise Help"));
     m_home->setEnabled(opened);
     enableNavigation(opened);
     const std::optional<Request> pending = std::exchange(m_pending, std::nullopt);
@@ -573,9 +573,13 @@ void HelpViewer::runSearch() {
         m_searchCount->setText(tr("Type one or more words."));
     else if (hits.isEmpty())
         m_searchCount->setText(tr("No topics found."));
-    else
-        m_searchCount->setText(hits.size() == 1 ? tr("1 topic found.")
-                                                : tr("%1 topics found.").arg(hits.size()));
+    else {
+        // English picks its form here, so that it needs no translator; each form carries the
+        // count for languages with other plural rules.
+        const int found = int(hits.size());
+        m_searchCount->setText(found == 1 ? tr("%n topic found.", nullptr, found)
+                                          : tr("%n topics found.", nullptr, found));
+    }
     if (!hits.isEmpty())
         m_searchResults->setCurrentItem(m_searchResults->topLevelItem(0));
 }

@@ -36,30 +36,24 @@ QString taxRateForFile(const QString& boxText, char decimalPoint) {
     return withDecimalPoint(boxText, decimalPoint, '.');
 }
 
-WindowValues windowValues(const Scenario& scenario, char decimalPoint) {
-    WindowValues values;
-    values.Inputs = scenario.Inputs;
-    values.TaxRateText = taxRateForBox(scenario.IncomeTaxRateText, decimalPoint);
-    values.NetWorth = scenario.NetWorth;
-    values.MonteCarlo = scenario.MonteCarlo;
+Scenario windowValues(const Scenario& scenario, char decimalPoint) {
+    Scenario values = scenario;
+    values.IncomeTaxRateText = taxRateForBox(scenario.IncomeTaxRateText, decimalPoint);
     return values;
 }
 
-Scenario scenarioFromWindow(const WindowValues& values, const QString& name, const QString& notes,
+Scenario scenarioFromWindow(const Scenario& values, const QString& name, const QString& notes,
                             char decimalPoint) {
-    Scenario scenario;
+    Scenario scenario = values;
     scenario.Name = name;
     scenario.Notes = notes;
-    scenario.Inputs = values.Inputs;
-    scenario.IncomeTaxRateText = taxRateForFile(values.TaxRateText, decimalPoint);
+    scenario.IncomeTaxRateText = taxRateForFile(values.IncomeTaxRateText, decimalPoint);
     try {
         scenario.Inputs.IncomeTaxRate =
             textToFloat(scenario.IncomeTaxRateText.toUtf8().toStdString(), '.');
     } catch (const EConvertError&) {
         scenario.Inputs.IncomeTaxRate = 0; // the text stands; a save refuses it
     }
-    scenario.NetWorth = values.NetWorth;
-    scenario.MonteCarlo = values.MonteCarlo;
     return scenario;
 }
 

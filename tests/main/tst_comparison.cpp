@@ -137,8 +137,8 @@ void TestComparison::resultsToTheCent() {
     QCOMPARE(child<QLabel>(w, "lblInformation")->text(), information);
     QCOMPARE(child<QLabel>(w, "lblResults")->text(), results);
     QCOMPARE(child<QLabel>(w, "lblSummary")->text(), summary);
-    QCOMPARE(w->savedInputs().YearsUntilSell, in.years);
-    QCOMPARE(w->savedInputs().CurrentRent, in.rent);
+    QCOMPARE(w->savedInputs().Inputs.YearsUntilSell, in.years);
+    QCOMPARE(w->savedInputs().Inputs.CurrentRent, in.rent);
     QVERIFY(fixture->boxes.empty());
 }
 
@@ -198,7 +198,7 @@ void TestComparison::failureLeavesEarlierStages() {
     const QString before = field(w, "edtTotalPaidBuy")->text();
     const QString beforeInfo = child<QLabel>(w, "lblInformation")->text();
     const QString beforeSummary = child<QLabel>(w, "lblSummary")->text();
-    const hw::SavedInputs last = w->savedInputs();
+    const hw::Scenario last = w->savedInputs();
     fixture->boxes.clear();
 
     Inputs changed = in;
@@ -221,7 +221,7 @@ void TestComparison::failureLeavesEarlierStages() {
              information.isEmpty() ? beforeInfo : information);
     QCOMPARE(field(w, "edtTotalPaidBuy")->text(), before);
     QCOMPARE(child<QLabel>(w, "lblSummary")->text(), beforeSummary);
-    QCOMPARE(w->savedInputs().PurchasePrice, last.PurchasePrice);
+    QCOMPARE(w->savedInputs().Inputs.PurchasePrice, last.Inputs.PurchasePrice);
 }
 
 void TestComparison::tossUpKeepsTheSummary() {

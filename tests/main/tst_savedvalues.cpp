@@ -330,7 +330,7 @@ void TestSavedValues::resetPutsExampleValuesAndSelectsPageOne() {
     QCOMPARE(field(w, "edtAnnualHomeownersInsurance")->asFloat(), 1500.0);
     QCOMPARE(QApplication::focusWidget(), field(w, "edtCurrentRent"));
     QCOMPARE(money(field(w, "edtTotalSavings")->asFloat()), money(20329.23));
-    QCOMPARE(w->savedInputs().DownPaymentPercentage, 20.0);
+    QCOMPARE(w->savedInputs().Inputs.DownPaymentPercentage, 20.0);
     QVERIFY(!QFileInfo::exists(fixture->iniPath()) ||
             !fixture->readIni().contains("DownPaymentPercentage=20"));
 }

@@ -1,5 +1,6 @@
 #include "HelpSystem.h"
 #include "HelpViewer.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@ private slots:
     void unknownContextShowsDefaultTopicWithNote();
     void oneWindowIsReused();
     void closeAllClosesTheWindow();
+    void spanishLocaleOpensTheSpanishHelp();
     void missingOrTruncatedFileIsReportedInTheWindow_data();
     void missingOrTruncatedFileIsReportedInTheWindow();
 
@@ -104,6 +106,23 @@ void TestHelpSystem::closeAllClosesTheWindow() {
     QVERIFY(viewer()->isVisible());
     help.closeAll();
     QVERIFY(!viewer()->isVisible());
+}
+
+void TestHelpSystem::spanishLocaleOpensTheSpanishHelp() {
+    HelpSystem& help = HelpSystem::current();
+    help.setHelpFile(m_builtFile);
+    hw::Translations::install(QLocale(QStringLiteral("es_ES")));
+    QVERIFY(help.showContext(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer()->isOpening(), 30000);
+    QCOMPARE(QFileInfo(viewer()->filePath()).fileName(), QStringLiteral("hearthw-es.chm"));
+    QCOMPARE(viewer()->currentTopic(), QStringLiteral("/newuser.html"));
+    QCOMPARE(viewer()->windowTitle(), QStringLiteral("Ayuda de Hearthwise"));
+    // Back in English the English file is opened again, in the same window.
+    hw::Translations::install(QLocale::c());
+    QVERIFY(help.showContents());
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer()->isOpening(), 30000);
+    QCOMPARE(viewer()->filePath(), m_builtFile);
+    QCOMPARE(viewer()->windowTitle(), QStringLiteral("Hearthwise Help"));
 }
 
 void TestHelpSystem::missingOrTruncatedFileIsReportedInTheWindow_data() {

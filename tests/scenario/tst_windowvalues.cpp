@@ -58,11 +58,11 @@ void TestWindowValues::scenarioComesBackFromTheWindow() {
     QFETCH(QString, fileText);
     QFETCH(double, rate);
     QFETCH(QString, boxAgain);
-    hw::WindowValues values;
+    hw::Scenario values;
     values.Inputs = hw::defaultScenario().Inputs;
     values.Inputs.PurchasePrice = 312000.5;
     values.Inputs.TermInYears = 15;
-    values.TaxRateText = boxText;
+    values.IncomeTaxRateText = boxText;
     values.NetWorth.MonthlyHOA = 85;
     values.MonteCarlo.Seed = 18446744073709551615ull;
 
@@ -77,8 +77,8 @@ void TestWindowValues::scenarioComesBackFromTheWindow() {
     QCOMPARE(s.NetWorth.MonthlyHOA, 85.0);
     QCOMPARE(s.MonteCarlo.Seed, 18446744073709551615ull);
 
-    const hw::WindowValues back = hw::windowValues(s, point);
-    QCOMPARE(back.TaxRateText, boxAgain);
+    const hw::Scenario back = hw::windowValues(s, point);
+    QCOMPARE(back.IncomeTaxRateText, boxAgain);
     QCOMPARE(back.Inputs.PurchasePrice, 312000.5);
     QCOMPARE(back.Inputs.TermInYears, 15);
     QCOMPARE(back.NetWorth.MonthlyHOA, 85.0);

@@ -1,0 +1,75 @@
+#include "InputSettings.h"
+
+#include "IniFile.h"
+
+#include <cmath>
+#include <limits>
+
+namespace hw {
+
+namespace {
+
+QString sectionOf(const InputInfo& info) {
+    return QLatin1String(info.SettingsSection);
+}
+
+QString keyOf(const InputInfo& info) {
+    return QLatin1String(info.SettingsKey);
+}
+
+void readInput(const IniFile& ini, const InputInfo& info, Scenario& scenario) {
+    const QString section = sectionOf(info);
+    const QString key = keyOf(info);
+    const QString firstRun = firstRunText(info);
+    const InputValue kind = info.Access.Get(scenario);
+    if (info.Kind == InputKind::Choice || std::holds_alternative<QString>(kind) ||
+        std::holds_alternative<uint64_t>(kind)) {
+        // Texts are taken as written; choices and seeds only when they are one.
+        if (!setInputFromText(info, scenario, ini.readString(section, key, firstRun)))
+            setInputFromText(info, scenario, firstRun);
+        return;
+    }
+    Scenario fallback;
+    setInputFromText(info, fallback, firstRun);
+    const double usual = inputNumber(info, fallback);
+    double value = 0;
+    if (std::holds_alternative<int32_t>(kind))
+        value = ini.readInteger(section, key, static_cast<int32_t>(usual));
+    else
+        value = ini.readFloat(section, key,
+                              info.FieldLimits ? usual : std::numeric_limits<double>::quiet_NaN());
+    if (!info.FieldLimits && !(std::isfinite(value) && withinRange(info, value)))
+        value = usual;
+    setInputNumber(info, scenario, value);
+}
+
+void writeInput(IniFile& ini, const InputInfo& info, const Scenario& scenario) {
+    const QString section = sectionOf(info);
+    const QString key = keyOf(info);
+    const InputValue v = info.Access.Get(scenario);
+    if (info.Kind == InputKind::Choice || std::holds_alternative<QString>(v) ||
+        std::holds_alternative<uint64_t>(v))
+        ini.writeString(section, key, inputValueText(info, scenario));
+    else if (const auto* whole = std::get_if<int32_t>(&v))
+        ini.writeInteger(section, key, *whole);
+    else
+        ini.writeFloat(section, key, std::get<double>(v));
+}
+
+} // namespace
+
+void readInputSettings(const IniFile& ini, InputGroup group, Scenario& scenario) {
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group == group)
+            readInput(ini, info, scenario);
+    }
+}
+
+void writeInputSettings(IniFile& ini, InputGroup group, const Scenario& scenario) {
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group == group)
+            writeInput(ini, info, scenario);
+    }
+}
+
+} // namespace hw
