@@ -1,71 +1,17 @@
 #include "ComparisonTable.h"
 
 #include "MathErrors.h"
-#include "NetWorthAssumptionsPanel.h"
 #include "NetWorthSentences.h"
 #include "TextToNumber.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace hw {
 
 namespace {
 
-enum class Kind { Money, Percent, Years, TaxText };
-
-struct ClassicInput {
-    const char* key;
-    const char* label; // as the main window's labels read
-    Kind kind;
-    double RentBuyInputs::*real;
-    int32_t RentBuyInputs::*whole;
-};
-
-const ClassicInput classicInputs[] = {
-    {"CurrentRent", "Current Rent", Kind::Money, &RentBuyInputs::CurrentRent, nullptr},
-    {"AnnualRentIncrease", "Annual Rent Increase", Kind::Percent,
-     &RentBuyInputs::AnnualRentIncrease, nullptr},
-    {"PurchasePrice", "Purchase Price of Home", Kind::Money, &RentBuyInputs::PurchasePrice,
-     nullptr},
-    {"DownPaymentPercentage", "Down Payment Percentage", Kind::Percent,
-     &RentBuyInputs::DownPaymentPercentage, nullptr},
-    {"TermInYears", "Term of Mortgage Loan in Years", Kind::Years, nullptr,
-     &RentBuyInputs::TermInYears},
-    {"InterestRate", "Interest Rate on Mortgage", Kind::Percent, &RentBuyInputs::InterestRate,
-     nullptr},
-    {"YearsUntilSell", "Years You Will Own Before Selling", Kind::Years, nullptr,
-     &RentBuyInputs::YearsUntilSell},
-    {"HomeAppreciationPercentage", "Annual Home Appreciation Rate", Kind::Percent,
-     &RentBuyInputs::HomeAppreciationPercentage, nullptr},
-    {"PropertyTaxRate", "Annual Property Tax Rate", Kind::Percent, &RentBuyInputs::PropertyTaxRate,
-     nullptr},
-    {"AnnualHomeownersInsurance", "Annual Homeowners Insurance", Kind::Money,
-     &RentBuyInputs::AnnualHomeownersInsurance, nullptr},
-    {"IncomeTaxRate", "Federal Tax Rate", Kind::TaxText, nullptr, nullptr},
-};
-
 QString percentText(double value, const QLocale& locale) {
     return locale.toString(value, 'g', QLocale::FloatingPointShortest) + QStringLiteral(" %");
-}
-
-QString valueText(Kind kind, double value, const QLocale& locale) {
-    switch (kind) {
-    case Kind::Money:
-        return formatMoney(value, locale);
-    case Kind::Percent:
-        return percentText(value, locale);
-    case Kind::Years:
-        return locale.toString(static_cast<qlonglong>(value));
-    case Kind::TaxText:
-        break;
-    }
-    return QString();
-}
-
-QString assumptionText(const NetWorthAssumptionInfo& info, double value, const QLocale& locale) {
-    return std::strcmp(info.Unit, "%") == 0 ? percentText(value, locale)
-                                            : formatMoney(value, locale);
 }
 
 // The rate as the other percentages read, in the locale's digits; a text that is no number as
@@ -78,12 +24,7 @@ QString taxRateText(const QString& text, const QLocale& locale) {
     }
 }
 
-std::size_t keyIndex(const char* key) {
-    return std::size_t(inputIndex(QString::fromLatin1(key)));
-}
-
-bool differs(const std::vector<Scenario>& scenarios, const char* key) {
-    const std::size_t index = keyIndex(key);
+bool differs(const std::vector<Scenario>& scenarios, std::size_t index) {
     for (std::size_t i = 1; i < scenarios.size(); ++i) {
         if (!sameScenarioValue(scenarios[0], scenarios[i], index))
             return true;
@@ -97,6 +38,28 @@ QString stoppedText(const ScenarioFailure& failure) {
 
 bool reached(const RentBuyResults& r, RentBuyStage stage) {
     return static_cast<int>(r.Stage) >= static_cast<int>(stage);
+}
+
+// An input as the table shows it: money and percentages in the locale's notation, a number
+// held as text (the tax rate) as a percentage when it is one.
+QString valueText(const InputInfo& info, const Scenario& s, const QLocale& locale) {
+    if (isTextInput(info))
+        return taxRateText(inputString(info, s), locale);
+    const double value = inputNumber(info, s);
+    switch (info.Kind) {
+    case InputKind::Money:
+        return formatMoney(value, locale);
+    case InputKind::Percent:
+        return percentText(value, locale);
+    case InputKind::Years:
+    case InputKind::Count:
+        return locale.toString(static_cast<qlonglong>(value));
+    case InputKind::Number:
+        return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    case InputKind::Choice:
+        return inputString(info, s);
+    }
+    return QString();
 }
 
 } // namespace
@@ -113,28 +76,16 @@ QStringList scenarioTitles(const std::vector<Scenario>& scenarios) {
 std::vector<ComparisonRow> inputRows(const std::vector<Scenario>& scenarios,
                                      const QLocale& locale) {
     std::vector<ComparisonRow> rows;
-    for (const ClassicInput& input : classicInputs) {
-        ComparisonRow row;
-        row.Key = QLatin1String(input.key);
-        row.Label = QLatin1String(input.label);
-        for (const Scenario& s : scenarios) {
-            if (input.kind == Kind::TaxText)
-                row.Values << taxRateText(s.IncomeTaxRateText, locale);
-            else
-                row.Values << valueText(
-                    input.kind, input.real ? s.Inputs.*input.real : double(s.Inputs.*input.whole),
-                    locale);
-        }
-        row.Differs = differs(scenarios, input.key);
-        rows.push_back(std::move(row));
-    }
-    for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo()) {
+    // The simulation's settings play no part in these tables.
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group == InputGroup::Simulation)
+            continue;
         ComparisonRow row;
         row.Key = QLatin1String(info.Key);
-        row.Label = NetWorthAssumptionsPanel::caption(info);
+        row.Label = inputCaption(info);
         for (const Scenario& s : scenarios)
-            row.Values << assumptionText(info, s.NetWorth.*info.Member, locale);
-        row.Differs = differs(scenarios, info.Key);
+            row.Values << valueText(info, s, locale);
+        row.Differs = differs(scenarios, indexOf(info));
         rows.push_back(std::move(row));
     }
     return rows;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -17,55 +18,21 @@ namespace hw {
 
 namespace {
 
-constexpr const char* MoneyMask = "$#,###,###.##";
-constexpr const char* RateMask = "###.###";
-
-// How the window presents each assumption, in the order of netWorthAssumptionInfo().
-struct Presentation {
-    const char* key;
-    const char* caption; // with its access key
-    const char* unit;    // beside the field
-    const char* typical;
-    bool money;
-};
-
-const Presentation presentations[] = {
-    {"InvestmentReturn", "&Investment return", "% a year",
-     "Typically 4 to 7 for a mix of stocks and bonds, less for savings accounts.", false},
-    {"BuyingCosts", "&Buying costs", "% of the price", "Typically 2 to 5.", false},
-    {"SellingCosts", "&Selling costs", "% of the sale price",
-     "Typically 5 to 8, most of it the agent's commission.", false},
-    {"Maintenance", "&Maintenance", "% of the value a year",
-     "Typically 1 to 2, more for an older home.", false},
-    {"MonthlyHOA", "&HOA fees", "a month",
-     "0 for most houses, often $200 to $400 for a condominium.", true},
-    {"PMIRate", "Mortgage insurance (&PMI)", "% of the loan a year",
-     "Typically 0.3 to 1.5; paid while the loan is above 80 % of the price.", false},
-    {"RentersInsurance", "&Renter's insurance", "a year", "Typically $150 to $300.", true},
-    {"CapitalGainsTaxRate", "Capital &gains tax", "% of the gain",
-     "Typically 15; 0 or 20 at low or high incomes.", false},
-    {"HomeSaleExclusion", "Home sale e&xclusion", "of the gain",
-     "$250,000 for a single owner, $500,000 for a married couple.", true},
-    {"StandardDeduction", "S&tandard deduction", "a year",
-     "About $15,000 for a single filer, $30,000 for a married couple.", true},
-    {"OtherDeductions", "&Other deductions", "a year",
-     "0 unless you itemize; state and local taxes or gifts to charity, for example.", true},
-};
-static_assert(std::size(presentations) == 11);
-
-const Presentation& presentationOf(const NetWorthAssumptionInfo& info) {
-    for (const Presentation& p : presentations) {
-        if (std::strcmp(p.key, info.Key) == 0)
-            return p;
+// The assumptions, in catalogue order; each is one row of the panel.
+std::vector<const InputInfo*> assumptionInputs() {
+    std::vector<const InputInfo*> inputs;
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group == InputGroup::NetWorth)
+            inputs.push_back(&info);
     }
-    return presentations[0];
+    return inputs;
 }
 
 QString number(double value) {
     return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
-QString acceptedRange(const NetWorthAssumptionInfo& info) {
+QString acceptedRange(const InputInfo& info) {
     if (std::isinf(info.Maximum))
         return QStringLiteral("%1 or more").arg(number(info.Minimum));
     if (info.MinimumIncluded)
@@ -75,17 +42,15 @@ QString acceptedRange(const NetWorthAssumptionInfo& info) {
 
 } // namespace
 
-QString NetWorthAssumptionsPanel::caption(const NetWorthAssumptionInfo& info) {
-    return QString::fromUtf8(presentationOf(info).caption).remove(QLatin1Char('&'));
+QString NetWorthAssumptionsPanel::caption(const InputInfo& info) {
+    return inputCaption(info);
 }
 
-QString NetWorthAssumptionsPanel::hint(const NetWorthAssumptionInfo& info) {
-    const Presentation& p = presentationOf(info);
+QString NetWorthAssumptionsPanel::hint(const InputInfo& info) {
     // Money fields show their currency sign; percentages say what they are.
-    const QString unit = p.money ? QString() : QStringLiteral(", in percent");
+    const QString unit = info.Kind == InputKind::Money ? QString() : QStringLiteral(", in percent");
     return QStringLiteral("%1%2. %3 Accepted: %4.")
-        .arg(QString::fromUtf8(info.Meaning), unit, QString::fromUtf8(p.typical),
-             acceptedRange(info));
+        .arg(inputHint(info), unit, inputTypical(info), acceptedRange(info));
 }
 
 NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(parent) {
@@ -95,17 +60,17 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
     grid->setVerticalSpacing(3);
     grid->setColumnStretch(2, 1);
 
-    const auto& table = netWorthAssumptionInfo();
+    const std::vector<const InputInfo*> table = assumptionInputs();
+    m_rows.resize(table.size());
     QWidget* previous = nullptr;
     for (size_t i = 0; i < table.size(); ++i) {
-        const NetWorthAssumptionInfo& info = table[i];
-        const Presentation& p = presentationOf(info);
+        const InputInfo& info = *table[i];
         const QString key = QString::fromLatin1(info.Key);
         const QString tip = hint(info);
 
         auto* field = new NumericField(this);
         field->setObjectName(QStringLiteral("edt") + key);
-        field->setPictureMask(QLatin1String(p.money ? MoneyMask : RateMask));
+        field->setPictureMask(QLatin1String(info.Mask));
         // Room for the widest value the mask shows, besides the frame, margins and block caret,
         // so that no value is shown in a smaller font.
         field->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("$9,999,999.99")) +
@@ -115,13 +80,13 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
         field->setAccessibleName(caption(info));
         field->setAccessibleDescription(tip);
 
-        auto* label = new QLabel(QString::fromUtf8(p.caption), this);
+        auto* label = new QLabel(inputLabel(info), this);
         label->setObjectName(QStringLiteral("lbl") + key);
         label->setBuddy(field);
         label->setToolTip(tip);
         label->setStatusTip(tip);
 
-        auto* unit = new QLabel(QString::fromUtf8(p.unit), this);
+        auto* unit = new QLabel(inputFieldUnit(info), this);
         unit->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Unit"));
 
         auto* problem = new QLabel(this);
@@ -176,48 +141,46 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
 }
 
 NumericField* NetWorthAssumptionsPanel::field(const QString& key) const {
-    const NetWorthAssumptionInfo* info = findNetWorthAssumption(key.toStdString());
-    if (!info)
-        return nullptr;
-    return m_rows[size_t(info - netWorthAssumptionInfo().data())].field;
+    const std::vector<const InputInfo*> table = assumptionInputs();
+    const InputInfo* info = findInput(key);
+    const auto at = std::find(table.begin(), table.end(), info);
+    return info && at != table.end() ? m_rows[size_t(at - table.begin())].field : nullptr;
 }
 
 void NetWorthAssumptionsPanel::setAssumptions(const NetWorthAssumptions& assumptions) {
     m_assumptions = assumptions;
     m_problems.clear();
-    const auto& table = netWorthAssumptionInfo();
+    Scenario values;
+    values.NetWorth = assumptions;
+    const std::vector<const InputInfo*> table = assumptionInputs();
     for (size_t i = 0; i < table.size(); ++i) {
-        m_rows[i].field->setAsFloat(assumptions.*table[i].Member);
+        m_rows[i].field->setAsFloat(inputNumber(*table[i], values));
         m_rows[i].problem->clear();
         m_rows[i].problem->hide();
     }
 }
 
 void NetWorthAssumptionsPanel::readFields() {
-    const auto& table = netWorthAssumptionInfo();
-    NetWorthAssumptions candidate;
-    std::array<QString, 11> messages;
+    const std::vector<const InputInfo*> table = assumptionInputs();
+    Scenario candidate;
+    std::vector<QString> messages(table.size());
     for (size_t i = 0; i < table.size(); ++i) {
-        candidate.*table[i].Member = m_rows[i].field->asFloat();
+        setInputNumber(*table[i], candidate, m_rows[i].field->asFloat());
         if (m_rows[i].field->validity() == NumericField::Validity::NotANumber)
-            messages[i] = caption(table[i]) + QStringLiteral(" must be a number.");
+            messages[i] = caption(*table[i]) + QStringLiteral(" must be a number.");
     }
-    for (const InputProblem& problem : validate(candidate)) {
-        const NetWorthAssumptionInfo* info = findNetWorthAssumption(problem.Key);
-        if (!info)
-            continue;
-        const size_t i = size_t(info - table.data());
+    for (size_t i = 0; i < table.size(); ++i) {
         if (!messages[i].isEmpty())
             continue;
-        // The engine's sentence names the key; the window names the field as it is labelled.
-        messages[i] = QString::fromStdString(problem.Reason);
-        if (messages[i].startsWith(QLatin1String(info->Key)))
-            messages[i].replace(0, qsizetype(std::strlen(info->Key)), caption(*info));
+        // The sentence names the key; the window names the field as it is labelled.
+        messages[i] = rangeProblem(*table[i], inputNumber(*table[i], candidate));
+        if (messages[i].startsWith(QLatin1String(table[i]->Key)))
+            messages[i].replace(0, qsizetype(std::strlen(table[i]->Key)), caption(*table[i]));
     }
     std::vector<InputProblem> problems;
     for (size_t i = 0; i < table.size(); ++i) {
         if (!messages[i].isEmpty())
-            problems.push_back({table[i].Key, messages[i].toStdString()});
+            problems.push_back({table[i]->Key, messages[i].toStdString()});
         m_rows[i].problem->setText(messages[i]);
         m_rows[i].problem->setVisible(!messages[i].isEmpty());
     }
@@ -226,12 +189,12 @@ void NetWorthAssumptionsPanel::readFields() {
         emit assumptionsInvalid(m_problems);
         return;
     }
-    m_assumptions = candidate;
+    m_assumptions = candidate.NetWorth;
     emit assumptionsChanged(m_assumptions);
 }
 
 void NetWorthAssumptionsPanel::restoreDefaults() {
-    setAssumptions(NetWorthAssumptions{});
+    setAssumptions(defaultScenario().NetWorth);
     emit assumptionsChanged(m_assumptions);
 }
 

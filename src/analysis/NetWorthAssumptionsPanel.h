@@ -1,15 +1,16 @@
 #pragma once
 
-// The eleven assumptions of the net-worth comparison as numeric fields, each with its unit, a
+// The assumptions of the net-worth comparison as numeric fields, each with its unit, a
 // hint saying what it means and what is typical, and a message beside it while its value is out
 // of range. Values that the engine accepts are passed on at every keystroke; while any field is
 // out of range nothing is passed on, so the figures stay those of the last usable set.
 
+#include "InputCatalogue.h"
 #include "NetWorth.h"
 
 #include <QWidget>
 
-#include <array>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -34,9 +35,9 @@ public:
     NumericField* field(const QString& key) const;
 
     // The label's caption without its access key, e.g. "Investment return".
-    static QString caption(const NetWorthAssumptionInfo& info);
+    static QString caption(const InputInfo& info);
     // "Yearly return on invested money, in percent. Typically 4 to 7 ... Accepted: ..."
-    static QString hint(const NetWorthAssumptionInfo& info);
+    static QString hint(const InputInfo& info);
 
 signals:
     // Every field holds an acceptable value again, after a change by the user or by Defaults.
@@ -52,7 +53,7 @@ private:
         NumericField* field = nullptr;
         QLabel* problem = nullptr;
     };
-    std::array<Row, 11> m_rows;
+    std::vector<Row> m_rows; // one per assumption, in catalogue order
     QPushButton* m_defaults = nullptr;
     NetWorthAssumptions m_assumptions;
     std::vector<InputProblem> m_problems;

@@ -31,36 +31,23 @@ constexpr int ProgressDelay = 150;
 // Seeds are typed as whole numbers that a double holds exactly.
 constexpr double LargestSeed = 9007199254740991.0; // 2^53 - 1
 
-enum Setting { AppreciationVolatility, ReturnVolatility, Correlation, Paths, Seed };
+// The simulation's settings, in catalogue order; each is one row of the settings box.
+std::vector<const InputInfo*> settingInputs() {
+    std::vector<const InputInfo*> inputs;
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group == InputGroup::Simulation)
+            inputs.push_back(&info);
+    }
+    return inputs;
+}
 
-struct Presentation {
-    const char* key;
-    const char* caption; // with its access key
-    const char* unit;
-    const char* mask;
-    const char* hint;
-};
+// The seed is the setting of any unsigned 64-bit value; a count of paths is a 32-bit whole.
+bool isSeed(const InputInfo& info) {
+    return std::holds_alternative<uint64_t>(info.Access.Get(Scenario{}));
+}
 
-const Presentation presentations[] = {
-    {"AppreciationVolatility", "&Appreciation volatility", "points a year", "###.###",
-     "How far a year's home appreciation strays from its average: its standard deviation, in "
-     "percentage points. Typically 3 to 8 for a single home. Accepted: 0 to 100."},
-    {"ReturnVolatility", "&Return volatility", "points a year", "###.###",
-     "How far a year's investment return strays from its average: its standard deviation, in "
-     "percentage points. About 15 to 20 for stocks, 5 for bonds. Accepted: 0 to 100."},
-    {"Correlation", "&Correlation", "of appreciation and return", "##.###",
-     "How far home prices and investments move together: 1 in step, 0 unrelated, -1 opposite. "
-     "Typically 0 to 0.5. Accepted: -1 to 1."},
-    {"Paths", "&Paths", "simulated futures", "i,iii,iii",
-     "How many futures are simulated. More give steadier chances and take longer; 10,000 take "
-     "a moment. Accepted: 100 to 1,000,000."},
-    {"Seed", "S&eed", "of the random draws", "iiiiiiiiiiiiiiii",
-     "Where the random draws start: the same seed gives the same answer every time, another "
-     "seed another sample. Accepted: a whole number from 0 to 9007199254740991."},
-};
-
-QString caption(const Presentation& p) {
-    return QString::fromUtf8(p.caption).remove(QLatin1Char('&'));
+bool isCount(const InputInfo& info) {
+    return std::holds_alternative<int32_t>(info.Access.Get(Scenario{}));
 }
 
 std::vector<double> fixedRateAdvantages(const RentBuyInputs& inputs,
@@ -88,32 +75,34 @@ UncertaintyView::UncertaintyView(QWidget* parent)
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
     QWidget* previous = nullptr;
+    m_settingInputs = settingInputs();
+    m_rows.resize(m_settingInputs.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const Presentation& p = presentations[i];
-        const QString key = QString::fromLatin1(p.key);
-        const QString tip = QString::fromUtf8(p.hint);
+        const InputInfo& info = *m_settingInputs[i];
+        const QString key = QString::fromLatin1(info.Key);
+        const QString tip = inputHint(info);
 
         auto* field = new NumericField(settingsBox);
         field->setObjectName(QStringLiteral("edt") + key);
-        field->setPictureMask(QLatin1String(p.mask));
-        if (i == Paths)
+        field->setPictureMask(QLatin1String(info.Mask));
+        if (isCount(info))
             field->setRange(0, 99999999);
-        else if (i == Seed)
+        else if (isSeed(info))
             field->setRange(0, 18446744073709551615.0); // a seed loaded from settings may be any
         field->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("9999999999999999")) +
                              16);
         field->setToolTip(tip);
         field->setStatusTip(tip);
-        field->setAccessibleName(caption(p));
+        field->setAccessibleName(inputCaption(info));
         field->setAccessibleDescription(tip);
 
-        auto* label = new QLabel(QString::fromUtf8(p.caption), settingsBox);
+        auto* label = new QLabel(inputLabel(info), settingsBox);
         label->setObjectName(QStringLiteral("lbl") + key);
         label->setBuddy(field);
         label->setToolTip(tip);
         label->setStatusTip(tip);
 
-        auto* unit = new QLabel(QString::fromUtf8(p.unit), settingsBox);
+        auto* unit = new QLabel(inputFieldUnit(info), settingsBox);
         unit->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Unit"));
 
         auto* problem = new QLabel(settingsBox);
@@ -235,18 +224,17 @@ bool UncertaintyView::isRunning() const {
 
 NumericField* UncertaintyView::field(const QString& key) const {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (key.compare(QLatin1String(presentations[i].key), Qt::CaseInsensitive) == 0)
+        if (key.compare(QLatin1String(m_settingInputs[i]->Key), Qt::CaseInsensitive) == 0)
             return m_rows[i].field;
     }
     return nullptr;
 }
 
 void UncertaintyView::fillFields(const MonteCarloSettings& settings) {
-    m_rows[AppreciationVolatility].field->setAsFloat(settings.AppreciationVolatility);
-    m_rows[ReturnVolatility].field->setAsFloat(settings.ReturnVolatility);
-    m_rows[Correlation].field->setAsFloat(settings.Correlation);
-    m_rows[Paths].field->setAsFloat(settings.Paths);
-    m_rows[Seed].field->setAsFloat(double(settings.Seed));
+    Scenario values;
+    values.MonteCarlo = settings;
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i].field->setAsFloat(inputNumber(*m_settingInputs[i], values));
     for (Row& row : m_rows) {
         row.problem->clear();
         row.problem->hide();
@@ -261,48 +249,47 @@ void UncertaintyView::setMonteCarloSettings(const MonteCarloSettings& settings) 
 }
 
 void UncertaintyView::readFields(bool byUser) {
-    MonteCarloSettings candidate;
-    std::array<QString, 5> messages;
+    Scenario candidate;
+    std::vector<QString> messages(m_rows.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].field->validity() == NumericField::Validity::NotANumber)
-            messages[i] = caption(presentations[i]) + QStringLiteral(" must be a number.");
-    }
-    candidate.AppreciationVolatility = m_rows[AppreciationVolatility].field->asFloat();
-    candidate.ReturnVolatility = m_rows[ReturnVolatility].field->asFloat();
-    candidate.Correlation = m_rows[Correlation].field->asFloat();
-    const double paths = m_rows[Paths].field->asFloat();
-    candidate.Paths = paths > std::numeric_limits<int32_t>::max()
-                          ? std::numeric_limits<int32_t>::max()
-                      : paths < 0 ? -1
-                                  : int32_t(paths);
-
-    const NumericField* seed = m_rows[Seed].field;
-    const double seedValue = seed->asFloat();
-    if (seed->formatValue(double(m_settings.Seed)) == seed->text()) {
-        // The seed as set stands, even one larger than the field can hold exactly.
-        candidate.Seed = m_settings.Seed;
-    } else if (messages[Seed].isEmpty() && !(seedValue >= 0 && seedValue <= LargestSeed &&
-                                             seedValue == std::floor(seedValue))) {
-        messages[Seed] = QStringLiteral("Seed must be a whole number from 0 to 9007199254740991.");
-    } else {
-        candidate.Seed = uint64_t(std::max(seedValue, 0.0));
-    }
-
-    for (const InputProblem& problem : validate(candidate)) {
-        for (std::size_t i = 0; i < m_rows.size(); ++i) {
-            if (problem.Key != presentations[i].key || !messages[i].isEmpty())
-                continue;
-            // The engine's sentence names the key; the view names the field as it is labelled.
-            messages[i] = QString::fromStdString(problem.Reason);
-            if (messages[i].startsWith(QLatin1String(presentations[i].key)))
-                messages[i].replace(0, qsizetype(qstrlen(presentations[i].key)),
-                                    caption(presentations[i]));
+        const InputInfo& info = *m_settingInputs[i];
+        const NumericField* field = m_rows[i].field;
+        if (field->validity() == NumericField::Validity::NotANumber)
+            messages[i] = inputCaption(info) + QStringLiteral(" must be a number.");
+        const double value = field->asFloat();
+        if (isSeed(info)) {
+            if (field->formatValue(double(m_settings.Seed)) == field->text()) {
+                // The seed as set stands, even one larger than the field can hold exactly.
+                info.Access.Set(candidate, m_settings.Seed);
+            } else if (messages[i].isEmpty() &&
+                       !(value >= 0 && value <= LargestSeed && value == std::floor(value))) {
+                messages[i] =
+                    QStringLiteral("%1 must be a whole number from 0 to 9007199254740991.")
+                        .arg(QLatin1String(info.Key));
+            } else {
+                info.Access.Set(candidate, uint64_t(std::max(value, 0.0)));
+            }
+            continue;
         }
+        if (isCount(info)) {
+            info.Access.Set(candidate, value > std::numeric_limits<int32_t>::max()
+                                           ? std::numeric_limits<int32_t>::max()
+                                       : value < 0 ? -1
+                                                   : int32_t(value));
+        } else {
+            setInputNumber(info, candidate, value);
+        }
+        if (!messages[i].isEmpty())
+            continue;
+        // The sentence names the key; the view names the field as it is labelled.
+        messages[i] = rangeProblem(info, inputNumber(info, candidate));
+        if (messages[i].startsWith(QLatin1String(info.Key)))
+            messages[i].replace(0, qsizetype(qstrlen(info.Key)), inputCaption(info));
     }
     std::vector<InputProblem> problems;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         if (!messages[i].isEmpty())
-            problems.push_back({presentations[i].key, messages[i].toStdString()});
+            problems.push_back({m_settingInputs[i]->Key, messages[i].toStdString()});
         m_rows[i].problem->setText(messages[i]);
         m_rows[i].problem->setVisible(!messages[i].isEmpty());
     }
@@ -314,19 +301,21 @@ void UncertaintyView::readFields(bool byUser) {
         showFigures();
         return;
     }
-    const bool changed = candidate.AppreciationVolatility != m_settings.AppreciationVolatility ||
-                         candidate.ReturnVolatility != m_settings.ReturnVolatility ||
-                         candidate.Correlation != m_settings.Correlation ||
-                         candidate.Paths != m_settings.Paths || candidate.Seed != m_settings.Seed;
-    m_settings = candidate;
+    Scenario before;
+    before.MonteCarlo = m_settings;
+    const bool changed =
+        std::any_of(m_settingInputs.begin(), m_settingInputs.end(), [&](const InputInfo* info) {
+            return info->Access.Get(candidate) != info->Access.Get(before);
+        });
+    m_settings = candidate.MonteCarlo;
     if (changed && byUser)
         emit monteCarloSettingsChanged(m_settings);
     schedule();
 }
 
 void UncertaintyView::restoreDefaults() {
-    fillFields(MonteCarloSettings{});
-    m_settings = MonteCarloSettings{};
+    fillFields(defaultScenario().MonteCarlo);
+    m_settings = defaultScenario().MonteCarlo;
     emit monteCarloSettingsChanged(m_settings);
     schedule();
 }

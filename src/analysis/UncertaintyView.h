@@ -9,13 +9,13 @@
 // that takes longer than a moment shows its progress, and the figures of earlier inputs are
 // greyed until the new ones arrive. While the view is hidden, new inputs are only kept.
 
+#include "InputCatalogue.h"
 #include "MonteCarlo.h"
 #include "NetWorth.h"
 #include "RentBuy.h"
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -96,7 +96,8 @@ private:
         NumericField* field = nullptr;
         QLabel* problem = nullptr;
     };
-    std::array<Row, 5> m_rows;
+    std::vector<const InputInfo*> m_settingInputs; // in catalogue order
+    std::vector<Row> m_rows;                       // one per setting
     QPushButton* m_defaults = nullptr;
     QLabel* m_verdict = nullptr;
     QLabel* m_chance = nullptr;

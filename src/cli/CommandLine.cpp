@@ -376,10 +376,10 @@ struct Options {
                 continue;
             inputs.emplace_back(
                 &info,
-                QCommandLineOption(QString::fromLatin1(info.Option),
-                                   QStringLiteral("%1 (%2).")
-                                       .arg(inputCaptionWithUnit(info), QLatin1String(info.Key)),
-                                   info.Kind == InputKind::Years ? "years" : "number"));
+                QCommandLineOption(
+                    QString::fromLatin1(info.Option),
+                    QStringLiteral("%1 (%2).").arg(inputLabelText(info), QLatin1String(info.Key)),
+                    info.Kind == InputKind::Years ? "years" : "number"));
             parser.addOption(inputs.back().second);
         }
         for (const QCommandLineOption* o :

@@ -271,9 +271,9 @@ std::string toTable(const Evaluation& ev) {
     t.line("Inputs");
     for (const InputInfo& k : classicInputs()) {
         const std::size_t i = indexOf(k);
-        t.add("  " + inputCaptionWithUnit(k).toStdString(), k.Kind == InputKind::Money
-                                                                ? money(inputNumber(ev.scenario, i))
-                                                                : inputText(ev.scenario, i));
+        t.add("  " + inputLabelText(k).toStdString(), k.Kind == InputKind::Money
+                                                          ? money(inputNumber(ev.scenario, i))
+                                                          : inputText(ev.scenario, i));
     }
     if (ev.withNetWorth)
         for (auto& [label, value] : netWorthInputRows(ev.scenario, ev.withMonteCarlo))

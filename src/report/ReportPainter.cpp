@@ -4,6 +4,7 @@
 #include "ChartStyle.h"
 #include "CostChart.h"
 #include "FanChart.h"
+#include "InputCatalogue.h"
 #include "NetWorthSentences.h"
 #include "Report.h"
 #include "ReportCharts.h"
@@ -141,21 +142,7 @@ void ReportPainter::paintSummaryPage() {
     drawHeading(QStringLiteral("Hearthwise: Renting vs. Buying"),
                 QString::fromStdString(r.InformationText));
 
-    const Lines entered[] = {
-        {QStringLiteral("Current Rent"), money(locale, in.CurrentRent)},
-        {QStringLiteral("Annual Rent Increase (%)"), rate(locale, in.AnnualRentIncrease)},
-        {QStringLiteral("Purchase Price of Home"), money(locale, in.PurchasePrice)},
-        {QStringLiteral("Down Payment Percentage (%)"), rate(locale, in.DownPaymentPercentage)},
-        {QStringLiteral("Term of Mortgage Loan in Years"), locale.toString(in.TermInYears)},
-        {QStringLiteral("Interest Rate on Mortgage (%)"), rate(locale, in.InterestRate)},
-        {QStringLiteral("Years You Will Own Before Selling"), locale.toString(in.YearsUntilSell)},
-        {QStringLiteral("Annual Home Appreciation Rate (%)"),
-         rate(locale, in.HomeAppreciationPercentage)},
-        {QStringLiteral("Annual Property Tax Rate (%)"), rate(locale, in.PropertyTaxRate)},
-        {QStringLiteral("Annual Homeowners Insurance"),
-         money(locale, in.AnnualHomeownersInsurance)},
-        {QStringLiteral("Federal Tax Rate (%)"), rate(locale, in.IncomeTaxRate)},
-    };
+    const std::vector<Lines> entered = enteredInputs(locale, in);
     const Lines found[] = {
         {QStringLiteral("Amount Borrowed"), money(locale, r.AmountBorrowed)},
         {QStringLiteral("Your Monthly Payment (P&I)"), money(locale, r.MonthlyPayment)},
@@ -221,9 +208,12 @@ void ReportPainter::paintNetWorthPage() {
          n.BreakEvenRent ? money(locale, *n.BreakEvenRent) : QStringLiteral("none")},
     };
     std::vector<Lines> used;
-    for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo())
-        used.emplace_back(QString::fromLatin1(info.Meaning),
-                          assumptionText(locale, info, m_report.assumptions().*info.Member));
+    Scenario assumed;
+    assumed.NetWorth = m_report.assumptions();
+    for (const InputInfo& info : inputCatalogue())
+        if (info.Group == InputGroup::NetWorth)
+            used.emplace_back(inputHint(info),
+                              assumptionText(locale, info, inputNumber(info, assumed)));
     const double left =
         drawList(0, sheet.y, QStringLiteral("After %1 years").arg(locale.toString(years)), horizon);
     // The assumptions' meanings are long, so they take the whole width.

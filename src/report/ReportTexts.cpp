@@ -1,5 +1,6 @@
 #include "ReportTexts.h"
 
+#include "InputCatalogue.h"
 #include "NetWorthSentences.h"
 #include "ScheduleModel.h"
 #include "SensitivitySentences.h"
@@ -36,7 +37,28 @@ QString rate(const QLocale& locale, double value) {
     return locale.toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
-QString assumptionText(const QLocale& locale, const NetWorthAssumptionInfo& info, double value) {
+std::vector<std::pair<QString, QString>> enteredInputs(const QLocale& locale,
+                                                       const RentBuyInputs& inputs) {
+    std::vector<std::pair<QString, QString>> rows;
+    Scenario entered;
+    entered.Inputs = inputs;
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group != InputGroup::Classic)
+            continue;
+        const double value = isTextInput(info) ? inputs.IncomeTaxRate : inputNumber(info, entered);
+        QString text;
+        if (info.Kind == InputKind::Money)
+            text = money(locale, value);
+        else if (isWholeInput(info))
+            text = locale.toString(static_cast<int32_t>(value));
+        else
+            text = rate(locale, value);
+        rows.emplace_back(inputCaptionWithUnit(info), text);
+    }
+    return rows;
+}
+
+QString assumptionText(const QLocale& locale, const InputInfo& info, double value) {
     const QString unit = QString::fromLatin1(info.Unit);
     if (unit == QLatin1String("%"))
         return rate(locale, value) + QLatin1Char('%');

@@ -72,34 +72,26 @@ InputInfo field(const char* key, const char* settingsKey, const char* option, co
                 const char* captionWithUnit, const char* unit, InputKind kind, InputAccess access,
                 const char* firstRun, const char* reset, const char* objectName, const char* mask) {
     const bool whole = kind == InputKind::Years;
-    const int decimals = whole ? -1 : kind == InputKind::Money ? 2 : 3;
-    return {InputGroup::Classic,
-            key,
-            Classic,
-            settingsKey,
-            option,
-            caption,
-            captionWithUnit,
-            unit,
-            nullptr,
-            nullptr,
-            nullptr,
-            kind,
-            access,
-            whole ? WholeMinimum : -RealLimit,
-            true,
-            whole ? WholeMaximum : RealLimit,
-            true,
-            decimals,
-            firstRun,
-            reset,
-            nullptr,
-            nullptr,
-            nullptr,
-            0,
-            objectName,
-            mask,
-            nullptr};
+    return {.Group = InputGroup::Classic,
+            .Key = key,
+            .SettingsSection = Classic,
+            .SettingsKey = settingsKey,
+            .Option = option,
+            .Caption = caption,
+            .CaptionWithUnit = captionWithUnit,
+            .Unit = unit,
+            .Kind = kind,
+            .Access = access,
+            .Minimum = whole ? WholeMinimum : -RealLimit,
+            .Maximum = whole ? WholeMaximum : RealLimit,
+            .FieldLimits = true,
+            .Decimals = whole                      ? -1
+                        : kind == InputKind::Money ? 2
+                                                   : 3,
+            .FirstRun = firstRun,
+            .Reset = reset,
+            .ObjectName = objectName,
+            .Mask = mask};
 }
 
 // A net-worth assumption or a simulation setting: its own range, the same value at every start.
@@ -107,11 +99,24 @@ InputInfo setting(InputGroup group, const char* key, const char* caption, const 
                   const char* fieldUnit, const char* hint, const char* typical, InputKind kind,
                   InputAccess access, double minimum, bool minimumIncluded, double maximum,
                   const char* value, const char* mask, const char* helpNote = nullptr) {
-    return {group,   key,     NetWorthSettings, key,     nullptr, caption,
-            nullptr, unit,    fieldUnit,        hint,    typical, kind,
-            access,  minimum, minimumIncluded,  maximum, false,   -1,
-            value,   value,   nullptr,          nullptr, nullptr, 0,
-            nullptr, mask,    helpNote};
+    return {.Group = group,
+            .Key = key,
+            .SettingsSection = NetWorthSettings,
+            .SettingsKey = key,
+            .Caption = caption,
+            .Unit = unit,
+            .FieldUnit = fieldUnit,
+            .Hint = hint,
+            .Typical = typical,
+            .HelpNote = helpNote,
+            .Kind = kind,
+            .Access = access,
+            .Minimum = minimum,
+            .MinimumIncluded = minimumIncluded,
+            .Maximum = maximum,
+            .FirstRun = value,
+            .Reset = value,
+            .Mask = mask};
 }
 
 InputInfo assumptionSetting(const char* key, const char* caption, const char* unit,
@@ -181,6 +186,8 @@ const std::vector<InputInfo>& table() {
                   nullptr, "%", InputKind::Percent, member<&Scenario::IncomeTaxRateText>(), "25",
                   "25", "cbTaxRate", nullptr);
         taxRate.Decimals = -1;
+        taxRate.CaptionWithUnit = CAPTION("Federal Tax Rate (%)");
+        taxRate.FieldLabel = CAPTION("Federal Tax Rate");
         t.push_back(taxRate);
 
         t.push_back(assumptionSetting(
@@ -276,10 +283,6 @@ const std::vector<InputInfo>& table() {
             nullptr, InputKind::Count, simulation<&MonteCarloSettings::Seed>(), 0, true,
             static_cast<double>(std::numeric_limits<uint64_t>::max()), "1", "iiiiiiiiiiiiiiii",
             "the random stream"));
-        for (InputInfo& info : t) {
-            if (info.Group != InputGroup::Classic)
-                info.ObjectName = nullptr; // the windows name these fields "edt" + key
-        }
         return t;
     }();
     return entries;
@@ -387,7 +390,13 @@ QString inputCaptionWithUnit(const InputInfo& info) {
 }
 
 QString inputLabel(const InputInfo& info) {
-    return translated(info.CaptionWithUnit ? info.CaptionWithUnit : info.Caption);
+    return translated(info.FieldLabel        ? info.FieldLabel
+                      : info.CaptionWithUnit ? info.CaptionWithUnit
+                                             : info.Caption);
+}
+
+QString inputLabelText(const InputInfo& info) {
+    return withoutAccessKey(inputLabel(info));
 }
 
 QString inputHint(const InputInfo& info) {

@@ -42,38 +42,40 @@ struct InputAccess {
     void (*Set)(Scenario&, const InputValue&);
 };
 
+// One input. An entry names only what it has; the rest keep these defaults.
 struct InputInfo {
-    InputGroup Group;
-    const char* Key;             // scenario files, KEY=VALUE, CSV columns and JSON members
-    const char* SettingsSection; // of the settings file
-    const char* SettingsKey;     // as the settings file is written; read without regard to case
-    const char* Option;          // the long command-line option without its dashes, or nullptr
-    const char* Caption;         // short, with the access key of its window's label if any
-    const char* CaptionWithUnit; // the classic window's label where it differs, or nullptr
-    const char* Unit;            // in range messages and --help: "%", "$ per year", "points"
-    const char* FieldUnit;       // beside the field in its window, or nullptr
-    const char* Hint;            // what it means, one sentence
-    const char* Typical;         // the typical values, one sentence, or nullptr
-    InputKind Kind;
-    InputAccess Access;
-    double Minimum;
-    bool MinimumIncluded; // false: the value must lie strictly above Minimum
-    double Maximum;       // +infinity when there is no upper bound
+    InputGroup Group = InputGroup::Classic;
+    const char* Key = nullptr;             // scenario files, KEY=VALUE, CSV columns and JSON
+    const char* SettingsSection = nullptr; // of the settings file
+    const char* SettingsKey = nullptr;     // as the settings file is written; read in any case
+    const char* Option = nullptr;          // the long command-line option without dashes, if any
+    const char* Caption = nullptr;         // short, with the access key of its field's label if any
+    const char* CaptionWithUnit = nullptr; // with its unit where the caption has none
+    const char* FieldLabel = nullptr;      // the field's label where it is neither of those
+    const char* Unit = "";                 // in range messages and --help: "%", "$ per year"
+    const char* FieldUnit = nullptr;       // beside the field in its window
+    const char* Hint = nullptr;            // what it means, one sentence
+    const char* Typical = nullptr;         // the typical values, one sentence
+    const char* HelpNote = nullptr;        // what --help says it is, where the unit does not
+    InputKind Kind = InputKind::Number;
+    InputAccess Access = {};
+    double Minimum = 0;
+    bool MinimumIncluded = true; // false: the value must lie strictly above Minimum
+    double Maximum = 0;          // +infinity when there is no upper bound
     // The classic inputs take whatever their field can hold, to the decimals it shows; the
     // range above is then the field's.
-    bool FieldLimits;
-    int Decimals; // what the field shows; -1 for whole numbers and texts
+    bool FieldLimits = false;
+    int Decimals = -1; // what the field shows; -1 for whole numbers and texts
     // Values as text, read as a scenario file's values are; Missing nullptr: as Reset.
-    const char* FirstRun;
-    const char* Reset;
-    const char* Missing;
+    const char* FirstRun = nullptr;
+    const char* Reset = nullptr;
+    const char* Missing = nullptr;
     // When set, gives the first-run and Reset value at run time instead (the current year).
-    QString (*DefaultNow)();
-    const char* const* Choices; // for InputKind::Choice, ChoiceCount texts
-    int ChoiceCount;
-    const char* ObjectName; // of its field
-    const char* Mask;       // the field's picture mask
-    const char* HelpNote;   // what --help says it is, where the unit does not; or nullptr
+    QString (*DefaultNow)() = nullptr;
+    const char* const* Choices = nullptr; // for InputKind::Choice, ChoiceCount texts
+    int ChoiceCount = 0;
+    const char* ObjectName = nullptr; // of its field
+    const char* Mask = nullptr;       // the field's picture mask
 };
 
 // Every input, in the order files, tables and help list them: the classic inputs in the
@@ -98,8 +100,9 @@ const char* inputGroupName(InputGroup group);
 // The caption and the caption with its unit, translated, without the access key's '&'.
 QString inputCaption(const InputInfo& info);
 QString inputCaptionWithUnit(const InputInfo& info);
-// The caption as the field's label shows it, with its access key, translated.
+// The caption as the field's label shows it, with its access key, translated; and without it.
 QString inputLabel(const InputInfo& info);
+QString inputLabelText(const InputInfo& info);
 QString inputHint(const InputInfo& info);
 QString inputTypical(const InputInfo& info);
 QString inputFieldUnit(const InputInfo& info);
