@@ -472,6 +472,8 @@ void tst_Screens::window_data() {
                                          << "frmYearByYear" << false << "tabsYearByYear" << 1;
     QTest::newRow("networth-networth") << "mnuFileNetWorth"
                                        << "frmNetWorth" << false << "tabsAnalysis" << 0;
+    QTest::newRow("networth-bridge") << "mnuFileNetWorth"
+                                     << "frmNetWorth" << false << "tabsNetWorthDetails" << 1;
     QTest::newRow("networth-sensitivity") << "mnuFileNetWorth"
                                           << "frmNetWorth" << false << "tabsAnalysis" << 1;
     QTest::newRow("networth-uncertainty") << "mnuFileNetWorth"
