@@ -56,8 +56,8 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& caption
 } // namespace
 
 // Laid out in pixels for 96 dpi on purpose: the window is not scaled for other settings.
-AboutDialog::AboutDialog(Setup setup, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+AboutDialog::AboutDialog(Shell& shell, Setup setup, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_shell(shell),
       m_setup(std::move(setup)) {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(447, 290);
@@ -101,7 +101,7 @@ AboutDialog::AboutDialog(Setup setup, QWidget* parent)
         QStringLiteral("This program is protected by copyright law and international treaties."));
     m_ui.lblLegal->adjustSize();
 
-    m_ui.urlHome = new UrlLabel(this);
+    m_ui.urlHome = new UrlLabel(m_shell, this);
     m_ui.urlHome->setObjectName(QStringLiteral("urlHome"));
     QFont linkFont = m_ui.urlHome->font();
     linkFont.setPixelSize(13);
@@ -123,7 +123,7 @@ AboutDialog::AboutDialog(Setup setup, QWidget* parent)
     setTabOrder(m_ui.btnClose, m_ui.btnShowLicense);
     m_ui.btnClose->setFocus();
 
-    m_ui.urlAboutOnline = new UrlLabel(this);
+    m_ui.urlAboutOnline = new UrlLabel(m_shell, this);
     m_ui.urlAboutOnline->setObjectName(QStringLiteral("urlAboutOnline"));
     m_ui.urlAboutOnline->setVisible(false);
 
@@ -173,7 +173,7 @@ void AboutDialog::goOnline() {
 
 // A missing licence is the shell's affair; the window says nothing of its own.
 void AboutDialog::showLicense() {
-    Shell::current().open(m_setup.programFolder + QStringLiteral("License.txt"));
+    m_shell.open(m_setup.programFolder + QStringLiteral("License.txt"));
 }
 
 } // namespace hw

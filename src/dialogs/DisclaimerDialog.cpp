@@ -9,7 +9,8 @@
 namespace hw {
 
 // Laid out in pixels for 96 dpi on purpose: the window is not scaled for other settings.
-DisclaimerDialog::DisclaimerDialog(const std::function<void(QWidget*)>& place, QWidget* parent)
+DisclaimerDialog::DisclaimerDialog(Shell& shell, const std::function<void(QWidget*)>& place,
+                                   QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmDisclaim"));
     // Closing frees the window; the release that the opener requests then finds it gone.
@@ -25,7 +26,7 @@ DisclaimerDialog::DisclaimerDialog(const std::function<void(QWidget*)>& place, Q
     setPalette(windowPalette);
     setAutoFillBackground(true);
 
-    auto* text = new HtmlLabel(this);
+    auto* text = new HtmlLabel(shell, this);
     text->setObjectName(QStringLiteral("HTMLabel1"));
     text->setGeometry(4, 7, 330, 82);
     text->setBackgroundColor(windowPalette.color(QPalette::Window));

@@ -12,8 +12,9 @@
 
 namespace hw {
 
-ScenarioPropertiesDialog::ScenarioPropertiesDialog(const QString& name, const QString& notes,
-                                                   const QString& path, QWidget* parent)
+ScenarioPropertiesDialog::ScenarioPropertiesDialog(HelpSystem& help, const QString& name,
+                                                   const QString& notes, const QString& path,
+                                                   QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmScenarioProperties"));
     setWindowTitle(QStringLiteral("Scenario Properties"));
@@ -52,7 +53,7 @@ ScenarioPropertiesDialog::ScenarioPropertiesDialog(const QString& name, const QS
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [] { HelpSystem::current().showContext(HelpContext); });
+            [&help] { help.showContext(HelpContext); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form, 1);
