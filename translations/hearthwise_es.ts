@@ -1,9 +1,10 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>hw</name>
     <message>
-        <source>the years after the loan's term</source>
+        <source>the years after the loan&apos;s term</source>
         <translation>los años posteriores al plazo del préstamo</translation>
     </message>
     <message>
@@ -23,7 +24,7 @@
         <translation>el seguro hipotecario</translation>
     </message>
     <message>
-        <source>renter's insurance</source>
+        <source>renter&apos;s insurance</source>
         <translation>el seguro del inquilino</translation>
     </message>
     <message>
@@ -55,7 +56,7 @@
         <translation>Seguro hipotecario</translation>
     </message>
     <message>
-        <source>Renter's insurance</source>
+        <source>Renter&apos;s insurance</source>
         <translation>Seguro del inquilino</translation>
     </message>
     <message>
@@ -71,7 +72,7 @@
         <translation>Respuesta clásica (solo costos)</translation>
     </message>
     <message>
-        <source>Years after the loan's term</source>
+        <source>Years after the loan&apos;s term</source>
         <translation>Años posteriores al plazo del préstamo</translation>
     </message>
     <message>
@@ -255,7 +256,7 @@
         <translation>Costos de vender, como porcentaje del precio de venta</translation>
     </message>
     <message>
-        <source>Typically 5 to 8, most of it the agent's commission.</source>
+        <source>Typically 5 to 8, most of it the agent&apos;s commission.</source>
         <translation>Lo habitual es de 5 a 8, la mayor parte la comisión de la agencia.</translation>
     </message>
     <message>
@@ -267,7 +268,7 @@
         <translation>% del valor al año</translation>
     </message>
     <message>
-        <source>Upkeep per year, as a percentage of the home's value</source>
+        <source>Upkeep per year, as a percentage of the home&apos;s value</source>
         <translation>Mantenimiento anual, como porcentaje del valor de la vivienda</translation>
     </message>
     <message>
@@ -307,7 +308,7 @@
         <translation>Lo habitual es de 0,3 a 1,5; se paga mientras el préstamo supera el 80 % del precio.</translation>
     </message>
     <message>
-        <source>&amp;Renter's insurance</source>
+        <source>&amp;Renter&apos;s insurance</source>
         <translation>Seguro del in&amp;quilino</translation>
     </message>
     <message>
@@ -315,7 +316,7 @@
         <translation>al año</translation>
     </message>
     <message>
-        <source>Renter's insurance per year</source>
+        <source>Renter&apos;s insurance per year</source>
         <translation>Seguro anual del inquilino</translation>
     </message>
     <message>
@@ -387,7 +388,7 @@
         <translation>puntos al año</translation>
     </message>
     <message>
-        <source>How far a year's home appreciation strays from its average: its standard deviation, in percentage points. Typically 3 to 8 for a single home. Accepted: 0 to 100.</source>
+        <source>How far a year&apos;s home appreciation strays from its average: its standard deviation, in percentage points. Typically 3 to 8 for a single home. Accepted: 0 to 100.</source>
         <translation>Cuánto se aparta la revalorización de la vivienda de un año de su promedio: su desviación típica, en puntos porcentuales. Lo habitual es de 3 a 8 para una sola vivienda. Se admite: de 0 a 100.</translation>
     </message>
     <message>
@@ -395,7 +396,7 @@
         <translation>Volatilidad del rendi&amp;miento</translation>
     </message>
     <message>
-        <source>How far a year's investment return strays from its average: its standard deviation, in percentage points. About 15 to 20 for stocks, 5 for bonds. Accepted: 0 to 100.</source>
+        <source>How far a year&apos;s investment return strays from its average: its standard deviation, in percentage points. About 15 to 20 for stocks, 5 for bonds. Accepted: 0 to 100.</source>
         <translation>Cuánto se aparta el rendimiento de la inversión de un año de su promedio: su desviación típica, en puntos porcentuales. Unos 15 a 20 para acciones, 5 para bonos. Se admite: de 0 a 100.</translation>
     </message>
     <message>
@@ -590,8 +591,8 @@
         <translation>Aviso legal</translation>
     </message>
     <message>
-        <source>&lt;P align="center"&gt;Though effort was made to ensure the accuracy of these calculations, &lt;b&gt;there is NO WARRANTY,  express or implied, for the accuracy or applicability of this information to your particular financial question.&lt;/b&gt;  Consult your financial advisor before making any financial decision.&lt;/P&gt;</source>
-        <translation>&lt;P align="center"&gt;Aunque se ha procurado que estos cálculos sean exactos, &lt;b&gt;NO hay NINGUNA GARANTÍA, expresa ni implícita, de la exactitud de esta información ni de que sea aplicable a su caso financiero concreto.&lt;/b&gt; Consulte a su asesor financiero antes de tomar cualquier decisión financiera.&lt;/P&gt;</translation>
+        <source>&lt;P align=&quot;center&quot;&gt;Though effort was made to ensure the accuracy of these calculations, &lt;b&gt;there is NO WARRANTY,  express or implied, for the accuracy or applicability of this information to your particular financial question.&lt;/b&gt;  Consult your financial advisor before making any financial decision.&lt;/P&gt;</source>
+        <translation>&lt;P align=&quot;center&quot;&gt;Aunque se ha procurado que estos cálculos sean exactos, &lt;b&gt;NO hay NINGUNA GARANTÍA, expresa ni implícita, de la exactitud de esta información ni de que sea aplicable a su caso financiero concreto.&lt;/b&gt; Consulte a su asesor financiero antes de tomar cualquier decisión financiera.&lt;/P&gt;</translation>
     </message>
     <message>
         <source> &amp;OK</source>
@@ -776,11 +777,17 @@
     </message>
     <message numerus="yes">
         <source>%n topic found.</source>
-        <translation><numerusform>Se ha encontrado %n tema.</numerusform><numerusform>Se han encontrado %n temas.</numerusform></translation>
+        <translation>
+            <numerusform>Se ha encontrado %n tema.</numerusform>
+            <numerusform>Se han encontrado %n temas.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n topics found.</source>
-        <translation><numerusform>Se ha encontrado %n tema.</numerusform><numerusform>Se han encontrado %n temas.</numerusform></translation>
+        <translation>
+            <numerusform>Se ha encontrado %n tema.</numerusform>
+            <numerusform>Se han encontrado %n temas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>This page is damaged</source>
@@ -846,11 +853,11 @@
         <translation>una entrada no puede contener un salto de línea</translation>
     </message>
     <message>
-        <source>the section or key name "%1" / "%2" has characters the file cannot hold</source>
+        <source>the section or key name &quot;%1&quot; / &quot;%2&quot; has characters the file cannot hold</source>
         <translation>el nombre de sección o de clave «%1» / «%2» tiene caracteres que el archivo no puede contener</translation>
     </message>
     <message>
-        <source>"%1" / "%2" is not a valid section and key name</source>
+        <source>&quot;%1&quot; / &quot;%2&quot; is not a valid section and key name</source>
         <translation>«%1» / «%2» no es un nombre de sección y clave válido</translation>
     </message>
     <message>
@@ -903,7 +910,7 @@
 <context>
     <name>hw::NetWorthView</name>
     <message>
-        <source>Each amount is that item's fair share of the gap between the two answers: what counting it changes, averaged over every order in which the items could be counted, so that the shares add up to the gap exactly.</source>
+        <source>Each amount is that item&apos;s fair share of the gap between the two answers: what counting it changes, averaged over every order in which the items could be counted, so that the shares add up to the gap exactly.</source>
         <translation>Cada importe es la parte justa de esa partida en la diferencia entre las dos respuestas: lo que cambia al contarla, promediado sobre todos los órdenes en que podrían contarse las partidas, de modo que las partes suman exactamente la diferencia.</translation>
     </message>
     <message>
@@ -957,7 +964,7 @@
         <translation>Propiedades del escenario</translation>
     </message>
     <message>
-        <source>The file's name when empty</source>
+        <source>The file&apos;s name when empty</source>
         <translation>Si está vacío, el nombre del archivo</translation>
     </message>
     <message>
