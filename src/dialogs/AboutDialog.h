@@ -64,6 +64,7 @@ private:
 
     // Fills in the texts, each time the window is about to appear.
     void fillTexts();
+    void fitLegalLine();
 
     Shell& m_shell;
     Controls m_ui;

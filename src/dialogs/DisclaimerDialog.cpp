@@ -15,7 +15,7 @@ DisclaimerDialog::DisclaimerDialog(Shell& shell, const std::function<void(QWidge
     setObjectName(QStringLiteral("frmDisclaim"));
     // Closing frees the window; the release that the opener requests then finds it gone.
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Disclaimer"));
+    setWindowTitle(tr("Disclaimer"));
     setFixedSize(338, 133);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(12);
@@ -30,7 +30,7 @@ DisclaimerDialog::DisclaimerDialog(Shell& shell, const std::function<void(QWidge
     text->setObjectName(QStringLiteral("HTMLabel1"));
     text->setGeometry(4, 7, 330, 82);
     text->setBackgroundColor(windowPalette.color(QPalette::Window));
-    text->setHtml(QStringLiteral(
+    text->setHtml(tr(
         "<P align=\"center\">Though effort was made to ensure the accuracy of these calculations, "
         "<b>there is NO WARRANTY,  express or implied, for the accuracy or applicability of this "
         "information to your particular financial question.</b>  Consult your financial advisor "
@@ -42,14 +42,17 @@ DisclaimerDialog::DisclaimerDialog(Shell& shell, const std::function<void(QWidge
     btnClose->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnClose->setIcon(QIcon(QStringLiteral(":/icons/ok.svg")));
     btnClose->setIconSize(QSize(16, 16));
-    btnClose->setText(QStringLiteral(" &OK"));
+    btnClose->setText(tr(" &OK"));
     QFont sansSerif(QStringLiteral("MS Sans Serif"));
     sansSerif.setPixelSize(11);
     btnClose->setFont(sansSerif);
     btnClose->setGeometry(251, 100, 76, 24);
+    // A longer translation of the caption widens the button to the left.
+    if (const int wanted = btnClose->sizeHint().width(); wanted > btnClose->width())
+        btnClose->setGeometry(btnClose->geometry().right() + 1 - wanted, 100, wanted, 24);
     // Short part "Close", long part " Close Disclaimer": only the long part is ever shown, in the
     // main window's status bar, since this window shows no tooltips.
-    btnClose->setStatusTip(QStringLiteral(" Close Disclaimer"));
+    btnClose->setStatusTip(tr(" Close Disclaimer"));
     connect(btnClose, &QToolButton::clicked, this, &QDialog::close);
 
     if (place)

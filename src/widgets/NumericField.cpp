@@ -477,8 +477,8 @@ void NumericField::reportInvalid() {
     selectAll();
     MessageBox::showOk(window(), MessageBox::applicationTitle(),
                        validity == Validity::NotANumber
-                           ? QStringLiteral("Value is not valid for this field type")
-                           : QStringLiteral("Value is not within required range"),
+                           ? tr("Value is not valid for this field type")
+                           : tr("Value is not within required range"),
                        QMessageBox::Critical);
     if (self)
         reportingField() = nullptr;

@@ -60,9 +60,6 @@ void PictureMask::refreshLocale() {
     m_point = m_locale.decimalPoint().isEmpty() ? u'.' : m_locale.decimalPoint().at(0);
     m_group = m_locale.groupSeparator().isEmpty() ? u',' : m_locale.groupSeparator().at(0);
     m_minusSign = m_locale.negativeSign().isEmpty() ? u'-' : m_locale.negativeSign().at(0);
-    m_currencySign = m_locale.currencySymbol(QLocale::CurrencySymbol);
-    if (m_currencySign.isEmpty())
-        m_currencySign = QStringLiteral("$");
 }
 
 // Length of the currency sign at i, or 0.

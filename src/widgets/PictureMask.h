@@ -16,8 +16,9 @@ namespace hw {
 //   ',' a thousands separator, shown only with digits to its left;
 //   '.' the fixed decimal point, the decimals padded with zeros;
 //   '$' a floating currency sign just before the leftmost digit.
-// The decimal point, thousands separator, minus and currency signs are the default QLocale's,
-// read again by refreshLocale(). NumericField.cpp's comment gives the editing rules in full.
+// The decimal point, thousands separator and minus sign are the default QLocale's, read again by
+// refreshLocale(); the currency sign is the dollar's in every locale. NumericField.cpp's comment
+// gives the editing rules in full.
 class PictureMask {
 public:
     // A text with its caret and selection, as an edit starts from or leads to.
@@ -102,7 +103,9 @@ private:
     QChar m_point = u'.';
     QChar m_group = u',';
     QChar m_minusSign = u'-';
-    QString m_currencySign = QStringLiteral("$");
+    // The amounts are U.S. dollars, taxed by U.S. rules, whatever language the desktop
+    // speaks: only the separators follow the locale.
+    const QString m_currencySign = QStringLiteral("$");
 };
 
 } // namespace hw

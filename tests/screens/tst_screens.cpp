@@ -12,6 +12,7 @@
 #include "MessageBox.h"
 #include "RememberedFolders.h"
 #include "Shell.h"
+#include "Translations.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -391,6 +392,8 @@ private:
 };
 
 void tst_Screens::initTestCase() {
+    // The desktop's language, as the program takes it: the Spanish run shows its texts.
+    hw::Translations::install();
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     // Not a first run, so that the help opens only when asked.
@@ -412,7 +415,8 @@ void tst_Screens::initTestCase() {
 
     m_main = std::make_unique<hw::MainWindow>(m_shell, m_help, m_folders);
     // A rate with a decimal, the widest the tax-rate box is made for.
-    m_main->findChild<QComboBox*>(QStringLiteral("cbTaxRate"))->setEditText(QStringLiteral("27.5"));
+    m_main->findChild<QComboBox*>(QStringLiteral("cbTaxRate"))
+        ->setEditText(QLocale().toString(27.5));
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
 }
