@@ -86,7 +86,8 @@ void TestPictureMask::format_data() {
                                                  << "#,##,###" << 1234567.0 << "12,34,567";
     QTest::newRow("not finite shows empty")
         << "C" << Money << std::numeric_limits<double>::quiet_NaN() << "";
-    QTest::newRow("German signs") << "de_DE" << Money << 1234.5 << "$1.234,50";
+    QTest::newRow("German separators, the dollar kept")
+        << "de_DE" << Money << 1234.5 << "$1.234,50";
 }
 
 void TestPictureMask::format() {
@@ -120,7 +121,8 @@ void TestPictureMask::read_data() {
                                                    << "1.5" << false << 0.0;
     QTest::newRow("too many digits read as infinity")
         << "C" << Money << QString(600, u'9') << true << HUGE_VAL;
-    QTest::newRow("German signs") << "de_DE" << Money << "$1.234,50" << true << 1234.5;
+    QTest::newRow("German separators, the dollar kept")
+        << "de_DE" << Money << "$1.234,50" << true << 1234.5;
     QTest::newRow("German: the point is a separator") << "de_DE" << Money << "1.5" << true << 15.0;
 }
 
