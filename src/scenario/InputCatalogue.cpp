@@ -28,33 +28,8 @@ constexpr const char* YearsMask = "iiiiii";
 const char* const Classic = "LastValues";
 const char* const NetWorthSettings = "NetWorth";
 
-// The member a path of member pointers leads to, from a Scenario.
-template <auto First, auto... Rest> auto& follow(auto& object) {
-    if constexpr (sizeof...(Rest) == 0)
-        return object.*First;
-    else
-        return follow<Rest...>(object.*First);
-}
-
-template <typename T> InputValue valueOf(const T& member) {
-    if constexpr (std::is_enum_v<T>)
-        return InputValue(static_cast<int32_t>(member));
-    else
-        return InputValue(member);
-}
-
-template <typename T> void assign(T& member, const InputValue& value) {
-    if constexpr (std::is_enum_v<T>) {
-        if (const auto* index = std::get_if<int32_t>(&value))
-            member = static_cast<T>(*index);
-    } else if (const auto* v = std::get_if<T>(&value)) {
-        member = *v;
-    }
-}
-
 template <auto... Path> constexpr InputAccess member() {
-    return {[](const Scenario& s) { return valueOf(follow<Path...>(s)); },
-            [](Scenario& s, const InputValue& v) { assign(follow<Path...>(s), v); }};
+    return inputMember<Path...>();
 }
 
 template <auto Member> constexpr InputAccess classic() {

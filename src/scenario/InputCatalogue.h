@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <variant>
 
 namespace hw {
@@ -41,6 +42,43 @@ struct InputAccess {
     InputValue (*Get)(const Scenario&);
     void (*Set)(Scenario&, const InputValue&);
 };
+
+namespace detail {
+
+// The member a path of member pointers leads to, from a Scenario.
+template <auto First, auto... Rest> auto& follow(auto& object) {
+    if constexpr (sizeof...(Rest) == 0)
+        return object.*First;
+    else
+        return follow<Rest...>(object.*First);
+}
+
+template <typename T> InputValue valueOf(const T& member) {
+    if constexpr (std::is_enum_v<T>)
+        return InputValue(static_cast<int32_t>(member)); // a choice, as its index
+    else
+        return InputValue(member);
+}
+
+template <typename T> void assign(T& member, const InputValue& value) {
+    if constexpr (std::is_enum_v<T>) {
+        if (const auto* index = std::get_if<int32_t>(&value))
+            member = static_cast<T>(*index);
+    } else if (const auto* v = std::get_if<T>(&value)) {
+        member = *v;
+    }
+}
+
+} // namespace detail
+
+// The access to the member a path of member pointers names from a Scenario, such as
+// inputMember<&Scenario::NetWorth, &NetWorthAssumptions::PMIRate>(). The member is a double,
+// an int32_t, a uint64_t, a QString or an enum (a choice, held as its index).
+template <auto... Path> constexpr InputAccess inputMember() {
+    return {
+        [](const Scenario& s) { return detail::valueOf(detail::follow<Path...>(s)); },
+        [](Scenario& s, const InputValue& v) { detail::assign(detail::follow<Path...>(s), v); }};
+}
 
 // One input. An entry names only what it has; the rest keep these defaults.
 struct InputInfo {
@@ -93,6 +131,10 @@ std::size_t indexOf(const InputInfo& info);
 // key.
 const InputInfo& inputHolding(int32_t RentBuyInputs::*member);
 const InputInfo& inputHolding(double RentBuyInputs::*member);
+
+// Every group, in the order files and help list them.
+inline constexpr InputGroup InputGroups[] = {InputGroup::Classic, InputGroup::NetWorth,
+                                             InputGroup::Simulation};
 
 // "inputs", "netWorth" or "monteCarlo": the group's member name in a scenario file.
 const char* inputGroupName(InputGroup group);
