@@ -90,6 +90,7 @@ struct InputInfo {
     const char* Caption = nullptr;         // short, with the access key of its field's label if any
     const char* CaptionWithUnit = nullptr; // with its unit where the caption has none
     const char* FieldLabel = nullptr;      // the field's label where it is neither of those
+    const char* ShortCaption = nullptr;    // in charts where space is short ("Rent")
     const char* Unit = "";                 // in range messages and --help: "%", "$ per year"
     const char* FieldUnit = nullptr;       // beside the field in its window
     const char* Hint = nullptr;            // what it means, one sentence
@@ -146,6 +147,8 @@ QString inputCaptionWithUnit(const InputInfo& info);
 QString inputLabel(const InputInfo& info);
 QString inputLabelText(const InputInfo& info);
 QString inputHint(const InputInfo& info);
+// The short caption, or the caption where there is none.
+QString inputShortCaption(const InputInfo& info);
 QString inputTypical(const InputInfo& info);
 QString inputFieldUnit(const InputInfo& info);
 
