@@ -6,7 +6,8 @@
 
 namespace {
 
-// The default 10,000 paths; the arguments are the years and the threads.
+// The default 10,000 paths; the arguments are the years and the threads. Per path and year in
+// items; bench/instructions.py counts instructions per path with one thread.
 void BM_MonteCarlo(benchmark::State& state) {
     hw::RentBuyInputs in = hw::resetInputs();
     in.YearsUntilSell = static_cast<int32_t>(state.range(0));

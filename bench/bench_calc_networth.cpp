@@ -11,7 +11,8 @@ hw::RentBuyInputs inputsOver(int64_t years) {
     return in;
 }
 
-// One pass of the method: what the window recomputes for its chart and table.
+// The years alone, one pass of the method without the break-even rent: the chart's and the
+// table's figures (the window computes them with netWorth(), below).
 void BM_NetWorthYears(benchmark::State& state) {
     const hw::RentBuyInputs in = inputsOver(state.range(0));
     const hw::NetWorthAssumptions assumptions;
@@ -28,7 +29,8 @@ void BM_BreakEvenRent(benchmark::State& state) {
 }
 BENCHMARK(BM_BreakEvenRent)->Arg(8)->Arg(30)->Arg(40)->Unit(benchmark::kMicrosecond);
 
-// Everything the headline needs: the years, the verdict and the break-even rent.
+// One netWorth(), what the Net Worth window and every `--net-worth` answer compute: the years,
+// the verdict and the break-even rent.
 void BM_NetWorthComplete(benchmark::State& state) {
     const hw::RentBuyInputs in = inputsOver(state.range(0));
     const hw::NetWorthAssumptions assumptions;

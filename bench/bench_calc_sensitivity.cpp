@@ -12,7 +12,8 @@ hw::RentBuyInputs inputsOver(int64_t years) {
     return in;
 }
 
-// Flip points, MinimumYears and the tornado: what the window recomputes after each keystroke.
+// sensitivity(): the flip points, MinimumYears and the tornado, as `--sensitivity` computes
+// them; the window adds the map (BM_WhatWouldHaveToBeTrue).
 void BM_FlipPointsAndTornado(benchmark::State& state) {
     const hw::RentBuyInputs in = inputsOver(state.range(0));
     const hw::NetWorthAssumptions assumptions;
@@ -21,7 +22,20 @@ void BM_FlipPointsAndTornado(benchmark::State& state) {
 }
 BENCHMARK(BM_FlipPointsAndTornado)->Arg(8)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond);
 
-// The 41 x 41 map; the second argument is the number of threads.
+// What the What Would Have to Be True window computes on the interface thread whenever the
+// inputs change: sensitivity() and the map, on one thread.
+void BM_WhatWouldHaveToBeTrue(benchmark::State& state) {
+    const hw::RentBuyInputs in = inputsOver(state.range(0));
+    const hw::NetWorthAssumptions assumptions;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hw::sensitivity(in, assumptions));
+        benchmark::DoNotOptimize(hw::advantageMap(in, assumptions, 1));
+    }
+}
+BENCHMARK(BM_WhatWouldHaveToBeTrue)->Arg(8)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The 41 x 41 map alone; the second argument is the number of threads (the window uses one, the
+// report as many as the processors the process may use).
 void BM_AdvantageMap(benchmark::State& state) {
     const hw::RentBuyInputs in = inputsOver(state.range(0));
     const hw::NetWorthAssumptions assumptions;

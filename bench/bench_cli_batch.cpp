@@ -16,10 +16,12 @@
 namespace {
 
 constexpr int Rows = 100000;
+// Few enough for callgrind to count them in seconds (bench/instructions.py).
+constexpr int NetWorthRows = 2000;
 
 // A sweep of random scenarios as bench/batch_input.py writes them: every input column, each
 // decimal input with two or three decimals.
-std::string sweep() {
+std::string sweep(int rows = Rows) {
     struct Column {
         const char* name;
         double low, high;
@@ -44,7 +46,7 @@ std::string sweep() {
         (csv += csv.empty() ? "" : ",") += c.name;
     csv += '\n';
     char text[32];
-    for (int i = 0; i < Rows; ++i) {
+    for (int i = 0; i < rows; ++i) {
         for (std::size_t c = 0; c < std::size(columns); ++c) {
             if (c > 0)
                 csv += ',';
@@ -83,6 +85,22 @@ void BM_BatchRows(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(input.size()));
 }
 BENCHMARK(BM_BatchRows)->Unit(benchmark::kMillisecond);
+
+// The same rows with their net-worth figures (break-even rent included), as `--batch
+// --net-worth` answers them.
+void BM_BatchNetWorthRows(benchmark::State& state) {
+    const std::string input = sweep(NetWorthRows);
+    std::string out;
+    for (auto _ : state) {
+        hw::cli::CsvBatch batch(hw::defaultScenario(), hw::NetWorthAssumptions{});
+        out.clear();
+        batch.consume(input, out);
+        batch.finish(out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * NetWorthRows);
+}
+BENCHMARK(BM_BatchNetWorthRows)->Unit(benchmark::kMillisecond);
 
 // End to end as `hearthwise-calc --batch in.csv > out.csv` runs: a file read, a file written.
 void BM_BatchFileToFile(benchmark::State& state) {

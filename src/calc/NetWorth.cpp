@@ -20,6 +20,9 @@ namespace {
 constexpr double Unbounded = std::numeric_limits<double>::infinity();
 constexpr int32_t MonthlyPeriod = 6;
 
+// Net worths made of a few terms below this cannot overflow.
+constexpr double FarFromOverflow = 1e300;
+
 // The search for the break-even rent gives up above this rent, in cents a month.
 constexpr int64_t RentSearchLimitCents = int64_t{100'000'000'000'000};
 
@@ -217,7 +220,7 @@ void requireValid(const RentBuyInputs& inputs, const NetWorthAssumptions& assump
 }
 
 std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetWorthAssumptions& a,
-                                             int32_t years) {
+                                             int32_t years, bool withMonths) {
     using namespace checked;
     auto loan = std::make_shared<NetWorthLoan>();
     NetWorthLoan& p = *loan;
@@ -241,10 +244,14 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
     };
     const double monthlyPMI = a.PMIRate / 100.0 * p.Borrowed / 12.0;
     const double pmiThreshold = 0.8 * in.PurchasePrice;
-    p.Months.resize(static_cast<std::size_t>(horizonMonths));
+    if (withMonths)
+        p.Months.resize(static_cast<std::size_t>(horizonMonths));
+    // The months by year as well, for runs that do not list them.
+    p.ByYear.resize(static_cast<std::size_t>(p.Years));
+    p.Stretches.reserve(std::size_t{3} * p.ByYear.size());
     double before = balanceAfter(0);
     for (int64_t m = 1; m <= horizonMonths; ++m) {
-        LoanMonth& l = p.Months[static_cast<std::size_t>(m - 1)];
+        LoanMonth l;
         l.Balance = balanceAfter(m);
         if (m <= p.TermMonths) {
             l.Payment = p.Payment;
@@ -253,35 +260,33 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
         }
         l.PMI = before > pmiThreshold ? monthlyPMI : 0.0;
         before = l.Balance;
-    }
+        if (withMonths)
+            p.Months[static_cast<std::size_t>(m - 1)] = l;
 
-    // The months by year, for runs that do not list them.
-    p.ByYear.resize(static_cast<std::size_t>(p.Years));
-    p.Stretches.reserve(std::size_t{3} * p.ByYear.size());
-    for (std::size_t y = 0; y < p.ByYear.size(); ++y) {
-        const LoanMonth* month = p.Months.data() + 12 * y;
-        LoanYear& ly = p.ByYear[y];
-        for (int k = 0; k < 12; ++k)
-            ly.Interest += month[k].Interest;
-        ly.FirstStretch = static_cast<int32_t>(p.Stretches.size());
-        for (int k = 0; k < 11; ++k) {
-            const LoanMonth& l = month[k];
+        LoanYear& ly = p.ByYear[static_cast<std::size_t>((m - 1) / 12)];
+        const int64_t k = (m - 1) % 12;
+        ly.Interest += l.Interest;
+        if (k == 0)
+            ly.FirstStretch = static_cast<int32_t>(p.Stretches.size());
+        if (k < 11) {
             if (k > 0 && sameBits(l.Payment, p.Stretches.back().Payment) &&
-                sameBits(l.PMI, p.Stretches.back().PMI)) {
+                sameBits(l.PMI, p.Stretches.back().PMI))
                 ++p.Stretches.back().Months;
-                continue;
-            }
-            p.Stretches.push_back({1, l.Payment, l.PMI});
+            else
+                p.Stretches.push_back({1, l.Payment, l.PMI});
+        } else {
+            ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
+            ly.LastPayment = l.Payment;
+            ly.LastPMI = l.PMI;
+            ly.YearEndBalance = l.Balance;
         }
-        ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
-        ly.LastPayment = month[11].Payment;
-        ly.LastPMI = month[11].PMI;
     }
     return loan;
 }
 
-NetWorthPlan makePlan(const RentBuyInputs& in, const NetWorthAssumptions& a, int32_t years) {
-    return makePlan(makeLoan(in, a, years), in, a, years);
+NetWorthPlan makePlan(const RentBuyInputs& in, const NetWorthAssumptions& a, int32_t years,
+                      bool withMonths) {
+    return makePlan(makeLoan(in, a, years, withMonths), in, a, years);
 }
 
 NetWorthPlan makePlan(std::shared_ptr<const NetWorthLoan> loan, const RentBuyInputs& in,
@@ -325,31 +330,132 @@ double advantageAtHorizon(const NetWorthPlan& plan, double startRent, double app
     return last.NetWorthBuy - last.NetWorthRent;
 }
 
+void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreciationPercent,
+                         const double* growths, std::size_t count, double* out) {
+    const auto oneByOne = [&] {
+        for (std::size_t j = 0; j < count; ++j)
+            out[j] = advantageAtHorizon(p, startRent, appreciationPercent, growths[j]);
+    };
+    const bool plainGrowths =
+        std::all_of(growths, growths + count, [](double g) { return g >= 0 && std::isfinite(g); });
+    if (p.Years < 1 || count == 0 || !plainGrowths) {
+        oneByOne();
+        return;
+    }
+
+    // The paid-in sums, the home and the rent do not depend on the growth either.
+    NetWorthState shared = startState(p);
+    shared.Rent = startRent;
+    std::vector<double> ownerPortfolios(count, shared.OwnerPortfolio);
+    std::vector<double> renterPortfolios(count, shared.RenterPortfolio);
+    double* __restrict owner = ownerPortfolios.data();
+    double* __restrict renter = renterPortfolios.data();
+    bool ownerEmpty = shared.OwnerPortfolio == 0; // then growing it changes nothing
+    const auto invest = [&](int32_t months, double difference) {
+        if (difference > 0) {
+            for (int32_t m = 0; m < months; ++m) {
+                if (!ownerEmpty) {
+                    for (std::size_t j = 0; j < count; ++j)
+                        owner[j] *= growths[j];
+                }
+                for (std::size_t j = 0; j < count; ++j)
+                    renter[j] = renter[j] * growths[j] + difference;
+                shared.RenterPaidIn += difference;
+            }
+            return;
+        }
+        const double intoOwner = 0.0 - difference;
+        ownerEmpty = false;
+        for (int32_t m = 0; m < months; ++m) {
+            for (std::size_t j = 0; j < count; ++j)
+                owner[j] = owner[j] * growths[j] + intoOwner;
+            for (std::size_t j = 0; j < count; ++j)
+                renter[j] *= growths[j];
+            shared.OwnerPaidIn += intoOwner;
+        }
+    };
+    for (int32_t y = 1; y < p.Years; ++y) {
+        yearOutlays(p, shared, y, invest);
+        advanceHomeAndRent(p, shared, appreciationPercent);
+        // runYear() checks every year's net worths; with every term this far from overflow they
+        // are finite, and otherwise each run is repeated alone to raise what it raises.
+        double largest = std::max({std::fabs(shared.HomeValue * p.SaleFactor),
+                                   std::fabs(p.Loan->ByYear[std::size_t(y - 1)].YearEndBalance),
+                                   std::fabs(p.PurchaseBasis), std::fabs(p.HomeSaleExclusion),
+                                   std::fabs(shared.OwnerPaidIn), std::fabs(shared.RenterPaidIn)});
+        for (std::size_t j = 0; j < count; ++j)
+            largest = std::max({largest, std::fabs(owner[j]), std::fabs(renter[j])});
+        if (!(largest < FarFromOverflow)) {
+            oneByOne();
+            return;
+        }
+    }
+    // The last year as runYear() has it, each from its own portfolios.
+    for (std::size_t j = 0; j < count; ++j) {
+        NetWorthState s = shared;
+        s.OwnerPortfolio = owner[j];
+        s.RenterPortfolio = renter[j];
+        const NetWorthYear last =
+            runYear(p, s, p.Years, appreciationPercent, growths[j], IgnoreMonths{});
+        out[j] = last.NetWorthBuy - last.NetWorthRent;
+    }
+}
+
 double advantageAtHorizon(const NetWorthPlan& plan, double startRent) {
     return advantageAtHorizon(plan, startRent, plan.Appreciation, plan.Growth);
 }
 
-std::optional<double> breakEvenRent(const NetWorthPlan& plan) {
+std::optional<double> breakEvenRent(const NetWorthPlan& plan,
+                                    std::optional<double> advantageAtStartRent) {
     auto advantage = [&plan](int64_t cents) {
         return advantageAtHorizon(plan, static_cast<double>(cents) / 100.0);
     };
-    int64_t below = 0; // Advantage < 0 here
-    double advantageBelow = advantage(0);
-    if (advantageBelow >= 0)
-        return std::nullopt;
+    // The current rent, when it is a whole number of cents whose advantage the caller knows,
+    // brackets the search from one side, and the advantage does not fall as the rent rises.
+    std::optional<int64_t> known;
+    if (advantageAtStartRent && plan.StartRent >= 0 &&
+        plan.StartRent * 100.0 < static_cast<double>(RentSearchLimitCents)) {
+        const auto cents = static_cast<int64_t>(std::llround(plan.StartRent * 100.0));
+        if (static_cast<double>(cents) / 100.0 == plan.StartRent)
+            known = cents;
+    }
 
-    // A first guess above the current rent, doubled until buying is level or ahead.
-    int64_t above = 100;
-    if (plan.StartRent > 0 && plan.StartRent * 200.0 < static_cast<double>(RentSearchLimitCents))
-        above = std::max<int64_t>(above, static_cast<int64_t>(std::ceil(plan.StartRent * 200.0)));
-    double advantageAbove = advantage(above);
-    while (advantageAbove < 0) {
-        if (above > RentSearchLimitCents / 2)
+    int64_t below = 0; // Advantage < 0 here
+    double advantageBelow = 0;
+    int64_t above = 0; // Advantage >= 0 here
+    double advantageAbove = 0;
+    if (known && *advantageAtStartRent >= 0) {
+        if (*known == 0)
             return std::nullopt;
-        below = above;
-        advantageBelow = advantageAbove;
-        above *= 2;
+        above = *known;
+        advantageAbove = *advantageAtStartRent;
+        advantageBelow = advantage(0);
+        if (advantageBelow >= 0)
+            return std::nullopt;
+    } else {
+        if (known) {
+            below = *known;
+            advantageBelow = *advantageAtStartRent;
+        } else {
+            advantageBelow = advantage(0);
+            if (advantageBelow >= 0)
+                return std::nullopt;
+        }
+        // A first guess above the current rent, doubled until buying is level or ahead.
+        above = 100;
+        if (plan.StartRent > 0 &&
+            plan.StartRent * 200.0 < static_cast<double>(RentSearchLimitCents))
+            above =
+                std::max<int64_t>(above, static_cast<int64_t>(std::ceil(plan.StartRent * 200.0)));
         advantageAbove = advantage(above);
+        while (advantageAbove < 0) {
+            if (above > RentSearchLimitCents / 2)
+                return std::nullopt;
+            below = above;
+            advantageBelow = advantageAbove;
+            above *= 2;
+            advantageAbove = advantage(above);
+        }
     }
 
     // The advantage is piecewise linear in the rent and does not fall as the rent rises, so the
@@ -401,7 +507,8 @@ std::vector<NetWorthYear> netWorthYears(const RentBuyInputs& inputs,
 std::vector<NetWorthMonth> netWorthLedger(const RentBuyInputs& inputs,
                                           const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
-    const detail::NetWorthPlan plan = detail::makePlan(inputs, assumptions, inputs.YearsUntilSell);
+    const detail::NetWorthPlan plan =
+        detail::makePlan(inputs, assumptions, inputs.YearsUntilSell, true);
     std::vector<NetWorthMonth> months;
     months.reserve(static_cast<std::size_t>(plan.Years) * 12);
     detail::runFixedRates(
@@ -435,7 +542,7 @@ NetWorthResult netWorth(const RentBuyInputs& inputs, const NetWorthAssumptions& 
     r.Advantage = r.NetWorthBuy - r.NetWorthRent;
     r.Verdict = netWorthVerdict(r.Advantage);
     r.BreakEvenYear = netWorthBreakEvenYear(r.Years);
-    r.BreakEvenRent = detail::breakEvenRent(plan);
+    r.BreakEvenRent = detail::breakEvenRent(plan, r.Advantage);
     return r;
 }
 

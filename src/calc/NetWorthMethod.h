@@ -12,6 +12,7 @@
 #include "NetWorth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,7 @@ struct LoanYear {
     int32_t StretchCount = 0;
     double LastPayment = 0; // month 12, which also takes the year's tax saving
     double LastPMI = 0;
+    double YearEndBalance = 0;
 };
 
 // The loan month by month over a horizon, which depends only on the price, the down payment,
@@ -55,8 +57,8 @@ struct NetWorthLoan {
     double DownPayment = 0;
     double Borrowed = 0;
     double Payment = 0;
-    // Months 1..12 * Years at index month - 1. Balances come from the classic closed form while
-    // payments remain, and are 0 once the loan is repaid.
+    // Months 1..12 * Years at index month - 1, when asked for. Balances come from the classic
+    // closed form while payments remain, and are 0 once the loan is repaid.
     std::vector<LoanMonth> Months;
     std::vector<LoanYear> ByYear; // the same months by year, index year - 1
     std::vector<LoanStretch> Stretches;
@@ -94,12 +96,14 @@ struct NetWorthPlan {
 
 // The plan for a run over years years; the inputs are assumed valid (validateNetWorth()), except
 // that years may differ from YearsUntilSell. Raises the classic loan functions' EMathError.
+// Only a plan made withMonths can run with a month visitor (runYear()'s onMonth).
 NetWorthPlan makePlan(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions,
-                      int32_t years);
+                      int32_t years, bool withMonths = false);
 
 // The loan part of makePlan(), over years years.
 std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& inputs,
-                                             const NetWorthAssumptions& assumptions, int32_t years);
+                                             const NetWorthAssumptions& assumptions, int32_t years,
+                                             bool withMonths = false);
 
 // makePlan() with a loan already made by makeLoan() from the same price, down payment, term,
 // interest rate and mortgage insurance rate over at least years years.
@@ -165,6 +169,55 @@ inline void investMonths(NetWorthState& s, double growth, double difference, int
     }
 }
 
+// What a year's months add up to for the tax saving.
+struct YearSums {
+    double InterestPaid = 0;
+    double PropertyTaxPaid = 0;
+    double TaxSaving = 0;
+};
+
+// One year's outlays for a run that does not list the months: the same operations as the month
+// loop of runYear(), in the same order, with what is equal from month to month worked out once.
+// Calls onStretch(months, difference) for consecutive months whose owner's outlay less the
+// renter's is the same, in order, the last month (with the tax saving) on its own. `year` must
+// lie within the plan's horizon; s is read before the first call.
+template <class OnStretch>
+[[gnu::always_inline]] inline YearSums yearOutlays(const NetWorthPlan& p, const NetWorthState& s,
+                                                   int32_t year, OnStretch&& onStretch) {
+    const double propertyTax = p.PropertyTaxRate * s.HomeValue / 12.0;
+    const double maintenance = p.MaintenanceRate * s.HomeValue / 12.0;
+    const double renterOutlay = s.Rent + p.MonthlyRentersInsurance;
+    const LoanYear& ly = p.Loan->ByYear[static_cast<std::size_t>(year - 1)];
+    YearSums sums;
+    sums.InterestPaid = ly.Interest;
+    for (int32_t k = 1; k <= 12; ++k)
+        sums.PropertyTaxPaid += propertyTax;
+    const LoanStretch* stretch = p.Loan->Stretches.data() + ly.FirstStretch;
+    for (int32_t i = 0; i < ly.StretchCount; ++i) {
+        const LoanStretch& st = stretch[i];
+        const double ownerOutlay =
+            st.Payment + propertyTax + maintenance + p.MonthlyInsurance + p.MonthlyHOA + st.PMI;
+        onStretch(st.Months, ownerOutlay - renterOutlay);
+    }
+    // Only the part of the home's deductions above what would be deducted anyway saves tax; the
+    // saving may exceed the month's costs.
+    sums.TaxSaving =
+        p.TaxRate * (std::max(p.StandardDeduction,
+                              sums.InterestPaid + sums.PropertyTaxPaid + p.OtherDeductions) -
+                     p.DeductionWithoutHome);
+    const double lastOutlay = ly.LastPayment + propertyTax + maintenance + p.MonthlyInsurance +
+                              p.MonthlyHOA + ly.LastPMI - sums.TaxSaving;
+    onStretch(1, lastOutlay - renterOutlay);
+    return sums;
+}
+
+// The home's value and the rent of the coming year, at the end of a year.
+inline void advanceHomeAndRent(const NetWorthPlan& p, NetWorthState& s,
+                               double appreciationPercent) {
+    s.HomeValue = s.HomeValue * (1.0 + appreciationPercent / 100.0);
+    s.Rent = s.Rent * p.RentGrowth;
+}
+
 // Runs year `year` (1-based; the state must hold the end of the year before) at a yearly home
 // appreciation in percent and a monthly growth factor of invested money, calls onMonth with
 // each month's NetWorthMonth, and returns the year's row. Throws EOverflow or EInvalidOp when
@@ -178,32 +231,22 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     const int32_t monthsBefore = 12 * (year - 1);
     if (year < 1 || year > p.Years) [[unlikely]]
         throw std::out_of_range("A year outside the plan's horizon");
-    const LoanMonth* loan = p.Loan->Months.data() + monthsBefore;
+    // Only a plan made with its months has them (asked for with a month visitor).
+    const LoanMonth* loan = p.Loan->Months.empty() ? nullptr : p.Loan->Months.data() + monthsBefore;
 
     double interestPaid = 0;
     double propertyTaxPaid = 0;
     double taxSaving = 0;
     if constexpr (std::is_same_v<std::decay_t<OnMonth>, IgnoreMonths>) {
-        // The same operations as the month loop below, in the same order, with what is equal
-        // from month to month worked out once.
-        const LoanYear& ly = p.Loan->ByYear[static_cast<std::size_t>(year - 1)];
-        interestPaid = ly.Interest;
-        for (int32_t k = 1; k <= 12; ++k)
-            propertyTaxPaid += propertyTax;
-        const LoanStretch* stretch = p.Loan->Stretches.data() + ly.FirstStretch;
-        for (int32_t i = 0; i < ly.StretchCount; ++i) {
-            const LoanStretch& st = stretch[i];
-            const double ownerOutlay =
-                st.Payment + propertyTax + maintenance + p.MonthlyInsurance + p.MonthlyHOA + st.PMI;
-            investMonths(s, growth, ownerOutlay - renterOutlay, st.Months);
-        }
-        taxSaving = p.TaxRate * (std::max(p.StandardDeduction,
-                                          interestPaid + propertyTaxPaid + p.OtherDeductions) -
-                                 p.DeductionWithoutHome);
-        const double lastOutlay = ly.LastPayment + propertyTax + maintenance + p.MonthlyInsurance +
-                                  p.MonthlyHOA + ly.LastPMI - taxSaving;
-        investMonths(s, growth, lastOutlay - renterOutlay, 1);
-    } else
+        const YearSums sums = yearOutlays(p, s, year, [&](int32_t months, double difference) {
+            investMonths(s, growth, difference, months);
+        });
+        interestPaid = sums.InterestPaid;
+        propertyTaxPaid = sums.PropertyTaxPaid;
+        taxSaving = sums.TaxSaving;
+    } else {
+        if (!loan) [[unlikely]]
+            throw std::logic_error("A plan without its months cannot list them");
         for (int32_t k = 1; k <= 12; ++k) {
             const LoanMonth& l = loan[k - 1];
             double ownerOutlay =
@@ -261,9 +304,9 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
                 onMonth(month);
             }
         }
+    }
 
-    s.HomeValue = s.HomeValue * (1.0 + appreciationPercent / 100.0);
-    s.Rent = s.Rent * p.RentGrowth;
+    advanceHomeAndRent(p, s, appreciationPercent);
 
     const double proceeds = s.HomeValue * p.SaleFactor;
     const double homeGainTax =
@@ -274,7 +317,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     NetWorthYear row;
     row.Year = year;
     row.HomeValue = s.HomeValue;
-    const double balance = loan[11].Balance;
+    const double balance = p.Loan->ByYear[static_cast<std::size_t>(year - 1)].YearEndBalance;
     row.Balance = balance;
     row.InterestPaid = interestPaid;
     row.PropertyTax = propertyTaxPaid;
@@ -306,8 +349,16 @@ double advantageAtHorizon(const NetWorthPlan& plan, double startRent);
 double advantageAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
                           double growth);
 
-// breakEvenRent() for a plan whose inputs were already checked.
-std::optional<double> breakEvenRent(const NetWorthPlan& plan);
+// advantageAtHorizon(plan, startRent, appreciationPercent, growths[j]) into out[j] for every j
+// below count, computed together: the outlays do not depend on the growth of invested money, so
+// each month's is worked out once for all of them.
+void advantagesAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
+                         const double* growths, std::size_t count, double* out);
+
+// breakEvenRent() for a plan whose inputs were already checked; advantageAtStartRent, when
+// given, is advantageAtHorizon(plan) as the caller has already worked it out.
+std::optional<double> breakEvenRent(const NetWorthPlan& plan,
+                                    std::optional<double> advantageAtStartRent = std::nullopt);
 
 // Throws std::invalid_argument with the first problem's reason, if there is one.
 void requireValid(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions);

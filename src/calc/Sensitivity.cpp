@@ -370,10 +370,9 @@ AdvantageMap advantageMap(const RentBuyInputs& inputs, const NetWorthAssumptions
     const auto fillRows = [&](int first) {
         for (int i = first; i < MapPoints; i += threads) {
             try {
-                for (int j = 0; j < MapPoints; ++j)
-                    map.Advantage[std::size_t(i) * MapPoints + std::size_t(j)] =
-                        detail::advantageAtHorizon(plan, plan.StartRent, map.Appreciation[i],
-                                                   growth[j]);
+                detail::advantagesAtHorizon(plan, plan.StartRent, map.Appreciation[i],
+                                            growth.data(), MapPoints,
+                                            map.Advantage.data() + std::size_t(i) * MapPoints);
             } catch (...) {
                 failures[std::size_t(i)] = std::current_exception();
                 return;

@@ -652,6 +652,8 @@ void TestNetWorth::breakEvenRentAsBisectionFindsIt() {
         a.OtherDeductions = uniform(0, 30000);
         const std::optional<double> expected = breakEvenByBisection(c);
         const std::optional<double> got = breakEvenRent(in, a);
+        // netWorth() starts from the advantage at the current rent, which it already has.
+        QCOMPARE(netWorth(in, a).BreakEvenRent, got);
         if (got != expected)
             QFAIL(qPrintable(
                 QStringLiteral("household %1: %2, bisection %3")

@@ -177,6 +177,8 @@ private slots:
     void sensitivityBundlesBoth();
     void mapIsTheComparisonOnAGrid_data() { addScenarios(); }
     void mapIsTheComparisonOnAGrid();
+    void mapFailsAsTheComparisonFails_data();
+    void mapFailsAsTheComparisonFails();
     void mapDoesNotDependOnThreads();
     void mapKeepsTheReturnAboveTotalLoss();
     void refusesUnusableInputs();
@@ -483,6 +485,58 @@ void TestSensitivity::mapIsTheComparisonOnAGrid() {
         changed.assumptions.InvestmentReturn = map.Return[std::size_t(j)];
         QCOMPARE(map.at(std::size_t(i), std::size_t(j)), advantage(changed));
     }
+    // Every cell bit for bit, although a row's cells are worked out together.
+    for (std::size_t i = 0; i < std::size_t(MapPoints); i += 4) {
+        for (std::size_t j = 0; j < std::size_t(MapPoints); ++j) {
+            Scenario changed = s;
+            changed.inputs.HomeAppreciationPercentage = map.Appreciation[i];
+            changed.assumptions.InvestmentReturn = map.Return[j];
+            QVERIFY2(map.at(i, j) == advantage(changed),
+                     qPrintable(QString("cell %1, %2").arg(i).arg(j)));
+        }
+    }
+}
+
+// Near the largest numbers, a map fails as the single comparison at the same rates fails.
+void TestSensitivity::mapFailsAsTheComparisonFails_data() {
+    QTest::addColumn<double>("price");
+    QTest::addColumn<int>("years");
+    QTest::newRow("home value overflows late") << 1e305 << 40;
+    QTest::newRow("portfolios overflow") << 1e307 << 30;
+    QTest::newRow("just within") << 1e300 << 10;
+}
+
+void TestSensitivity::mapFailsAsTheComparisonFails() {
+    QFETCH(double, price);
+    QFETCH(int, years);
+    Scenario s;
+    s.inputs.PurchasePrice = price;
+    s.inputs.CurrentRent = price / 50;
+    s.inputs.HomeAppreciationPercentage = 16;
+    s.inputs.YearsUntilSell = years;
+    s.assumptions.InvestmentReturn = 14;
+    const auto outcome = [](const auto& compute) -> QString {
+        try {
+            compute();
+            return "figures";
+        } catch (const EMathError& e) {
+            return typeid(e).name();
+        }
+    };
+    // The map reports the first row that failed, and a row fails at its first cell that does.
+    QString single = "figures";
+    for (std::size_t i = 0; i < std::size_t(MapPoints) && single == "figures"; ++i) {
+        for (std::size_t j = 0; j < std::size_t(MapPoints) && single == "figures"; ++j) {
+            Scenario changed = s;
+            changed.inputs.HomeAppreciationPercentage += MapSpan * (double(i) - 20) / 20;
+            changed.assumptions.InvestmentReturn += MapSpan * (double(j) - 20) / 20;
+            single = outcome([&] { advantage(changed); });
+        }
+    }
+    const QString map = outcome([&] { advantageMap(s.inputs, s.assumptions); });
+    QCOMPARE(map, single);
+    if (map == "figures")
+        QVERIFY(std::isfinite(advantageMap(s.inputs, s.assumptions).at(40, 40)));
 }
 
 void TestSensitivity::mapDoesNotDependOnThreads() {
