@@ -6,7 +6,6 @@
 #include "BridgeSteps.h"
 #include "ChartView.h"
 #include "FileQuestion.h"
-#include "HelpSystem.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
 #include "NetWorthAssumptionsPanel.h"
@@ -254,8 +253,7 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     connect(m_copy, &QPushButton::clicked, this, &NetWorthView::copyToClipboard);
     connect(m_export, &QPushButton::clicked, this, &NetWorthView::exportCsv);
     connect(m_exportLedger, &QPushButton::clicked, this, &NetWorthView::exportLedger);
-    connect(m_help, &QPushButton::clicked, this,
-            [] { HelpSystem::current().showContext(HelpContext); });
+    connect(m_help, &QPushButton::clicked, this, [this] { emit helpRequested(HelpContext); });
     connect(m_panel, &NetWorthAssumptionsPanel::assumptionsChanged, this,
             [this](const NetWorthAssumptions& a) {
                 recalculate();

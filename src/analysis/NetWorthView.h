@@ -83,6 +83,8 @@ public:
 signals:
     // The user changed an assumption, or restored the defaults, and every value is acceptable.
     void assumptionsChanged(const hw::NetWorthAssumptions& assumptions);
+    // The Help button was pressed: the window shows the topic with this context number.
+    void helpRequested(int contextNumber);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -117,7 +117,7 @@ private:
     QHash<QString, QVariant> m_loaded;
 };
 
-HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
+HelpViewer::HelpViewer(Shell& shell, QWidget* parent) : QMainWindow(parent), m_shell(shell) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Hearthwise Help"));
     // The help never keeps the program running once its own windows are closed.
@@ -468,7 +468,7 @@ void HelpViewer::followLink(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
         scheme == QLatin1String("mailto")) {
-        if (!Shell::current().open(url.toString()))
+        if (!m_shell.open(url.toString()))
             systemBeep();
     }
 }

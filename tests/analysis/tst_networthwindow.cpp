@@ -135,7 +135,6 @@ class TestNetWorthWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        HelpSystem::setCurrent(&m_help);
         MessageBox::setInterceptor([this](const MessageBox::Shown& shown) {
             m_boxes << QStringLiteral("%1|%2|%3").arg(shown.title, shown.text).arg(int(shown.icon));
         });
@@ -147,7 +146,6 @@ private slots:
         });
     }
     void cleanupTestCase() {
-        HelpSystem::setCurrent(nullptr);
         MessageBox::setInterceptor({});
         FileQuestion::setAnswerer({});
     }
@@ -156,7 +154,7 @@ private slots:
         m_boxes.clear();
         m_questions.clear();
         m_answer.clear();
-        m_window = std::make_unique<NetWorthWindow>(m_folders);
+        m_window = std::make_unique<NetWorthWindow>(m_help, m_folders);
         m_view = m_window->netWorthView();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -569,7 +567,7 @@ void TestNetWorthWindow::unusableHorizonKeepsTheFigures() {
         QStringLiteral("The figures shown are from the last comparison that worked.")));
 
     // Before any figures, the window says there are none.
-    NetWorthWindow fresh(m_folders);
+    NetWorthWindow fresh(m_help, m_folders);
     fresh.followComparison(in, compareRentBuy(resetInputs()));
     QVERIFY(!fresh.netWorthView()->hasFigures());
     QVERIFY(fresh.netWorthView()->statusText().endsWith(

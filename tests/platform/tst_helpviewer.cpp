@@ -3,6 +3,7 @@
 #include "HelpPageCheck.h"
 #include "HelpResources.h"
 #include "HelpViewer.h"
+#include "Shell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,6 +86,7 @@ private:
     QString m_builtFile;
     int m_madeFiles = 0;
     QTemporaryDir m_scratch;
+    hw::DesktopShell m_shell;
     HelpViewer* m_viewer = nullptr;
 };
 
@@ -103,7 +105,7 @@ void TestHelpViewer::initTestCase() {
 }
 
 void TestHelpViewer::init() {
-    m_viewer = new HelpViewer;
+    m_viewer = new HelpViewer(m_shell);
 }
 
 void TestHelpViewer::cleanup() {
