@@ -4,8 +4,10 @@
 // painted. It runs on every comparison of the main window, so it should stay within a frame at
 // 60 Hz, 16 ms.
 
+#include "ChmHelpSystem.h"
 #include "CompareScenariosWindow.h"
 #include "RememberedFolders.h"
+#include "Shell.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,6 +42,8 @@ void mainWindowKeystroke(benchmark::State& state, bool paint) {
         files << path;
     }
     int64_t round = 0;
+    hw::DesktopShell shell;
+    hw::ChmHelpSystem help(shell);
     hw::RememberedFolders folders;
     hw::CompareScenariosWindow window(
         [&round] {
@@ -48,7 +52,7 @@ void mainWindowKeystroke(benchmark::State& state, bool paint) {
             s.Inputs.CurrentRent = round % 2 == 0 ? 750 : 760;
             return s;
         },
-        folders);
+        help, folders);
     window.addFiles(files);
     window.addCurrentWindow();
     window.show();

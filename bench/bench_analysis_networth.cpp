@@ -3,10 +3,12 @@
 // refilled, and the window painted. The whole of it should stay within one frame at 60 Hz,
 // 16 ms.
 
+#include "ChmHelpSystem.h"
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
 #include "NumericField.h"
 #include "RememberedFolders.h"
+#include "Shell.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,8 +34,10 @@ void settle() {
 }
 
 void mainWindowKeystroke(benchmark::State& state, bool paint) {
+    hw::DesktopShell shell;
+    hw::ChmHelpSystem help(shell);
     hw::RememberedFolders folders;
-    hw::NetWorthWindow window(folders);
+    hw::NetWorthWindow window(help, folders);
     window.show();
     const hw::RentBuyResults classic = hw::compareRentBuy(fortyYears(0));
     window.followComparison(fortyYears(0), classic);
@@ -49,8 +53,10 @@ void mainWindowKeystroke(benchmark::State& state, bool paint) {
 
 // A digit typed into an assumption: the field's own editing, then the same refresh.
 void assumptionKeystroke(benchmark::State& state) {
+    hw::DesktopShell shell;
+    hw::ChmHelpSystem help(shell);
     hw::RememberedFolders folders;
-    hw::NetWorthWindow window(folders);
+    hw::NetWorthWindow window(help, folders);
     window.show();
     window.followComparison(fortyYears(0), hw::compareRentBuy(fortyYears(0)));
     auto* field = window.findChild<hw::NumericField*>(QStringLiteral("edtInvestmentReturn"));

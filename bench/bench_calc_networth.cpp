@@ -47,6 +47,30 @@ void BM_NetWorthLedger(benchmark::State& state) {
 }
 BENCHMARK(BM_NetWorthLedger)->Arg(30)->Unit(benchmark::kMicrosecond);
 
+// The same 30-year comparison under each tax model (0 Simple, 1 Federal): the household's own
+// returns should cost little beside the one-rate rule.
+hw::NetWorthAssumptions withTaxModel(int64_t model) {
+    hw::NetWorthAssumptions a;
+    a.TaxModel = model == 1 ? hw::TaxModel::Federal : hw::TaxModel::Simple;
+    return a;
+}
+
+void BM_NetWorthYearsByTaxModel(benchmark::State& state) {
+    const hw::RentBuyInputs in = inputsOver(30);
+    const hw::NetWorthAssumptions assumptions = withTaxModel(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hw::netWorthYears(in, assumptions));
+}
+BENCHMARK(BM_NetWorthYearsByTaxModel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_NetWorthCompleteByTaxModel(benchmark::State& state) {
+    const hw::RentBuyInputs in = inputsOver(30);
+    const hw::NetWorthAssumptions assumptions = withTaxModel(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hw::netWorth(in, assumptions));
+}
+BENCHMARK(BM_NetWorthCompleteByTaxModel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "NumericField.h"
 #include "RememberedFolders.h"
+#include "Shell.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,8 +27,10 @@ private:
 };
 
 void BM_LeaveField(benchmark::State& state) {
+    hw::DesktopShell shell;
+    SilentHelp help;
     hw::RememberedFolders folders;
-    hw::MainWindow window(folders);
+    hw::MainWindow window(shell, help, folders);
     window.show();
     QApplication::processEvents();
     auto* interestRate = window.findChild<hw::NumericField*>(QStringLiteral("edtInterestRate"));
@@ -51,11 +54,8 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    SilentHelp help;
-    hw::HelpSystem::setCurrent(&help);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    hw::HelpSystem::setCurrent(nullptr);
     return 0;
 }

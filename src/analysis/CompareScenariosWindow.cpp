@@ -157,9 +157,9 @@ bool sameValues(const Scenario& a, const Scenario& b) {
 
 } // namespace
 
-CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, RememberedFolders& folders,
-                                               QWidget* parent)
-    : QWidget(parent, Qt::Window), m_folders(folders), m_current(std::move(current)) {
+CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSystem& help,
+                                               RememberedFolders& folders, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_helpSystem(help), m_folders(folders), m_current(std::move(current)) {
     setObjectName(QStringLiteral("frmCompareScenarios"));
     setWindowTitle(WindowTitle);
     // As tall as the screen allows, so that both tables show most of their rows.
@@ -302,8 +302,7 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, Remember
     connect(m_remove, &QPushButton::clicked, this,
             [this] { removeScenario(m_list->currentRow()); });
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { refreshButtons(); });
-    connect(m_help, &QPushButton::clicked, this,
-            [] { HelpSystem::current().showContext(HelpContext); });
+    connect(m_help, &QPushButton::clicked, this, [this] { m_helpSystem.showContext(HelpContext); });
     connect(m_exportCsv, &QPushButton::clicked, this, &CompareScenariosWindow::exportCsv);
     connect(m_savePdf, &QPushButton::clicked, this, &CompareScenariosWindow::savePdf);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);

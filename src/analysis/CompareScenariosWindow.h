@@ -25,6 +25,7 @@ class QTableWidget;
 
 namespace hw {
 
+class HelpSystem;
 class RememberedFolders;
 class ScenarioAdvantageChart;
 
@@ -39,9 +40,9 @@ public:
     using PdfWriter = std::function<bool(const ScenarioComparison& comparison, const QString& path,
                                          QString& reason)>;
 
-    // Scenarios are added from, and exports go to, the folder `folders` remembers for
-    // comparisons.
-    CompareScenariosWindow(CurrentScenario current, RememberedFolders& folders,
+    // Help shows the window's topic through `help`. Scenarios are added from, and exports go
+    // to, the folder `folders` remembers for comparisons.
+    CompareScenariosWindow(CurrentScenario current, HelpSystem& help, RememberedFolders& folders,
                            QWidget* parent = nullptr);
 
     // Without a writer the window offers no PDF.
@@ -80,6 +81,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    HelpSystem& m_helpSystem;
     RememberedFolders& m_folders;
     struct Entry {
         Scenario Value;

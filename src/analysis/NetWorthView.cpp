@@ -2,12 +2,14 @@
 
 #include "Accessibility.h"
 #include "AtomicSave.h"
+#include "BridgeChart.h"
+#include "BridgeSteps.h"
 #include "ChartView.h"
 #include "FileQuestion.h"
-#include "HelpSystem.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
 #include "NetWorthAssumptionsPanel.h"
+#include "NetWorthBridge.h"
 #include "NetWorthChart.h"
 #include "NetWorthLedgerCsv.h"
 #include "NetWorthSentences.h"
@@ -30,7 +32,9 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -100,9 +104,10 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     m_headline->setFont(big);
     m_breakEvenRent = sentenceLabel(this, "lblNetWorthBreakEvenRent");
     m_classic = sentenceLabel(this, "lblNetWorthClassic");
-    m_classic->setToolTip(QStringLiteral(
-        "Each amount is how much counting that item alone changes the difference between the two "
-        "net worths at the end, everything else kept as it is."));
+    m_classic->setToolTip(
+        tr("Each amount is that item's fair share of the gap between the two answers: what "
+           "counting it changes, averaged over every order in which the items could be counted, "
+           "so that the shares add up to the gap exactly."));
 
     m_chart = new NetWorthChart;
     m_chartView = new ChartView(m_chart, this);
@@ -190,6 +195,31 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     top->addLayout(left);
     top->addWidget(answerPane, 1);
 
+    m_bridgeChart = new BridgeChart(this);
+    m_bridgeTable = new QTableWidget(0, 3, this);
+    m_bridgeTable->setObjectName(QStringLiteral("tblNetWorthBridge"));
+    m_bridgeTable->setHorizontalHeaderLabels({tr("Step"), tr("Amount"), tr("Running total")});
+    m_bridgeTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_bridgeTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_bridgeTable->setTabKeyNavigation(false);
+    m_bridgeTable->verticalHeader()->hide();
+    m_bridgeTable->horizontalHeader()->setStretchLastSection(true);
+    m_bridgeTable->horizontalHeaderItem(1)->setToolTip(
+        tr("What the step adds to the advantage of buying; a minus sign moves the answer "
+           "towards renting"));
+    m_bridgeTable->horizontalHeaderItem(2)->setToolTip(
+        tr("The advantage of buying once this step is counted"));
+    m_bridgeTable->setAccessibleName(tr("From the classic answer to the fair one"));
+    auto* bridgePane = new QWidget(this);
+    auto* bridgeLayout = new QHBoxLayout(bridgePane);
+    bridgeLayout->addWidget(m_bridgeChart, 1);
+    bridgeLayout->addWidget(m_bridgeTable);
+
+    m_details = new QTabWidget(this);
+    m_details->setObjectName(QStringLiteral("tabsNetWorthDetails"));
+    m_details->addTab(m_table, tr("Ye&ar by year"));
+    m_details->addTab(bridgePane, tr("From the classic answer to the &fair one"));
+
     auto* tablePane = new QWidget(this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_help);
@@ -199,7 +229,7 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     buttons->addWidget(m_exportLedger);
     auto* tableLayout = new QVBoxLayout(tablePane);
     tableLayout->setContentsMargins(0, 0, 0, 0);
-    tableLayout->addWidget(m_table, 1);
+    tableLayout->addWidget(m_details, 1);
     tableLayout->addLayout(buttons);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -223,8 +253,7 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     connect(m_copy, &QPushButton::clicked, this, &NetWorthView::copyToClipboard);
     connect(m_export, &QPushButton::clicked, this, &NetWorthView::exportCsv);
     connect(m_exportLedger, &QPushButton::clicked, this, &NetWorthView::exportLedger);
-    connect(m_help, &QPushButton::clicked, this,
-            [] { HelpSystem::current().showContext(HelpContext); });
+    connect(m_help, &QPushButton::clicked, this, [this] { emit helpRequested(HelpContext); });
     connect(m_panel, &NetWorthAssumptionsPanel::assumptionsChanged, this,
             [this](const NetWorthAssumptions& a) {
                 recalculate();
@@ -233,8 +262,11 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     connect(m_panel, &NetWorthAssumptionsPanel::assumptionsInvalid, this,
             [this] { refreshStatus(); });
 
-    setTabOrder(m_panel, m_table);
-    setTabOrder(m_table, m_help);
+    setTabOrder(m_panel, m_details);
+    setTabOrder(m_details, m_table);
+    setTabOrder(m_table, m_bridgeChart);
+    setTabOrder(m_bridgeChart, m_bridgeTable);
+    setTabOrder(m_bridgeTable, m_help);
     setTabOrder(m_help, m_copy);
     setTabOrder(m_copy, m_export);
     setTabOrder(m_export, m_exportLedger);
@@ -313,16 +345,7 @@ void NetWorthView::recalculate() {
     m_headline->setText(netWorthHeadline(result, years));
     Accessibility::describe(m_chartView, m_headline->text());
     m_breakEvenRent->setText(breakEvenRentSentence(result));
-    // The costs are weighed only where there is a disagreement to explain.
-    if (verdictsAgree(m_classicVerdict, result.Verdict)) {
-        m_classic->clear();
-        m_classic->hide();
-    } else {
-        m_classic->setText(
-            classicContrastSentence(m_classicVerdict, m_classicYears, result, years,
-                                    fairCostEffects(*m_inputs, assumptions, result.Advantage)));
-        m_classic->show();
-    }
+    showBridge(assumptions);
     m_chart->setYears(result.Years, result.BreakEvenYear);
     m_model->setRows(result.Years);
     m_result = std::move(result);
@@ -333,6 +356,58 @@ void NetWorthView::recalculate() {
     m_export->setEnabled(true);
     m_exportLedger->setEnabled(true);
     refreshStatus();
+}
+
+void NetWorthView::showBridge(const NetWorthAssumptions& assumptions) {
+    std::optional<NetWorthBridge> bridge;
+    try {
+        bridge = netWorthBridge(*m_inputs, assumptions);
+    } catch (const EMathError&) {
+    } catch (const std::invalid_argument&) {
+    }
+    m_bridge = bridge;
+    if (!bridge) {
+        // Only inputs at the edge of what the arithmetic can hold get here.
+        m_classic->clear();
+        m_classic->hide();
+        m_bridgeChart->clear();
+        m_bridgeTable->setRowCount(0);
+        return;
+    }
+    const bool pastTerm = m_inputs->YearsUntilSell > m_inputs->TermInYears;
+    m_classic->setText(bridgeSentence(*bridge, pastTerm));
+    m_classic->show();
+    const std::vector<BridgeStep> steps = bridgeSteps(*bridge, pastTerm);
+    m_bridgeChart->setSteps(steps);
+    m_bridgeTable->setRowCount(int(steps.size()));
+    const auto cell = [this](int row, int column, const QString& text, bool bold) {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(column == 0 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+                                           : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        if (bold) {
+            QFont f = m_bridgeTable->font();
+            f.setBold(true);
+            item->setFont(f);
+        }
+        m_bridgeTable->setItem(row, column, item);
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const BridgeStep& step = steps[i];
+        m_bridgeTable->setRowHeight(int(i), m_bridgeTable->fontMetrics().height() + 6);
+        const int row = int(i);
+        cell(row, 0, step.caption, step.isTotal());
+        // Tables keep the cents, with the sign always written.
+        const QString amount = formatMoney(step.amount);
+        cell(row, 1, step.isTotal() || step.amount < 0.005 ? amount : QStringLiteral("+") + amount,
+             step.isTotal());
+        cell(row, 2, formatMoney(step.after), step.isTotal());
+    }
+    // As wide as the figures need, the chart taking the rest.
+    m_bridgeTable->resizeColumnsToContents();
+    int width = 2 * m_bridgeTable->frameWidth() + 4;
+    for (int c = 0; c < m_bridgeTable->columnCount(); ++c)
+        width += m_bridgeTable->columnWidth(c) + 8;
+    m_bridgeTable->setFixedWidth(width);
 }
 
 void NetWorthView::refreshStatus() {

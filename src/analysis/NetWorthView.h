@@ -7,6 +7,7 @@
 // or assumptions out of range, leave the figures as they were and the status line says so.
 
 #include "NetWorth.h"
+#include "NetWorthBridge.h"
 #include "RentBuy.h"
 
 #include <QWidget>
@@ -18,10 +19,13 @@ class QChartView;
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
+class QTabWidget;
 class QTableView;
+class QTableWidget;
 
 namespace hw {
 
+class BridgeChart;
 class NetWorthAssumptionsPanel;
 class NetWorthChart;
 class NetWorthTableModel;
@@ -55,7 +59,10 @@ public:
     const std::optional<NetWorthResult>& result() const { return m_result; }
     QString headline() const;
     QString breakEvenRentText() const;
+    // The sentence that explains the gap between the classic answer and this one.
     QString classicContrastText() const;
+    // The bridge from the classic answer to the figures shown; none without figures.
+    const std::optional<NetWorthBridge>& bridge() const { return m_bridge; }
     QString statusText() const;
 
     // The selected rows (all rows when none is selected) in the order on screen, tab-separated,
@@ -76,6 +83,8 @@ public:
 signals:
     // The user changed an assumption, or restored the defaults, and every value is acceptable.
     void assumptionsChanged(const hw::NetWorthAssumptions& assumptions);
+    // The Help button was pressed: the window shows the topic with this context number.
+    void helpRequested(int contextNumber);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +92,7 @@ protected:
 private:
     RememberedFolders& m_folders;
     void recalculate();
+    void showBridge(const NetWorthAssumptions& assumptions);
     void refreshStatus();
     void fitColumns();
     void spreadColumns();
@@ -97,6 +107,9 @@ private:
     NetWorthTableModel* m_model = nullptr;
     QSortFilterProxyModel* m_sorted = nullptr;
     QTableView* m_table = nullptr;
+    BridgeChart* m_bridgeChart = nullptr;
+    QTableWidget* m_bridgeTable = nullptr;
+    QTabWidget* m_details = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_export = nullptr;
     QPushButton* m_exportLedger = nullptr;
@@ -107,6 +120,7 @@ private:
     RentBuyVerdict m_classicVerdict = RentBuyVerdict::TossUp;
     int32_t m_classicYears = 0;
     std::optional<NetWorthResult> m_result;
+    std::optional<NetWorthBridge> m_bridge;
     // What the figures shown were computed from, for the ledger.
     RentBuyInputs m_resultInputs;
     NetWorthAssumptions m_resultAssumptions;

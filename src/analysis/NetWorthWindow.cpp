@@ -13,8 +13,8 @@
 
 namespace hw {
 
-NetWorthWindow::NetWorthWindow(RememberedFolders& folders, QWidget* parent)
-    : QWidget(parent, Qt::Window) {
+NetWorthWindow::NetWorthWindow(HelpSystem& help, RememberedFolders& folders, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_help(help) {
     setObjectName(QStringLiteral("frmNetWorth"));
     setWindowTitle(QStringLiteral("Net Worth - Hearthwise"));
     resize(1180, 840);
@@ -39,6 +39,10 @@ NetWorthWindow::NetWorthWindow(RememberedFolders& folders, QWidget* parent)
     connect(m_netWorth, &NetWorthView::assumptionsChanged, this, &NetWorthWindow::explore);
     connect(m_uncertainty, &UncertaintyView::monteCarloSettingsChanged, this,
             &NetWorthWindow::monteCarloSettingsChanged);
+    const auto showHelp = [this](int contextNumber) { m_help.showContext(contextNumber); };
+    connect(m_netWorth, &NetWorthView::helpRequested, this, showHelp);
+    connect(m_sensitivity, &SensitivityView::helpRequested, this, showHelp);
+    connect(m_uncertainty, &UncertaintyView::helpRequested, this, showHelp);
 }
 
 void NetWorthWindow::explore(const NetWorthAssumptions& assumptions) {
@@ -91,7 +95,7 @@ bool NetWorthWindow::event(QEvent* event) {
 
 void NetWorthWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        HelpSystem::current().showContext(helpContext());
+        m_help.showContext(helpContext());
         return;
     }
     QWidget::keyPressEvent(event);

@@ -18,6 +18,7 @@ class QTabWidget;
 
 namespace hw {
 
+class HelpSystem;
 class NetWorthView;
 class RememberedFolders;
 class SensitivityView;
@@ -26,7 +27,9 @@ class UncertaintyView;
 class NetWorthWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit NetWorthWindow(RememberedFolders& folders, QWidget* parent = nullptr);
+    // Help and F1 show the tab's topic through `help`; the exports start in the folder
+    // `folders` remembers for tables.
+    NetWorthWindow(HelpSystem& help, RememberedFolders& folders, QWidget* parent = nullptr);
 
     NetWorthView* netWorthView() const { return m_netWorth; }
     SensitivityView* sensitivityView() const { return m_sensitivity; }
@@ -61,6 +64,7 @@ protected:
 private:
     void explore(const NetWorthAssumptions& assumptions);
 
+    HelpSystem& m_help;
     QTabWidget* m_tabs = nullptr;
     NetWorthView* m_netWorth = nullptr;
     SensitivityView* m_sensitivity = nullptr;

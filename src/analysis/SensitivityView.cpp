@@ -1,7 +1,6 @@
 #include "SensitivityView.h"
 
 #include "AdvantageMapWidget.h"
-#include "HelpSystem.h"
 #include "MathErrors.h"
 #include "SensitivitySentences.h"
 #include "TornadoChart.h"
@@ -83,8 +82,7 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
                                            "how to read them");
     help->setToolTip(helpTip);
     help->setStatusTip(helpTip);
-    connect(help, &QPushButton::clicked, this,
-            [] { HelpSystem::current().showContext(HelpContext); });
+    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(HelpContext); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(help);
     buttons->addStretch();

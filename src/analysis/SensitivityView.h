@@ -57,6 +57,8 @@ public slots:
 signals:
     // New figures are on screen.
     void refreshed();
+    // The Help button was pressed: the window shows the topic with this context number.
+    void helpRequested(int contextNumber);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,7 +3,6 @@
 #include "ChartStyle.h"
 #include "Contrast.h"
 #include "FanChart.h"
-#include "HelpSystem.h"
 #include "MonteCarloRunner.h"
 #include "NetWorthSentences.h"
 #include "NumericField.h"
@@ -144,8 +143,7 @@ UncertaintyView::UncertaintyView(QWidget* parent)
     help->setToolTip(helpTip);
     help->setStatusTip(helpTip);
     setTabOrder(m_defaults, help);
-    connect(help, &QPushButton::clicked, this,
-            [] { HelpSystem::current().showContext(HelpContext); });
+    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(HelpContext); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(help);

@@ -74,6 +74,8 @@ signals:
     void monteCarloSettingsChanged(const hw::MonteCarloSettings& settings);
     // A new result is on screen.
     void resultShown();
+    // The Help button was pressed: the window shows the topic with this context number.
+    void helpRequested(int contextNumber);
 
 protected:
     void showEvent(QShowEvent* event) override;

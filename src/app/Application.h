@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ChmHelpSystem.h"
 #include "RememberedFolders.h"
+#include "Shell.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -22,11 +24,16 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The folders the file questions start in, one set for the whole run, handed to the
-    // windows that ask.
+    // The program's seams to the desktop, one each for the whole run, handed to the windows
+    // that use them: the shell that opens addresses, the help window, and the folders the file
+    // questions start in.
+    Shell& shell() { return m_shell; }
+    HelpSystem& help() { return m_help; }
     RememberedFolders& rememberedFolders() { return m_folders; }
 
 private:
+    DesktopShell m_shell;
+    ChmHelpSystem m_help{m_shell};
     RememberedFolders m_folders;
     QPointer<MainWindow> m_mainWindow;
 };

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         }
     }
     hw::Application app(argc, argv);
-    auto* window = new hw::MainWindow(app.rememberedFolders());
+    auto* window = new hw::MainWindow(app.shell(), app.help(), app.rememberedFolders());
     app.setMainWindow(window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The frame, not only the client area, is centred on the screen.

@@ -51,6 +51,17 @@ const std::array<NetWorthAssumptionInfo, 11> assumptionTable = {{
      "Other itemized deductions per year, such as state tax and gifts"},
 }};
 
+const std::array<NetWorthAssumptionInfo, 4> federalTaxTable = {{
+    {"HouseholdIncome", &NetWorthAssumptions::HouseholdIncome, 120000, 0, true, 100000000,
+     "$ per year", "Income in year 1 other than investment income, before deductions"},
+    {"IncomeGrowth", &NetWorthAssumptions::IncomeGrowth, 3, -50, true, 50, "%",
+     "Yearly growth of the household's income"},
+    {"StateIncomeTaxRate", &NetWorthAssumptions::StateIncomeTaxRate, 5, 0, true, 20, "%",
+     "State and local income tax, as a percentage of the household's income"},
+    {"TaxIndexation", &NetWorthAssumptions::TaxIndexation, 2.5, 0, true, 20, "%",
+     "Yearly rise of the brackets and deductions after the last published table"},
+}};
+
 std::string number(double v) {
     char text[40];
     std::snprintf(text, sizeof text, "%.15g", v);
@@ -132,6 +143,22 @@ const std::array<NetWorthAssumptionInfo, 11>& netWorthAssumptionInfo() {
     return assumptionTable;
 }
 
+const std::array<NetWorthAssumptionInfo, 4>& federalTaxAssumptionInfo() {
+    return federalTaxTable;
+}
+
+const char* taxModelName(TaxModel model) {
+    return model == TaxModel::Federal ? "Federal" : "Simple";
+}
+
+std::optional<TaxModel> taxModelFromName(std::string_view name) {
+    if (sameKey(name, "Simple"))
+        return TaxModel::Simple;
+    if (sameKey(name, "Federal"))
+        return TaxModel::Federal;
+    return std::nullopt;
+}
+
 const NetWorthAssumptionInfo* findNetWorthAssumption(std::string_view key) {
     for (const NetWorthAssumptionInfo& info : assumptionTable) {
         if (sameKey(info.Key, key))
@@ -160,6 +187,25 @@ std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions) {
     for (const NetWorthAssumptionInfo& info : assumptionTable) {
         if (auto why = rangeProblem(info, assumptions.*info.Member))
             problems.push_back({info.Key, *why});
+    }
+    const auto model = static_cast<int32_t>(assumptions.TaxModel);
+    if (model < 0 || model >= TaxModelCount)
+        problems.push_back({"TaxModel", "TaxModel must be Simple or Federal."});
+    const auto status = static_cast<int32_t>(assumptions.FilingStatus);
+    if (status < 0 || status >= FilingStatusCount) {
+        problems.push_back({"FilingStatus", "FilingStatus must be Single, MarriedJointly, "
+                                            "MarriedSeparately or HeadOfHousehold."});
+    }
+    for (const NetWorthAssumptionInfo& info : federalTaxTable) {
+        if (auto why = rangeProblem(info, assumptions.*info.Member))
+            problems.push_back({info.Key, *why});
+    }
+    if (assumptions.FirstTaxYear < EarliestFirstTaxYear ||
+        assumptions.FirstTaxYear > LatestFirstTaxYear) {
+        problems.push_back({"FirstTaxYear", "FirstTaxYear must be from " +
+                                                std::to_string(EarliestFirstTaxYear) + " to " +
+                                                std::to_string(LatestFirstTaxYear) + "; it is " +
+                                                std::to_string(assumptions.FirstTaxYear) + "."});
     }
     return problems;
 }
@@ -318,6 +364,7 @@ NetWorthPlan makePlan(std::shared_ptr<const NetWorthLoan> loan, const RentBuyInp
     p.HomeSaleExclusion = a.HomeSaleExclusion;
     p.GainsTaxRate = a.CapitalGainsTaxRate / 100.0;
     p.StartPortfolio = p.DownPayment + a.BuyingCosts / 100.0 * in.PurchasePrice;
+    planFederalTaxes(p, a);
     return p;
 }
 

@@ -12,6 +12,7 @@
 // ledger and the yearly rows come from one month-by-month loop (NetWorthMethod.h), so a year's
 // figures are exactly the sums of its months.
 
+#include "FederalTaxTables.h"
 #include "RentBuy.h"
 
 #include <array>
@@ -22,6 +23,19 @@
 #include <vector>
 
 namespace hw {
+
+// How the net-worth comparison works out income tax. Simple: the classic box's rate times the
+// home's deductions above the standard deduction, and one flat rate on gains. Federal: each
+// household's own federal return by year and filing status (FederalTax.h).
+enum class TaxModel : int32_t { Simple, Federal };
+
+inline constexpr int TaxModelCount = 2;
+
+// "Simple" or "Federal".
+const char* taxModelName(TaxModel model);
+
+// The model spelled as taxModelName() spells it, matched without regard to case.
+std::optional<TaxModel> taxModelFromName(std::string_view name);
 
 // The assumptions the classic comparison leaves out. Percentages are in percent (5 means 5 %),
 // money in currency units. The ranges are checked by validate(); the engine itself refuses
@@ -38,6 +52,16 @@ struct NetWorthAssumptions {
     double HomeSaleExclusion = 250000; // home-sale gain that is free of tax, $; >= 0
     double StandardDeduction = 15000;  // deduction taken when not itemizing, $ per year; >= 0
     double OtherDeductions = 0;        // other itemized deductions per year, $; >= 0
+    // The Federal model's household, unused in Simple. Federal in turn leaves StandardDeduction,
+    // CapitalGainsTaxRate, HomeSaleExclusion and the classic tax rate unused; OtherDeductions
+    // serves both.
+    hw::TaxModel TaxModel = hw::TaxModel::Simple;
+    hw::FilingStatus FilingStatus = hw::FilingStatus::MarriedJointly;
+    double HouseholdIncome = 120000; // year 1's income other than investment income, $; 0-10^8
+    double IncomeGrowth = 3;         // % a year; -50 to 50
+    double StateIncomeTaxRate = 5;   // state and local income tax, % of the income; 0-20
+    int32_t FirstTaxYear = 2025;     // the calendar year of year 1; 2025-2100
+    double TaxIndexation = 2.5;      // % a year by which later years raise the last table; 0-20
 };
 
 // One assumption as the command line, the settings file and the window need it: its key (also
@@ -56,6 +80,14 @@ struct NetWorthAssumptionInfo {
 // The eleven assumptions in the order of the table above.
 const std::array<NetWorthAssumptionInfo, 11>& netWorthAssumptionInfo();
 
+// The Federal model's figures that are numbers with a range: HouseholdIncome, IncomeGrowth,
+// StateIncomeTaxRate and TaxIndexation.
+const std::array<NetWorthAssumptionInfo, 4>& federalTaxAssumptionInfo();
+
+// The range of FirstTaxYear.
+inline constexpr int32_t EarliestFirstTaxYear = 2025;
+inline constexpr int32_t LatestFirstTaxYear = 2100;
+
 // The assumption named Key, matched without regard to case; nullptr when there is none.
 const NetWorthAssumptionInfo* findNetWorthAssumption(std::string_view key);
 
@@ -73,7 +105,8 @@ struct InputProblem {
 // only cost time and memory.
 inline constexpr int32_t MaxNetWorthYears = 1000;
 
-// Every assumption outside its range, in table order; empty when all are usable.
+// Every assumption outside its range, in table order, then the Federal model's (checked in
+// either model); empty when all are usable.
 std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions);
 
 // Everything that stops a net-worth run: the assumptions' problems, a YearsUntilSell outside
@@ -104,6 +137,21 @@ struct NetWorthYear {
     double RenterPortfolio = 0; // the renter's invested money, before tax on its gain
     double NetWorthBuy = 0;     // sale proceeds less balance and taxes, plus the portfolio
     double NetWorthRent = 0;    // the renter's portfolio after tax on its gain
+    // The Federal model's returns of the year (all 0 in the Simple model).
+    int32_t TaxYear = 0;        // the calendar year
+    double RenterDeduction = 0; // the deduction taken: the larger of standard and itemized
+    double OwnerDeduction = 0;
+    bool RenterItemizes = false; // the itemized deductions were the larger
+    bool OwnerItemizes = false;
+    double RenterTaxableIncome = 0;
+    double OwnerTaxableIncome = 0;
+    double RenterIncomeTax = 0; // ordinary income tax; TaxSavings is their difference
+    double OwnerIncomeTax = 0;
+    double RenterSALT = 0; // state and local taxes as itemized, after the cap
+    double OwnerSALT = 0;
+    double DeductibleInterest = 0; // the owner's interest as itemized, within the debt limit
+    double RenterGainsTax = 0;     // on the gains if sold at the year's end, with the NIIT
+    double OwnerGainsTax = 0;
 };
 
 // One month's cash flows. Outlays are what each household spends; the cheaper one invests the

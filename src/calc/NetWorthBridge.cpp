@@ -23,6 +23,8 @@ struct FactorTerms {
     double OtherDeductions = 0;
     double DeductionWithoutHome = 0;
     double GainsTaxRate = 0;
+    bool FederalIncomeTax = false;
+    bool FederalGainsTax = false;
 };
 
 FactorTerms termsOf(const NetWorthPlan& p) {
@@ -38,6 +40,8 @@ FactorTerms termsOf(const NetWorthPlan& p) {
     t.OtherDeductions = p.OtherDeductions;
     t.DeductionWithoutHome = p.DeductionWithoutHome;
     t.GainsTaxRate = p.GainsTaxRate;
+    t.FederalIncomeTax = p.Taxes.FederalIncomeTax;
+    t.FederalGainsTax = p.Taxes.FederalGainsTax;
     return t;
 }
 
@@ -66,8 +70,11 @@ void switchFactors(NetWorthPlan& p, const FactorTerms& on, NetWorthFactors facto
         deductionRule ? on.StandardDeduction : -std::numeric_limits<double>::infinity();
     p.OtherDeductions = deductionRule ? on.OtherDeductions : 0.0;
     p.DeductionWithoutHome = deductionRule ? on.DeductionWithoutHome : 0.0;
+    // The Federal model's returns are the on-state of both tax factors.
+    p.Taxes.FederalIncomeTax = deductionRule && on.FederalIncomeTax;
 
     p.GainsTaxRate = factors.has(F::GainsTax) ? on.GainsTaxRate : 0.0;
+    p.Taxes.FederalGainsTax = factors.has(F::GainsTax) && on.FederalGainsTax;
 }
 
 // The loan with and without mortgage insurance: the only factor that changes the loan's months.

@@ -10,6 +10,7 @@
 
 #include "MathErrors.h"
 #include "NetWorth.h"
+#include "NetWorthTaxes.h"
 
 #include <algorithm>
 #include <array>
@@ -92,6 +93,7 @@ struct NetWorthPlan {
     double HomeSaleExclusion = 0;
     double GainsTaxRate = 0;
     double StartPortfolio = 0; // the renter's: the down payment and closing costs kept
+    PlanTaxes Taxes;           // the Federal model's returns; the figures above are the Simple's
 };
 
 // The plan for a run over years years; the inputs are assumed valid (validateNetWorth()), except
@@ -130,6 +132,39 @@ inline NetWorthState startState(const NetWorthPlan& plan) {
     s.Rent = plan.StartRent;
     s.RenterPortfolio = plan.StartPortfolio;
     s.RenterPaidIn = plan.StartPortfolio;
+    return s;
+}
+
+// The income tax that owning saves in a year, from the year's interest and property tax; the
+// saving may exceed the month's costs. Simple: only the part of the home's deductions above what
+// would be deducted anyway saves tax, at the one rate. Federal: the renter's tax less the
+// owner's, whose return is left in owner (also for the tax on gains).
+inline double yearTaxSaving(const NetWorthPlan& p, int32_t year, double interestPaid,
+                            double propertyTaxPaid, OwnerYearTax& owner) {
+    if (p.Taxes.federal()) {
+        const auto i = static_cast<std::size_t>(year - 1);
+        const PlanTaxYear& y = p.Taxes.Years[i];
+        owner = ownerYearTax(p.Taxes.Tables[i], y, propertyTaxPaid);
+        if (p.Taxes.FederalIncomeTax)
+            return y.Renter.Tax - owner.Tax;
+    }
+    return p.TaxRate *
+           (std::max(p.StandardDeduction, interestPaid + propertyTaxPaid + p.OtherDeductions) -
+            p.DeductionWithoutHome);
+}
+
+// The tax on the gains if everything were sold at the year's end.
+inline SaleTaxes saleTaxes(const NetWorthPlan& p, int32_t year, double proceeds, double ownerGain,
+                           double renterGain, const OwnerYearTax& owner) {
+    if (p.Taxes.FederalGainsTax) {
+        const auto i = static_cast<std::size_t>(year - 1);
+        return federalSaleTaxes(p.Taxes.Tables[i], p.Taxes.Years[i], proceeds, p.PurchaseBasis,
+                                ownerGain, renterGain, owner);
+    }
+    SaleTaxes s;
+    s.Home = p.GainsTaxRate * std::max(0.0, proceeds - p.PurchaseBasis - p.HomeSaleExclusion);
+    s.Owner = p.GainsTaxRate * std::max(0.0, ownerGain);
+    s.Renter = p.GainsTaxRate * std::max(0.0, renterGain);
     return s;
 }
 
@@ -174,6 +209,7 @@ struct YearSums {
     double InterestPaid = 0;
     double PropertyTaxPaid = 0;
     double TaxSaving = 0;
+    OwnerYearTax OwnerTax; // the Federal model's owner's return
 };
 
 // One year's outlays for a run that does not list the months: the same operations as the month
@@ -199,12 +235,7 @@ template <class OnStretch>
             st.Payment + propertyTax + maintenance + p.MonthlyInsurance + p.MonthlyHOA + st.PMI;
         onStretch(st.Months, ownerOutlay - renterOutlay);
     }
-    // Only the part of the home's deductions above what would be deducted anyway saves tax; the
-    // saving may exceed the month's costs.
-    sums.TaxSaving =
-        p.TaxRate * (std::max(p.StandardDeduction,
-                              sums.InterestPaid + sums.PropertyTaxPaid + p.OtherDeductions) -
-                     p.DeductionWithoutHome);
+    sums.TaxSaving = yearTaxSaving(p, year, sums.InterestPaid, sums.PropertyTaxPaid, sums.OwnerTax);
     const double lastOutlay = ly.LastPayment + propertyTax + maintenance + p.MonthlyInsurance +
                               p.MonthlyHOA + ly.LastPMI - sums.TaxSaving;
     onStretch(1, lastOutlay - renterOutlay);
@@ -237,6 +268,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     double interestPaid = 0;
     double propertyTaxPaid = 0;
     double taxSaving = 0;
+    OwnerYearTax ownerTax;
     if constexpr (std::is_same_v<std::decay_t<OnMonth>, IgnoreMonths>) {
         const YearSums sums = yearOutlays(p, s, year, [&](int32_t months, double difference) {
             investMonths(s, growth, difference, months);
@@ -244,6 +276,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
         interestPaid = sums.InterestPaid;
         propertyTaxPaid = sums.PropertyTaxPaid;
         taxSaving = sums.TaxSaving;
+        ownerTax = sums.OwnerTax;
     } else {
         if (!loan) [[unlikely]]
             throw std::logic_error("A plan without its months cannot list them");
@@ -254,12 +287,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
             interestPaid += l.Interest;
             propertyTaxPaid += propertyTax;
             if (k == 12) {
-                // Only the part of the home's deductions above what would be deducted anyway saves
-                // tax; the saving may exceed the month's costs.
-                taxSaving =
-                    p.TaxRate * (std::max(p.StandardDeduction,
-                                          interestPaid + propertyTaxPaid + p.OtherDeductions) -
-                                 p.DeductionWithoutHome);
+                taxSaving = yearTaxSaving(p, year, interestPaid, propertyTaxPaid, ownerTax);
                 ownerOutlay -= taxSaving;
             }
 
@@ -309,10 +337,8 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     advanceHomeAndRent(p, s, appreciationPercent);
 
     const double proceeds = s.HomeValue * p.SaleFactor;
-    const double homeGainTax =
-        p.GainsTaxRate * std::max(0.0, proceeds - p.PurchaseBasis - p.HomeSaleExclusion);
-    const double ownerGainTax = p.GainsTaxRate * std::max(0.0, s.OwnerPortfolio - s.OwnerPaidIn);
-    const double renterGainTax = p.GainsTaxRate * std::max(0.0, s.RenterPortfolio - s.RenterPaidIn);
+    const SaleTaxes sale = saleTaxes(p, year, proceeds, s.OwnerPortfolio - s.OwnerPaidIn,
+                                     s.RenterPortfolio - s.RenterPaidIn, ownerTax);
 
     NetWorthYear row;
     row.Year = year;
@@ -324,8 +350,10 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     row.TaxSavings = taxSaving;
     row.OwnerPortfolio = s.OwnerPortfolio;
     row.RenterPortfolio = s.RenterPortfolio;
-    row.NetWorthBuy = proceeds - balance - homeGainTax + s.OwnerPortfolio - ownerGainTax;
-    row.NetWorthRent = s.RenterPortfolio - renterGainTax;
+    row.NetWorthBuy = proceeds - balance - sale.Home + s.OwnerPortfolio - sale.Owner;
+    row.NetWorthRent = s.RenterPortfolio - sale.Renter;
+    if (p.Taxes.federal())
+        recordTaxes(p.Taxes, year, ownerTax, sale, row);
     if (!std::isfinite(row.NetWorthBuy)) [[unlikely]]
         throwNotFinite(row.NetWorthBuy);
     if (!std::isfinite(row.NetWorthRent)) [[unlikely]]

@@ -56,8 +56,8 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& caption
 } // namespace
 
 // Laid out in pixels for 96 dpi on purpose: the window is not scaled for other settings.
-AboutDialog::AboutDialog(Setup setup, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+AboutDialog::AboutDialog(Shell& shell, Setup setup, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_shell(shell),
       m_setup(std::move(setup)) {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(447, 290);
@@ -78,17 +78,17 @@ AboutDialog::AboutDialog(Setup setup, QWidget* parent)
                                         m_ui.pnlGraphic, QStringLiteral(":/source/logo.svg"));
     m_ui.imgLogo->setObjectName(QStringLiteral("imgLogo"));
     m_ui.imgLogo->move(5, 6);
-    m_ui.imgLogo->setToolTip(QStringLiteral("Click to visit our web site ..."));
-    m_ui.imgLogo->setAccessibleName(QStringLiteral("Velmora Software logo"));
-    m_ui.imgLogo->setAccessibleDescription(QStringLiteral("Click to visit our web site"));
+    m_ui.imgLogo->setToolTip(tr("Click to visit our web site ..."));
+    m_ui.imgLogo->setAccessibleName(tr("Velmora Software logo"));
+    m_ui.imgLogo->setAccessibleDescription(tr("Click to visit our web site"));
 
     m_ui.imgAboutIcon =
         new ClickablePicture(QStringLiteral(":/icons/hearthwise-32.png"), QSize(32, 32), this,
                              QStringLiteral(":/icons/hearthwise.svg"));
     m_ui.imgAboutIcon->setObjectName(QStringLiteral("imgAboutIcon"));
     m_ui.imgAboutIcon->move(15, 122);
-    m_ui.imgAboutIcon->setAccessibleName(QStringLiteral("Hearthwise icon"));
-    m_ui.imgAboutIcon->setAccessibleDescription(QStringLiteral("Click to visit our web site"));
+    m_ui.imgAboutIcon->setAccessibleName(tr("Hearthwise icon"));
+    m_ui.imgAboutIcon->setAccessibleDescription(tr("Click to visit our web site"));
 
     m_ui.lblTitle = addLabel(this, "lblTitle", 56, 116);
     m_ui.lblVersion = addLabel(this, "lblVersion", 56, 132);
@@ -98,10 +98,10 @@ AboutDialog::AboutDialog(Setup setup, QWidget* parent)
     m_ui.lblRights = addLabel(this, "lblRights", 13, 212);
     m_ui.lblLegal = addLabel(this, "lblLegal", 13, 229);
     m_ui.lblLegal->setText(
-        QStringLiteral("This program is protected by copyright law and international treaties."));
+        tr("This program is protected by copyright law and international treaties."));
     m_ui.lblLegal->adjustSize();
 
-    m_ui.urlHome = new UrlLabel(this);
+    m_ui.urlHome = new UrlLabel(m_shell, this);
     m_ui.urlHome->setObjectName(QStringLiteral("urlHome"));
     QFont linkFont = m_ui.urlHome->font();
     linkFont.setPixelSize(13);
@@ -112,18 +112,17 @@ AboutDialog::AboutDialog(Setup setup, QWidget* parent)
     if (host.startsWith(QLatin1String("www.")))
         host.remove(0, 4);
     m_ui.urlHome->setText(host);
-    m_ui.urlHome->setToolTip(QStringLiteral("Click Here to Visit Our Web Site ..."));
+    m_ui.urlHome->setToolTip(tr("Click Here to Visit Our Web Site ..."));
 
-    m_ui.btnShowLicense = addButton(this, "btnShowLicense", QStringLiteral("Read &License"),
+    m_ui.btnShowLicense = addButton(this, "btnShowLicense", tr("Read &License"),
                                     QStringLiteral(":/icons/license.svg"), QRect(196, 252, 103, 26),
-                                    QStringLiteral("Show Software License ..."));
-    m_ui.btnClose =
-        addButton(this, "btnClose", QStringLiteral("&OK"), QStringLiteral(":/icons/ok.svg"),
-                  QRect(357, 252, 80, 26), QStringLiteral("Close About Window"));
+                                    tr("Show Software License ..."));
+    m_ui.btnClose = addButton(this, "btnClose", tr("&OK"), QStringLiteral(":/icons/ok.svg"),
+                              QRect(357, 252, 80, 26), tr("Close About Window"));
     setTabOrder(m_ui.btnClose, m_ui.btnShowLicense);
     m_ui.btnClose->setFocus();
 
-    m_ui.urlAboutOnline = new UrlLabel(this);
+    m_ui.urlAboutOnline = new UrlLabel(m_shell, this);
     m_ui.urlAboutOnline->setObjectName(QStringLiteral("urlAboutOnline"));
     m_ui.urlAboutOnline->setVisible(false);
 
@@ -138,6 +137,7 @@ AboutDialog::AboutDialog(Setup setup, QWidget* parent)
     connect(m_ui.btnClose, &QPushButton::clicked, this, &QDialog::close);
 
     fillTexts();
+    fitLegalLine();
     if (m_setup.place)
         m_setup.place(this);
 }
@@ -149,21 +149,40 @@ void AboutDialog::showEvent(QShowEvent* event) {
 }
 
 void AboutDialog::fillTexts() {
-    setWindowTitle(QStringLiteral(" About Hearthwise, " HEARTHWISE_VERSION));
-    m_ui.lblVersion->setText(QStringLiteral("Version " HEARTHWISE_VERSION));
-    m_ui.lblCompileDate->setText(QStringLiteral("Compiled February 14, 2010"));
+    setWindowTitle(tr(" About Hearthwise, %1").arg(QStringLiteral(HEARTHWISE_VERSION)));
+    m_ui.lblVersion->setText(tr("Version %1").arg(QStringLiteral(HEARTHWISE_VERSION)));
+    m_ui.lblCompileDate->setText(tr("Compiled February 14, 2010"));
     m_ui.lblCopyright->setText(QStringLiteral("Copyright \u00A9 2002-2010 Velmora Software"));
     m_ui.lblRights->setText(
-        QStringLiteral("All rights reserved by Velmora Software except as the license grants."));
+        tr("All rights reserved by Velmora Software except as the license grants."));
     QPalette red = m_ui.lblEdition->palette();
     // Red as drawn on the light window; a lighter red where the window is dark.
     red.setColor(QPalette::WindowText, readableOn(Qt::red, palette().color(QPalette::Window)));
     m_ui.lblEdition->setPalette(red);
-    m_ui.lblEdition->setText(QStringLiteral("Freeware Version"));
+    m_ui.lblEdition->setText(tr("Freeware Version"));
     m_ui.lblTitle->setText(QStringLiteral("Hearthwise"));
     for (QLabel* label : {m_ui.lblVersion, m_ui.lblCompileDate, m_ui.lblCopyright, m_ui.lblRights,
                           m_ui.lblEdition, m_ui.lblTitle})
         label->adjustSize();
+}
+
+// The window is laid out for the English line; a longer translation wraps under itself, and
+// the window grows by the lines it adds, the row of buttons moving down with it.
+void AboutDialog::fitLegalLine() {
+    QLabel* legal = m_ui.lblLegal;
+    const int room = width() - legal->x() - legal->x();
+    if (legal->width() <= room)
+        return;
+    const int oneLine = legal->height();
+    legal->setWordWrap(true);
+    legal->setFixedWidth(room);
+    legal->setFixedHeight(legal->heightForWidth(room));
+    const int extra = legal->height() - oneLine;
+    for (QWidget* below :
+         {static_cast<QWidget*>(m_ui.urlHome), static_cast<QWidget*>(m_ui.btnShowLicense),
+          static_cast<QWidget*>(m_ui.btnClose)})
+        below->move(below->x(), below->y() + extra);
+    setFixedSize(width(), height() + extra);
 }
 
 void AboutDialog::goOnline() {
@@ -173,7 +192,7 @@ void AboutDialog::goOnline() {
 
 // A missing licence is the shell's affair; the window says nothing of its own.
 void AboutDialog::showLicense() {
-    Shell::current().open(m_setup.programFolder + QStringLiteral("License.txt"));
+    m_shell.open(m_setup.programFolder + QStringLiteral("License.txt"));
 }
 
 } // namespace hw

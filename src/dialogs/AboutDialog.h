@@ -11,6 +11,7 @@ class QPushButton;
 namespace hw {
 
 class ClickablePicture;
+class Shell;
 class UrlLabel;
 
 // The About window: title, version, legal notices, a link to the maker's home page and the
@@ -32,7 +33,8 @@ public:
         std::function<void(QWidget* window)> place;
     };
 
-    explicit AboutDialog(Setup setup, QWidget* parent = nullptr);
+    // The licence and the links open through `shell`.
+    AboutDialog(Shell& shell, Setup setup, QWidget* parent = nullptr);
 
     // Opens the maker's home page through this window's own launcher.
     void goOnline();
@@ -62,7 +64,9 @@ private:
 
     // Fills in the texts, each time the window is about to appear.
     void fillTexts();
+    void fitLegalLine();
 
+    Shell& m_shell;
     Controls m_ui;
     Setup m_setup;
 };

@@ -7,6 +7,8 @@ class QPlainTextEdit;
 
 namespace hw {
 
+class HelpSystem;
+
 // Where the user names a scenario and keeps notes on it. The file it lives in is shown, not
 // changed: that is Save Scenario As.
 class ScenarioPropertiesDialog : public QDialog {
@@ -15,9 +17,9 @@ public:
     // The help file's context number of the topic on scenarios.
     static constexpr int HelpContext = 15200;
 
-    // path: the scenario's file, empty while it has none.
-    ScenarioPropertiesDialog(const QString& name, const QString& notes, const QString& path,
-                             QWidget* parent = nullptr);
+    // path: the scenario's file, empty while it has none. The Help button asks `help`.
+    ScenarioPropertiesDialog(HelpSystem& help, const QString& name, const QString& notes,
+                             const QString& path, QWidget* parent = nullptr);
 
     // The name without blanks at either end.
     QString name() const;

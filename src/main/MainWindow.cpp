@@ -37,8 +37,8 @@ constexpr int FirstRunHelpContext = 10000;
 
 } // namespace
 
-MainWindow::MainWindow(RememberedFolders& folders, QWidget* parent)
-    : QMainWindow(parent), m_folders(folders) {
+MainWindow::MainWindow(Shell& shell, HelpSystem& help, RememberedFolders& folders, QWidget* parent)
+    : QMainWindow(parent), m_shell(shell), m_help(help), m_folders(folders) {
     buildWindow();
     buildScenarioCommands();
     connectEvents();
@@ -152,13 +152,13 @@ void MainWindow::initialize() {
         qApp->installEventFilter(this); // the hint line follows the mouse over every window
         m_handlersInstalled = true;
 
-        HelpSystem::current().setHelpFile(m_programFolder + QStringLiteral("hearthw.chm"));
+        m_help.setHelpFile(m_programFolder + QStringLiteral("hearthw.chm"));
         HintWindow* hints = HintWindow::install(qApp);
         hints->setHintPause(400);
         hints->setHintHidePause(4000);
         recalculate();
         if (!m_firstRunDone) {
-            HelpSystem::current().showContext(FirstRunHelpContext);
+            m_help.showContext(FirstRunHelpContext);
             m_firstRunDone = true;
         }
     } catch (const std::exception& error) {
@@ -258,7 +258,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showHelpContents() {
-    HelpSystem::current().showContents();
+    m_help.showContents();
 }
 
 void MainWindow::exitProgram() {
@@ -281,7 +281,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::shutDown() {
-    HelpSystem::current().closeAll();
+    m_help.closeAll();
     saveInputs();
 }
 

@@ -44,7 +44,9 @@ namespace hw {
 class NumericField;
 class StatusBar;
 class UrlLabel;
+class HelpSystem;
 class PromotionPage;
+class Shell;
 class RememberedFolders;
 class NetWorthWindow;
 class CompareScenariosWindow;
@@ -54,8 +56,10 @@ class YearByYearWindow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The file questions start in the folders `folders` remembers.
-    explicit MainWindow(RememberedFolders& folders, QWidget* parent = nullptr);
+    // Links open through `shell`, help shows through `help`, and the file questions start in
+    // the folders `folders` remembers; the window and the windows it opens share them.
+    MainWindow(Shell& shell, HelpSystem& help, RememberedFolders& folders,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The comparison: reads the fields, writes the results as they are produced.
@@ -133,6 +137,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Shell& m_shell;
+    HelpSystem& m_help;
     RememberedFolders& m_folders;
 
     // The window's controls, named by their objectNames.

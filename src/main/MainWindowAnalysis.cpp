@@ -76,7 +76,7 @@ void MainWindow::showYearByYear() {
 
 void MainWindow::showNetWorth() {
     if (!m_netWorth) {
-        auto* window = new NetWorthWindow(m_folders, this);
+        auto* window = new NetWorthWindow(m_help, m_folders, this);
         m_netWorth = window;
         window->netWorthView()->setAssumptions(m_savedInputs.NetWorth);
         connect(this, &MainWindow::comparisonCompleted, window, &NetWorthWindow::followComparison);
@@ -120,8 +120,8 @@ void MainWindow::showNetWorth() {
 
 void MainWindow::showCompareScenarios() {
     if (!m_compareScenarios) {
-        auto* window =
-            new CompareScenariosWindow([this] { return currentScenario(); }, m_folders, this);
+        auto* window = new CompareScenariosWindow([this] { return currentScenario(); }, m_help,
+                                                  m_folders, this);
         m_compareScenarios = window;
         window->setPdfWriter(
             [](const ScenarioComparison& comparison, const QString& path, QString& reason) {

@@ -136,7 +136,7 @@ void MainWindow::buildWindow() {
     m_ui.Page2->setObjectName(QStringLiteral("Page2"));
     m_ui.nbkMain->addTab(m_ui.Page2, PromotionPage::tabCaption());
     buildPage1();
-    m_promotionPage = new PromotionPage(m_ui.Page2, m_scale);
+    m_promotionPage = new PromotionPage(m_ui.Page2, m_scale, m_shell);
 
     buildStatusBar();
     buildMenus();
@@ -191,7 +191,7 @@ void MainWindow::buildToolbar() {
         *b.member = button;
     }
 
-    m_ui.UrlOnline = new UrlLabel(m_ui.pnlTop);
+    m_ui.UrlOnline = new UrlLabel(m_shell, m_ui.pnlTop);
     m_ui.UrlOnline->setObjectName(QStringLiteral("UrlOnline"));
     m_ui.UrlOnline->hide();
 }

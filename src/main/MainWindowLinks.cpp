@@ -135,13 +135,13 @@ void MainWindow::showAbout() {
         setup.programFolder = m_programFolder;
         setup.openLink = &openLinkThrough;
         setup.place = [this](QWidget* form) { centerForm(form); };
-        return new AboutDialog(std::move(setup));
+        return new AboutDialog(m_shell, std::move(setup));
     });
 }
 
 void MainWindow::showDisclaimer() {
     showModalOver(*this, [this] {
-        return new DisclaimerDialog([this](QWidget* form) { centerForm(form); });
+        return new DisclaimerDialog(m_shell, [this](QWidget* form) { centerForm(form); });
     });
 }
 

@@ -431,7 +431,7 @@ bool MainWindow::writeScenarioTo(const QString& path) {
 }
 
 void MainWindow::editScenarioProperties() {
-    ScenarioPropertiesDialog dialog(m_scenarioName, m_scenarioNotes, m_scenarioPath, this);
+    ScenarioPropertiesDialog dialog(m_help, m_scenarioName, m_scenarioNotes, m_scenarioPath, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Scenario before = currentScenario();

@@ -26,7 +26,7 @@ constexpr const char* BodyQuery = "?ref=Hearthwise" HEARTHWISE_VERSION_DIGITS;
 
 } // namespace
 
-PromotionPage::PromotionPage(QWidget* page, double scale) : QObject(page) {
+PromotionPage::PromotionPage(QWidget* page, double scale, Shell& shell) : QObject(page) {
     const auto px = [scale](int pixels) { return static_cast<int>(std::lround(pixels * scale)); };
 
     auto* panel = new QFrame(page);
@@ -38,7 +38,7 @@ PromotionPage::PromotionPage(QWidget* page, double scale) : QObject(page) {
     panel->setAutoFillBackground(true);
 
     const auto addLabel = [&](const char* name, int x, int y, int w, int h, const QString& html) {
-        auto* label = new HtmlLabel(panel);
+        auto* label = new HtmlLabel(shell, panel);
         label->setObjectName(QLatin1String(name));
         label->setGeometry(px(x), px(y), px(w), px(h));
         label->setHtml(html);

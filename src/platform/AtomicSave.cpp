@@ -1,5 +1,6 @@
 #include "AtomicSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,14 +51,16 @@ QString systemReason(int error) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("there is not enough space on the disk");
+        return QCoreApplication::translate("hw::AtomicSave",
+                                           "there is not enough space on the disk");
     case EFBIG:
-        return QStringLiteral("the file would be larger than the system allows");
+        return QCoreApplication::translate("hw::AtomicSave",
+                                           "the file would be larger than the system allows");
     case EROFS:
-        return QStringLiteral("the disk is read-only");
+        return QCoreApplication::translate("hw::AtomicSave", "the disk is read-only");
     case EACCES:
     case EPERM:
-        return QStringLiteral("permission denied");
+        return QCoreApplication::translate("hw::AtomicSave", "permission denied");
     default:
         return qt_error_string(error);
     }
@@ -164,11 +167,12 @@ public:
         const QByteArray folder = QFile::encodeName(target.absolutePath());
         m_fileName = QFile::encodeName(target.fileName());
         if (m_fileName.isEmpty() || m_fileName.contains('\0') || folder.contains('\0'))
-            fail(QStringLiteral("it is not a valid file name"));
+            fail(QCoreApplication::translate("hw::AtomicSave", "it is not a valid file name"));
         m_dir.reset(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!m_dir.isOpen())
-            fail(errno == ENOENT ? QStringLiteral("its folder does not exist")
-                                 : systemReason(errno));
+            fail(errno == ENOENT
+                     ? QCoreApplication::translate("hw::AtomicSave", "its folder does not exist")
+                     : systemReason(errno));
         checkTarget();
         const QByteArray stem = leftoverStem(m_fileName);
         removeLeftovers(m_dir.get(), stem);
@@ -206,11 +210,13 @@ private:
         }
         m_exists = true;
         if (S_ISDIR(m_old.st_mode))
-            fail(QStringLiteral("it is a folder"));
+            fail(QCoreApplication::translate("hw::AtomicSave", "it is a folder"));
         if (!S_ISREG(m_old.st_mode))
-            fail(QStringLiteral("it is not a regular file"));
+            fail(QCoreApplication::translate("hw::AtomicSave", "it is not a regular file"));
         if (::faccessat(m_dir.get(), m_fileName.constData(), W_OK, AT_EACCESS) != 0)
-            fail(errno == EROFS ? systemReason(EROFS) : QStringLiteral("the file is read-only"));
+            fail(errno == EROFS
+                     ? systemReason(EROFS)
+                     : QCoreApplication::translate("hw::AtomicSave", "the file is read-only"));
     }
 
     // Writes into a file without a name and names it once it is whole, so that a process killed
@@ -248,7 +254,8 @@ private:
                 fail(systemReason(errno));
         }
         if (!file.isOpen())
-            fail(QStringLiteral("no temporary file could be made beside it"));
+            fail(QCoreApplication::translate("hw::AtomicSave",
+                                             "no temporary file could be made beside it"));
         try {
             fill(file.get());
         } catch (...) {
@@ -306,7 +313,7 @@ private:
 } // namespace
 
 AtomicSaveError::AtomicSaveError(const QString& path, const QString& reason)
-    : std::runtime_error(QStringLiteral("Cannot save %1: %2")
+    : std::runtime_error(QCoreApplication::translate("hw::AtomicSave", "Cannot save %1: %2")
                              .arg(QDir::toNativeSeparators(path), reason)
                              .toStdString()),
       m_path(path), m_reason(reason) {}

@@ -4,7 +4,8 @@
 
 namespace hw {
 
-// The program's help: its three commands, against one help file.
+// The program's help: its three commands, against one help file. The application makes one
+// and hands it to the windows with a Help button or key, so tests can hand them a recording one.
 class HelpSystem {
 public:
     virtual ~HelpSystem() = default;
@@ -18,10 +19,6 @@ public:
     virtual bool showContext(int contextNumber) = 0;
     // Closes every help window that is open.
     virtual void closeAll() = 0;
-
-    static HelpSystem& current();
-    // Replaces the help system for the whole program (nullptr restores the default); not owned.
-    static void setCurrent(HelpSystem* help);
 };
 
 } // namespace hw

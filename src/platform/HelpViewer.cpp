@@ -2,20 +2,19 @@
 
 #include "EscapeShortcut.h"
 #include "HelpFileReader.h"
+#include "HelpResources.h"
 #include "Shell.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
-#include <QStringDecoder>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -33,7 +32,7 @@ namespace hw {
 
 namespace {
 
-const QString TopicScheme = QStringLiteral("chm");
+const QString TopicScheme = QLatin1String(HelpResources::Scheme);
 
 // An index entry's item keeps the topic it leads to; one that leads to several keeps none and
 // has an item for each topic under it, marked as such.
@@ -53,13 +52,6 @@ QString plainPage(const QString& heading, const QString& body) {
     return QStringLiteral("<html><body><h2>%1</h2>%2</body></html>").arg(heading, body);
 }
 
-QString decodeTopic(const QByteArray& data) {
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
-    if (!decoder.isValid())
-        return QString::fromUtf8(data);
-    return decoder.decode(data);
-}
-
 // Hangs each entry under the deepest one open; a jump of several levels hangs it under the
 // deepest there is.
 template <typename Entry, typename MakeItem>
@@ -77,38 +69,55 @@ void fillTree(QTreeWidget* tree, const QList<Entry>& entries, MakeItem makeItem)
 
 } // namespace
 
-// The topic pane: asks the help file, never the disk, for everything a topic refers to.
+// The topic pane. Everything a topic refers to comes from the help file through HelpResources;
+// its document never falls back on the disk, as a plain QTextDocument would for an answer it
+// did not get.
 class HelpBrowser : public QTextBrowser {
 public:
-    HelpBrowser(const ChmFile& file, QWidget* parent) : QTextBrowser(parent), m_file(file) {}
+    HelpBrowser(const ChmFile& file, QWidget* parent)
+        : QTextBrowser(parent), m_resources(file), m_document(new Document(this)) {
+        setDocument(m_document);
+    }
 
     QVariant loadResource(int type, const QUrl& name) override {
-        const QUrl url = name.isRelative() ? source().resolved(name) : name;
-        if (url.scheme() != TopicScheme)
-            return {};
-        const QString path = m_file.resolve(url.path());
-        const std::optional<QByteArray> data = path.isEmpty() ? std::nullopt : m_file.read(path);
-        switch (type) {
-        case QTextDocument::HtmlResource:
-            if (!data)
-                return plainPage(HelpViewer::tr("This page is missing"),
-                                 HelpViewer::tr("<p>The page %1 is not in the help file.</p>")
-                                     .arg(url.path().toHtmlEscaped()));
-            return decodeTopic(*data);
-        case QTextDocument::StyleSheetResource:
-            return data ? QString::fromUtf8(*data) : QString();
-        case QTextDocument::ImageResource:
-            return data ? QImage::fromData(*data) : QImage();
-        default:
-            return {};
-        }
+        if (type != QTextDocument::HtmlResource)
+            return m_resources.resource(type, name, source());
+        m_loaded.clear();
+        return m_resources.page(name, source());
     }
 
 private:
-    const ChmFile& m_file;
+    class Document : public QTextDocument {
+    public:
+        explicit Document(HelpBrowser* browser) : QTextDocument(browser), m_browser(browser) {}
+
+    protected:
+        QVariant loadResource(int type, const QUrl& name) override {
+            return m_browser->documentResource(type, name);
+        }
+
+    private:
+        HelpBrowser* m_browser;
+    };
+
+    // Each is asked for many times while a page is laid out and painted; the first answer
+    // stands for the page, and counts against its budget once.
+    QVariant documentResource(int type, const QUrl& name) {
+        const QString key = QString::number(type) + QLatin1Char(' ') + name.toString();
+        const auto known = m_loaded.constFind(key);
+        if (known != m_loaded.cend())
+            return *known;
+        const QVariant answer = m_resources.resource(type, name, source());
+        m_loaded.insert(key, answer);
+        return answer;
+    }
+
+    HelpResources m_resources;
+    Document* m_document;
+    QHash<QString, QVariant> m_loaded;
 };
 
-HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
+HelpViewer::HelpViewer(Shell& shell, QWidget* parent) : QMainWindow(parent), m_shell(shell) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Hearthwise Help"));
     // The help never keeps the program running once its own windows are closed.
@@ -459,7 +468,7 @@ void HelpViewer::followLink(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
         scheme == QLatin1String("mailto")) {
-        if (!Shell::current().open(url.toString()))
+        if (!m_shell.open(url.toString()))
             systemBeep();
     }
 }

@@ -24,17 +24,19 @@ namespace hw {
 
 class HelpBrowser;
 class HelpFileReader;
+class Shell;
 
 // The help window: the file's table of contents, its index and a full-text search beside the
 // topic, with back and forward. Topics, style sheets and pictures come from the help file
 // itself; links between topics stay inside it. The file is read in the background (see
 // HelpFileReader): a topic asked for meanwhile is shown once the file is read, and when the
-// file is missing or damaged the window says so in its own page.
+// file is missing or damaged the window says so in its own page. Web and mail links in a topic
+// go to `shell`.
 class HelpViewer : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit HelpViewer(QWidget* parent = nullptr);
+    explicit HelpViewer(Shell& shell, QWidget* parent = nullptr);
     ~HelpViewer() override;
 
     // Starts reading a help file; fileOpened() follows when it is read or has failed.
@@ -91,6 +93,7 @@ private:
     void setNote(const QString& note);
     void enableNavigation(bool enabled);
 
+    Shell& m_shell;
     ChmFile m_file;
     QString m_requestedPath;
     QString m_problem;

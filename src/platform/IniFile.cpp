@@ -3,6 +3,7 @@
 #include "AtomicSave.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -183,9 +184,10 @@ QString megabytes(qsizetype bytes) {
 } // namespace
 
 IniFileError::IniFileError(const QString& path, const QString& reason)
-    : std::runtime_error(QStringLiteral("Cannot write the settings file %1: %2")
-                             .arg(QDir::toNativeSeparators(path), reason)
-                             .toStdString()),
+    : std::runtime_error(
+          QCoreApplication::translate("hw::IniFile", "Cannot write the settings file %1: %2")
+              .arg(QDir::toNativeSeparators(path), reason)
+              .toStdString()),
       m_path(path), m_reason(reason) {}
 
 IniFile::IniFile(const QString& path) : m_path(path) {
@@ -196,8 +198,9 @@ IniFile::IniFile(const QString& path) : m_path(path) {
     } catch (const std::bad_alloc&) {
         m_content = QByteArray();
         m_headers = {};
-        m_unreadable = QStringLiteral("there was not enough memory to read it, so it was left "
-                                      "as it is");
+        m_unreadable = QCoreApplication::translate(
+            "hw::IniFile", "there was not enough memory to read it, so it was left "
+                           "as it is");
     }
 }
 
@@ -207,8 +210,9 @@ void IniFile::read() {
     if (fd < 0) {
         // A missing file, or a folder that is not there: nothing saved yet.
         if (errno != ENOENT && errno != ENOTDIR)
-            m_unreadable = QStringLiteral("it exists but could not be read (%1), so saving it "
-                                          "would lose its contents")
+            m_unreadable = QCoreApplication::translate(
+                               "hw::IniFile", "it exists but could not be read (%1), so saving it "
+                                              "would lose its contents")
                                .arg(qt_error_string(errno));
         return;
     }
@@ -218,7 +222,8 @@ void IniFile::read() {
     } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        m_unreadable = QStringLiteral("it could not be read (%1)").arg(qt_error_string(errno));
+        m_unreadable = QCoreApplication::translate("hw::IniFile", "it could not be read (%1)")
+                           .arg(qt_error_string(errno));
         return;
     }
     // A folder in its place is reported when something is written.
@@ -226,12 +231,13 @@ void IniFile::read() {
         return;
     m_existed = true;
     if (!S_ISREG(st.st_mode)) {
-        m_unreadable = QStringLiteral("it is not a regular file");
+        m_unreadable = QCoreApplication::translate("hw::IniFile", "it is not a regular file");
         return;
     }
     const QString tooLarge =
-        QStringLiteral("it is larger than %1 MB, more than a settings file can be, so it was "
-                       "left as it is")
+        QCoreApplication::translate(
+            "hw::IniFile", "it is larger than %1 MB, more than a settings file can be, so it was "
+                           "left as it is")
             .arg(megabytes(MaxFileSize));
     if (st.st_size > MaxFileSize) {
         m_unreadable = tooLarge;
@@ -255,8 +261,9 @@ void IniFile::read() {
             continue;
         if (got < 0) {
             m_content = QByteArray();
-            m_unreadable = QStringLiteral("it exists but could not be read (%1), so saving it "
-                                          "would lose its contents")
+            m_unreadable = QCoreApplication::translate(
+                               "hw::IniFile", "it exists but could not be read (%1), so saving it "
+                                              "would lose its contents")
                                .arg(qt_error_string(errno));
             return;
         }
@@ -437,14 +444,17 @@ void IniFile::checkWritable() const {
     const QFileInfo file(m_path);
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
-        throw IniFileError(m_path, QStringLiteral("its folder does not exist"));
+        throw IniFileError(m_path,
+                           QCoreApplication::translate("hw::IniFile", "its folder does not exist"));
     if (file.isDir())
-        throw IniFileError(m_path, QStringLiteral("it is a folder"));
+        throw IniFileError(m_path, QCoreApplication::translate("hw::IniFile", "it is a folder"));
     if (file.exists() && !file.isWritable())
-        throw IniFileError(m_path, QStringLiteral("the file is read-only"));
+        throw IniFileError(m_path,
+                           QCoreApplication::translate("hw::IniFile", "the file is read-only"));
     // The save writes a new file beside the old one and renames it over it.
     if (!folder.isWritable())
-        throw IniFileError(m_path, QStringLiteral("its folder is read-only"));
+        throw IniFileError(m_path,
+                           QCoreApplication::translate("hw::IniFile", "its folder is read-only"));
 }
 
 // Taken once, from the file as read, so that every line one save adds ends alike.
@@ -470,7 +480,8 @@ void IniFile::edit(qsizetype at, qsizetype length, const QByteArray& bytes) {
     const qsizetype change = bytes.size() - length;
     if (m_content.size() + change > MaxFileSize)
         throw IniFileError(
-            m_path, QStringLiteral("the file would grow beyond %1 MB").arg(megabytes(MaxFileSize)));
+            m_path, QCoreApplication::translate("hw::IniFile", "the file would grow beyond %1 MB")
+                        .arg(megabytes(MaxFileSize)));
     m_content.replace(at, length, bytes);
     m_modified = true;
     if (change == 0)
@@ -533,16 +544,19 @@ void IniFile::appendEntry(qsizetype section, const QByteArray& entry, uint32_t h
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
-        throw IniFileError(m_path, QStringLiteral("an entry cannot hold a line break"));
+        throw IniFileError(m_path, QCoreApplication::translate(
+                                       "hw::IniFile", "an entry cannot hold a line break"));
     if (!isLatin1(section) || !isLatin1(key))
-        throw IniFileError(m_path, QStringLiteral("the section or key name \"%1\" / \"%2\" has "
-                                                  "characters the file cannot hold")
+        throw IniFileError(m_path, QCoreApplication::translate(
+                                       "hw::IniFile", "the section or key name \"%1\" / \"%2\" has "
+                                                      "characters the file cannot hold")
                                        .arg(section, key));
     const QString trimmedKey = key.trimmed();
     if (section.contains(u']') || trimmedKey.isEmpty() || key.contains(u'=') ||
         trimmedKey.startsWith(u';') || trimmedKey.startsWith(u'['))
-        throw IniFileError(m_path, QStringLiteral("\"%1\" / \"%2\" is not a valid section and "
-                                                  "key name")
+        throw IniFileError(m_path, QCoreApplication::translate(
+                                       "hw::IniFile", "\"%1\" / \"%2\" is not a valid section and "
+                                                      "key name")
                                        .arg(section, key));
     checkWritable();
 
@@ -565,7 +579,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         }
         appendEntry(found, encode(key) + '=' + bytes, foldedHash(QStringView(key).trimmed()));
     } catch (const std::bad_alloc&) {
-        throw IniFileError(m_path, QStringLiteral("there is not enough memory"));
+        throw IniFileError(
+            m_path, QCoreApplication::translate("hw::IniFile", "there is not enough memory"));
     }
 }
 
@@ -590,9 +605,12 @@ void IniFile::updateFile() {
     try {
         saveAtomically(m_path, m_content);
     } catch (const AtomicSaveError& error) {
-        throw IniFileError(m_path, error.reason() +
-                                       (m_existed ? QStringLiteral("; the file was left as it was")
-                                                  : QStringLiteral("; no file was made")));
+        throw IniFileError(
+            m_path,
+            error.reason() +
+                (m_existed
+                     ? QCoreApplication::translate("hw::IniFile", "; the file was left as it was")
+                     : QCoreApplication::translate("hw::IniFile", "; no file was made")));
     }
     m_modified = false;
 }

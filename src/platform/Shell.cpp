@@ -16,8 +16,6 @@
 namespace hw {
 
 namespace {
-Shell* installedShell = nullptr;
-
 BeepHandler& beepHandler() {
     static BeepHandler handler;
     return handler;
@@ -55,15 +53,6 @@ QString launcherArgument(const QString& address) {
 
 bool Shell::openWatched(const QString& address, FailureHandler) {
     return open(address);
-}
-
-Shell& Shell::current() {
-    static DesktopShell desktop;
-    return installedShell ? *installedShell : desktop;
-}
-
-void Shell::setCurrent(Shell* shell) {
-    installedShell = shell;
 }
 
 bool DesktopShell::open(const QString& address) {

@@ -6,9 +6,9 @@
 
 namespace hw {
 
-// The shell's "open" action: hands an address to the user's browser or mail client.
-// Everything that opens an address goes through Shell::current(), so tests can install a
-// recording shell and see what would have been opened.
+// The shell's "open" action: hands an address to the user's browser or mail client. The
+// application makes one and hands it to every window and control that opens addresses, so
+// tests can hand them a recording shell and see what would have been opened.
 class Shell {
 public:
     // Told, once and later on, that a launcher which had started could not open the address.
@@ -25,10 +25,6 @@ public:
     virtual bool openWatched(const QString& address, FailureHandler failed);
 
     static constexpr int MaxAddressLength = 1023;
-
-    static Shell& current();
-    // Replaces the shell for the whole program (nullptr restores the desktop's); not owned.
-    static void setCurrent(Shell* shell);
 };
 
 // The real one: runs the desktop's launcher, xdg-open, found on PATH when the address is opened,

@@ -1,18 +1,17 @@
 #include "ComparisonReport.h"
 
-#include "AtomicSave.h"
 #include "ComparisonTable.h"
-#include "Report.h"
+#include "ReportPdf.h"
+#include "ReportSheet.h"
 #include "ScenarioAdvantageChart.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <functional>
@@ -22,85 +21,13 @@ namespace hw {
 
 namespace {
 
-constexpr double MarginMm = 15;
-constexpr double FooterHeight = 16; // points
-// The PDF is drawn at one unit to the point, so that fonts keep their point sizes.
+// The PDF is drawn at one unit to the point, so that the tables below can lay out in points.
 constexpr int PointsPerInch = 72;
 
 const QColor Accent(0x2E, 0x6F, 0xBA);
 const QColor Shade(0xEE, 0xF2, 0xF7);
 const QColor DiffersShade(0xFF, 0xE8, 0xA3);
 const QColor Muted(0x5F, 0x6B, 0x7A);
-
-QFont reportFont(double points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// Pages of one report: a running y position on the current page, and a new page, with the
-// footer on the old one, whenever the next block would not fit.
-class Pages {
-public:
-    Pages(QPagedPaintDevice& device, QPainter& painter, QString created, int total)
-        : m_device(device), m_painter(painter), m_created(std::move(created)), m_total(total) {
-        const QRectF paper = device.pageLayout().paintRect(QPageLayout::Point);
-        width = paper.width();
-        bottom = paper.height() - FooterHeight;
-    }
-
-    double width = 0;
-    double bottom = 0;
-    double y = 0;
-
-    QPainter& painter() { return m_painter; }
-    int count() const { return m_page; }
-
-    // Starts a new page unless `height` still fits on this one.
-    void need(double height) {
-        if (y + height <= bottom || y == 0)
-            return;
-        footer();
-        m_device.newPage();
-        ++m_page;
-        y = 0;
-    }
-
-    double paragraph(const QFont& font, const QString& text, const QColor& colour = Qt::black) {
-        m_painter.setFont(font);
-        const QRectF bounds =
-            m_painter.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
-        need(bounds.height());
-        m_painter.setPen(colour);
-        m_painter.drawText(QRectF(0, y, width, bounds.height()), Qt::TextWordWrap, text);
-        m_painter.setPen(Qt::black);
-        y += bounds.height();
-        return bounds.height();
-    }
-
-    void finish() { footer(); }
-
-private:
-    void footer() {
-        m_painter.setFont(reportFont(7));
-        m_painter.setPen(Muted);
-        const QRectF line(0, bottom + 4, width, FooterHeight - 4);
-        m_painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom,
-                           QStringLiteral("Hearthwise: Scenarios Compared"));
-        m_painter.drawText(line, Qt::AlignHCenter | Qt::AlignBottom, m_created);
-        m_painter.drawText(line, Qt::AlignRight | Qt::AlignBottom,
-                           m_total > 0 ? QStringLiteral("Page %1 of %2").arg(m_page).arg(m_total)
-                                       : QStringLiteral("Page %1").arg(m_page));
-        m_painter.setPen(Qt::black);
-    }
-
-    QPagedPaintDevice& m_device;
-    QPainter& m_painter;
-    QString m_created;
-    int m_total;
-    int m_page = 1;
-};
 
 struct TableSection {
     QString title; // a heading row across the table; none when empty
@@ -116,7 +43,7 @@ struct Columns {
     double mark = 0;
 };
 
-Columns columnsFor(const Pages& pages, QPainter& p, const QStringList& titles,
+Columns columnsFor(const ReportSheet& pages, QPainter& p, const QStringList& titles,
                    const std::vector<std::vector<ComparisonRow>>& tables) {
     const QFontMetricsF wide(reportFont(8, true), p.device());
     Columns c;
@@ -133,7 +60,7 @@ Columns columnsFor(const Pages& pages, QPainter& p, const QStringList& titles,
 // A table of one label column and one column per scenario; with `marks`, differing rows are
 // marked in words in the last column and shaded besides. The title row, whose titles wrap onto
 // a second line where they are long, repeats on every page the table runs onto.
-void drawTable(Pages& pages, const Columns& columns, const QStringList& titles,
+void drawTable(ReportSheet& pages, const Columns& columns, const QStringList& titles,
                const std::vector<TableSection>& sections, bool marks) {
     QPainter& p = pages.painter();
     const QFont body = reportFont(8);
@@ -172,9 +99,7 @@ void drawTable(Pages& pages, const Columns& columns, const QStringList& titles,
         pages.y += headerHeight;
     };
     const auto row = [&](const std::function<void()>& draw) {
-        const int before = pages.count();
-        pages.need(rowHeight);
-        if (pages.count() != before)
+        if (pages.need(rowHeight))
             header();
         draw();
         pages.y += rowHeight;
@@ -211,7 +136,7 @@ void drawTable(Pages& pages, const Columns& columns, const QStringList& titles,
 }
 
 // The chart of the window, drawn as vectors into the page.
-void drawChart(Pages& pages, const ScenarioComparison& c) {
+void drawChart(ReportSheet& pages, const ScenarioComparison& c) {
     const double height = pages.width * 0.58;
     pages.need(height);
     ScenarioAdvantageChart* chart = new ScenarioAdvantageChart;
@@ -239,35 +164,14 @@ ComparisonReport::ComparisonReport(ScenarioComparison comparison)
     : m_comparison(std::move(comparison)), m_created(QDateTime::currentDateTime()) {}
 
 bool ComparisonReport::writePdf(const QString& path) {
-    m_error.clear();
-    // Made in memory first, so that a disk that fills up fails the save and never leaves half a
-    // PDF in place of the old file.
-    // The pages are counted first, for the footers' "Page 2 of 3".
-    const auto draw = [this](QBuffer& buffer, int pageTotal) {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Hearthwise scenarios compared"));
-        writer.setCreator(QStringLiteral("Hearthwise"));
-        writer.setResolution(PointsPerInch);
-        writer.setPageSize(QPageSize(Report::paperFor(QLocale())));
-        writer.setPageMargins(QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
-                              QPageLayout::Millimeter);
-        return paint(writer, pageTotal);
-    };
-    QBuffer counting;
-    counting.open(QIODevice::WriteOnly);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    const int pages = draw(buffer, draw(counting, 0));
-    if (pages == 0) {
-        m_error = QStringLiteral("The report could not be drawn.");
+    // Drawn at one unit to the point, so that fonts keep their point sizes; the pages are
+    // counted first, for the footers' "Page 2 of 3".
+    const int pages = writeReportPdf(
+        path, {QStringLiteral("Hearthwise scenarios compared"), PointsPerInch, true},
+        [this](QPagedPaintDevice& device, int pageTotal) { return paint(device, pageTotal); },
+        m_error);
+    if (pages == 0)
         return false;
-    }
-    try {
-        saveAtomically(path, buffer.data());
-    } catch (const AtomicSaveError& error) {
-        m_error = error.reason();
-        return false;
-    }
     m_pages = pages;
     return true;
 }
@@ -277,23 +181,25 @@ int ComparisonReport::paint(QPagedPaintDevice& device, int pageTotal) const {
     if (!painter.begin(&device))
         return 0;
     const QLocale locale;
-    Pages pages(device, painter, locale.toString(m_created, QLocale::ShortFormat), pageTotal);
+    ReportSheet pages(device, painter, QStringLiteral("Hearthwise: Scenarios Compared"),
+                      locale.toString(m_created, QLocale::ShortFormat), pageTotal);
     const ScenarioComparison& c = m_comparison;
 
-    pages.paragraph(reportFont(16, true), QStringLiteral("Hearthwise: Scenarios Compared"), Accent);
+    pages.flowingParagraph(reportFont(16, true), QStringLiteral("Hearthwise: Scenarios Compared"),
+                           Accent);
     pages.y += 4;
-    pages.paragraph(reportFont(11, true), c.Summary);
+    pages.flowingParagraph(reportFont(11, true), c.Summary);
     pages.y += 8;
     if (!c.DifferingKeys.isEmpty()) {
-        pages.paragraph(reportFont(8),
-                        QStringLiteral("Rows marked \u201C%1\u201D and shaded give "
-                                       "different values in the scenarios.")
-                            .arg(QString::fromUtf8(DiffersMark)),
-                        Muted);
+        pages.flowingParagraph(reportFont(8),
+                               QStringLiteral("Rows marked \u201C%1\u201D and shaded give "
+                                              "different values in the scenarios.")
+                                   .arg(QString::fromUtf8(DiffersMark)),
+                               Muted);
         pages.y += 4;
     }
 
-    pages.paragraph(reportFont(12, true), QStringLiteral("Inputs"));
+    pages.flowingParagraph(reportFont(12, true), QStringLiteral("Inputs"));
     pages.y += 2;
     const std::vector<ComparisonRow> inputs = inputRows(c.Scenarios, locale);
     const std::vector<ComparisonRow> classic = classicResultRows(c, locale);
@@ -302,7 +208,7 @@ int ComparisonReport::paint(QPagedPaintDevice& device, int pageTotal) const {
     drawTable(pages, columns, c.Titles, {{QString(), inputs}}, true);
 
     pages.need(120);
-    pages.paragraph(reportFont(12, true), QStringLiteral("Results"));
+    pages.flowingParagraph(reportFont(12, true), QStringLiteral("Results"));
     pages.y += 2;
     drawTable(pages, columns, c.Titles,
               {{QStringLiteral("Classic comparison"), classic},
@@ -310,15 +216,16 @@ int ComparisonReport::paint(QPagedPaintDevice& device, int pageTotal) const {
               false);
 
     pages.need(pages.width * 0.58 + 30);
-    pages.paragraph(reportFont(12, true), QStringLiteral("Advantage of buying by year"));
+    pages.flowingParagraph(reportFont(12, true), QStringLiteral("Advantage of buying by year"));
     pages.y += 2;
     drawChart(pages, c);
-    pages.paragraph(reportFont(8),
-                    QStringLiteral("Above the zero line buying leaves the household richer than "
-                                   "renting; below it renting does."),
-                    Muted);
+    pages.flowingParagraph(
+        reportFont(8),
+        QStringLiteral("Above the zero line buying leaves the household richer than "
+                       "renting; below it renting does."),
+        Muted);
     pages.finish();
-    return pages.count();
+    return painter.end() ? pages.page() : 0;
 }
 
 } // namespace hw

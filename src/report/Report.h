@@ -76,8 +76,12 @@ public:
     // Why there are no chances; empty when there are.
     const QString& monteCarloProblem() const { return m_monteCarloProblem; }
 
+    bool fromLastWorkingComparison() const { return m_fromLastWorking; }
+    const QDateTime& created() const { return m_created; }
+
 private:
-    bool paint(QPagedPaintDevice& device) const;
+    // Returns the pages drawn, 0 when the device cannot be painted on.
+    int paint(QPagedPaintDevice& device) const;
 
     RentBuyInputs m_inputs;
     RentBuyResults m_results;

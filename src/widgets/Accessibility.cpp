@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextDocumentFragment>
@@ -148,7 +149,7 @@ void Accessibility::nameInnerParts(QWidget* root) {
             const QAction* action = button->defaultAction();
             QString name = action ? nameFromCaption(action->text()) : QString();
             if (name.isEmpty() && edit->isClearButtonEnabled())
-                name = QStringLiteral("Clear");
+                name = QCoreApplication::translate("hw::Accessibility", "Clear");
             button->setAccessibleName(name);
         }
     }

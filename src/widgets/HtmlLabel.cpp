@@ -26,7 +26,8 @@ bool opensItself(const QString& target) {
 }
 } // namespace
 
-HtmlLabel::HtmlLabel(QWidget* parent) : QWidget(parent), document_(new QTextDocument(this)) {
+HtmlLabel::HtmlLabel(Shell& shell, QWidget* parent)
+    : QWidget(parent), shell_(shell), document_(new QTextDocument(this)) {
     document_->setDocumentMargin(0);
     document_->setDefaultStyleSheet(linkStyle(LinkColour));
     document_->setUndoRedoEnabled(false);
@@ -168,7 +169,7 @@ void HtmlLabel::mousePressEvent(QMouseEvent* event) {
     if (!target.isEmpty() && opensItself(target)) {
         event->accept();
         // What the shell makes of it is its own affair: a label has no one to tell.
-        Shell::current().open(target);
+        shell_.open(target);
         return;
     }
     QWidget::mousePressEvent(event);
@@ -201,7 +202,7 @@ void HtmlLabel::keyPressEvent(QKeyEvent* event) {
         (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         event->accept();
-        Shell::current().open(target);
+        shell_.open(target);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -9,16 +9,18 @@ class QTextDocument;
 
 namespace hw {
 
+class Shell;
+
 // A label that renders a small HTML subset (p with align, font size, b, i, a href, br) in the
 // widget's font. Links are drawn underlined in blue (lighter on a dark background) with a hand
-// pointer over them; pressing any mouse button on a link hands its target to Shell::current()
+// pointer over them; pressing any mouse button on a link hands its target to the label's shell
 // when it holds "://" or "mailto:". The background is transparent unless a colour is set. A label
 // with such links takes the focus from Tab: Tab and Shift+Tab step through its links before leaving
 // it, the link with the focus is shown selected, and Return, Enter or Space opens it.
 class HtmlLabel : public QWidget {
     Q_OBJECT
 public:
-    explicit HtmlLabel(QWidget* parent = nullptr);
+    explicit HtmlLabel(Shell& shell, QWidget* parent = nullptr);
     ~HtmlLabel() override;
 
     void setHtml(const QString& html);
@@ -57,6 +59,7 @@ private:
     int focusedLink_ = -1;
     void applyLinkColour();
 
+    Shell& shell_;
     QTextDocument* document_;
     QColor background_;
     QString html_;

@@ -2,6 +2,7 @@
 
 #include "WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 
@@ -39,13 +40,13 @@ QString shownText(const QString& text) {
 QString iconName(QMessageBox::Icon icon) {
     switch (icon) {
     case QMessageBox::Information:
-        return QStringLiteral("Information");
+        return QCoreApplication::translate("hw::MessageBox", "Information");
     case QMessageBox::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("hw::MessageBox", "Warning");
     case QMessageBox::Critical:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("hw::MessageBox", "Error");
     case QMessageBox::Question:
-        return QStringLiteral("Question");
+        return QCoreApplication::translate("hw::MessageBox", "Question");
     case QMessageBox::NoIcon:
         break;
     }

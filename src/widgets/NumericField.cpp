@@ -143,7 +143,9 @@ struct NumericField::Private {
     QChar point = u'.';
     QChar group = u',';
     QChar minusSign = u'-';
-    QString currencySign = QStringLiteral("$");
+    // The amounts are U.S. dollars, taxed by U.S. rules, whatever language the desktop
+    // speaks: only the separators follow the locale.
+    const QString currencySign = QStringLiteral("$");
 
     bool integer() const { return decimalPlaces == 0 && !mask.contains(u'.'); }
 
@@ -156,9 +158,6 @@ struct NumericField::Private {
         point = locale.decimalPoint().isEmpty() ? u'.' : locale.decimalPoint().at(0);
         group = locale.groupSeparator().isEmpty() ? u',' : locale.groupSeparator().at(0);
         minusSign = locale.negativeSign().isEmpty() ? u'-' : locale.negativeSign().at(0);
-        currencySign = locale.currencySymbol(QLocale::CurrencySymbol);
-        if (currencySign.isEmpty())
-            currencySign = QStringLiteral("$");
     }
 
     // Length of the currency sign at i, or 0.
@@ -824,8 +823,8 @@ void NumericField::reportInvalid() {
     selectAll();
     MessageBox::showOk(window(), MessageBox::applicationTitle(),
                        validity == Validity::NotANumber
-                           ? QStringLiteral("Value is not valid for this field type")
-                           : QStringLiteral("Value is not within required range"),
+                           ? tr("Value is not valid for this field type")
+                           : tr("Value is not within required range"),
                        QMessageBox::Critical);
     if (self)
         reportingField() = nullptr;

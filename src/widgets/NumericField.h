@@ -14,7 +14,8 @@ namespace hw {
 //   ',' a thousands separator, shown only with digits to its left;
 //   '.' the fixed decimal point, the decimals padded with zeros;
 //   '$' a floating currency sign just before the leftmost digit.
-// The decimal point, thousands separator and currency sign come from QLocale().
+// The decimal point and thousands separator come from QLocale(); the currency sign is the
+// dollar's in every locale.
 // (The full editing rules are described in NumericField.cpp's class comment.)
 class NumericField : public QLineEdit {
     Q_OBJECT

@@ -14,7 +14,7 @@ const QColor LinkColor(0, 0, 255);
 const QColor HotColor(255, 0, 0);
 } // namespace
 
-UrlLabel::UrlLabel(QWidget* parent) : QLabel(parent) {
+UrlLabel::UrlLabel(Shell& shell, QWidget* parent) : QLabel(parent), shell_(shell) {
     setCursor(Qt::PointingHandCursor);
     QFont f = font();
     f.setUnderline(true);
@@ -36,7 +36,7 @@ bool UrlLabel::launch() {
     if (url_.isEmpty())
         return false;
     // The beep is for any failure to open: at once, or when the launcher gives up later.
-    if (Shell::current().openWatched(url_, [] { systemBeep(); }))
+    if (shell_.openWatched(url_, [] { systemBeep(); }))
         return true;
     systemBeep();
     return false;

@@ -5,6 +5,8 @@
 
 namespace hw {
 
+class Shell;
+
 // A link label: hand pointer, blue underlined text that turns red while the mouse is over it
 // (both lightened where the background is dark).
 // The hot state ends once the mouse has left, which the label checks every 100 ms while hot.
@@ -12,11 +14,12 @@ namespace hw {
 class UrlLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit UrlLabel(QWidget* parent = nullptr);
+    // Addresses go to `shell`.
+    explicit UrlLabel(Shell& shell, QWidget* parent = nullptr);
 
     void setUrl(const QString& url);
     QString url() const;
-    // Hands url() to Shell::current(); false when it is empty (nothing is opened) or the shell
+    // Hands url() to the shell; false when it is empty (nothing is opened) or the shell
     // could not open it. A shell failure sounds the default beep, and so does a launcher that
     // fails after launch() has returned.
     bool launch();
@@ -39,6 +42,7 @@ private:
     void applyColour();
     void checkHot();
 
+    Shell& shell_;
     QString url_;
     bool hot_ = false;
     QTimer hotCheck_;

@@ -132,14 +132,12 @@ class TestCompareScenariosWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        HelpSystem::setCurrent(&m_help);
         MessageBox::setInterceptor(
             [this](const MessageBox::Shown& shown) { m_boxes << shown.text; });
         FileQuestion::setAnswerer([this](QWidget*, FileQuestion::Mode, const QString&,
                                          const QString&, const QString&) { return m_answer; });
     }
     void cleanupTestCase() {
-        HelpSystem::setCurrent(nullptr);
         MessageBox::setInterceptor({});
         FileQuestion::setAnswerer({});
     }
@@ -150,8 +148,8 @@ private slots:
         m_boxes.clear();
         m_answer.clear();
         m_mainWindow = defaultScenario();
-        m_window =
-            std::make_unique<CompareScenariosWindow>([this] { return m_mainWindow; }, m_folders);
+        m_window = std::make_unique<CompareScenariosWindow>([this] { return m_mainWindow; }, m_help,
+                                                            m_folders);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

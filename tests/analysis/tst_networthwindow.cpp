@@ -4,6 +4,7 @@
 // comparison of the main window leaves, the keyboard, the sensitivity and uncertainty tabs
 // following the comparisons and assumptions, and room for further tabs.
 
+#include "BridgeChart.h"
 #include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MessageBox.h"
@@ -33,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -133,7 +135,6 @@ class TestNetWorthWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        HelpSystem::setCurrent(&m_help);
         MessageBox::setInterceptor([this](const MessageBox::Shown& shown) {
             m_boxes << QStringLiteral("%1|%2|%3").arg(shown.title, shown.text).arg(int(shown.icon));
         });
@@ -145,7 +146,6 @@ private slots:
         });
     }
     void cleanupTestCase() {
-        HelpSystem::setCurrent(nullptr);
         MessageBox::setInterceptor({});
         FileQuestion::setAnswerer({});
     }
@@ -154,7 +154,7 @@ private slots:
         m_boxes.clear();
         m_questions.clear();
         m_answer.clear();
-        m_window = std::make_unique<NetWorthWindow>(m_folders);
+        m_window = std::make_unique<NetWorthWindow>(m_help, m_folders);
         m_view = m_window->netWorthView();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -191,12 +191,24 @@ void TestNetWorthWindow::headlineForTheResetValues() {
              QStringLiteral("After 8 years, renting leaves you $46,603.64 better off."));
     QCOMPARE(part<QLabel>("lblNetWorthBreakEvenRent")->text(),
              QStringLiteral("Buying comes out ahead at a rent above $1,132.68 a month."));
-    // The classic window says buying saves money here; the line says why the answers differ.
+    // The classic window says buying saves money here; the line says why the answers differ,
+    // from the bridge between the two, whose largest steps it names.
     auto* classic = part<QLabel>("lblNetWorthClassic");
     QVERIFY(classic->isVisible());
-    QVERIFY2(classic->text().startsWith(QStringLiteral(
-                 "The classic comparison says BUYING saves money because it leaves out ")),
-             qPrintable(classic->text()));
+    QCOMPARE(classic->text(),
+             QStringLiteral("The classic comparison counts costs only and says buying saves "
+                            "$20,329; counting what each household would own, renting comes out "
+                            "$46,604 ahead. Most of the difference is the tax saving after the "
+                            "standard deduction ($20,807 towards renting), what invested money "
+                            "earns ($18,918 towards renting) and the costs of buying and selling "
+                            "($15,213 towards renting)."));
+    QVERIFY(m_view->bridge().has_value());
+    QCOMPARE(m_view->bridge()->NetWorth, m_view->result()->Advantage);
+    auto* steps = part<QTableWidget>("tblNetWorthBridge");
+    QCOMPARE(steps->rowCount(), 9);
+    QCOMPARE(steps->item(0, 0)->text(), QStringLiteral("Classic answer (costs only)"));
+    QCOMPARE(steps->item(8, 2)->text(), QStringLiteral("-$46,603.64"));
+    QCOMPARE(part<BridgeChart>("chtNetWorthBridge")->steps().size(), std::size_t(9));
     QVERIFY(!part<QLabel>("lblNetWorthStatus")->isVisible());
 
     auto* chart = static_cast<NetWorthChart*>(part<QChartView>("chtNetWorth")->chart());
@@ -555,7 +567,7 @@ void TestNetWorthWindow::unusableHorizonKeepsTheFigures() {
         QStringLiteral("The figures shown are from the last comparison that worked.")));
 
     // Before any figures, the window says there are none.
-    NetWorthWindow fresh(m_folders);
+    NetWorthWindow fresh(m_help, m_folders);
     fresh.followComparison(in, compareRentBuy(resetInputs()));
     QVERIFY(!fresh.netWorthView()->hasFigures());
     QVERIFY(fresh.netWorthView()->statusText().endsWith(
@@ -569,16 +581,17 @@ void TestNetWorthWindow::keyboard() {
     const auto& table = netWorthAssumptionInfo();
     field(QString::fromLatin1(table[0].Key))->setFocus(Qt::TabFocusReason);
     QStringList visited;
-    for (int i = 0; i < 17; ++i) {
+    for (int i = 0; i < 18; ++i) {
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QStringList expected;
     for (const NetWorthAssumptionInfo& info : table)
         expected << QStringLiteral("edt") + QString::fromLatin1(info.Key);
-    expected << QStringLiteral("btnNetWorthDefaults") << QStringLiteral("tblNetWorthYears")
-             << QStringLiteral("btnNetWorthHelp") << QStringLiteral("btnNetWorthCopy")
-             << QStringLiteral("btnNetWorthExport") << QStringLiteral("btnNetWorthExportLedger");
+    expected << QStringLiteral("btnNetWorthDefaults") << QStringLiteral("qt_tabwidget_tabbar")
+             << QStringLiteral("tblNetWorthYears") << QStringLiteral("btnNetWorthHelp")
+             << QStringLiteral("btnNetWorthCopy") << QStringLiteral("btnNetWorthExport")
+             << QStringLiteral("btnNetWorthExportLedger");
     QCOMPARE(visited, expected);
 
     // Each label's access key reaches its field.

@@ -79,14 +79,12 @@ void TestAbout::init() {
     shell.succeed = true;
     links.clear();
     boxes.clear();
-    hw::Shell::setCurrent(&shell);
     hw::MessageBox::setInterceptor(
         [this](const hw::MessageBox::Shown& shown) { boxes.push_back(shown); });
 }
 
 void TestAbout::cleanup() {
     hw::MessageBox::setInterceptor({});
-    hw::Shell::setCurrent(nullptr);
 }
 
 hw::AboutDialog::Setup TestAbout::setup() {
@@ -102,7 +100,7 @@ hw::AboutDialog::Setup TestAbout::setup() {
 }
 
 void TestAbout::texts() {
-    hw::AboutDialog about(setup());
+    hw::AboutDialog about(shell, setup());
     about.show();
     QCOMPARE(about.windowTitle(), QString(" About Hearthwise, 4.5.1"));
     QCOMPARE(child<QLabel>(&about, "lblTitle")->text(), QString("Hearthwise"));
@@ -124,7 +122,7 @@ void TestAbout::texts() {
 }
 
 void TestAbout::frameHasNoBorderIcons() {
-    hw::AboutDialog about(setup());
+    hw::AboutDialog about(shell, setup());
     const Qt::WindowFlags flags = about.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
@@ -152,14 +150,14 @@ void TestAbout::geometry_data() {
 void TestAbout::geometry() {
     QFETCH(QString, name);
     QFETCH(QRect, expected);
-    hw::AboutDialog about(setup());
+    hw::AboutDialog about(shell, setup());
     auto* control = about.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), expected);
 }
 
 void TestAbout::hints() {
-    hw::AboutDialog about(setup());
+    hw::AboutDialog about(shell, setup());
     QCOMPARE(child(&about, "imgLogo")->toolTip(), QString("Click to visit our web site ..."));
     QCOMPARE(child(&about, "urlHome")->toolTip(), QString("Click Here to Visit Our Web Site ..."));
     QVERIFY(child(&about, "imgAboutIcon")->toolTip().isEmpty());
@@ -173,7 +171,7 @@ void TestAbout::hints() {
 }
 
 void TestAbout::textsFitTheWindow() {
-    hw::AboutDialog about(setup());
+    hw::AboutDialog about(shell, setup());
     about.show();
     for (const QLabel* label : about.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&about) || label->text().isEmpty())
@@ -185,7 +183,7 @@ void TestAbout::textsFitTheWindow() {
 }
 
 void TestAbout::focusStartsOnOkThenReadLicense() {
-    hw::AboutDialog about(setup());
+    hw::AboutDialog about(shell, setup());
     about.show();
     about.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&about));
@@ -205,7 +203,7 @@ void TestAbout::linksOpenHomePageWithReferral_data() {
 
 void TestAbout::linksOpenHomePageWithReferral() {
     QFETCH(QString, control);
-    hw::AboutDialog about(setup());
+    hw::AboutDialog about(shell, setup());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     auto* target = about.findChild<QWidget*>(control);
@@ -226,7 +224,7 @@ void TestAbout::picturesShowHandFromFirstMove_data() {
 
 void TestAbout::picturesShowHandFromFirstMove() {
     QFETCH(QString, picture);
-    hw::AboutDialog about(setup());
+    hw::AboutDialog about(shell, setup());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     auto* image = about.findChild<hw::ClickablePicture*>(picture);
@@ -244,7 +242,7 @@ void TestAbout::placedAsTheOpenerSays() {
         placed = window;
         window->move(123, 45);
     };
-    hw::AboutDialog about(std::move(s));
+    hw::AboutDialog about(shell, std::move(s));
     QCOMPARE(placed, &about);
     QCOMPARE(about.pos(), QPoint(123, 45));
     // Its texts were filled in before it was placed, so it was placed at its final size.
@@ -252,7 +250,7 @@ void TestAbout::placedAsTheOpenerSays() {
 }
 
 void TestAbout::readLicenseOpensFileBesideProgram() {
-    hw::AboutDialog about(setup());
+    hw::AboutDialog about(shell, setup());
     child<QPushButton>(&about, "btnShowLicense")->click();
     QCOMPARE(shell.opened, QStringList{ProgramFolder + "License.txt"});
 }
@@ -261,7 +259,7 @@ void TestAbout::missingLicenseLeavesWindowOpenSilently() {
     shell.succeed = false;
     int beeps = 0;
     hw::setBeepHandler([&beeps] { ++beeps; });
-    hw::AboutDialog about(setup());
+    hw::AboutDialog about(shell, setup());
     about.show();
     child<QPushButton>(&about, "btnShowLicense")->click();
     hw::setBeepHandler({});

@@ -3,6 +3,7 @@
 
 #include "DisclaimerDialog.h"
 #include "HtmlLabel.h"
+#include "Shell.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -37,17 +38,20 @@ private slots:
     void placedAsTheOpenerSays();
     void closingFreesTheWindow();
     void accessKeyClosesTheWindow();
+
+private:
+    hw::DesktopShell m_shell;
 };
 
 void TestDisclaimer::textIsThe303Characters() {
-    hw::DisclaimerDialog disclaimer;
+    hw::DisclaimerDialog disclaimer(m_shell);
     const QString html = child<hw::HtmlLabel>(&disclaimer, "HTMLabel1")->html();
     QCOMPARE(html, DisclaimerHtml);
     QCOMPARE(html.size(), 303);
 }
 
 void TestDisclaimer::frameAndLayout() {
-    hw::DisclaimerDialog disclaimer;
+    hw::DisclaimerDialog disclaimer(m_shell);
     QCOMPARE(disclaimer.windowTitle(), QString("Disclaimer"));
     const Qt::WindowFlags flags = disclaimer.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
@@ -64,7 +68,7 @@ void TestDisclaimer::frameAndLayout() {
 }
 
 void TestDisclaimer::noControlTakesFocus() {
-    hw::DisclaimerDialog disclaimer;
+    hw::DisclaimerDialog disclaimer(m_shell);
     const auto controls = disclaimer.findChildren<QWidget*>();
     QVERIFY(!controls.isEmpty());
     for (const QWidget* control : controls)
@@ -72,7 +76,7 @@ void TestDisclaimer::noControlTakesFocus() {
 }
 
 void TestDisclaimer::okButton() {
-    hw::DisclaimerDialog disclaimer;
+    hw::DisclaimerDialog disclaimer(m_shell);
     auto* ok = child<QToolButton>(&disclaimer, "btnClose");
     QCOMPARE(ok->text(), QString(" &OK"));
     QCOMPARE(ok->statusTip(), QString(" Close Disclaimer"));
@@ -82,7 +86,7 @@ void TestDisclaimer::okButton() {
 
 void TestDisclaimer::placedAsTheOpenerSays() {
     QWidget* placed = nullptr;
-    hw::DisclaimerDialog disclaimer([&placed](QWidget* window) {
+    hw::DisclaimerDialog disclaimer(m_shell, [&placed](QWidget* window) {
         placed = window;
         window->move(77, 88);
     });
@@ -91,7 +95,7 @@ void TestDisclaimer::placedAsTheOpenerSays() {
 }
 
 void TestDisclaimer::closingFreesTheWindow() {
-    QPointer<hw::DisclaimerDialog> disclaimer = new hw::DisclaimerDialog;
+    QPointer<hw::DisclaimerDialog> disclaimer = new hw::DisclaimerDialog(m_shell);
     int destroyed = 0;
     QObject::connect(disclaimer, &QObject::destroyed, [&destroyed] { ++destroyed; });
     QTimer::singleShot(0, disclaimer,
@@ -106,7 +110,7 @@ void TestDisclaimer::closingFreesTheWindow() {
 }
 
 void TestDisclaimer::accessKeyClosesTheWindow() {
-    QPointer<hw::DisclaimerDialog> disclaimer = new hw::DisclaimerDialog;
+    QPointer<hw::DisclaimerDialog> disclaimer = new hw::DisclaimerDialog(m_shell);
     bool closedByKey = false;
     QTimer::singleShot(0, disclaimer, [disclaimer, &closedByKey] {
         disclaimer->activateWindow();

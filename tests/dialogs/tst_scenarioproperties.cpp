@@ -1,18 +1,45 @@
 // The Scenario Properties window on its own. How the main window uses it is tested with the
 // main window.
 
+#include "HelpSystem.h"
 #include "ScenarioPropertiesDialog.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+
+namespace {
+
+class RecordingHelp : public hw::HelpSystem {
+public:
+    void setHelpFile(const QString&) override {}
+    QString helpFile() const override { return {}; }
+    bool showContents() override {
+        calls << QStringLiteral("contents");
+        return true;
+    }
+    bool showContext(int number) override {
+        calls << QStringLiteral("context %1").arg(number);
+        return true;
+    }
+    void closeAll() override { calls << QStringLiteral("close"); }
+    QStringList calls;
+};
+
+} // namespace
 
 class TestScenarioProperties : public QObject {
     Q_OBJECT
 private slots:
     void showsAndReturnsNameAndNotes_data();
     void showsAndReturnsNameAndNotes();
+    void helpOpensTheScenariosTopic();
+
+private:
+    RecordingHelp m_help;
 };
 
 void TestScenarioProperties::showsAndReturnsNameAndNotes_data() {
@@ -39,8 +66,8 @@ void TestScenarioProperties::showsAndReturnsNameAndNotes() {
     QFETCH(QString, fileShown);
     QFETCH(QString, typedName);
     QFETCH(QString, name);
-    hw::ScenarioPropertiesDialog dialog(QStringLiteral("Maple"), QStringLiteral("line 1\nline 2"),
-                                        path);
+    hw::ScenarioPropertiesDialog dialog(m_help, QStringLiteral("Maple"),
+                                        QStringLiteral("line 1\nline 2"), path);
     auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("edtScenarioName"));
     auto* notes = dialog.findChild<QPlainTextEdit*>(QStringLiteral("memScenarioNotes"));
     QVERIFY(nameField && notes);
@@ -52,6 +79,15 @@ void TestScenarioProperties::showsAndReturnsNameAndNotes() {
     notes->setPlainText(QStringLiteral("asked the bank\n"));
     QCOMPARE(dialog.name(), name);
     QCOMPARE(dialog.notes(), QStringLiteral("asked the bank\n"));
+}
+
+void TestScenarioProperties::helpOpensTheScenariosTopic() {
+    m_help.calls.clear();
+    hw::ScenarioPropertiesDialog dialog(m_help, QStringLiteral("Maple"), QString(), QString());
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("btnsScenarioProperties"));
+    QVERIFY(buttons);
+    buttons->button(QDialogButtonBox::Help)->click();
+    QCOMPARE(m_help.calls, QStringList{QStringLiteral("context 15200")});
 }
 
 QTEST_MAIN(TestScenarioProperties)

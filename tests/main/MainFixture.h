@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 class RecordingHelp : public hw::HelpSystem {
@@ -44,27 +45,27 @@ public:
 class RecordingShell : public hw::Shell {
 public:
     bool open(const QString& address) override {
+        if (throws)
+            throw std::runtime_error("shell failed");
         opened.push_back(address);
         return succeed;
     }
     QStringList opened;
     bool succeed = true;
+    // A shell that fails in a way nobody expected, as an exception.
+    bool throws = false;
 };
 
 class MainFixture {
 public:
     MainFixture() {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        hw::HelpSystem::setCurrent(&help);
-        hw::Shell::setCurrent(&shell);
         hw::MessageBox::setInterceptor(
             [this](const hw::MessageBox::Shown& shown) { boxes.push_back(shown); });
     }
     ~MainFixture() {
         window.reset();
         hw::MessageBox::setInterceptor({});
-        hw::HelpSystem::setCurrent(nullptr);
-        hw::Shell::setCurrent(nullptr);
     }
 
     QString settingsFolder() const {
@@ -84,12 +85,14 @@ public:
     }
 
     hw::MainWindow* start() {
-        window = std::make_unique<hw::MainWindow>(folders);
+        window = std::make_unique<hw::MainWindow>(shell, *helpSystem, folders);
         return window.get();
     }
 
     QTemporaryDir config;
     RecordingHelp help;
+    // The help the window gets; a test may point it elsewhere before start().
+    hw::HelpSystem* helpSystem = &help;
     RecordingShell shell;
     hw::RememberedFolders folders;
     std::vector<hw::MessageBox::Shown> boxes;

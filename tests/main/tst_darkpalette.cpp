@@ -158,9 +158,9 @@ void TestDarkPalette::secondaryWindowTextReads() {
     if (window == QLatin1String("about")) {
         hw::AboutDialog::Setup setup;
         setup.homePage = QStringLiteral("https://www.example.com/");
-        dialog = std::make_unique<hw::AboutDialog>(setup);
+        dialog = std::make_unique<hw::AboutDialog>(fixture->shell, setup);
     } else {
-        dialog = std::make_unique<hw::DisclaimerDialog>(nullptr);
+        dialog = std::make_unique<hw::DisclaimerDialog>(fixture->shell, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     QWidget* control = dialog->findChild<QWidget*>(name);

@@ -2,6 +2,7 @@
 // it on a real desktop (the open popup, the modal dialog or the focus widget), and no slot is
 // called directly.
 
+#include "ChmHelpSystem.h"
 #include "MainFixture.h"
 
 #include <QAction>
@@ -100,6 +101,7 @@ private slots:
 
 private:
     std::unique_ptr<MainFixture> fixture;
+    std::unique_ptr<hw::ChmHelpSystem> realHelp;
     hw::MainWindow* w = nullptr;
     QTemporaryDir reports;
 };
@@ -113,15 +115,17 @@ void TestKeyboardWalkthrough::init() {
     fixture = std::make_unique<MainFixture>();
     fixture->writeIni("[GeneralValues]\nRun=1\n");
     // The real help window, so that F1 opens something Escape can close.
-    hw::HelpSystem::setCurrent(nullptr);
+    realHelp = std::make_unique<hw::ChmHelpSystem>(fixture->shell);
+    fixture->helpSystem = realHelp.get();
     w = fixture->start();
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
 
 void TestKeyboardWalkthrough::cleanup() {
-    hw::HelpSystem::current().closeAll();
+    realHelp->closeAll();
     fixture.reset();
+    realHelp.reset();
 }
 
 void TestKeyboardWalkthrough::everyMenuEntryHasItsOwnAccessKey_data() {

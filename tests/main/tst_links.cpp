@@ -25,11 +25,6 @@ const QString Update = Second + QStringLiteral("/updates/HWSE451.htm");
 const QString PlotmereTitle = QStringLiteral("http://www.plotmere.example.net/?ref=HWSE451");
 const QString PlotmereBody = QStringLiteral("http://www.plotmere.example.net/?ref=Hearthwise451");
 
-class ThrowingShell : public hw::Shell {
-public:
-    bool open(const QString&) override { throw std::runtime_error("shell failed"); }
-};
-
 // Every point of a label where a link sits, with its target; scanned on a fine grid so the test
 // does not depend on how the label lays its text out.
 std::vector<std::pair<QPoint, QString>> linksOf(const hw::HtmlLabel* label) {
@@ -278,12 +273,11 @@ void TestLinks::failingShellBeepsOnceAndWindowStaysUsable() {
 }
 
 void TestLinks::webPanelDiscardsErrorsOthersReportThem() {
-    ThrowingShell throwing;
-    hw::Shell::setCurrent(&throwing);
+    fixture->shell.throws = true;
     click(QStringLiteral("WebPanel"), Qt::LeftButton);
     QVERIFY(fixture->boxes.empty());
     child<QAction>(window, "mnuWOHome")->trigger();
-    hw::Shell::setCurrent(&fixture->shell);
+    fixture->shell.throws = false;
     QCOMPARE(fixture->boxes.size(), size_t(1));
     QVERIFY(fixture->boxes.front().text.startsWith(QStringLiteral("An unidentified error")));
 }

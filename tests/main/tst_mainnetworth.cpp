@@ -2,6 +2,7 @@
 // menu and the toolbar, without moving the classic layout; following every comparison; keeping
 // its figures when one fails; and its assumptions kept by the main window for the settings file.
 
+#include "BridgeSteps.h"
 #include "MainFixture.h"
 #include "MathErrors.h"
 #include "NetWorthSentences.h"
@@ -147,10 +148,10 @@ void TestMainNetWorth::followsTheMainWindowsComparisons() {
     const hw::NetWorthResult expected = hw::netWorth(in, hw::NetWorthAssumptions{});
     QCOMPARE(view->result()->NetWorthBuy, expected.NetWorthBuy);
     const hw::RentBuyResults classic = hw::compareRentBuy(in);
+    QVERIFY(classic.Verdict == hw::RentBuyVerdict::BuyingSaves);
     QCOMPARE(view->classicContrastText(),
-             hw::classicContrastSentence(
-                 classic.Verdict, classic.YearsCompared, expected, 12,
-                 hw::fairCostEffects(in, hw::NetWorthAssumptions{}, expected.Advantage)));
+             hw::bridgeSentence(hw::netWorthBridge(in, hw::NetWorthAssumptions{}), false));
+    QVERIFY(view->classicContrastText().contains(QStringLiteral("says buying saves")));
     QVERIFY(fixture->boxes.empty());
 }
 

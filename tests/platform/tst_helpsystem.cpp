@@ -1,11 +1,13 @@
-#include "HelpSystem.h"
+#include "ChmHelpSystem.h"
 #include "HelpViewer.h"
+#include "Shell.h"
 #include "Translations.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using hw::ChmHelpSystem;
 using hw::HelpSystem;
 using hw::HelpViewer;
 
@@ -30,6 +32,9 @@ private:
 
     QString m_builtFile;
     QTemporaryDir m_scratch;
+    hw::DesktopShell m_shell;
+    // One for the whole run, as the program has.
+    ChmHelpSystem m_help{m_shell};
 };
 
 QList<HelpViewer*> TestHelpSystem::viewers() {
@@ -53,11 +58,11 @@ void TestHelpSystem::initTestCase() {
 }
 
 void TestHelpSystem::cleanup() {
-    HelpSystem::current().closeAll();
+    m_help.closeAll();
 }
 
 void TestHelpSystem::contentsOpensTheDefaultTopic() {
-    HelpSystem& help = HelpSystem::current();
+    HelpSystem& help = m_help;
     help.setHelpFile(m_builtFile);
     QCOMPARE(help.helpFile(), m_builtFile);
     QVERIFY(help.showContents());
@@ -68,7 +73,7 @@ void TestHelpSystem::contentsOpensTheDefaultTopic() {
 }
 
 void TestHelpSystem::newUserContextOpensItsTopic() {
-    HelpSystem& help = HelpSystem::current();
+    HelpSystem& help = m_help;
     help.setHelpFile(m_builtFile);
     QVERIFY(help.showContext(10000));
     QVERIFY(viewer()->isVisible());
@@ -77,7 +82,7 @@ void TestHelpSystem::newUserContextOpensItsTopic() {
 }
 
 void TestHelpSystem::unknownContextShowsDefaultTopicWithNote() {
-    HelpSystem& help = HelpSystem::current();
+    HelpSystem& help = m_help;
     help.setHelpFile(m_builtFile);
     QVERIFY(help.showContents());
     QTRY_VERIFY_WITH_TIMEOUT(!viewer()->isOpening(), 30000);
@@ -88,7 +93,7 @@ void TestHelpSystem::unknownContextShowsDefaultTopicWithNote() {
 }
 
 void TestHelpSystem::oneWindowIsReused() {
-    HelpSystem& help = HelpSystem::current();
+    HelpSystem& help = m_help;
     help.setHelpFile(m_builtFile);
     QVERIFY(help.showContents());
     HelpViewer* first = viewer();
@@ -100,7 +105,7 @@ void TestHelpSystem::oneWindowIsReused() {
 }
 
 void TestHelpSystem::closeAllClosesTheWindow() {
-    HelpSystem& help = HelpSystem::current();
+    HelpSystem& help = m_help;
     help.setHelpFile(m_builtFile);
     QVERIFY(help.showContext(10000));
     QVERIFY(viewer()->isVisible());
@@ -109,7 +114,7 @@ void TestHelpSystem::closeAllClosesTheWindow() {
 }
 
 void TestHelpSystem::spanishLocaleOpensTheSpanishHelp() {
-    HelpSystem& help = HelpSystem::current();
+    HelpSystem& help = m_help;
     help.setHelpFile(m_builtFile);
     hw::Translations::install(QLocale(QStringLiteral("es_ES")));
     QVERIFY(help.showContext(10000));
@@ -141,7 +146,7 @@ void TestHelpSystem::missingOrTruncatedFileIsReportedInTheWindow() {
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write(built.read(built.size() / 2));
     }
-    HelpSystem& help = HelpSystem::current();
+    HelpSystem& help = m_help;
     help.setHelpFile(path);
     // A missing file is known at once; a damaged one once the reader has looked at it.
     QCOMPARE(help.showContext(10000), truncated);

@@ -1,7 +1,13 @@
+#include "ChmObjectStream.h"
+#include "HelpFileReader.h"
+#include "HelpPageCheck.h"
+#include "HelpResources.h"
 #include "HelpViewer.h"
+#include "Shell.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,9 +16,17 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using hw::HelpViewer;
 
@@ -49,9 +63,18 @@ private slots:
     void eachPageTakesTheKeyboard();
     void tabGoesDownThePageToTheTopic_data();
     void tabGoesDownThePageToTheTopic();
+    void everyTopicOfTheBuiltFilePassesTheCheck();
+    void hostileTopicIsShownAsDamaged_data();
+    void hostileTopicIsShownAsDamaged();
+    void picturesOutsideTheFileAreNeverRead_data();
+    void picturesOutsideTheFileAreNeverRead();
+    void picturesAreMeasuredBeforeTheyAreDecoded();
 
 private:
     bool openAndWait(const QString& path);
+    // A help file like the built one whose start topic is html, with more objects beside it;
+    // it is handed to the viewer as the reader's stream, which a stand-in reader passes on.
+    QString builtFileWith(const QByteArray& html, const QList<hw::ChmObject>& more = {});
     QTreeWidget* tree(const char* name) const { return m_viewer->findChild<QTreeWidget*>(name); }
     QLineEdit* field(const char* name) const { return m_viewer->findChild<QLineEdit*>(name); }
     QTabWidget* pages() const { return m_viewer->findChild<QTabWidget*>("helpNavigation"); }
@@ -61,7 +84,9 @@ private:
     QString shownText() const { return browser()->toPlainText(); }
 
     QString m_builtFile;
+    int m_madeFiles = 0;
     QTemporaryDir m_scratch;
+    hw::DesktopShell m_shell;
     HelpViewer* m_viewer = nullptr;
 };
 
@@ -80,10 +105,11 @@ void TestHelpViewer::initTestCase() {
 }
 
 void TestHelpViewer::init() {
-    m_viewer = new HelpViewer;
+    m_viewer = new HelpViewer(m_shell);
 }
 
 void TestHelpViewer::cleanup() {
+    hw::HelpFileReader::setReaderProgram({});
     delete m_viewer;
     m_viewer = nullptr;
 }
@@ -436,6 +462,162 @@ void TestHelpViewer::tabGoesDownThePageToTheTopic() {
     // Escape closes the viewer.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!m_viewer->isVisible());
+}
+
+QString TestHelpViewer::builtFileWith(const QByteArray& html, const QList<hw::ChmObject>& more) {
+    const hw::ChmFile built = hw::HelpFileReader::readNow(m_builtFile);
+    if (!built.isOpen())
+        return {};
+    QList<hw::ChmObject> objects;
+    for (const QString& name : built.objectNames()) {
+        const bool start = name.compare(built.defaultTopic(), Qt::CaseInsensitive) == 0;
+        objects.append({name.toUtf8(), start ? html : built.read(name).value_or(QByteArray())});
+    }
+    objects += more;
+    const QString path = m_scratch.filePath(QStringLiteral("made-%1.chm").arg(++m_madeFiles));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(hw::ChmObjectStream::encode(objects)) < 0)
+        return {};
+    file.close();
+    hw::HelpFileReader::setReaderProgram(QStringLiteral("/bin/cat"));
+    return path;
+}
+
+void TestHelpViewer::everyTopicOfTheBuiltFilePassesTheCheck() {
+    const hw::ChmFile built = hw::HelpFileReader::readNow(m_builtFile);
+    QVERIFY(built.isOpen());
+    QVERIFY(built.topics().size() > 10);
+    for (const hw::ChmFile::Topic& topic : built.topics()) {
+        const QString html = QString::fromUtf8(built.read(topic.path).value_or(QByteArray()));
+        QVERIFY2(!hw::HelpPageCheck::problem(html), qPrintable(topic.path));
+        QVERIFY2(hw::HelpPageCheck::depth(html) < hw::HelpPageCheck::MaxDepth / 4,
+                 qPrintable(topic.path));
+    }
+}
+
+void TestHelpViewer::hostileTopicIsShownAsDamaged_data() {
+    QTest::addColumn<QByteArray>("html");
+    const auto repeated = [](const QByteArray& part, int times) { return part.repeated(times); };
+    QTest::newRow("200,000 nested divisions") << repeated("<div>", 200000);
+    QTest::newRow("100,000 nested divisions, within the size") << repeated("<div>", 100000);
+    QTest::newRow("nested tables") << repeated("<table><tr><td>", 30000);
+    QTest::newRow("nested lists") << repeated("<ul><li>", 50000);
+    QTest::newRow("nested inline elements") << repeated("<font><b><i>", 40000);
+    QTest::newRow("a 50 MB topic") << QByteArray(50 * 1024 * 1024, 'x');
+}
+
+// A topic Qt could not lay out without holding up the program for seconds never reaches it; the
+// page says it is damaged and everything else goes on.
+void TestHelpViewer::hostileTopicIsShownAsDamaged() {
+    QFETCH(QByteArray, html);
+    const QString path = builtFileWith(html);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(openAndWait(path));
+    QVERIFY(m_viewer->showDefaultTopic());
+    QVERIFY2(shownText().startsWith(QStringLiteral("This page is damaged")),
+             qPrintable(shownText().left(200)));
+    QVERIFY(shownText().contains(QStringLiteral("/default.html")));
+    QVERIFY(browser()->document()->blockCount() < 10);
+    // The other topics show as before.
+    QVERIFY(m_viewer->showTopic(QStringLiteral("errors.html")));
+    QVERIFY(!shownText().contains(QStringLiteral("damaged")));
+}
+
+void TestHelpViewer::picturesOutsideTheFileAreNeverRead_data() {
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<bool>("styleSheet");
+    QTest::newRow("a picture at a file address") << "file://%1" << false;
+    QTest::newRow("a picture at an absolute path") << "%1" << false;
+    QTest::newRow("a picture climbing out of the file") << "../../../../../../../..%1" << false;
+    QTest::newRow("a background from a style") << "file://%1" << true;
+}
+
+// A FIFO blocks whoever opens it until someone writes to it: if the viewer ever opened one the
+// test would hang there; a watchdog opens it for writing after a while, which frees the
+// viewer, and notes that it had to.
+void TestHelpViewer::picturesOutsideTheFileAreNeverRead() {
+    QFETCH(QString, reference);
+    QFETCH(bool, styleSheet);
+    const QString fifo = m_scratch.filePath(QStringLiteral("picture-fifo"));
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString png = m_scratch.filePath(QStringLiteral("outside.png"));
+    QImage(8, 8, QImage::Format_RGB32).save(png);
+    QByteArray html = "<html><body><p>Start</p>";
+    for (const QString& target : {fifo, png}) {
+        const QString address = reference.arg(target).toHtmlEscaped();
+        html += styleSheet
+                    ? "<div style=\"background-image: url(" + address.toUtf8() + ")\">x</div>"
+                    : "<img src=\"" + address.toUtf8() + "\">";
+    }
+    html += "</body></html>";
+    const QString path = builtFileWith(html);
+    QVERIFY(!path.isEmpty());
+
+    std::atomic<bool> done = false;
+    std::atomic<bool> freed = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 100 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Every layout opens it again, so it is freed for as long as the viewer is at it.
+        while (!done) {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                freed = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const bool opened = openAndWait(path);
+    if (opened) {
+        m_viewer->showDefaultTopic();
+        m_viewer->show();
+        m_viewer->grab();
+    }
+    done = true;
+    watchdog.join();
+    QVERIFY(opened);
+    QVERIFY(!freed);
+    QVERIFY(shownText().contains(QStringLiteral("Start")));
+    for (const QString& target : {fifo, png}) {
+        const QUrl url(reference.arg(target));
+        QCOMPARE(browser()->document()->resource(QTextDocument::ImageResource, url).value<QImage>(),
+                 hw::HelpResources::refusedPicture());
+    }
+}
+
+// The size a picture's header gives is what decoding it would take: a picture larger than any
+// help picture is not decoded, and the pictures of one page share a budget.
+void TestHelpViewer::picturesAreMeasuredBeforeTheyAreDecoded() {
+    const auto pngOf = [](int side) {
+        QImage image(side, side, QImage::Format_Mono);
+        image.fill(1);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    const QByteArray html = "<html><body><p>Pictures</p><img src=\"huge.png\"><img src=\"a.png\">"
+                            "<img src=\"b.png\"><img src=\"c.png\"></body></html>";
+    const QByteArray large = pngOf(4096);
+    const QString path = builtFileWith(
+        html,
+        {{"/huge.png", pngOf(5600)}, {"/a.png", large}, {"/b.png", large}, {"/c.png", large}});
+    QVERIFY(openAndWait(path));
+    QVERIFY(m_viewer->showDefaultTopic());
+    QTextDocument* document = browser()->document();
+    document->size();
+    const auto side = [document](const char* name) {
+        return document->resource(QTextDocument::ImageResource, QUrl(QLatin1String(name)))
+            .value<QImage>()
+            .width();
+    };
+    QCOMPARE(side("huge.png"), 1);
+    QCOMPARE(side("a.png"), 4096);
+    QCOMPARE(side("b.png"), 4096);
+    QCOMPARE(side("c.png"), 1);
 }
 
 QTEST_MAIN(TestHelpViewer)

@@ -153,7 +153,9 @@ private slots:
         QCOMPARE(failures_, 0);
     }
 
-    void installedShellIsCurrent() {
+    // A shell that knows the outcome at once opens a watched address as it opens any other,
+    // and never reports a failure later.
+    void shellWithoutWatchingOpensAtOnce() {
         struct Quiet : hw::Shell {
             QStringList opened;
             bool open(const QString& address) override {
@@ -161,15 +163,12 @@ private slots:
                 return true;
             }
         } quiet;
-        hw::Shell::setCurrent(&quiet);
-        QCOMPARE(&hw::Shell::current(), &quiet);
+        hw::Shell& shell = quiet;
         bool failed = false;
-        QVERIFY(hw::Shell::current().openWatched(QStringLiteral("mailto:a@b.example"),
-                                                 [&failed] { failed = true; }));
+        QVERIFY(
+            shell.openWatched(QStringLiteral("mailto:a@b.example"), [&failed] { failed = true; }));
         QCOMPARE(quiet.opened, QStringList{"mailto:a@b.example"});
         QVERIFY(!failed);
-        hw::Shell::setCurrent(nullptr);
-        QVERIFY(dynamic_cast<hw::DesktopShell*>(&hw::Shell::current()));
     }
 
     void beepHandlerCatchesBeeps() {

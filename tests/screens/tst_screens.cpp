@@ -4,6 +4,7 @@
 // puts a dark palette on the application, SCREENS_DIR says where the pictures go and
 // SCREENS_RUN names the run's folder there.
 
+#include "ChmHelpSystem.h"
 #include "ClickablePicture.h"
 #include "HelpViewer.h"
 #include "HtmlLabel.h"
@@ -11,6 +12,7 @@
 #include "MessageBox.h"
 #include "RememberedFolders.h"
 #include "Shell.h"
+#include "Translations.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -381,6 +383,7 @@ private:
 
     QTemporaryDir m_config;
     QuietShell m_shell;
+    hw::ChmHelpSystem m_help{m_shell};
     hw::RememberedFolders m_folders;
     std::unique_ptr<hw::MainWindow> m_main;
     QString m_dir;
@@ -389,6 +392,8 @@ private:
 };
 
 void tst_Screens::initTestCase() {
+    // The desktop's language, as the program takes it: the Spanish run shows its texts.
+    hw::Translations::install();
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     // Not a first run, so that the help opens only when asked.
@@ -397,7 +402,6 @@ void tst_Screens::initTestCase() {
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[GeneralValues]\r\nRun=1\r\n");
     ini.close();
-    hw::Shell::setCurrent(&m_shell);
     hw::MessageBox::setInterceptor([](const hw::MessageBox::Shown&) {});
 
     if (qEnvironmentVariableIntValue("SCREENS_DARK") == 1) {
@@ -409,9 +413,10 @@ void tst_Screens::initTestCase() {
         QLatin1Char('/') + qEnvironmentVariable("SCREENS_RUN", QStringLiteral("default"));
     QVERIFY(QDir().mkpath(m_dir));
 
-    m_main = std::make_unique<hw::MainWindow>(m_folders);
+    m_main = std::make_unique<hw::MainWindow>(m_shell, m_help, m_folders);
     // A rate with a decimal, the widest the tax-rate box is made for.
-    m_main->findChild<QComboBox*>(QStringLiteral("cbTaxRate"))->setEditText(QStringLiteral("27.5"));
+    m_main->findChild<QComboBox*>(QStringLiteral("cbTaxRate"))
+        ->setEditText(QLocale().toString(27.5));
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
 }
@@ -423,7 +428,6 @@ void tst_Screens::cleanupTestCase() {
     }
     m_main.reset();
     hw::MessageBox::setInterceptor({});
-    hw::Shell::setCurrent(nullptr);
 }
 
 // The window's own 96-dpi pixels follow the logical dpi; Qt multiplies by the device pixel
@@ -472,6 +476,8 @@ void tst_Screens::window_data() {
                                          << "frmYearByYear" << false << "tabsYearByYear" << 1;
     QTest::newRow("networth-networth") << "mnuFileNetWorth"
                                        << "frmNetWorth" << false << "tabsAnalysis" << 0;
+    QTest::newRow("networth-bridge") << "mnuFileNetWorth"
+                                     << "frmNetWorth" << false << "tabsNetWorthDetails" << 1;
     QTest::newRow("networth-sensitivity") << "mnuFileNetWorth"
                                           << "frmNetWorth" << false << "tabsAnalysis" << 1;
     QTest::newRow("networth-uncertainty") << "mnuFileNetWorth"

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "HtmlLabel.h"
+#include "Shell.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -71,7 +72,8 @@ void TestAccessibility::chartsReadAsChartsWithWhatTheyShow() {
 }
 
 void TestAccessibility::htmlLabelReadsAsItsText() {
-    hw::HtmlLabel label;
+    hw::DesktopShell shell;
+    hw::HtmlLabel label(shell);
     label.setHtml(QStringLiteral("<p align=\"center\">There is <b>NO WARRANTY</b>, see "
                                  "<a href=\"http://example.com\">our site</a>.</p>"));
     QAccessibleInterface* iface = accessible(&label);

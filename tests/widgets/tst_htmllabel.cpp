@@ -45,8 +45,6 @@ class TestHtmlLabel : public QObject {
     }
 
 private slots:
-    void initTestCase() { hw::Shell::setCurrent(&shell_); }
-    void cleanupTestCase() { hw::Shell::setCurrent(nullptr); }
     void init() { shell_.opened.clear(); }
 
     void pressOnLinkOpensIt_data() {
@@ -66,7 +64,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(int, button);
         QFETCH(bool, opens);
-        HtmlLabel label;
+        HtmlLabel label(shell_);
         prepare(label, target);
         const QPoint link = findLink(label);
         QVERIFY(link.x() >= 0);
@@ -78,14 +76,14 @@ private slots:
     }
 
     void pressBesideLinkOpensNothing() {
-        HtmlLabel label;
+        HtmlLabel label(shell_);
         prepare(label, "http://plotmere.example/");
         QTest::mouseClick(&label, Qt::LeftButton, Qt::NoModifier, QPoint(290, 55));
         QVERIFY(shell_.opened.isEmpty());
     }
 
     void handPointerOnlyOverLinks() {
-        HtmlLabel label;
+        HtmlLabel label(shell_);
         prepare(label, "http://plotmere.example/");
         label.show();
         QVERIFY(QTest::qWaitForWindowExposed(&label));
@@ -98,7 +96,7 @@ private slots:
     }
 
     void linksAreBlueAndUnderlined() {
-        HtmlLabel label;
+        HtmlLabel label(shell_);
         prepare(label, "http://plotmere.example/");
         const QPoint link = findLink(label);
         const QImage image = label.grab().toImage();
@@ -135,7 +133,7 @@ private slots:
         palette.setColor(QPalette::Window, Qt::green);
         parent.setPalette(palette);
         parent.resize(300, 60);
-        auto* label = new HtmlLabel(&parent);
+        auto* label = new HtmlLabel(shell_, &parent);
         prepare(*label, "http://plotmere.example/");
         QCOMPARE(label->grab().toImage().pixelColor(295, 58), QColor(Qt::green));
         label->setBackgroundColor(Qt::yellow);
@@ -143,7 +141,7 @@ private slots:
     }
 
     void randomPressesOpenOnlyLinkTargets() {
-        HtmlLabel label;
+        HtmlLabel label(shell_);
         prepare(label, "http://plotmere.example/");
         QRandomGenerator random(99);
         for (int i = 0; i < 2000; ++i) {
@@ -159,7 +157,7 @@ private slots:
     }
 
     void centredParagraphWraps() {
-        HtmlLabel label;
+        HtmlLabel label(shell_);
         QFont font(QStringLiteral("Arial"));
         font.setPointSize(9);
         label.setFont(font);
@@ -205,7 +203,7 @@ private slots:
         QFETCH(QStringList, opened);
         QWidget window;
         auto* before = new QLineEdit(&window);
-        auto* label = new HtmlLabel(&window);
+        auto* label = new HtmlLabel(shell_, &window);
         auto* after = new QLineEdit(&window);
         label->setGeometry(0, 30, 300, 60);
         after->move(0, 100);
@@ -230,7 +228,7 @@ private slots:
     }
 
     void plainTextTakesNoFocus() {
-        HtmlLabel label;
+        HtmlLabel label(shell_);
         label.setHtml(QStringLiteral("<p>No <a href=\"local.htm\">links</a> to open</p>"));
         QCOMPARE(label.focusPolicy(), Qt::NoFocus);
         label.setHtml(QStringLiteral("<p><a href=\"http://a.example/\">A</a></p>"));

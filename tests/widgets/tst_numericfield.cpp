@@ -124,7 +124,8 @@ private slots:
         QTest::newRow("whole number rounds") << "en_US" << Whole << 2.6 << "3";
         QTest::newRow("whole negative") << "en_US" << Whole << -5.0 << "-5";
         QTest::newRow("not finite shows empty") << "en_US" << Money << qInf() << "";
-        QTest::newRow("german money") << "de_DE" << Money << 1234567.5 << "€1.234.567,50";
+        QTest::newRow("german money") << "de_DE" << Money << 1234567.5 << "$1.234.567,50";
+        QTest::newRow("spanish money") << "es_ES" << Money << 1234567.5 << "$1.234.567,50";
         QTest::newRow("german rate") << "de_DE" << Rate << 6.25 << "6,250";
     }
 
@@ -181,7 +182,7 @@ private slots:
         QTest::newRow("beyond double")
             << "en_US" << Rate << QString(400, u'9') << 0.0 << Validity::OutOfRange;
         QTest::newRow("german money")
-            << "de_DE" << Money << "€1.234,50" << 1234.5 << Validity::Valid;
+            << "de_DE" << Money << "$1.234,50" << 1234.5 << Validity::Valid;
         QTest::newRow("german bare") << "de_DE" << Rate << "6,25" << 6.25 << Validity::Valid;
         QTest::newRow("english text in german field")
             << "de_DE" << Money << "1,234.50" << 0.0 << Validity::NotANumber;

@@ -43,13 +43,9 @@ class TestUrlLabel : public QObject {
 
 private slots:
     void initTestCase() {
-        hw::Shell::setCurrent(&shell_);
         hw::setBeepHandler([this] { ++beeps_; });
     }
-    void cleanupTestCase() {
-        hw::Shell::setCurrent(nullptr);
-        hw::setBeepHandler({});
-    }
+    void cleanupTestCase() { hw::setBeepHandler({}); }
     void init() {
         shell_.opened.clear();
         shell_.succeeds = true;
@@ -81,7 +77,7 @@ private slots:
         QFETCH(int, beeps);
         shell_.succeeds = shellSucceeds;
         {
-            UrlLabel launcher;
+            UrlLabel launcher(shell_);
             launcher.setUrl(url);
             QCOMPARE(launcher.url(), url);
             QCOMPARE(launcher.launch(), result);
@@ -115,12 +111,11 @@ private slots:
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
         const QByteArray savedPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()));
-        hw::Shell::setCurrent(nullptr);
-        UrlLabel launcher;
+        hw::DesktopShell desktop;
+        UrlLabel launcher(desktop);
         launcher.setUrl(QStringLiteral("http://maker.example/?ref=HWSE451"));
         const bool launched = launcher.launch();
         qputenv("PATH", savedPath);
-        hw::Shell::setCurrent(&shell_);
         QVERIFY(launched);
         QTRY_VERIFY(qApp->findChildren<QProcess*>().isEmpty());
         QCOMPARE(beeps_, beeps);
@@ -142,7 +137,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, clicks);
         QFETCH(int, opened);
-        UrlLabel label;
+        UrlLabel label(shell_);
         label.setText("maker.example");
         label.setUrl(url);
         label.resize(150, 16);
@@ -153,7 +148,7 @@ private slots:
     }
 
     void looksLikeALink() {
-        UrlLabel label;
+        UrlLabel label(shell_);
         QFont tahoma(QStringLiteral("Tahoma"));
         tahoma.setPointSize(10);
         label.setFont(tahoma);
@@ -166,7 +161,7 @@ private slots:
     void hotWhileMouseIsOver() {
         QWidget window;
         window.resize(300, 100);
-        auto* label = new UrlLabel(&window);
+        auto* label = new UrlLabel(shell_, &window);
         label->setText("maker.example");
         label->setGeometry(10, 10, 150, 16);
         window.show();
@@ -183,7 +178,7 @@ private slots:
     void hotEndsWithoutLeaveEvent() {
         QWidget window;
         window.resize(300, 100);
-        auto* label = new UrlLabel(&window);
+        auto* label = new UrlLabel(shell_, &window);
         label->setGeometry(10, 10, 150, 16);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -1,0 +1,227 @@
+#include "CostChart.h"
+
+#include "AxisScale.h"
+
+#include <QGraphicsSimpleTextItem>
+#include <QLegendMarker>
+#include <QLocale>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace hw {
+
+QString breakEvenSentence(const std::vector<YearlyRow>& rows) {
+    return QString::fromStdString(breakEvenInWords(rows));
+}
+
+namespace {
+
+// A tick every 1, 2 or 5 times a power of ten years, at most ten of them.
+double yearStep(int32_t years) {
+    double step = 1;
+    for (double scale = 1;; scale *= 10) {
+        for (double m : {1.0, 2.0, 5.0}) {
+            step = m * scale;
+            if (years / step <= 10)
+                return step;
+        }
+    }
+}
+
+// Beyond these, plain numbers grow too long to read at a glance.
+constexpr double LongestPlainLabel = 1e12;
+constexpr int MostPlainDecimals = 6;
+
+} // namespace
+
+void setMoneyAxis(QValueAxis* axis, double low, double high) {
+    const AxisScale scale = niceAxisScale(low, high);
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setRange(scale.Minimum, scale.Maximum);
+    axis->setTickCount(scale.TickCount);
+    const double largest = std::max(std::fabs(scale.Minimum), std::fabs(scale.Maximum));
+    axis->setLabelFormat(largest >= LongestPlainLabel || scale.Decimals > MostPlainDecimals
+                             ? QStringLiteral("%.3g")
+                             : QStringLiteral("%.%1f").arg(scale.Decimals));
+}
+
+void setYearAxis(QValueAxis* axis, int32_t lastYear) {
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setRange(0, std::max(lastYear, 1));
+    axis->setTickInterval(yearStep(lastYear));
+}
+
+namespace {
+
+void hideFromLegend(QLegend* legend, QAbstractSeries* series) {
+    for (QLegendMarker* marker : legend->markers(series))
+        marker->setVisible(false);
+}
+
+} // namespace
+
+CostChart::CostChart()
+    : m_breakEvenLabel(new QGraphicsSimpleTextItem(this)), m_renting(new QLineSeries(this)),
+      m_buying(new QLineSeries(this)), m_breakEvenLine(new QLineSeries(this)),
+      m_breakEvenPoint(new QScatterSeries(this)), m_years(new QValueAxis(this)),
+      m_money(new QValueAxis(this)) {
+    setObjectName(QStringLiteral("chartCosts"));
+    m_renting->setObjectName(QStringLiteral("seriesRenting"));
+    m_buying->setObjectName(QStringLiteral("seriesBuying"));
+    m_breakEvenLine->setObjectName(QStringLiteral("seriesBreakEvenLine"));
+    m_breakEvenPoint->setObjectName(QStringLiteral("seriesBreakEven"));
+    m_years->setObjectName(QStringLiteral("axisYears"));
+    m_money->setObjectName(QStringLiteral("axisMoney"));
+
+    m_renting->setName(QStringLiteral("Renting: rent paid to date"));
+    m_buying->setName(QStringLiteral("Buying: cost if sold at the year's end"));
+    m_renting->setPen(QPen(QColor(0xD8, 0x42, 0x3D), 2.5));
+    m_buying->setPen(QPen(QColor(0x2E, 0x6F, 0xBA), 2.5));
+    m_breakEvenLine->setPen(QPen(QColor(0x3A, 0x9B, 0x48), 1.5, Qt::DashLine));
+    m_breakEvenPoint->setColor(QColor(0x3A, 0x9B, 0x48));
+    m_breakEvenPoint->setBorderColor(QColor(0x24, 0x6B, 0x2F));
+    m_breakEvenPoint->setMarkerSize(10);
+    m_breakEvenLabel->setBrush(QColor(0x24, 0x6B, 0x2F));
+    m_breakEvenLabel->setZValue(10);
+    m_breakEvenLabel->hide();
+    connect(this, &QChart::plotAreaChanged, this, [this] { placeBreakEvenLabel(); });
+
+    setLocalizeNumbers(true);
+    setLocale(QLocale());
+    m_years->setTitleText(QStringLiteral("Year"));
+    m_money->setTitleText(QStringLiteral("Cost to date"));
+    addAxis(m_years, Qt::AlignBottom);
+    addAxis(m_money, Qt::AlignLeft);
+    for (QXYSeries* series :
+         {static_cast<QXYSeries*>(m_renting), static_cast<QXYSeries*>(m_buying),
+          static_cast<QXYSeries*>(m_breakEvenLine), static_cast<QXYSeries*>(m_breakEvenPoint)}) {
+        addSeries(series);
+        series->attachAxis(m_years);
+        series->attachAxis(m_money);
+    }
+    legend()->setAlignment(Qt::AlignBottom);
+    hideFromLegend(legend(), m_breakEvenLine);
+    hideFromLegend(legend(), m_breakEvenPoint);
+    setRows({});
+}
+
+void CostChart::setRows(const std::vector<YearlyRow>& rows) {
+    // Both costs are nothing at the start: the down payment is still the owner's equity.
+    QList<QPointF> rent{{0, 0}};
+    QList<QPointF> buy{{0, 0}};
+    rent.reserve(qsizetype(rows.size() + 1));
+    buy.reserve(qsizetype(rows.size() + 1));
+    double low = 0;
+    double high = 0;
+    int32_t last = 0;
+    for (const YearlyRow& row : rows) {
+        rent.push_back(QPointF(row.Year, row.RentPaidToDate));
+        buy.push_back(QPointF(row.Year, row.EffectiveCostBuying));
+        low = std::min({low, row.RentPaidToDate, row.EffectiveCostBuying});
+        high = std::max({high, row.RentPaidToDate, row.EffectiveCostBuying});
+        last = std::max(last, row.Year);
+    }
+    std::sort(rent.begin(), rent.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    std::sort(buy.begin(), buy.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    m_renting->replace(rent);
+    m_buying->replace(buy);
+
+    setYearAxis(m_years, last);
+    setMoneyAxis(m_money, low, high);
+    // Without figures there is nothing to read off the money axis.
+    m_money->setLabelsVisible(!rows.empty());
+
+    const std::optional<int32_t> year = breakEvenYear(rows);
+    if (year) {
+        const auto at = std::find_if(rows.begin(), rows.end(),
+                                     [&](const YearlyRow& r) { return r.Year == *year; });
+        // A drop line from the point to the year axis; above the point it would cross the label.
+        m_breakEvenLine->replace(QList<QPointF>{{double(*year), m_money->min()},
+                                                {double(*year), at->EffectiveCostBuying}});
+        m_breakEvenPoint->replace(QList<QPointF>{{double(*year), at->EffectiveCostBuying}});
+        m_breakEvenLabel->setText(
+            QStringLiteral("Break-even: year %1").arg(locale().toString(*year)));
+    } else {
+        m_breakEvenLine->clear();
+        m_breakEvenPoint->clear();
+    }
+    placeBreakEvenLabel();
+}
+
+namespace {
+
+bool crosses(const QLineF& segment, const QRectF& box) {
+    if (box.contains(segment.p1()) || box.contains(segment.p2()))
+        return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF& edge : edges) {
+        if (segment.intersects(edge) == QLineF::BoundedIntersection)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Tries places round the point, nearest first, and takes the first that lies inside the plot
+// area and clear of every line; if none is clear, the one crossed by the fewest segments.
+void CostChart::placeBreakEvenLabel() {
+    const QRectF plot = plotArea();
+    if (m_breakEvenPoint->count() == 0 || plot.isEmpty()) {
+        m_breakEvenLabel->hide();
+        return;
+    }
+    const QPointF at = mapToPosition(m_breakEvenPoint->at(0), m_breakEvenPoint);
+    std::vector<QLineF> segments;
+    for (QXYSeries* series : {static_cast<QXYSeries*>(m_renting), static_cast<QXYSeries*>(m_buying),
+                              static_cast<QXYSeries*>(m_breakEvenLine)}) {
+        const QList<QPointF> points = series->points();
+        for (qsizetype i = 1; i < points.size(); ++i)
+            segments.emplace_back(mapToPosition(points[i - 1], series),
+                                  mapToPosition(points[i], series));
+    }
+    const QSizeF size = m_breakEvenLabel->boundingRect().size();
+    constexpr double Gap = 8;
+    QRectF best;
+    size_t fewest = std::numeric_limits<size_t>::max();
+    for (double distance : {Gap, 2 * Gap, 4 * Gap, 8 * Gap, 16 * Gap}) {
+        const QPointF corners[] = {
+            {at.x() + distance, at.y() + distance / 2},                 // below right
+            {at.x() + distance, at.y() - distance / 2 - size.height()}, // above right
+            {at.x() - distance - size.width(), at.y() - distance / 2 - size.height()},
+            {at.x() - distance - size.width(), at.y() + distance / 2},
+        };
+        for (const QPointF& corner : corners) {
+            const QRectF box(corner, size);
+            if (!plot.contains(box))
+                continue;
+            const size_t crossed =
+                size_t(std::count_if(segments.begin(), segments.end(),
+                                     [&](const QLineF& segment) { return crosses(segment, box); }));
+            if (crossed < fewest) {
+                fewest = crossed;
+                best = box;
+            }
+            if (crossed == 0)
+                break;
+        }
+        if (fewest == 0)
+            break;
+    }
+    if (best.isNull())
+        best = QRectF(QPointF(at.x() + Gap, at.y() - Gap - size.height()), size);
+    m_breakEvenLabel->setPos(best.topLeft());
+    m_breakEvenLabel->show();
+}
+
+} // namespace hw

@@ -1,0 +1,199 @@
+#include "ScheduleModel.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace hw {
+
+ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+QString ScheduleModel::columnTitle(int column) {
+    switch (column) {
+    case Year:
+        return QStringLiteral("Year");
+    case RentPaid:
+        return QStringLiteral("Rent paid");
+    case MortgagePayments:
+        return QStringLiteral("Mortgage payments");
+    case InterestPaid:
+        return QStringLiteral("Interest paid");
+    case PrincipalPaid:
+        return QStringLiteral("Principal paid");
+    case PropertyTax:
+        return QStringLiteral("Property tax");
+    case Insurance:
+        return QStringLiteral("Insurance");
+    case TaxSavings:
+        return QStringLiteral("Tax savings");
+    case RentPaidToDate:
+        return QStringLiteral("Rent paid to date");
+    case Balance:
+        return QStringLiteral("Balance");
+    case HomeValue:
+        return QStringLiteral("Home value");
+    case Equity:
+        return QStringLiteral("Equity");
+    case TaxSavingsToDate:
+        return QStringLiteral("Tax savings to date");
+    case ExpendituresToDate:
+        return QStringLiteral("Expenditures to date");
+    case EffectiveCostBuying:
+        return QStringLiteral("Cost of buying to date");
+    default:
+        return QString();
+    }
+}
+
+double ScheduleModel::value(const YearlyRow& row, int column) {
+    switch (column) {
+    case Year:
+        return row.Year;
+    case RentPaid:
+        return row.RentPaid;
+    case MortgagePayments:
+        return row.MortgagePayments;
+    case InterestPaid:
+        return row.InterestPaid;
+    case PrincipalPaid:
+        return row.PrincipalPaid;
+    case PropertyTax:
+        return row.PropertyTax;
+    case Insurance:
+        return row.Insurance;
+    case TaxSavings:
+        return row.TaxSavings;
+    case RentPaidToDate:
+        return row.RentPaidToDate;
+    case Balance:
+        return row.Balance;
+    case HomeValue:
+        return row.HomeValue;
+    case Equity:
+        return row.Equity;
+    case TaxSavingsToDate:
+        return row.TaxSavingsToDate;
+    case ExpendituresToDate:
+        return row.ExpendituresToDate;
+    case EffectiveCostBuying:
+        return row.EffectiveCostBuying;
+    default:
+        return 0;
+    }
+}
+
+QString ScheduleModel::displayText(const YearlyRow& row, int column, const QLocale& locale) {
+    if (column == Year)
+        return locale.toString(row.Year);
+    return locale.toString(value(row, column), 'f', 2);
+}
+
+QString ScheduleModel::plainText(const YearlyRow& row, int column, const QLocale& locale) {
+    if (column == Year)
+        return QString::number(row.Year);
+    QString text = QString::number(value(row, column), 'f', 2);
+    const QString point = locale.decimalPoint();
+    if (point != QLatin1String("."))
+        text.replace(QLatin1Char('.'), point);
+    return text;
+}
+
+void ScheduleModel::setRows(std::vector<YearlyRow> rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_locale = QLocale();
+    sortRows(nullptr);
+    endResetModel();
+}
+
+QString ScheduleModel::toTabSeparated() const {
+    QString text;
+    text.reserve(int((m_rows.size() + 1) * ColumnCount * 12));
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (c > 0)
+            text += QLatin1Char('\t');
+        text += columnTitle(c);
+    }
+    text += QLatin1Char('\n');
+    for (const YearlyRow& row : m_rows) {
+        for (int c = 0; c < ColumnCount; ++c) {
+            if (c > 0)
+                text += QLatin1Char('\t');
+            text += plainText(row, c, m_locale);
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+int ScheduleModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ScheduleModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(m_rows.size()))
+        return {};
+    const YearlyRow& row = m_rows[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(row, index.column(), m_locale);
+    case ValueRole:
+        return value(row, index.column());
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return columnTitle(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void ScheduleModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= ColumnCount)
+        return;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> movedFrom;
+    sortRows(&movedFrom);
+    // Selections and the current cell follow their rows to the new places.
+    std::vector<int> movedTo(movedFrom.size());
+    for (size_t to = 0; to < movedFrom.size(); ++to)
+        movedTo[size_t(movedFrom[to])] = int(to);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& i : before)
+        after.push_back(index(movedTo[size_t(i.row())], i.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void ScheduleModel::sortRows(std::vector<int>* movedFrom) {
+    std::vector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    const int column = m_sortColumn;
+    const bool ascending = m_sortOrder == Qt::AscendingOrder;
+    // Equal values keep the order of their years.
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const double x = value(m_rows[size_t(a)], column);
+        const double y = value(m_rows[size_t(b)], column);
+        return ascending ? x < y : y < x;
+    });
+    std::vector<YearlyRow> sorted;
+    sorted.reserve(m_rows.size());
+    for (int i : order)
+        sorted.push_back(m_rows[size_t(i)]);
+    m_rows = std::move(sorted);
+    if (movedFrom)
+        *movedFrom = std::move(order);
+}
+
+} // namespace hw
