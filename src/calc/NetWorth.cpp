@@ -426,7 +426,8 @@ void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreci
         yearOutlays(p, shared, y, invest);
         advanceHomeAndRent(p, shared, appreciationPercent);
         // runYear() checks every year's net worths; with every term this far from overflow they
-        // are finite, and otherwise each run is repeated alone to raise what it raises.
+        // are finite (either model's taxes on gains are a fraction of the gains), and otherwise
+        // each run is repeated alone to raise what it raises.
         double largest = std::max({std::fabs(shared.HomeValue * p.SaleFactor),
                                    std::fabs(p.Loan->ByYear[std::size_t(y - 1)].YearEndBalance),
                                    std::fabs(p.PurchaseBasis), std::fabs(p.HomeSaleExclusion),
