@@ -130,7 +130,9 @@ InputInfo assumptionSetting(const char* key, const char* caption, const char* un
     return info;
 }
 
-#define CAPTION(text) QT_TRANSLATE_NOOP("InputCatalogue", text)
+// The translation tools file texts of free functions under the namespace, and read CAPTION
+// as QT_TR_NOOP (see the translations target), so the texts are looked up there too.
+#define CAPTION(text) QT_TRANSLATE_NOOP("hw", text)
 
 const std::vector<InputInfo>& table() {
     static const std::vector<InputInfo> entries = [] {
@@ -291,7 +293,7 @@ const std::vector<InputInfo>& table() {
 #undef CAPTION
 
 QString translated(const char* text) {
-    return text ? QCoreApplication::translate("InputCatalogue", text) : QString();
+    return text ? QCoreApplication::translate("hw", text) : QString();
 }
 
 QString withoutAccessKey(QString text) {
