@@ -187,15 +187,16 @@ public:
 
         m_opened.Value = defaultScenario();
         setMissingValues(m_opened.Value);
-        const JsonMember* groups[3] = {};
+        constexpr std::size_t GroupCount = std::size(InputGroups);
+        const JsonMember* groups[GroupCount] = {};
         QHash<QString, const JsonMember*> seen;
         for (const JsonMember& m : root.members) {
             const QString name = m.key.toLower();
-            static const QStringList topLevel = {
-                QStringLiteral("format"),    QStringLiteral("version"), QStringLiteral("name"),
-                QStringLiteral("notes"),     QStringLiteral("inputs"),  QStringLiteral("networth"),
-                QStringLiteral("montecarlo")};
-            if (!topLevel.contains(name)) {
+            const int group = groupIndex(name);
+            static const QStringList topLevel = {QStringLiteral("format"),
+                                                 QStringLiteral("version"), QStringLiteral("name"),
+                                                 QStringLiteral("notes")};
+            if (group < 0 && !topLevel.contains(name)) {
                 warnUnknown(m, QString());
                 continue;
             }
@@ -207,16 +208,11 @@ public:
             else if (name == QLatin1String("notes"))
                 m_opened.Value.Notes =
                     text(m, QStringLiteral("notes"), ScenarioText::MaxNotesLength);
-            else if (name == QLatin1String("inputs"))
-                groups[0] = &m;
-            else if (name == QLatin1String("networth"))
-                groups[1] = &m;
-            else if (name == QLatin1String("montecarlo"))
-                groups[2] = &m;
+            else if (group >= 0)
+                groups[group] = &m;
         }
-        readGroup(InputGroup::Classic, groups[0]);
-        readGroup(InputGroup::NetWorth, groups[1]);
-        readGroup(InputGroup::Simulation, groups[2]);
+        for (std::size_t g = 0; g < GroupCount; ++g)
+            readGroup(InputGroups[g], groups[g]);
         if (m_unreported > 0)
             m_opened.Warnings << QStringLiteral("%1 more unknown or misplaced keys were ignored.")
                                      .arg(m_unreported);
@@ -232,13 +228,19 @@ private:
                             key, line);
     }
 
+    // The position in InputGroups of the group a member names in any case, or -1.
+    static int groupIndex(const QString& lowered) {
+        for (std::size_t g = 0; g < std::size(InputGroups); ++g) {
+            if (lowered == QLatin1String(inputGroupName(InputGroups[g])).toString().toLower())
+                return int(g);
+        }
+        return -1;
+    }
+
     // The member's name as this program writes it.
     static QString topLevelKey(const QString& lowered) {
-        if (lowered == QLatin1String("networth"))
-            return QStringLiteral("netWorth");
-        if (lowered == QLatin1String("montecarlo"))
-            return QStringLiteral("monteCarlo");
-        return lowered;
+        const int group = groupIndex(lowered);
+        return group < 0 ? lowered : QLatin1String(inputGroupName(InputGroups[group]));
     }
 
     int lineOf(qsizetype offset) const { return textPosition(m_text, offset).line; }
@@ -522,8 +524,7 @@ QByteArray serializeScenario(const Scenario& scenario) {
     root.insert("version", int32_t(ScenarioFormatVersion));
     root.insert("name", scenario.Name.toStdString());
     root.insert("notes", scenario.Notes.toStdString());
-    for (const InputGroup group :
-         {InputGroup::Classic, InputGroup::NetWorth, InputGroup::Simulation}) {
+    for (const InputGroup group : InputGroups) {
         JsonValue settings = JsonValue::object();
         for (const InputInfo& r : inputs()) {
             if (r.Group != group)
