@@ -18,11 +18,13 @@ namespace hw {
 
 namespace {
 
-// The assumptions, in catalogue order; each is one row of the panel.
+// The assumptions that are numbers, in catalogue order; each is one row of numeric field. A
+// choice among texts needs a control of its own, which this panel does not make.
 std::vector<const InputInfo*> assumptionInputs() {
     std::vector<const InputInfo*> inputs;
     for (const InputInfo& info : inputCatalogue()) {
-        if (info.Group == InputGroup::NetWorth)
+        if (info.Group == InputGroup::NetWorth && info.Kind != InputKind::Choice &&
+            !isTextInput(info))
             inputs.push_back(&info);
     }
     return inputs;
