@@ -6,7 +6,9 @@
 // long the simulation takes. A step is timed twice: on the wall clock, which also counts the time
 // the thread waits for a processor that the simulation's threads (or other programs) hold, and in
 // the thread's own processor time, which is the work the step itself does. A second case changes
-// the inputs again while each run is under way, as typing does.
+// the inputs again while each run is under way, as typing does. The goal is for a machine with two
+// processors: run it as `taskset -c 0,1 bench_analysis_uncertainty`, so that the simulation has
+// one worker (one fewer than the processors) at the lower priority beside the interface thread.
 
 #include "MonteCarlo.h"
 #include "UncertaintyView.h"

@@ -6,12 +6,14 @@
 
 namespace {
 
-// The default 10,000 paths; the arguments are the years and the threads. Per path and year in
-// items; bench/instructions.py counts instructions per path with one thread.
+// The default 10,000 paths; the arguments are the years, the threads and the tax model (0 Simple,
+// 1 Federal). Per path and year in items; bench/instructions.py counts instructions per path
+// with one thread.
 void BM_MonteCarlo(benchmark::State& state) {
     hw::RentBuyInputs in = hw::resetInputs();
     in.YearsUntilSell = static_cast<int32_t>(state.range(0));
-    const hw::NetWorthAssumptions assumptions;
+    hw::NetWorthAssumptions assumptions;
+    assumptions.TaxModel = state.range(2) == 1 ? hw::TaxModel::Federal : hw::TaxModel::Simple;
     const hw::MonteCarloSettings settings;
     hw::MonteCarloControl control;
     control.Threads = static_cast<int>(state.range(1));
@@ -20,9 +22,10 @@ void BM_MonteCarlo(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * settings.Paths * state.range(0));
 }
 BENCHMARK(BM_MonteCarlo)
-    ->Args({30, 1})
-    ->Args({30, 2})
-    ->Args({8, 2})
+    ->Args({30, 1, 0})
+    ->Args({30, 1, 1})
+    ->Args({30, 2, 0})
+    ->Args({8, 2, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

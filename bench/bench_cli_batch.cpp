@@ -87,12 +87,14 @@ void BM_BatchRows(benchmark::State& state) {
 BENCHMARK(BM_BatchRows)->Unit(benchmark::kMillisecond);
 
 // The same rows with their net-worth figures (break-even rent included), as `--batch
-// --net-worth` answers them.
+// --net-worth` answers them; the argument is the tax model (0 Simple, 1 Federal).
 void BM_BatchNetWorthRows(benchmark::State& state) {
     const std::string input = sweep(NetWorthRows);
+    hw::NetWorthAssumptions assumptions;
+    assumptions.TaxModel = state.range(0) == 1 ? hw::TaxModel::Federal : hw::TaxModel::Simple;
     std::string out;
     for (auto _ : state) {
-        hw::cli::CsvBatch batch(hw::defaultScenario(), hw::NetWorthAssumptions{});
+        hw::cli::CsvBatch batch(hw::defaultScenario(), assumptions);
         out.clear();
         batch.consume(input, out);
         batch.finish(out);
@@ -100,7 +102,7 @@ void BM_BatchNetWorthRows(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * NetWorthRows);
 }
-BENCHMARK(BM_BatchNetWorthRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchNetWorthRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // End to end as `hearthwise-calc --batch in.csv > out.csv` runs: a file read, a file written.
 void BM_BatchFileToFile(benchmark::State& state) {

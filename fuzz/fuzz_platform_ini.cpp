@@ -1,4 +1,5 @@
 #include "IniFile.h"
+#include "InputSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +17,11 @@
 using namespace hw;
 
 // The bytes are a saved-values file as someone left it. The program's start-up reads its twelve
-// entries, and its close writes them back in the program's order and saves into a temporary
-// folder. Then: what was read matches a plain line-by-line reading of the same rules, the saved
-// file is exactly what those rules make of the old one, every value reads back as written, a
-// second identical save changes nothing, and nothing is left beside the file. The first byte
-// picks the locale.
+// entries with its own readers, and its close writes them back with its own writers in the
+// program's order and saves into a temporary folder. Then: what was read matches a plain
+// line-by-line reading of the same rules, the saved file is exactly what those rules make of the
+// old one, every value reads back as written, a second identical save changes nothing, and nothing
+// is left beside the file. The first byte picks the locale.
 
 namespace {
 
@@ -47,40 +48,45 @@ struct SavedValues {
     bool run;
 };
 
+// The classic inputs as the window reads and writes them (InputSettings.h), kept here by name so
+// that the checks below say what they compare.
 SavedValues load(const QString& path) {
     const IniFile ini(path);
+    Scenario s = firstRunScenario();
+    readInputSettings(ini, InputGroup::Classic, s);
+    const RentBuyInputs& in = s.Inputs;
     SavedValues v;
-    v.currentRent = ini.readFloat(Last, QStringLiteral("CurrentRent"), 750);
-    v.annualRentIncrease = ini.readFloat(Last, QStringLiteral("AnnualRentIncrease"), 2);
-    v.purchasePrice = ini.readFloat(Last, QStringLiteral("PurchasePrice"), 150000);
-    v.downPaymentPercentage = ini.readFloat(Last, QStringLiteral("DownPaymentPercentage"), 10);
-    v.termInYears = ini.readInteger(Last, QStringLiteral("TermInYears"), 30);
-    v.interestRate = ini.readFloat(Last, QStringLiteral("InterestRate"), 7.5);
-    v.yearsUntilSell = ini.readInteger(Last, QStringLiteral("YearsUntilSell"), 10);
-    v.homeAppreciationPercentage =
-        ini.readFloat(Last, QStringLiteral("HomeAppreciationPercentage"), 2);
-    v.propertyTaxRate = ini.readFloat(Last, QStringLiteral("PropertyTaxRate"), 1);
-    v.annualHomeownersInsurance =
-        ini.readFloat(Last, QStringLiteral("AnnualHomeownersInsurance"), 1200);
-    v.incomeTaxRate = ini.readString(Last, QStringLiteral("IncomeTaxRate"), QStringLiteral("25"));
+    v.currentRent = in.CurrentRent;
+    v.annualRentIncrease = in.AnnualRentIncrease;
+    v.purchasePrice = in.PurchasePrice;
+    v.downPaymentPercentage = in.DownPaymentPercentage;
+    v.termInYears = in.TermInYears;
+    v.interestRate = in.InterestRate;
+    v.yearsUntilSell = in.YearsUntilSell;
+    v.homeAppreciationPercentage = in.HomeAppreciationPercentage;
+    v.propertyTaxRate = in.PropertyTaxRate;
+    v.annualHomeownersInsurance = in.AnnualHomeownersInsurance;
+    v.incomeTaxRate = s.IncomeTaxRateText;
     v.run = ini.readBool(General, QStringLiteral("Run"), false);
     return v;
 }
 
 void save(const QString& path, const SavedValues& v) {
     IniFile ini(path);
-    ini.writeFloat(Last, QStringLiteral("CurrentRent"), v.currentRent);
-    ini.writeFloat(Last, QStringLiteral("AnnualRentIncrease"), v.annualRentIncrease);
-    ini.writeFloat(Last, QStringLiteral("PurchasePrice"), v.purchasePrice);
-    ini.writeFloat(Last, QStringLiteral("DownPaymentPercentage"), v.downPaymentPercentage);
-    ini.writeInteger(Last, QStringLiteral("TermInYears"), v.termInYears);
-    ini.writeFloat(Last, QStringLiteral("InterestRate"), v.interestRate);
-    ini.writeInteger(Last, QStringLiteral("YearsUntilSell"), v.yearsUntilSell);
-    ini.writeFloat(Last, QStringLiteral("HomeAppreciationPercentage"),
-                   v.homeAppreciationPercentage);
-    ini.writeFloat(Last, QStringLiteral("PropertyTaxRate"), v.propertyTaxRate);
-    ini.writeFloat(Last, QStringLiteral("AnnualHomeownersinsurance"), v.annualHomeownersInsurance);
-    ini.writeString(Last, QStringLiteral("IncomeTaxRate"), v.incomeTaxRate);
+    Scenario s;
+    RentBuyInputs& in = s.Inputs;
+    in.CurrentRent = v.currentRent;
+    in.AnnualRentIncrease = v.annualRentIncrease;
+    in.PurchasePrice = v.purchasePrice;
+    in.DownPaymentPercentage = v.downPaymentPercentage;
+    in.TermInYears = v.termInYears;
+    in.InterestRate = v.interestRate;
+    in.YearsUntilSell = v.yearsUntilSell;
+    in.HomeAppreciationPercentage = v.homeAppreciationPercentage;
+    in.PropertyTaxRate = v.propertyTaxRate;
+    in.AnnualHomeownersInsurance = v.annualHomeownersInsurance;
+    s.IncomeTaxRateText = v.incomeTaxRate;
+    writeInputSettings(ini, InputGroup::Classic, s);
     ini.writeBool(General, QStringLiteral("Run"), v.run);
     ini.updateFile();
 }

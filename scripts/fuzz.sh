@@ -24,7 +24,7 @@ for t in $targets; do
   [ -d "build-fuzz/fuzz/corpus/$t" ] && cp -r "build-fuzz/fuzz/corpus/$t/." "$work/"
   echo "fuzz: $t for ${seconds}s"
   # An input that runs 10 seconds or takes 2 GB counts as a finding, like a crash.
-  (cd "$work" && ASAN_OPTIONS=detect_leaks=1 "$OLDPWD/build-fuzz/bin/$t" -max_total_time="$seconds" \
+  (cd "$work" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$OLDPWD/fuzz/lsan-suppressions.txt" "$OLDPWD/build-fuzz/bin/$t" -max_total_time="$seconds" \
       -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$OLDPWD/build-fuzz/$t-" "$work" 2>&1 | tail -n 5)
   rm -rf "$work"

@@ -14,6 +14,8 @@ PACKAGES=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n locales
   # help file: compiler and reader
   fp-utils libchm-dev libchm-bin
+  # the help reader's sandbox
+  libseccomp-dev
   # tests, benchmarks, fuzzing
   libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils
   poppler-utils appstream desktop-file-utils

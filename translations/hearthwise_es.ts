@@ -2,6 +2,441 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>hw</name>
+    <message>
+        <source>the years after the loan&apos;s term</source>
+        <translation>los años posteriores al plazo del préstamo</translation>
+    </message>
+    <message>
+        <source>what invested money earns</source>
+        <translation>lo que rinde el dinero invertido</translation>
+    </message>
+    <message>
+        <source>the costs of buying and selling</source>
+        <translation>los costos de comprar y vender</translation>
+    </message>
+    <message>
+        <source>upkeep and association fees</source>
+        <translation>el mantenimiento y las cuotas de la asociación</translation>
+    </message>
+    <message>
+        <source>mortgage insurance</source>
+        <translation>el seguro hipotecario</translation>
+    </message>
+    <message>
+        <source>renter&apos;s insurance</source>
+        <translation>el seguro del inquilino</translation>
+    </message>
+    <message>
+        <source>the tax saving after the standard deduction</source>
+        <translation>el ahorro de impuestos después de la deducción estándar</translation>
+    </message>
+    <message>
+        <source>tax on gains</source>
+        <translation>el impuesto sobre las ganancias</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Investment return</source>
+        <translation>Rendimiento de la inversión</translation>
+    </message>
+    <message>
+        <source>Buying and selling costs</source>
+        <translation>Costos de compra y venta</translation>
+    </message>
+    <message>
+        <source>Upkeep and HOA fees</source>
+        <translation>Mantenimiento y cuotas de la HOA</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance</source>
+        <translation>Seguro hipotecario</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s insurance</source>
+        <translation>Seguro del inquilino</translation>
+    </message>
+    <message>
+        <source>Income-tax saving</source>
+        <translation>Ahorro en el impuesto sobre la renta</translation>
+    </message>
+    <message>
+        <source>Tax on gains</source>
+        <translation>Impuesto sobre las ganancias</translation>
+    </message>
+    <message>
+        <source>Classic answer (costs only)</source>
+        <translation>Respuesta clásica (solo costos)</translation>
+    </message>
+    <message>
+        <source>Years after the loan&apos;s term</source>
+        <translation>Años posteriores al plazo del préstamo</translation>
+    </message>
+    <message>
+        <source>Net-worth answer</source>
+        <translation>Respuesta del patrimonio neto</translation>
+    </message>
+    <message>
+        <source>buying ahead by %1</source>
+        <translation>comprar va por delante en %1</translation>
+    </message>
+    <message>
+        <source>renting ahead by %1</source>
+        <translation>alquilar va por delante en %1</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>igualados</translation>
+    </message>
+    <message>
+        <source>%1, towards buying</source>
+        <translation>%1, hacia comprar</translation>
+    </message>
+    <message>
+        <source>%1, towards renting</source>
+        <translation>%1, hacia alquilar</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>The classic comparison counts costs only and says buying saves %1</source>
+        <translation>La comparación clásica solo cuenta costos y dice que comprar ahorra %1</translation>
+    </message>
+    <message>
+        <source>The classic comparison counts costs only and says renting saves %1</source>
+        <translation>La comparación clásica solo cuenta costos y dice que alquilar ahorra %1</translation>
+    </message>
+    <message>
+        <source>The classic comparison counts costs only and calls it a toss-up</source>
+        <translation>La comparación clásica solo cuenta costos y lo considera un empate</translation>
+    </message>
+    <message>
+        <source>; counting what each household would own, buying comes out %1 ahead.</source>
+        <translation>; contando lo que poseería cada hogar, comprar sale %1 por delante.</translation>
+    </message>
+    <message>
+        <source>; counting what each household would own, renting comes out %1 ahead.</source>
+        <translation>; contando lo que poseería cada hogar, alquilar sale %1 por delante.</translation>
+    </message>
+    <message>
+        <source>; counting what each household would own, the two come out level.</source>
+        <translation>; contando lo que poseería cada hogar, ambos salen igualados.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 towards buying)</source>
+        <translation>%1 (%2 hacia comprar)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 towards renting)</source>
+        <translation>%1 (%2 hacia alquilar)</translation>
+    </message>
+    <message>
+        <source>The difference is %1.</source>
+        <translation>La diferencia es %1.</translation>
+    </message>
+    <message>
+        <source>Most of the difference is %1.</source>
+        <translation>La mayor parte de la diferencia es %1.</translation>
+    </message>
+    <message>
+        <source>Current Rent</source>
+        <translation>Alquiler actual</translation>
+    </message>
+    <message>
+        <source>Annual Rent Increase</source>
+        <translation>Aumento anual del alquiler</translation>
+    </message>
+    <message>
+        <source>Annual Rent Increase (%)</source>
+        <translation>Aumento anual del alquiler (%)</translation>
+    </message>
+    <message>
+        <source>Purchase Price of Home</source>
+        <translation>Precio de compra de la vivienda</translation>
+    </message>
+    <message>
+        <source>Down Payment Percentage</source>
+        <translation>Porcentaje de pago inicial</translation>
+    </message>
+    <message>
+        <source>Down Payment Percentage (%)</source>
+        <translation>Porcentaje de pago inicial (%)</translation>
+    </message>
+    <message>
+        <source>Term of Mortgage Loan in Years</source>
+        <translation>Plazo de la hipoteca en años</translation>
+    </message>
+    <message>
+        <source>Interest Rate on Mortgage</source>
+        <translation>Tasa de interés de la hipoteca</translation>
+    </message>
+    <message>
+        <source>Interest Rate on Mortgage (%)</source>
+        <translation>Tasa de interés de la hipoteca (%)</translation>
+    </message>
+    <message>
+        <source>Years You Will Own Before Selling</source>
+        <translation>Años de propiedad antes de vender</translation>
+    </message>
+    <message>
+        <source>Annual Home Appreciation Rate</source>
+        <translation>Revalorización de la vivienda</translation>
+    </message>
+    <message>
+        <source>Annual Home Appreciation Rate (%)</source>
+        <translation>Revalorización de la vivienda (%)</translation>
+    </message>
+    <message>
+        <source>Annual Property Tax Rate</source>
+        <translation>Impuesto predial anual</translation>
+    </message>
+    <message>
+        <source>Annual Property Tax Rate (%)</source>
+        <translation>Impuesto predial anual (%)</translation>
+    </message>
+    <message>
+        <source>Annual Homeowners Insurance</source>
+        <translation>Seguro anual de la vivienda</translation>
+    </message>
+    <message>
+        <source>Federal Tax Rate</source>
+        <translation>Impuesto federal</translation>
+    </message>
+    <message>
+        <source>Federal Tax Rate (%)</source>
+        <translation>Impuesto federal (%)</translation>
+    </message>
+    <message>
+        <source>&amp;Investment return</source>
+        <translation>Rendimiento de la &amp;inversión</translation>
+    </message>
+    <message>
+        <source>% a year</source>
+        <translation>% al año</translation>
+    </message>
+    <message>
+        <source>Yearly return on invested money</source>
+        <translation>Rendimiento anual del dinero invertido</translation>
+    </message>
+    <message>
+        <source>Typically 4 to 7 for a mix of stocks and bonds, less for savings accounts.</source>
+        <translation>Lo habitual es de 4 a 7 para una combinación de acciones y bonos, menos para cuentas de ahorro.</translation>
+    </message>
+    <message>
+        <source>&amp;Buying costs</source>
+        <translation>Costos de co&amp;mpra</translation>
+    </message>
+    <message>
+        <source>% of the price</source>
+        <translation>% del precio</translation>
+    </message>
+    <message>
+        <source>Closing costs at purchase, as a percentage of the price</source>
+        <translation>Gastos de cierre al comprar, como porcentaje del precio</translation>
+    </message>
+    <message>
+        <source>Typically 2 to 5.</source>
+        <translation>Lo habitual es de 2 a 5.</translation>
+    </message>
+    <message>
+        <source>&amp;Selling costs</source>
+        <translation>Costos de &amp;venta</translation>
+    </message>
+    <message>
+        <source>% of the sale price</source>
+        <translation>% del precio de venta</translation>
+    </message>
+    <message>
+        <source>Costs of selling, as a percentage of the sale price</source>
+        <translation>Costos de vender, como porcentaje del precio de venta</translation>
+    </message>
+    <message>
+        <source>Typically 5 to 8, most of it the agent&apos;s commission.</source>
+        <translation>Lo habitual es de 5 a 8, la mayor parte la comisión de la agencia.</translation>
+    </message>
+    <message>
+        <source>&amp;Maintenance</source>
+        <translation>Man&amp;tenimiento</translation>
+    </message>
+    <message>
+        <source>% of the value a year</source>
+        <translation>% del valor al año</translation>
+    </message>
+    <message>
+        <source>Upkeep per year, as a percentage of the home&apos;s value</source>
+        <translation>Mantenimiento anual, como porcentaje del valor de la vivienda</translation>
+    </message>
+    <message>
+        <source>Typically 1 to 2, more for an older home.</source>
+        <translation>Lo habitual es de 1 a 2, más en una vivienda antigua.</translation>
+    </message>
+    <message>
+        <source>&amp;HOA fees</source>
+        <translation>Cuotas de la &amp;HOA</translation>
+    </message>
+    <message>
+        <source>a month</source>
+        <translation>al mes</translation>
+    </message>
+    <message>
+        <source>Homeowners association fees per month</source>
+        <translation>Cuotas mensuales de la asociación de propietarios</translation>
+    </message>
+    <message>
+        <source>0 for most houses, often $200 to $400 for a condominium.</source>
+        <translation>0 en la mayoría de las casas; a menudo de $200 a $400 en un condominio.</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance (&amp;PMI)</source>
+        <translation>Seguro hipotecario (&amp;PMI)</translation>
+    </message>
+    <message>
+        <source>% of the loan a year</source>
+        <translation>% del préstamo al año</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance per year, as a percentage of the amount borrowed</source>
+        <translation>Seguro hipotecario anual, como porcentaje de la cantidad prestada</translation>
+    </message>
+    <message>
+        <source>Typically 0.3 to 1.5; paid while the loan is above 80 % of the price.</source>
+        <translation>Lo habitual es de 0,3 a 1,5; se paga mientras el préstamo supera el 80 % del precio.</translation>
+    </message>
+    <message>
+        <source>&amp;Renter&apos;s insurance</source>
+        <translation>Seguro del in&amp;quilino</translation>
+    </message>
+    <message>
+        <source>a year</source>
+        <translation>al año</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s insurance per year</source>
+        <translation>Seguro anual del inquilino</translation>
+    </message>
+    <message>
+        <source>Typically $150 to $300.</source>
+        <translation>Lo habitual es de $150 a $300.</translation>
+    </message>
+    <message>
+        <source>Capital &amp;gains tax</source>
+        <translation>Impuesto sobre &amp;ganancias</translation>
+    </message>
+    <message>
+        <source>% of the gain</source>
+        <translation>% de la ganancia</translation>
+    </message>
+    <message>
+        <source>Tax on gains when the home or the investments are sold</source>
+        <translation>Impuesto sobre las ganancias al vender la vivienda o las inversiones</translation>
+    </message>
+    <message>
+        <source>Typically 15; 0 or 20 at low or high incomes.</source>
+        <translation>Lo habitual es 15; 0 o 20 con ingresos bajos o altos.</translation>
+    </message>
+    <message>
+        <source>Home sale e&amp;xclusion</source>
+        <translation>E&amp;xclusión por venta</translation>
+    </message>
+    <message>
+        <source>of the gain</source>
+        <translation>de la ganancia</translation>
+    </message>
+    <message>
+        <source>Gain on the sale of the home that is free of tax</source>
+        <translation>Ganancia de la venta de la vivienda que está libre de impuestos</translation>
+    </message>
+    <message>
+        <source>$250,000 for a single owner, $500,000 for a married couple.</source>
+        <translation>$250.000 para un propietario soltero, $500.000 para un matrimonio.</translation>
+    </message>
+    <message>
+        <source>S&amp;tandard deduction</source>
+        <translation>Deducción e&amp;stándar</translation>
+    </message>
+    <message>
+        <source>Deduction taken when not itemizing</source>
+        <translation>Deducción que se toma cuando no se detallan las deducciones</translation>
+    </message>
+    <message>
+        <source>About $15,000 for a single filer, $30,000 for a married couple.</source>
+        <translation>Unos $15.000 para un contribuyente soltero y $30.000 para un matrimonio.</translation>
+    </message>
+    <message>
+        <source>&amp;Other deductions</source>
+        <translation>&amp;Otras deducciones</translation>
+    </message>
+    <message>
+        <source>Other itemized deductions per year, such as state tax and gifts</source>
+        <translation>Otras deducciones detalladas al año, como el impuesto estatal y los donativos</translation>
+    </message>
+    <message>
+        <source>0 unless you itemize; state and local taxes or gifts to charity, for example.</source>
+        <translation>0 salvo que detalle sus deducciones; por ejemplo, impuestos estatales y locales o donativos a organizaciones benéficas.</translation>
+    </message>
+    <message>
+        <source>&amp;Appreciation volatility</source>
+        <translation>Volatilidad de la &amp;revalorización</translation>
+    </message>
+    <message>
+        <source>points a year</source>
+        <translation>puntos al año</translation>
+    </message>
+    <message>
+        <source>How far a year&apos;s home appreciation strays from its average: its standard deviation, in percentage points. Typically 3 to 8 for a single home. Accepted: 0 to 100.</source>
+        <translation>Cuánto se aparta la revalorización de la vivienda de un año de su promedio: su desviación típica, en puntos porcentuales. Lo habitual es de 3 a 8 para una sola vivienda. Se admite: de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>&amp;Return volatility</source>
+        <translation>Volatilidad del rendi&amp;miento</translation>
+    </message>
+    <message>
+        <source>How far a year&apos;s investment return strays from its average: its standard deviation, in percentage points. About 15 to 20 for stocks, 5 for bonds. Accepted: 0 to 100.</source>
+        <translation>Cuánto se aparta el rendimiento de la inversión de un año de su promedio: su desviación típica, en puntos porcentuales. Unos 15 a 20 para acciones, 5 para bonos. Se admite: de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>&amp;Correlation</source>
+        <translation>&amp;Correlación</translation>
+    </message>
+    <message>
+        <source>of appreciation and return</source>
+        <translation>entre revalorización y rendimiento</translation>
+    </message>
+    <message>
+        <source>How far home prices and investments move together: 1 in step, 0 unrelated, -1 opposite. Typically 0 to 0.5. Accepted: -1 to 1.</source>
+        <translation>Cuánto se mueven juntos los precios de la vivienda y las inversiones: 1 al unísono, 0 sin relación, -1 en sentido contrario. Lo habitual es de 0 a 0,5. Se admite: de -1 a 1.</translation>
+    </message>
+    <message>
+        <source>&amp;Paths</source>
+        <translation>Tra&amp;yectorias</translation>
+    </message>
+    <message>
+        <source>simulated futures</source>
+        <translation>futuros simulados</translation>
+    </message>
+    <message>
+        <source>How many futures are simulated. More give steadier chances and take longer; 10,000 take a moment. Accepted: 100 to 1,000,000.</source>
+        <translation>Cuántos futuros se simulan. Más trayectorias dan probabilidades más estables y tardan más; 10.000 tardan un momento. Se admite: de 100 a 1.000.000.</translation>
+    </message>
+    <message>
+        <source>S&amp;eed</source>
+        <translation>S&amp;emilla</translation>
+    </message>
+    <message>
+        <source>of the random draws</source>
+        <translation>de los sorteos aleatorios</translation>
+    </message>
+    <message>
+        <source>Where the random draws start: the same seed gives the same answer every time, another seed another sample. Accepted: a whole number from 0 to 9007199254740991.</source>
+        <translation>Dónde empiezan los sorteos aleatorios: la misma semilla da siempre la misma respuesta, otra semilla, otra muestra. Se admite: un número entero de 0 a 9007199254740991.</translation>
+    </message>
+</context>
+<context>
     <name>hw::AboutDialog</name>
     <message>
         <source>Click to visit our web site ...</source>
@@ -119,6 +554,37 @@
     </message>
 </context>
 <context>
+    <name>hw::BridgeChart</name>
+    <message>
+        <source>How the classic answer, which counts costs only, becomes the net-worth answer: each bar is what counting one more thing changes</source>
+        <translation>Cómo la respuesta clásica, que solo cuenta costos, se convierte en la respuesta del patrimonio neto: cada barra es lo que cambia al contar una cosa más</translation>
+    </message>
+    <message>
+        <source>From the classic answer to the fair one</source>
+        <translation>De la respuesta clásica a la justa</translation>
+    </message>
+    <message>
+        <source>No figures yet.</source>
+        <translation>Aún no hay cifras.</translation>
+    </message>
+    <message>
+        <source>No figures yet</source>
+        <translation>Aún no hay cifras</translation>
+    </message>
+    <message>
+        <source>+ towards buying</source>
+        <translation>+ hacia comprar</translation>
+    </message>
+    <message>
+        <source>− towards renting</source>
+        <translation>− hacia alquilar</translation>
+    </message>
+    <message>
+        <source>The two answers</source>
+        <translation>Las dos respuestas</translation>
+    </message>
+</context>
+<context>
     <name>hw::DisclaimerDialog</name>
     <message>
         <source>Disclaimer</source>
@@ -150,6 +616,29 @@
     <message>
         <source>reading it failed</source>
         <translation>no se pudo leer</translation>
+    </message>
+</context>
+<context>
+    <name>hw::HelpPageCheck</name>
+    <message>
+        <source>is larger than any help page can be</source>
+        <translation>es más grande de lo que puede ser cualquier página de ayuda</translation>
+    </message>
+    <message>
+        <source>holds more pictures than any help page can</source>
+        <translation>contiene más imágenes de las que puede tener cualquier página de ayuda</translation>
+    </message>
+    <message>
+        <source>holds tables larger than any help page can</source>
+        <translation>contiene tablas más grandes de lo que admite cualquier página de ayuda</translation>
+    </message>
+    <message>
+        <source>holds more elements than any help page can</source>
+        <translation>contiene más elementos de los que puede tener cualquier página de ayuda</translation>
+    </message>
+    <message>
+        <source>nests its parts deeper than any help page can</source>
+        <translation>anida sus partes a más profundidad de la que admite cualquier página de ayuda</translation>
     </message>
 </context>
 <context>
@@ -300,6 +789,18 @@
             <numerusform>Se han encontrado %n temas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This page is damaged</source>
+        <translation>Esta página está dañada</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The page %1 of the help file %2, so it is not shown.&lt;/p&gt;&lt;p&gt;Everything else in Hearthwise works as usual. Installing Hearthwise again puts a good copy of the help back.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La página %1 del archivo de ayuda %2, así que no se muestra.&lt;/p&gt;&lt;p&gt;Todo lo demás de Hearthwise funciona con normalidad. Si vuelve a instalar Hearthwise, se repone una copia correcta de la ayuda.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>is larger than any help page can be</source>
+        <translation>es más grande de lo que puede ser cualquier página de ayuda</translation>
+    </message>
 </context>
 <context>
     <name>hw::IniFile</name>
@@ -386,6 +887,320 @@
         <source>Hearthwise could not read its settings from %1: %2. It starts with its usual values.</source>
         <translation>Hearthwise no ha podido leer su configuración de %1: %2. Se inicia con sus valores habituales.</translation>
     </message>
+    <message>
+        <source>Comparison of Renting vs. Buying After %1 Years</source>
+        <translation>Comparación de alquilar y comprar después de %1 años</translation>
+    </message>
+    <message>
+        <source>Total Saved by BUYING</source>
+        <translation>Total ahorrado al COMPRAR</translation>
+    </message>
+    <message>
+        <source>Summary:  In this scenario, BUYING saves you money.</source>
+        <translation>Resumen:  En este escenario, COMPRAR le ahorra dinero.</translation>
+    </message>
+    <message>
+        <source>Total Saved by RENTING</source>
+        <translation>Total ahorrado al ALQUILAR</translation>
+    </message>
+    <message>
+        <source>Summary:  In this scenario, RENTING saves you money.</source>
+        <translation>Resumen:  En este escenario, ALQUILAR le ahorra dinero.</translation>
+    </message>
+    <message>
+        <source>The benefits are toss up!</source>
+        <translation>¡Los beneficios están empatados!</translation>
+    </message>
+    <message>
+        <source>Rent or Buy?</source>
+        <translation>¿Alquilar o comprar?</translation>
+    </message>
+    <message>
+        <source>Reset| Reset Default Values ...</source>
+        <translation>Restablecer| Restablecer los valores predeterminados ...</translation>
+    </message>
+    <message>
+        <source> Check for New Version ...</source>
+        <translation> Buscar una versión nueva ...</translation>
+    </message>
+    <message>
+        <source> Help ...</source>
+        <translation> Ayuda ...</translation>
+    </message>
+    <message>
+        <source> About ...</source>
+        <translation> Acerca de ...</translation>
+    </message>
+    <message>
+        <source> Net Worth ...</source>
+        <translation> Patrimonio neto ...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Enter the Proper Values Below</source>
+        <translation>Introduzca sus valores abajo</translation>
+    </message>
+    <message>
+        <source>Comparison of Renting vs. Buying After XX Years</source>
+        <translation>Comparación de alquilar y comprar después de XX años</translation>
+    </message>
+    <message>
+        <source>Amount Borrowed</source>
+        <translation>Cantidad prestada</translation>
+    </message>
+    <message>
+        <source>Your Monthly Payment (P&amp;I)</source>
+        <translation>Su pago mensual (C+I)</translation>
+    </message>
+    <message>
+        <source>Total Equity</source>
+        <translation>Capital propio total</translation>
+    </message>
+    <message>
+        <source>Remaining Mortgage Balance</source>
+        <translation>Saldo pendiente de la hipoteca</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Ahorros</translation>
+    </message>
+    <message>
+        <source>Average Effective Monthly Cost</source>
+        <translation>Costo mensual efectivo promedio</translation>
+    </message>
+    <message>
+        <source>Total Effective Cost if BUYING</source>
+        <translation>Costo efectivo total si COMPRA</translation>
+    </message>
+    <message>
+        <source>Appreciated Home Value</source>
+        <translation>Valor revalorizado de la vivienda</translation>
+    </message>
+    <message>
+        <source>Average Monthly Rent Payment</source>
+        <translation>Alquiler mensual promedio</translation>
+    </message>
+    <message>
+        <source>Total Cost if RENTING</source>
+        <translation>Costo total si ALQUILA</translation>
+    </message>
+    <message>
+        <source>Total Expenditures if BUYING</source>
+        <translation>Gastos totales si COMPRA</translation>
+    </message>
+    <message>
+        <source>In this scenario, BUYING saves you money.</source>
+        <translation>En este escenario, COMPRAR le ahorra dinero.</translation>
+    </message>
+    <message>
+        <source>This is total you will have spent on the home which is calculated as: (monthly payment x number of months until you sell) + downpayment + property taxes until you sell</source>
+        <translation>Es el total que habrá gastado en la vivienda, calculado así: (pago mensual x número de meses hasta que venda) + pago inicial + impuestos sobre la propiedad hasta que venda</translation>
+    </message>
+    <message>
+        <source>This is what you will still owe on your mortgage loan at the time you plan to sell.</source>
+        <translation>Es lo que aún deberá de su hipoteca en el momento en que piensa vender.</translation>
+    </message>
+    <message>
+        <source>This is the appreciated value of your home at the time you plan to sell.</source>
+        <translation>Es el valor revalorizado de su vivienda en el momento en que piensa vender.</translation>
+    </message>
+    <message>
+        <source>This is the equity you will own at the time you plan to sell.</source>
+        <translation>Es el capital propio que tendrá en el momento en que piensa vender.</translation>
+    </message>
+    <message>
+        <source>This is the amount you will save through interest deductions on your federal taxes based upon your federal tax rate.</source>
+        <translation>Es la cantidad que ahorrará gracias a la deducción de intereses en sus impuestos federales, según su tasa de impuesto federal.</translation>
+    </message>
+    <message>
+        <source>Your effective monthly payment is the amount you will &quot;pay&quot; after your savings are subtracted from your costs.</source>
+        <translation>Su pago mensual efectivo es la cantidad que «pagará» después de restar sus ahorros de sus costos.</translation>
+    </message>
+    <message>
+        <source>This is the total effective cost you will have paid during the comparison period.</source>
+        <translation>Es el costo efectivo total que habrá pagado durante el periodo de la comparación.</translation>
+    </message>
+    <message>
+        <source>This is the average rent payment during the time until you sell.  It accounts for the annual rent increase.</source>
+        <translation>Es el alquiler promedio durante el tiempo que falta hasta que venda.  Tiene en cuenta el aumento anual del alquiler.</translation>
+    </message>
+    <message>
+        <source>This is the total you will pay in rent payments during the comparison period.</source>
+        <translation>Es el total que pagará de alquiler durante el periodo de la comparación.</translation>
+    </message>
+    <message>
+        <source>This is the amount you would save in this scenario by purchasing a home instead of renting.</source>
+        <translation>Es la cantidad que ahorraría en este escenario al comprar una vivienda en lugar de alquilar.</translation>
+    </message>
+    <message>
+        <source>Visit </source>
+        <translation>Visite </translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Restablecer</translation>
+    </message>
+    <message>
+        <source>&amp;Year by Year ...</source>
+        <translation>&amp;Año por año ...</translation>
+    </message>
+    <message>
+        <source>Net &amp;Worth ...</source>
+        <translation>&amp;Patrimonio neto ...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Scenarios ...</source>
+        <translation>Co&amp;mparar escenarios ...</translation>
+    </message>
+    <message>
+        <source>Save Report as &amp;PDF ...</source>
+        <translation>Guardar informe como P&amp;DF ...</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int Report ...</source>
+        <translation>&amp;Imprimir informe ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Online Resources</source>
+        <translation>&amp;Recursos en línea</translation>
+    </message>
+    <message>
+        <source>&amp;Information About this Program ...</source>
+        <translation>&amp;Información sobre este programa ...</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Box ...</source>
+        <translation>&amp;Buzón de sugerencias ...</translation>
+    </message>
+    <message>
+        <source>&amp;Online Support ...</source>
+        <translation>&amp;Soporte en línea ...</translation>
+    </message>
+    <message>
+        <source>&amp;Free Financial Software ...</source>
+        <translation>Software financiero &amp;gratuito ...</translation>
+    </message>
+    <message>
+        <source>Corvessa &amp;Blog ...</source>
+        <translation>B&amp;log de Corvessa ...</translation>
+    </message>
+    <message>
+        <source>&amp;Contact Velmora Software by Email</source>
+        <translation>&amp;Contactar con Velmora Software por correo</translation>
+    </message>
+    <message>
+        <source>&amp;Send Suggestion ...</source>
+        <translation>&amp;Enviar sugerencia ...</translation>
+    </message>
+    <message>
+        <source>&amp;Contact Support ...</source>
+        <translation>Contactar con el &amp;soporte ...</translation>
+    </message>
+    <message>
+        <source>&amp;Trial Versions of Financial Software</source>
+        <translation>&amp;Versiones de prueba de software financiero</translation>
+    </message>
+    <message>
+        <source>Check for a &amp;New Version of this Software ...</source>
+        <translation>Buscar una versión &amp;nueva de este software ...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer ...</source>
+        <translation>A&amp;viso legal ...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Acerca &amp;de...</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer...</source>
+        <translation>A&amp;viso legal...</translation>
+    </message>
+    <message>
+        <source>Click to visit </source>
+        <translation>Haga clic para visitar </translation>
+    </message>
+    <message>
+        <source>Your federal income-tax rate in percent</source>
+        <translation>Su tasa del impuesto federal sobre la renta, en porcentaje</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Plotmere screenshot</source>
+        <translation>Captura de pantalla de Plotmere</translation>
+    </message>
+    <message>
+        <source>The Federal Tax Rate &quot;%1&quot; is not a number.</source>
+        <translation>El impuesto federal «%1» no es un número.</translation>
+    </message>
+    <message>
+        <source> The figures appear with the next comparison that works.</source>
+        <translation> Las cifras aparecerán con la siguiente comparación que funcione.</translation>
+    </message>
+    <message>
+        <source>These values give no comparison (%1).</source>
+        <translation>Estos valores no dan ninguna comparación (%1).</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Guardar informe como PDF</translation>
+    </message>
+    <message>
+        <source> Please correct it before saving the report.</source>
+        <translation> Corríjalo antes de guardar el informe.</translation>
+    </message>
+    <message>
+        <source>Hearthwise report.pdf</source>
+        <translation>Informe de Hearthwise.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as
+%1
+
+%2</source>
+        <translation>No se ha podido guardar el informe como
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Imprimir informe</translation>
+    </message>
+    <message>
+        <source>No printer is available. You can save the report with File &gt; Save Report as PDF instead.</source>
+        <translation>No hay ninguna impresora disponible. En su lugar, puede guardar el informe con Archivo &gt; Guardar informe como PDF.</translation>
+    </message>
+    <message>
+        <source> Please correct it before printing the report.</source>
+        <translation> Corríjalo antes de imprimir el informe.</translation>
+    </message>
 </context>
 <context>
     <name>hw::MessageBox</name>
@@ -407,6 +1222,45 @@
     </message>
 </context>
 <context>
+    <name>hw::NetWorthView</name>
+    <message>
+        <source>Each amount is that item&apos;s fair share of the gap between the two answers: what counting it changes, averaged over every order in which the items could be counted, so that the shares add up to the gap exactly.</source>
+        <translation>Cada importe es la parte justa de esa partida en la diferencia entre las dos respuestas: lo que cambia al contarla, promediado sobre todos los órdenes en que podrían contarse las partidas, de modo que las partes suman exactamente la diferencia.</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Running total</source>
+        <translation>Total acumulado</translation>
+    </message>
+    <message>
+        <source>What the step adds to the advantage of buying; a minus sign moves the answer towards renting</source>
+        <translation>Lo que el paso suma a la ventaja de comprar; un signo menos mueve la respuesta hacia alquilar</translation>
+    </message>
+    <message>
+        <source>The advantage of buying once this step is counted</source>
+        <translation>La ventaja de comprar una vez contado este paso</translation>
+    </message>
+    <message>
+        <source>From the classic answer to the fair one</source>
+        <translation>De la respuesta clásica a la justa</translation>
+    </message>
+    <message>
+        <source>Ye&amp;ar by year</source>
+        <translation>&amp;Año por año</translation>
+    </message>
+    <message>
+        <source>From the classic answer to the &amp;fair one</source>
+        <translation>De la respuesta clásica a la &amp;justa</translation>
+    </message>
+</context>
+<context>
     <name>hw::NumericField</name>
     <message>
         <source>Value is not valid for this field type</source>
@@ -415,6 +1269,33 @@
     <message>
         <source>Value is not within required range</source>
         <translation>El valor no está dentro del rango requerido</translation>
+    </message>
+</context>
+<context>
+    <name>hw::PromotionPage</name>
+    <message>
+        <source>Click to go online and learn more about Plotmere</source>
+        <translation>Haga clic para conectarse y saber más sobre Plotmere</translation>
+    </message>
+    <message>
+        <source>Screenshot of Plotmere</source>
+        <translation>Captura de pantalla de Plotmere</translation>
+    </message>
+    <message>
+        <source>Try Plotmere and discover &quot;Property Math Made Easy&quot;</source>
+        <translation>Pruebe Plotmere y descubra «Property Math Made Easy»</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font size=2&gt;&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt;&lt;/b&gt;&lt;br&gt;&lt;/font&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;font size=2&gt;&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt;&lt;/b&gt;&lt;br&gt;&lt;/font&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font size=2&gt;For just $29.95, the financial calculators of &lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt; let you play with your own numbers whenever you consider buying or selling real estate.&lt;br&gt;&lt;/font&gt;&lt;/p&gt;&lt;p&gt;&lt;font size=2&gt;Plotmere, also $29.95, is a comprehensive real estate and mortgage calculator.&lt;br&gt;&lt;/font&gt;&lt;/p&gt;&lt;p&gt;&lt;font size=2&gt;&lt;i&gt;&lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt; makes the arithmetic of every property deal easy.&lt;/i&gt;&lt;br&gt;&lt;/font&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;font size=2&gt;Por solo $29,95, las calculadoras financieras de &lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt; le permiten jugar con sus propias cifras siempre que piense en comprar o vender una propiedad.&lt;br&gt;&lt;/font&gt;&lt;/p&gt;&lt;p&gt;&lt;font size=2&gt;Plotmere, también por $29,95, es una calculadora inmobiliaria e hipotecaria completa.&lt;br&gt;&lt;/font&gt;&lt;/p&gt;&lt;p&gt;&lt;font size=2&gt;&lt;i&gt;&lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt; hace fácil la aritmética de cualquier operación inmobiliaria.&lt;/i&gt;&lt;br&gt;&lt;/font&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font size=2&gt;&lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt; also comes with a metric conversion table, sample letters and notices, the &lt;i&gt;Home Inspection Checklist&lt;/i&gt;, the &lt;i&gt;Moving Day Planner&lt;/i&gt; and the &lt;i&gt;Offer Worksheet&lt;/i&gt;, an amortization conversion chart, and tips for home buyers and sellers.&lt;br&gt;&lt;/font&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;font size=2&gt;&lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt; incluye además una tabla de conversión métrica, modelos de cartas y avisos, la &lt;i&gt;Home Inspection Checklist&lt;/i&gt;, el &lt;i&gt;Moving Day Planner&lt;/i&gt; y la &lt;i&gt;Offer Worksheet&lt;/i&gt;, un cuadro de conversión de amortizaciones y consejos para quienes compran y venden vivienda.&lt;br&gt;&lt;/font&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

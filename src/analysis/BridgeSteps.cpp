@@ -12,8 +12,9 @@ namespace hw {
 
 namespace {
 
+// The translation tools file the texts of free functions under their namespace.
 QString tr(const char* text) {
-    return QCoreApplication::translate("BridgeSteps", text);
+    return QCoreApplication::translate("hw", text);
 }
 
 // Whole dollars with the sign always written, a true minus sign for the negative.

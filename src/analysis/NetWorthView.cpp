@@ -104,6 +104,11 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.25);
     m_headline->setFont(big);
+    m_stale = sentenceLabel(this, "lblNetWorthStale");
+    QFont staleFont = m_stale->font();
+    staleFont.setBold(true);
+    m_stale->setFont(staleFont);
+    m_stale->hide();
     m_breakEvenRent = sentenceLabel(this, "lblNetWorthBreakEvenRent");
     m_classic = sentenceLabel(this, "lblNetWorthClassic");
     m_classic->setToolTip(
@@ -182,6 +187,7 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     auto* answerPane = new QWidget(this);
     auto* answer = new QVBoxLayout(answerPane);
     answer->setContentsMargins(0, 0, 0, 0);
+    answer->addWidget(m_stale);
     answer->addWidget(m_headline);
     answer->addWidget(m_breakEvenRent);
     answer->addWidget(m_classic);
@@ -298,6 +304,10 @@ void NetWorthView::showNotice(const QString& text) {
 
 const NetWorthAssumptions& NetWorthView::assumptions() const {
     return m_panel->assumptions();
+}
+
+bool NetWorthView::assumptionsValid() const {
+    return m_panel->problems().empty();
 }
 
 void NetWorthView::setAssumptions(const NetWorthAssumptions& assumptions) {
@@ -434,6 +444,14 @@ void NetWorthView::refreshStatus() {
         parts << (hasFigures() ? QStringLiteral("The figures shown are from the last comparison "
                                                 "that worked.")
                                : QStringLiteral("There are no figures to show yet."));
+    // Figures that no longer follow what the fields show say so above the headline, where
+    // they are read.
+    const bool stale = hasFigures() &&
+                       (!m_panel->problems().empty() || !m_problem.isEmpty() || m_comparisonFailed);
+    m_stale->setText(stale ? tr("Not up to date: these figures are from the last values that "
+                                "could be used.")
+                           : QString());
+    m_stale->setVisible(stale);
     m_status->setText(parts.join(QLatin1Char(' ')));
     m_status->setVisible(!parts.isEmpty());
 }

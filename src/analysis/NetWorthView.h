@@ -51,6 +51,8 @@ public:
 
     // The assumptions as last accepted (all in range).
     const NetWorthAssumptions& assumptions() const;
+    // Whether every assumption field holds a value that can be used.
+    bool assumptionsValid() const;
     // Fills the fields and recomputes; emits nothing.
     void setAssumptions(const NetWorthAssumptions& assumptions);
 
@@ -100,6 +102,7 @@ private:
 
     NetWorthAssumptionsPanel* m_panel = nullptr;
     QLabel* m_headline = nullptr;
+    QLabel* m_stale = nullptr; // shown while the figures do not follow the fields
     QLabel* m_breakEvenRent = nullptr;
     QLabel* m_classic = nullptr;
     NetWorthChart* m_chart = nullptr;

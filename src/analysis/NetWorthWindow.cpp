@@ -59,7 +59,10 @@ int NetWorthWindow::addView(QWidget* view, const QString& caption) {
 void NetWorthWindow::followComparison(const RentBuyInputs& inputs, const RentBuyResults& results) {
     m_netWorth->showComparison(inputs, results);
     m_inputs = inputs;
-    explore(m_netWorth->assumptions());
+    // While an assumption is out of range the other tabs keep their figures too, so that no
+    // tab shows figures of values the fields do not hold.
+    if (m_netWorth->assumptionsValid())
+        explore(m_netWorth->assumptions());
     emit comparisonCompleted(inputs, results);
 }
 

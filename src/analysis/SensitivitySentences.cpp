@@ -1,6 +1,7 @@
 #include "SensitivitySentences.h"
 
 #include "ChartStyle.h"
+#include "InputCatalogue.h"
 #include "NetWorthSentences.h"
 
 #include <cmath>
@@ -72,33 +73,6 @@ QString rangeText(FlipInput input, const FlipRange& range, const QLocale& locale
     return QString();
 }
 
-struct TornadoInput {
-    const char* key;
-    const char* caption;
-    enum Kind { Money, Percent, Years } kind;
-};
-
-const TornadoInput tornadoInputs[] = {
-    {"CurrentRent", "Rent", TornadoInput::Money},
-    {"AnnualRentIncrease", "Rent increase", TornadoInput::Percent},
-    {"HomeAppreciationPercentage", "Home appreciation", TornadoInput::Percent},
-    {"InvestmentReturn", "Investment return", TornadoInput::Percent},
-    {"InterestRate", "Interest rate", TornadoInput::Percent},
-    {"YearsUntilSell", "Years until sale", TornadoInput::Years},
-    {"Maintenance", "Maintenance", TornadoInput::Percent},
-    {"SellingCosts", "Selling costs", TornadoInput::Percent},
-    {"PropertyTaxRate", "Property tax", TornadoInput::Percent},
-    {"PurchasePrice", "Purchase price", TornadoInput::Money},
-};
-
-const TornadoInput* findTornadoInput(const std::string& key) {
-    for (const TornadoInput& input : tornadoInputs) {
-        if (key == input.key)
-            return &input;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 QString flipPointSentence(FlipInput input, const std::optional<FlipPoint>& flip,
@@ -163,18 +137,19 @@ QString advantageSentence(double advantage, int32_t years, const QLocale& locale
 }
 
 QString tornadoCaption(const std::string& key) {
-    if (const TornadoInput* input = findTornadoInput(key))
-        return QString::fromLatin1(input->caption);
+    const InputInfo* input = findInput(key);
+    if (input && input->ShortCaption)
+        return inputShortCaption(*input);
     return QString::fromStdString(key);
 }
 
 QString tornadoValue(const std::string& key, double value, const QLocale& locale) {
-    const TornadoInput* input = findTornadoInput(key);
-    if (!input || input->kind == TornadoInput::Percent)
-        return chart::percent(value, locale);
-    if (input->kind == TornadoInput::Money)
+    const InputInfo* input = findInput(key);
+    if (input && input->Kind == InputKind::Money)
         return chart::moneyShort(value, locale);
-    return yearsText(int32_t(std::lround(value)));
+    if (input && input->Kind == InputKind::Years)
+        return yearsText(int32_t(std::lround(value)));
+    return chart::percent(value, locale);
 }
 
 ChanceTier chanceTier(double chanceBuyingAhead) {

@@ -82,7 +82,19 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    // What these figures count, so that they are not read as the whole answer.
+    auto* note = new QLabel(
+        tr("Costs only: what renting and buying cost by the end of each year (payments, "
+           "property tax, insurance and the down payment, less the equity and the tax saving). "
+           "It leaves out what money would have earned and the costs of buying, selling and "
+           "upkeep; File > Net Worth counts them and shows what each household would own."),
+        this);
+    note->setObjectName(QStringLiteral("lblCostsOnly"));
+    note->setWordWrap(true);
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(note);
     layout->addWidget(tabs, 1);
     layout->addWidget(m_status);
 

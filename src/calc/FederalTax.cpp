@@ -1,7 +1,9 @@
 #include "FederalTax.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -83,7 +85,9 @@ FederalTaxYear federalTaxYear(int32_t year, FilingStatus status, double indexati
     return resolveYear(year, status, indexFactorFor(year, indexationPercent));
 }
 
-std::vector<FederalTaxYear> federalTaxYears(int32_t firstYear, int32_t count, FilingStatus status,
+namespace {
+
+std::vector<FederalTaxYear> computeTaxYears(int32_t firstYear, int32_t count, FilingStatus status,
                                             double indexationPercent) {
     std::vector<FederalTaxYear> years;
     years.reserve(static_cast<std::size_t>(std::max<int32_t>(count, 0)));
@@ -122,6 +126,32 @@ std::vector<FederalTaxYear> federalTaxYears(int32_t firstYear, int32_t count, Fi
         }
     }
     return years;
+}
+
+} // namespace
+
+std::vector<FederalTaxYear> federalTaxYears(int32_t firstYear, int32_t count, FilingStatus status,
+                                            double indexationPercent) {
+    // Every Federal comparison, probe and path of one household asks for the same years, and
+    // each year follows from the one before, so the longest list made on this thread for the
+    // same first year, status and indexation is kept and a shorter one is its beginning.
+    struct Made {
+        int32_t FirstYear = 0;
+        FilingStatus Status = FilingStatus::Single;
+        uint64_t Indexation = 0;
+        std::vector<FederalTaxYear> Years;
+    };
+    thread_local std::optional<Made> made;
+    if (count <= 0)
+        return {};
+    const uint64_t indexation = std::bit_cast<uint64_t>(indexationPercent);
+    if (!made || made->FirstYear != firstYear || made->Status != status ||
+        made->Indexation != indexation || made->Years.size() < std::size_t(count)) {
+        std::vector<FederalTaxYear> years =
+            computeTaxYears(firstYear, count, status, indexationPercent);
+        made = Made{firstYear, status, indexation, std::move(years)};
+    }
+    return {made->Years.begin(), made->Years.begin() + count};
 }
 
 double marginalRate(const FederalTaxYear& t, double taxableIncome) {

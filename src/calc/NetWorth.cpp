@@ -296,36 +296,37 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
     p.ByYear.resize(static_cast<std::size_t>(p.Years));
     p.Stretches.reserve(std::size_t{3} * p.ByYear.size());
     double before = balanceAfter(0);
-    for (int64_t m = 1; m <= horizonMonths; ++m) {
-        LoanMonth l;
-        l.Balance = balanceAfter(m);
-        if (m <= p.TermMonths) {
-            l.Payment = p.Payment;
-            l.Principal = before - l.Balance;
-            l.Interest = l.Payment - l.Principal;
-        }
-        l.PMI = before > pmiThreshold ? monthlyPMI : 0.0;
-        before = l.Balance;
-        if (withMonths)
-            p.Months[static_cast<std::size_t>(m - 1)] = l;
+    int64_t m = 0;
+    for (LoanYear& ly : p.ByYear) {
+        ly.FirstStretch = static_cast<int32_t>(p.Stretches.size());
+        LoanStretch* stretch = nullptr;
+        for (int k = 0; k < 12; ++k) {
+            ++m;
+            const double after = balanceAfter(m);
+            const bool inTerm = m <= p.TermMonths;
+            const double payment = inTerm ? p.Payment : 0.0;
+            const double principal = inTerm ? before - after : 0.0;
+            const double interest = inTerm ? payment - principal : 0.0;
+            const double pmi = before > pmiThreshold ? monthlyPMI : 0.0;
+            const LoanMonth l{payment, interest, principal, pmi, after};
+            before = after;
+            if (withMonths)
+                p.Months[static_cast<std::size_t>(m - 1)] = l;
 
-        LoanYear& ly = p.ByYear[static_cast<std::size_t>((m - 1) / 12)];
-        const int64_t k = (m - 1) % 12;
-        ly.Interest += l.Interest;
-        if (k == 0)
-            ly.FirstStretch = static_cast<int32_t>(p.Stretches.size());
-        if (k < 11) {
-            if (k > 0 && sameBits(l.Payment, p.Stretches.back().Payment) &&
-                sameBits(l.PMI, p.Stretches.back().PMI))
-                ++p.Stretches.back().Months;
-            else
-                p.Stretches.push_back({1, l.Payment, l.PMI});
-        } else {
-            ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
-            ly.LastPayment = l.Payment;
-            ly.LastPMI = l.PMI;
-            ly.YearEndBalance = l.Balance;
+            ly.Interest += l.Interest;
+            if (k == 11) {
+                ly.LastPayment = l.Payment;
+                ly.LastPMI = l.PMI;
+                ly.YearEndBalance = l.Balance;
+                break;
+            }
+            if (stretch && sameBits(l.Payment, stretch->Payment) && sameBits(l.PMI, stretch->PMI)) {
+                ++stretch->Months;
+            } else {
+                stretch = &p.Stretches.emplace_back(LoanStretch{1, l.Payment, l.PMI});
+            }
         }
+        ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
     }
     return loan;
 }
@@ -425,7 +426,8 @@ void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreci
         yearOutlays(p, shared, y, invest);
         advanceHomeAndRent(p, shared, appreciationPercent);
         // runYear() checks every year's net worths; with every term this far from overflow they
-        // are finite, and otherwise each run is repeated alone to raise what it raises.
+        // are finite (either model's taxes on gains are a fraction of the gains), and otherwise
+        // each run is repeated alone to raise what it raises.
         double largest = std::max({std::fabs(shared.HomeValue * p.SaleFactor),
                                    std::fabs(p.Loan->ByYear[std::size_t(y - 1)].YearEndBalance),
                                    std::fabs(p.PurchaseBasis), std::fabs(p.HomeSaleExclusion),

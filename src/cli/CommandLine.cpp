@@ -94,7 +94,6 @@ Net worth (--net-worth; --sensitivity, --monte-carlo and --ledger imply it):
   --monte-carlo adds "monteCarlo": Paths, Seed, ChanceBuyingAhead and "Years"
   (Year, ChanceBuyingAhead, P10, P50, P90).
   --ledger prints every month as CSV instead.
-  YearsUntilSell must be from 1 to 1000. The assumptions, as KEY=VALUE:
 )";
 
 const char* const monteCarloHelp = "  The simulation's settings, as KEY=VALUE:\n";
@@ -382,7 +381,9 @@ struct Options {
                 QCommandLineOption(
                     QString::fromLatin1(info.Option),
                     QStringLiteral("%1 (%2).").arg(inputLabelText(info), QLatin1String(info.Key)),
-                    info.Kind == InputKind::Years ? "years" : "number"));
+                    info.Kind == InputKind::Years    ? "years"
+                    : info.Kind == InputKind::Choice ? "choice"
+                                                     : "number"));
             parser.addOption(inputs.back().second);
         }
         for (const QCommandLineOption* o :
@@ -417,6 +418,9 @@ int printHelp(const Options& o, const QStringList& arguments, Output& out) {
     }
     out.write(defaults + "\n");
     out.write(netWorthHelp);
+    out.write(std::string("  ") + inputHolding(&RentBuyInputs::YearsUntilSell).Key +
+              " must be from 1 to " + std::to_string(MaxNetWorthYears) +
+              ". The assumptions, as KEY=VALUE:\n");
     for (const InputInfo& info : inputCatalogue())
         if (info.Group == InputGroup::NetWorth)
             out.write(settingHelpLine(info));

@@ -238,6 +238,7 @@ void CsvBatch::line(std::string_view text, std::string& out) {
                 constexpr std::string_view failure = ",Error,Message";
                 out.append(results, 0, results.size() - failure.size());
                 appendNetWorthHeader(out);
+                appendBridgeHeader(out);
                 out += failure;
             } else {
                 appendResultsHeader(out);
@@ -432,13 +433,18 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
     row.append(columns, writeResultColumns(columns, m_comparison.results()));
     if (!failure) {
         try {
-            appendNetWorthColumns(row, netWorth(m_comparison.inputs(), assumptions));
+            const NetWorthResult figures = netWorth(m_comparison.inputs(), assumptions);
+            const NetWorthBridge bridge = netWorthBridge(m_comparison.inputs(), assumptions);
+            appendNetWorthColumns(row, figures);
+            appendBridgeColumns(row, bridge);
         } catch (const EMathError& e) {
             failure = Failure{e.kind(), std::string("net worth: ") + e.what()};
             row += noNetWorthColumns;
+            appendNoBridgeColumns(row);
         }
     } else {
         row += noNetWorthColumns;
+        appendNoBridgeColumns(row);
     }
     if (failure) {
         ++m_failedCalculations;
@@ -480,8 +486,10 @@ void CsvBatch::badRow(const std::string& message, const std::string_view* fields
     const Failure f{"BadInput", message};
     char columns[MaxResultColumnsLength];
     out.append(columns, writeResultColumns(columns, nothing));
-    if (m_netWorth)
+    if (m_netWorth) {
         out += noNetWorthColumns;
+        appendNoBridgeColumns(out);
+    }
     appendFailureColumns(out, &f);
     out += '\n';
 }

@@ -84,6 +84,7 @@ void evaluateNetWorth(Evaluation& ev) {
         const RentBuyInputs numbers = numericInputs(ev.scenario);
         const NetWorthAssumptions& assumptions = ev.scenario.NetWorth;
         ev.netWorth = netWorth(numbers, assumptions);
+        ev.bridge = netWorthBridge(numbers, assumptions);
         if (ev.withSensitivity)
             ev.sensitivity = sensitivity(numbers, assumptions);
         if (ev.withMonteCarlo) {

@@ -42,6 +42,8 @@ struct Evaluation {
     bool withSensitivity = false;
     bool withMonteCarlo = false;
     std::optional<NetWorthResult> netWorth;
+    std::optional<NetWorthBridge> bridge; // with netWorth
+
     std::optional<SensitivityResult> sensitivity;
     std::optional<MonteCarloResult> monteCarlo;
 };

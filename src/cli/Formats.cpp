@@ -258,6 +258,8 @@ std::string toJson(const Evaluation& ev) {
     }
     if (ev.netWorth)
         root.insert("netWorth", netWorthJson(*ev.netWorth));
+    if (ev.bridge)
+        root.insert("bridge", bridgeJson(*ev.bridge));
     if (ev.sensitivity)
         root.insert("sensitivity", sensitivityJson(*ev.sensitivity));
     if (ev.monteCarlo)
@@ -308,6 +310,8 @@ std::string toTable(const Evaluation& ev) {
     }
     if (ev.netWorth)
         out += "\n" + netWorthTable(*ev.netWorth, ev.withYearly);
+    if (ev.bridge)
+        out += "\n" + bridgeTable(*ev.bridge);
     if (ev.sensitivity)
         out += "\n" + sensitivityTable(*ev.sensitivity);
     if (ev.monteCarlo)
@@ -389,6 +393,8 @@ std::string toCsv(const Evaluation& ev) {
         out += ",BreakEvenYear";
     if (ev.netWorth)
         appendNetWorthHeader(out);
+    if (ev.bridge)
+        appendBridgeHeader(out);
     out += '\n';
     for (std::size_t i = 0; i < classicInputs().size(); ++i) {
         if (i > 0)
@@ -403,6 +409,8 @@ std::string toCsv(const Evaluation& ev) {
     }
     if (ev.netWorth)
         appendNetWorthColumns(out, *ev.netWorth);
+    if (ev.bridge)
+        appendBridgeColumns(out, *ev.bridge);
     out += '\n';
     if (ev.withYearly && !ev.failure) {
         out += "\nYear";

@@ -107,7 +107,9 @@ const char* deductionKind(bool itemizes) {
 
 void insertInput(JsonValue& inputs, const InputInfo& info, const Scenario& scenario) {
     const InputValue v = info.Access.Get(scenario);
-    if (const auto* text = std::get_if<QString>(&v))
+    if (info.Kind == InputKind::Choice)
+        inputs.insert(info.Key, inputString(info, scenario).toStdString());
+    else if (const auto* text = std::get_if<QString>(&v))
         inputs.insert(info.Key, text->toStdString());
     else if (info.Kind == InputKind::Choice)
         inputs.insert(info.Key, inputString(info, scenario).toStdString());
@@ -272,6 +274,27 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly) {
     return out;
 }
 
+JsonValue bridgeJson(const NetWorthBridge& b) {
+    JsonValue shares = JsonValue::object();
+    for (int32_t i = 0; i < NetWorthFactorCount; ++i)
+        shares.insert(netWorthFactorName(NetWorthFactor(i)), b.Shares[std::size_t(i)]);
+    JsonValue o = JsonValue::object();
+    o.insert("Classic", b.Classic);
+    o.insert("AllYears", b.AllYears);
+    o.insert("Shares", std::move(shares));
+    o.insert("NetWorth", b.NetWorth);
+    return o;
+}
+
+std::string bridgeTable(const NetWorthBridge& b) {
+    std::vector<std::vector<std::string>> rows = {
+        {"Classic (Total Saved by BUYING)", money(b.Classic)}, {"AllYears", money(b.AllYears)}};
+    for (int32_t i = 0; i < NetWorthFactorCount; ++i)
+        rows.push_back({netWorthFactorName(NetWorthFactor(i)), money(b.Shares[std::size_t(i)])});
+    rows.push_back({"NetWorth (advantage of buying)", money(b.NetWorth)});
+    return "From the classic answer to the net-worth one\n" + columns(rows, "  ");
+}
+
 std::string sensitivityTable(const SensitivityResult& r) {
     std::vector<std::vector<std::string>> flips;
     for (FlipInput input :
@@ -326,6 +349,25 @@ void appendNetWorthColumns(std::string& out, const NetWorthResult& r) {
     out += ',';
     if (r.BreakEvenRent)
         out += number(*r.BreakEvenRent);
+}
+
+void appendBridgeHeader(std::string& out) {
+    out += ",BridgeClassic,BridgeAllYears";
+    for (int32_t i = 0; i < NetWorthFactorCount; ++i)
+        (out += ",Bridge") += netWorthFactorName(NetWorthFactor(i));
+    out += ",BridgeNetWorth";
+}
+
+void appendBridgeColumns(std::string& out, const NetWorthBridge& b) {
+    (out += ',') += number(b.Classic);
+    (out += ',') += number(b.AllYears);
+    for (double share : b.Shares)
+        (out += ',') += number(share);
+    (out += ',') += number(b.NetWorth);
+}
+
+void appendNoBridgeColumns(std::string& out) {
+    out.append(std::size_t(NetWorthFactorCount + 3), ',');
 }
 
 } // namespace hw::cli

@@ -8,6 +8,7 @@
 #include "JsonValue.h"
 #include "MonteCarlo.h"
 #include "NetWorth.h"
+#include "NetWorthBridge.h"
 #include "Sensitivity.h"
 
 #include <optional>
@@ -24,6 +25,8 @@ void insertInput(JsonValue& inputs, const InputInfo& info, const Scenario& scena
 void insertNetWorthInputs(JsonValue& inputs, const Scenario& values, bool monteCarlo);
 
 JsonValue netWorthJson(const NetWorthResult& result);
+// {"Classic", "AllYears", "Shares": {"InvestmentReturn", ..., "GainsTax"}, "NetWorth"}.
+JsonValue bridgeJson(const NetWorthBridge& bridge);
 JsonValue sensitivityJson(const SensitivityResult& result);
 JsonValue monteCarloJson(const MonteCarloResult& result);
 
@@ -33,12 +36,18 @@ std::vector<std::pair<std::string, std::string>> netWorthInputRows(const Scenari
 
 // Table sections for a person; each ends in a line break.
 std::string netWorthTable(const NetWorthResult& result, bool yearly);
+std::string bridgeTable(const NetWorthBridge& bridge);
 std::string sensitivityTable(const SensitivityResult& result);
 std::string monteCarloTable(const MonteCarloResult& result);
 
 // Column names and values of the horizon figures, each starting with a comma, for CSV rows.
 void appendNetWorthHeader(std::string& out);
 void appendNetWorthColumns(std::string& out, const NetWorthResult& result);
+// Likewise for the bridge: BridgeClassic, BridgeAllYears, one column per share, BridgeNetWorth.
+void appendBridgeHeader(std::string& out);
+void appendBridgeColumns(std::string& out, const NetWorthBridge& bridge);
+// The bridge's columns left empty, for a row without figures.
+void appendNoBridgeColumns(std::string& out);
 
 // Rows of cells, the first column left-aligned and the rest right-aligned, each column as wide
 // as its widest cell; every line starts with `indent`.

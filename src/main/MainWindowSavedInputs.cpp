@@ -28,8 +28,7 @@ void MainWindow::loadSavedInputs() {
     m_firstRunDone = false;
 
     IniFile ini(m_settingsFolder + IniFileName);
-    for (const InputGroup group :
-         {InputGroup::Classic, InputGroup::NetWorth, InputGroup::Simulation})
+    for (const InputGroup group : InputGroups)
         readInputSettings(ini, group, m_savedInputs);
     m_firstRunDone = ini.readBool(GeneralSection, QStringLiteral("Run"), false);
     m_recentScenarios.read(ini);
@@ -65,8 +64,10 @@ void MainWindow::saveInputs() {
     }
     writeInputSettings(ini, InputGroup::Classic, saved);
     ini.writeBool(GeneralSection, QStringLiteral("Run"), m_firstRunDone);
-    writeInputSettings(ini, InputGroup::NetWorth, m_savedInputs);
-    writeInputSettings(ini, InputGroup::Simulation, m_savedInputs);
+    // The other groups after the classic sections, as they have always stood.
+    for (const InputGroup group : InputGroups)
+        if (group != InputGroup::Classic)
+            writeInputSettings(ini, group, m_savedInputs);
     m_recentScenarios.write(ini);
     ini.updateFile();
 }

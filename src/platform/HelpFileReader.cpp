@@ -4,10 +4,16 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <linux/close_range.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -32,6 +38,12 @@ QString& readerProgramOverride() {
 #ifdef Q_OS_UNIX
 // Runs in the child between fork and exec, so it makes system calls only.
 void limitChild(const HelpFileReader::Limits& limits) {
+    // A group of its own, so that the reader goes with everything it may have started.
+    setpgid(0, 0);
+    // Nothing it starts gains rights, and it keeps no descriptor of the program's but the
+    // three it is given.
+    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC);
     const rlimit cpu{rlim_t(limits.cpuSeconds), rlim_t(limits.cpuSeconds + 1)};
     setrlimit(RLIMIT_CPU, &cpu);
     const rlimit none{0, 0};
@@ -47,6 +59,27 @@ void limitChild(const HelpFileReader::Limits& limits) {
 #endif
 }
 #endif
+
+QProcessEnvironment readerEnvironment([[maybe_unused]] const HelpFileReader::Limits& limits) {
+    QProcessEnvironment environment;
+    // An environment with no variable at all would be taken as the program's own.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+#ifdef HEARTHWISE_ADDRESS_SANITIZER
+    // The sanitizers' own settings pass on. The leak check at exit would need to trace the
+    // process, which its fence refuses; the fuzz target checks that path for leaks instead.
+    const QProcessEnvironment program = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : {QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("LSAN_OPTIONS")}) {
+        if (program.contains(name))
+            environment.insert(name, program.value(name));
+    }
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       program.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":hard_rss_limit_mb=%1:allocator_may_return_null=1:"
+                                          "detect_leaks=0")
+                               .arg(limits.memoryBytes >> 20));
+#endif
+    return environment;
+}
 
 } // namespace
 
@@ -85,17 +118,13 @@ void HelpFileReader::start(const QString& path) {
     m_process->setProgram(readerProgram());
     m_process->setArguments({path});
     m_process->setStandardInputFile(QProcess::nullDevice());
+    // The reader needs nothing of the program's surroundings: no environment, and a folder
+    // where it finds nothing of the user's.
+    m_process->setWorkingDirectory(QStringLiteral("/"));
+    m_process->setProcessEnvironment(readerEnvironment(m_limits));
 #ifdef Q_OS_UNIX
     const Limits limits = m_limits;
     m_process->setChildProcessModifier([limits] { limitChild(limits); });
-#endif
-#ifdef HEARTHWISE_ADDRESS_SANITIZER
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
-                           QStringLiteral(":hard_rss_limit_mb=%1:allocator_may_return_null=1")
-                               .arg(m_limits.memoryBytes >> 20));
-    m_process->setProcessEnvironment(environment);
 #endif
     connect(m_process, &QProcess::readyReadStandardOutput, this, &HelpFileReader::collectOutput);
     connect(m_process, &QProcess::readyReadStandardError, this, [this] {
@@ -107,8 +136,18 @@ void HelpFileReader::start(const QString& path) {
         if (error == QProcess::FailedToStart)
             fail(ChmFile::Status::NoReader, m_process->errorString());
     });
+    connect(m_process, &QProcess::started, this, [this] { m_group = m_process->processId(); });
     m_deadline->start(m_limits.deadlineMs);
     m_process->start();
+}
+
+void HelpFileReader::endGroup() {
+#ifdef Q_OS_UNIX
+    // Whatever the reader started goes with it, even once the reader itself has ended.
+    if (m_group > 0)
+        ::kill(-pid_t(m_group), SIGKILL);
+#endif
+    m_group = 0;
 }
 
 void HelpFileReader::cancel() {
@@ -117,6 +156,7 @@ void HelpFileReader::cancel() {
         return;
     QProcess* process = std::exchange(m_process, nullptr);
     process->disconnect(this);
+    endGroup();
     process->kill();
     process->waitForFinished(1000);
     process->deleteLater();
@@ -129,6 +169,7 @@ void HelpFileReader::collectOutput() {
 }
 
 void HelpFileReader::processEnded() {
+    endGroup();
     m_output += m_process->readAllStandardOutput();
     m_errors += m_process->readAllStandardError();
     const QString detail =

@@ -14,8 +14,10 @@ namespace hw {
 
 // Reads a help file in a child process, hearthwise-helpreader, beside the program. chmlib's
 // handling of a damaged file can crash or run on, so it never runs in the program itself: the
-// child has limits on its processor time and memory and a deadline, and all the program takes
-// from it is a stream of objects that it checks again. Any failure of the child makes the
+// child has limits on its processor time and memory and a deadline, an empty environment, the
+// root folder, no new privileges and a process group of its own, killed as a whole at the
+// deadline; the reader fences itself in further (ReaderSandbox). All the program takes from it
+// is a stream of objects that it checks again. Any failure of the child makes the
 // file Damaged; the program goes on.
 class HelpFileReader : public QObject {
     Q_OBJECT
@@ -58,10 +60,13 @@ private:
     void processEnded();
     void fail(ChmFile::Status status, const QString& detail);
     void finish(const ChmFile& file);
+    void endGroup();
 
     Limits m_limits;
     QString m_path;
     QProcess* m_process = nullptr;
+    // The reader's process group, whose number is the reader's; 0 when there is none.
+    qint64 m_group = 0;
     QTimer* m_deadline = nullptr;
     QByteArray m_output;
     QByteArray m_errors;

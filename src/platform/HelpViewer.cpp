@@ -169,7 +169,15 @@ HelpViewer::HelpViewer(Shell& shell, QWidget* parent) : QMainWindow(parent), m_s
     topicLayout->addWidget(m_note);
     topicLayout->addWidget(m_browser);
 
-    // Tab goes from the navigation's tabs down its current page, then on to the topic.
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(m_navigation);
+    splitter->addWidget(topicPane);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({280, 640});
+    setCentralWidget(splitter);
+
+    // Tab goes from the navigation's tabs down its current page, then on to the topic; set
+    // once both sides are in the window, where Qt can link them.
     QWidget* order[] = {m_navigation->findChild<QTabBar*>(),
                         m_contents,
                         m_indexFilter,
@@ -182,13 +190,6 @@ HelpViewer::HelpViewer(Shell& shell, QWidget* parent) : QMainWindow(parent), m_s
                         m_browser};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    auto* splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(m_navigation);
-    splitter->addWidget(topicPane);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({280, 640});
-    setCentralWidget(splitter);
 
     auto* toolbar = addToolBar(tr("Navigation"));
     toolbar->setObjectName(QStringLiteral("helpToolbar"));

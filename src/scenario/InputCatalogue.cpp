@@ -51,33 +51,8 @@ QString currentTaxYear() {
 const char* const Classic = "LastValues";
 const char* const NetWorthSettings = "NetWorth";
 
-// The member a path of member pointers leads to, from a Scenario.
-template <auto First, auto... Rest> auto& follow(auto& object) {
-    if constexpr (sizeof...(Rest) == 0)
-        return object.*First;
-    else
-        return follow<Rest...>(object.*First);
-}
-
-template <typename T> InputValue valueOf(const T& member) {
-    if constexpr (std::is_enum_v<T>)
-        return InputValue(static_cast<int32_t>(member));
-    else
-        return InputValue(member);
-}
-
-template <typename T> void assign(T& member, const InputValue& value) {
-    if constexpr (std::is_enum_v<T>) {
-        if (const auto* index = std::get_if<int32_t>(&value))
-            member = static_cast<T>(*index);
-    } else if (const auto* v = std::get_if<T>(&value)) {
-        member = *v;
-    }
-}
-
 template <auto... Path> constexpr InputAccess member() {
-    return {[](const Scenario& s) { return valueOf(follow<Path...>(s)); },
-            [](Scenario& s, const InputValue& v) { assign(follow<Path...>(s), v); }};
+    return inputMember<Path...>();
 }
 
 template <auto Member> constexpr InputAccess classic() {
@@ -153,7 +128,9 @@ InputInfo assumptionSetting(const char* key, const char* caption, const char* un
     return info;
 }
 
-#define CAPTION(text) QT_TRANSLATE_NOOP("InputCatalogue", text)
+// The translation tools file texts of free functions under the namespace, and read CAPTION
+// as QT_TR_NOOP (see the translations target), so the texts are looked up there too.
+#define CAPTION(text) QT_TRANSLATE_NOOP("hw", text)
 
 const std::vector<InputInfo>& table() {
     static const std::vector<InputInfo> entries = [] {
@@ -162,14 +139,17 @@ const std::vector<InputInfo>& table() {
         t.push_back(field("CurrentRent", "CurrentRent", "current-rent", CAPTION("Current Rent"),
                           nullptr, "$", InputKind::Money, classic<&RentBuyInputs::CurrentRent>(),
                           "750", "750", "edtCurrentRent", MoneyMask));
+        t.back().ShortCaption = CAPTION("Rent");
         t.push_back(field("AnnualRentIncrease", "AnnualRentIncrease", "annual-rent-increase",
                           CAPTION("Annual Rent Increase"), CAPTION("Annual Rent Increase (%)"), "%",
                           InputKind::Percent, classic<&RentBuyInputs::AnnualRentIncrease>(), "2",
                           "2", "edtAnnualRentIncreasePercent", RateMask));
+        t.back().ShortCaption = CAPTION("Rent increase");
         t.push_back(field("PurchasePrice", "PurchasePrice", "purchase-price",
                           CAPTION("Purchase Price of Home"), nullptr, "$", InputKind::Money,
                           classic<&RentBuyInputs::PurchasePrice>(), "150000", "150000",
                           "edtPurchasePrice", MoneyMask));
+        t.back().ShortCaption = CAPTION("Purchase price");
         t.push_back(field("DownPaymentPercentage", "DownPaymentPercentage",
                           "down-payment-percentage", CAPTION("Down Payment Percentage"),
                           CAPTION("Down Payment Percentage (%)"), "%", InputKind::Percent,
@@ -183,20 +163,24 @@ const std::vector<InputInfo>& table() {
             "InterestRate", "InterestRate", "interest-rate", CAPTION("Interest Rate on Mortgage"),
             CAPTION("Interest Rate on Mortgage (%)"), "%", InputKind::Percent,
             classic<&RentBuyInputs::InterestRate>(), "7.5", "7", "edtInterestRate", RateMask));
+        t.back().ShortCaption = CAPTION("Interest rate");
         t.push_back(field("YearsUntilSell", "YearsUntilSell", "years-until-sell",
                           CAPTION("Years You Will Own Before Selling"), nullptr, "years",
                           InputKind::Years, classic<&RentBuyInputs::YearsUntilSell>(), "10", "8",
                           "edtYearsUntilSell", YearsMask));
+        t.back().ShortCaption = CAPTION("Years until sale");
         t.push_back(field("HomeAppreciationPercentage", "HomeAppreciationPercentage",
                           "home-appreciation-percentage", CAPTION("Annual Home Appreciation Rate"),
                           CAPTION("Annual Home Appreciation Rate (%)"), "%", InputKind::Percent,
                           classic<&RentBuyInputs::HomeAppreciationPercentage>(), "2", "1",
                           "edtAppreciationRate", RateMask));
+        t.back().ShortCaption = CAPTION("Home appreciation");
         t.push_back(field("PropertyTaxRate", "PropertyTaxRate", "property-tax-rate",
                           CAPTION("Annual Property Tax Rate"),
                           CAPTION("Annual Property Tax Rate (%)"), "%", InputKind::Percent,
                           classic<&RentBuyInputs::PropertyTaxRate>(), "1", "1",
                           "edtPropertyTaxRate", RateMask));
+        t.back().ShortCaption = CAPTION("Property tax");
         // The settings file has always spelled this key with a lower-case "i".
         t.push_back(field("AnnualHomeownersInsurance", "AnnualHomeownersinsurance",
                           "annual-homeowners-insurance", CAPTION("Annual Homeowners Insurance"),
@@ -218,6 +202,7 @@ const std::vector<InputInfo>& table() {
             CAPTION("Yearly return on invested money"),
             CAPTION("Typically 4 to 7 for a mix of stocks and bonds, less for savings accounts."),
             assumption<&NetWorthAssumptions::InvestmentReturn>(), -100, false, 100, "5"));
+        t.back().ShortCaption = CAPTION("Investment return");
         t.push_back(assumptionSetting(
             "BuyingCosts", CAPTION("&Buying costs"), "%", CAPTION("% of the price"),
             CAPTION("Closing costs at purchase, as a percentage of the price"),
@@ -228,11 +213,13 @@ const std::vector<InputInfo>& table() {
             CAPTION("Costs of selling, as a percentage of the sale price"),
             CAPTION("Typically 5 to 8, most of it the agent's commission."),
             assumption<&NetWorthAssumptions::SellingCosts>(), 0, true, 100, "6"));
+        t.back().ShortCaption = CAPTION("Selling costs");
         t.push_back(assumptionSetting(
             "Maintenance", CAPTION("&Maintenance"), "%", CAPTION("% of the value a year"),
             CAPTION("Upkeep per year, as a percentage of the home's value"),
             CAPTION("Typically 1 to 2, more for an older home."),
             assumption<&NetWorthAssumptions::Maintenance>(), 0, true, 100, "1"));
+        t.back().ShortCaption = CAPTION("Maintenance");
         t.push_back(assumptionSetting(
             "MonthlyHOA", CAPTION("&HOA fees"), "$ per month", CAPTION("a month"),
             CAPTION("Homeowners association fees per month"),
@@ -375,7 +362,7 @@ const std::vector<InputInfo>& table() {
 #undef CAPTION
 
 QString translated(const char* text) {
-    return text ? QCoreApplication::translate("InputCatalogue", text) : QString();
+    return text ? QCoreApplication::translate("hw", text) : QString();
 }
 
 QString withoutAccessKey(QString text) {
@@ -485,6 +472,10 @@ QString inputLabelText(const InputInfo& info) {
 
 QString inputHint(const InputInfo& info) {
     return translated(info.Hint);
+}
+
+QString inputShortCaption(const InputInfo& info) {
+    return info.ShortCaption ? translated(info.ShortCaption) : inputCaption(info);
 }
 
 QString inputTypical(const InputInfo& info) {

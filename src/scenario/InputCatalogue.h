@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <variant>
 
 namespace hw {
@@ -42,6 +43,43 @@ struct InputAccess {
     void (*Set)(Scenario&, const InputValue&);
 };
 
+namespace detail {
+
+// The member a path of member pointers leads to, from a Scenario.
+template <auto First, auto... Rest> auto& follow(auto& object) {
+    if constexpr (sizeof...(Rest) == 0)
+        return object.*First;
+    else
+        return follow<Rest...>(object.*First);
+}
+
+template <typename T> InputValue valueOf(const T& member) {
+    if constexpr (std::is_enum_v<T>)
+        return InputValue(static_cast<int32_t>(member)); // a choice, as its index
+    else
+        return InputValue(member);
+}
+
+template <typename T> void assign(T& member, const InputValue& value) {
+    if constexpr (std::is_enum_v<T>) {
+        if (const auto* index = std::get_if<int32_t>(&value))
+            member = static_cast<T>(*index);
+    } else if (const auto* v = std::get_if<T>(&value)) {
+        member = *v;
+    }
+}
+
+} // namespace detail
+
+// The access to the member a path of member pointers names from a Scenario, such as
+// inputMember<&Scenario::NetWorth, &NetWorthAssumptions::PMIRate>(). The member is a double,
+// an int32_t, a uint64_t, a QString or an enum (a choice, held as its index).
+template <auto... Path> constexpr InputAccess inputMember() {
+    return {
+        [](const Scenario& s) { return detail::valueOf(detail::follow<Path...>(s)); },
+        [](Scenario& s, const InputValue& v) { detail::assign(detail::follow<Path...>(s), v); }};
+}
+
 // One input. An entry names only what it has; the rest keep these defaults.
 struct InputInfo {
     InputGroup Group = InputGroup::Classic;
@@ -52,6 +90,7 @@ struct InputInfo {
     const char* Caption = nullptr;         // short, with the access key of its field's label if any
     const char* CaptionWithUnit = nullptr; // with its unit where the caption has none
     const char* FieldLabel = nullptr;      // the field's label where it is neither of those
+    const char* ShortCaption = nullptr;    // in charts where space is short ("Rent")
     const char* Unit = "";                 // in range messages and --help: "%", "$ per year"
     const char* FieldUnit = nullptr;       // beside the field in its window
     const char* Hint = nullptr;            // what it means, one sentence
@@ -94,6 +133,10 @@ std::size_t indexOf(const InputInfo& info);
 const InputInfo& inputHolding(int32_t RentBuyInputs::*member);
 const InputInfo& inputHolding(double RentBuyInputs::*member);
 
+// Every group, in the order files and help list them.
+inline constexpr InputGroup InputGroups[] = {InputGroup::Classic, InputGroup::NetWorth,
+                                             InputGroup::Simulation};
+
 // "inputs", "netWorth" or "monteCarlo": the group's member name in a scenario file.
 const char* inputGroupName(InputGroup group);
 
@@ -104,6 +147,8 @@ QString inputCaptionWithUnit(const InputInfo& info);
 QString inputLabel(const InputInfo& info);
 QString inputLabelText(const InputInfo& info);
 QString inputHint(const InputInfo& info);
+// The short caption, or the caption where there is none.
+QString inputShortCaption(const InputInfo& info);
 QString inputTypical(const InputInfo& info);
 QString inputFieldUnit(const InputInfo& info);
 

@@ -1,7 +1,10 @@
 #include "ScenarioComparison.h"
 
+#include "ScenarioText.h"
+
 #include "CsvField.h"
 #include "MathErrors.h"
+#include "PlainDecimal.h"
 #include "TextToNumber.h"
 
 #include <algorithm>
@@ -49,7 +52,7 @@ void runNetWorth(const Scenario& s, ScenarioOutcome& o) {
 QStringList titlesOf(const std::vector<Scenario>& scenarios) {
     QStringList titles;
     for (std::size_t i = 0; i < scenarios.size(); ++i) {
-        const QString name = scenarios[i].Name.simplified();
+        const QString name = ScenarioText::shown(scenarios[i].Name);
         titles << (name.isEmpty() ? QStringLiteral("Scenario %1").arg(i + 1) : name);
     }
     const QStringList plain = titles;
@@ -127,10 +130,21 @@ void appendCsvField(QByteArray& out, const QString& text) {
     out.truncate(end - out.data());
 }
 
+// Plain decimals, as the command line writes them: a spreadsheet reads 200000, not 2e+05.
 QString numberText(double value) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, ec == std::errc{} ? end - buffer : 0);
+    char buffer[MaxPlainDecimalLength];
+    return QString::fromLatin1(buffer, writePlainDecimal(buffer, value) - buffer);
+}
+
+// A setting's value: a number as numberText() writes it, a text, a choice or the seed as the
+// scenario file holds it.
+QString settingText(const Scenario& scenario, std::size_t keyIndex) {
+    const InputInfo& info = inputCatalogue()[keyIndex];
+    const InputValue value = info.Access.Get(scenario);
+    if (info.Kind != InputKind::Choice &&
+        (std::holds_alternative<double>(value) || std::holds_alternative<int32_t>(value)))
+        return numberText(inputNumber(info, scenario));
+    return scenarioValueText(scenario, keyIndex);
 }
 
 class CsvTable {
@@ -277,10 +291,9 @@ QByteArray comparisonCsv(const ScenarioComparison& c) {
     const std::span<const InputInfo> keys = inputCatalogue();
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const QString key = QLatin1String(keys[k].Key);
-        body.row(sectionOf(keys[k].Group), key, c.DifferingKeys.contains(key),
-                 each([&](std::size_t i) {
-                     return std::optional(scenarioValueText(c.Scenarios[i], k));
-                 }));
+        body.row(
+            sectionOf(keys[k].Group), key, c.DifferingKeys.contains(key),
+            each([&](std::size_t i) { return std::optional(settingText(c.Scenarios[i], k)); }));
     }
 
     const auto classic = [&](std::size_t i) -> const RentBuyResults& {

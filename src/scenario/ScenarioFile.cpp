@@ -3,6 +3,7 @@
 #include "AtomicSave.h"
 #include "JsonReader.h"
 #include "MathErrors.h"
+#include "ScenarioText.h"
 #include "TextToNumber.h"
 
 #include <QDir>
@@ -186,15 +187,16 @@ public:
 
         m_opened.Value = defaultScenario();
         setMissingValues(m_opened.Value);
-        const JsonMember* groups[3] = {};
+        constexpr std::size_t GroupCount = std::size(InputGroups);
+        const JsonMember* groups[GroupCount] = {};
         QHash<QString, const JsonMember*> seen;
         for (const JsonMember& m : root.members) {
             const QString name = m.key.toLower();
-            static const QStringList topLevel = {
-                QStringLiteral("format"),    QStringLiteral("version"), QStringLiteral("name"),
-                QStringLiteral("notes"),     QStringLiteral("inputs"),  QStringLiteral("networth"),
-                QStringLiteral("montecarlo")};
-            if (!topLevel.contains(name)) {
+            const int group = groupIndex(name);
+            static const QStringList topLevel = {QStringLiteral("format"),
+                                                 QStringLiteral("version"), QStringLiteral("name"),
+                                                 QStringLiteral("notes")};
+            if (group < 0 && !topLevel.contains(name)) {
                 warnUnknown(m, QString());
                 continue;
             }
@@ -202,19 +204,15 @@ public:
                 failTwice(m, *first, topLevelKey(name), QString());
             seen.insert(name, &m);
             if (name == QLatin1String("name"))
-                m_opened.Value.Name = text(m, QStringLiteral("name"));
+                m_opened.Value.Name = text(m, QStringLiteral("name"), ScenarioText::MaxNameLength);
             else if (name == QLatin1String("notes"))
-                m_opened.Value.Notes = text(m, QStringLiteral("notes"));
-            else if (name == QLatin1String("inputs"))
-                groups[0] = &m;
-            else if (name == QLatin1String("networth"))
-                groups[1] = &m;
-            else if (name == QLatin1String("montecarlo"))
-                groups[2] = &m;
+                m_opened.Value.Notes =
+                    text(m, QStringLiteral("notes"), ScenarioText::MaxNotesLength);
+            else if (group >= 0)
+                groups[group] = &m;
         }
-        readGroup(InputGroup::Classic, groups[0]);
-        readGroup(InputGroup::NetWorth, groups[1]);
-        readGroup(InputGroup::Simulation, groups[2]);
+        for (std::size_t g = 0; g < GroupCount; ++g)
+            readGroup(InputGroups[g], groups[g]);
         if (m_unreported > 0)
             m_opened.Warnings << QStringLiteral("%1 more unknown or misplaced keys were ignored.")
                                      .arg(m_unreported);
@@ -230,13 +228,19 @@ private:
                             key, line);
     }
 
+    // The position in InputGroups of the group a member names in any case, or -1.
+    static int groupIndex(const QString& lowered) {
+        for (std::size_t g = 0; g < std::size(InputGroups); ++g) {
+            if (lowered == QLatin1String(inputGroupName(InputGroups[g])).toString().toLower())
+                return int(g);
+        }
+        return -1;
+    }
+
     // The member's name as this program writes it.
     static QString topLevelKey(const QString& lowered) {
-        if (lowered == QLatin1String("networth"))
-            return QStringLiteral("netWorth");
-        if (lowered == QLatin1String("montecarlo"))
-            return QStringLiteral("monteCarlo");
-        return lowered;
+        const int group = groupIndex(lowered);
+        return group < 0 ? lowered : QLatin1String(inputGroupName(InputGroups[group]));
     }
 
     int lineOf(qsizetype offset) const { return textPosition(m_text, offset).line; }
@@ -325,12 +329,21 @@ private:
                  QStringLiteral("version"), v.offset);
     }
 
-    QString text(const JsonMember& m, const QString& name) const {
+    // Longer text than a person types is cut, and the warning says so.
+    QString text(const JsonMember& m, const QString& name, qsizetype longest) {
         if (m.value.kind != JsonValue::Kind::String)
             fail(QStringLiteral("\"%1\" must be text in double quotes, not %2")
                      .arg(name, jsonKindName(m.value.kind)),
                  name, m.value.offset);
-        return QString::fromUtf8(m.value.string);
+        const QString value = QString::fromUtf8(m.value.string);
+        if (value.size() <= longest)
+            return value;
+        warn(QStringLiteral("Line %1: \"%2\" is longer than the %3 characters it may have; "
+                            "only the first %3 were kept.")
+                 .arg(lineOf(m.value.offset))
+                 .arg(name)
+                 .arg(longest));
+        return ScenarioText::cut(value, longest);
     }
 
     void readGroup(InputGroup group, const JsonMember* object) {
@@ -511,8 +524,7 @@ QByteArray serializeScenario(const Scenario& scenario) {
     root.insert("version", int32_t(ScenarioFormatVersion));
     root.insert("name", scenario.Name.toStdString());
     root.insert("notes", scenario.Notes.toStdString());
-    for (const InputGroup group :
-         {InputGroup::Classic, InputGroup::NetWorth, InputGroup::Simulation}) {
+    for (const InputGroup group : InputGroups) {
         JsonValue settings = JsonValue::object();
         for (const InputInfo& r : inputs()) {
             if (r.Group != group)

@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 #include "NumericFieldAccessible.h"
+#include "PictureMask.h"
 #include "Shell.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -21,11 +21,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
-#include <vector>
 
 namespace hw {
 
@@ -67,8 +64,6 @@ namespace hw {
 namespace {
 
 constexpr double RealLimit = 1.7e308;
-// The blank that a digit position takes besides a digit.
-constexpr QChar Blank = u' ';
 // Below this a number can no longer be read.
 constexpr int MinimumPixelSize = 6;
 // QLineEdit's own space on either side of its text.
@@ -91,15 +86,6 @@ QPointer<NumericField>& reportingField() {
     return field;
 }
 
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-struct Parsed {
-    bool number = false;
-    double value = 0;
-};
-
 // Room to the right of the text for a block caret behind its last character.
 int caretRoom(const QFontMetrics& metrics) {
     return std::max(0, metrics.horizontalAdvance(u'0') - 2);
@@ -107,24 +93,10 @@ int caretRoom(const QFontMetrics& metrics) {
 
 } // namespace
 
-// The text, caret and selection an edit starts from or leads to.
-struct NumericField::EditState {
-    QString text;
-    int cursor = 0;
-    int selectionStart = 0;
-    int selectionLength = 0;
-    bool hasSelection() const { return selectionLength > 0; }
-};
-
 struct NumericField::Private {
-    QString mask;
-    int integerPlaces = 0;
-    int decimalPlaces = 0;
-    bool currency = false;
-    std::vector<int> groupSizes; // digits between separators, counted from the decimal point
+    PictureMask mask;
     double minimum = -RealLimit;
     double maximum = RealLimit;
-    bool overwrite = true;
     bool caretOn = true;
     QTimer blink;
 
@@ -137,284 +109,6 @@ struct NumericField::Private {
     bool overflow = false;
     // The tooltip the field set itself; one set by the owner is left alone.
     QString fitTip;
-
-    bool localeLoaded = false;
-    QLocale locale;
-    QChar point = u'.';
-    QChar group = u',';
-    QChar minusSign = u'-';
-    // The amounts are U.S. dollars, taxed by U.S. rules, whatever language the desktop
-    // speaks: only the separators follow the locale.
-    const QString currencySign = QStringLiteral("$");
-
-    bool integer() const { return decimalPlaces == 0 && !mask.contains(u'.'); }
-
-    void refreshLocale() {
-        const QLocale current;
-        if (localeLoaded && current == locale)
-            return;
-        localeLoaded = true;
-        locale = current;
-        point = locale.decimalPoint().isEmpty() ? u'.' : locale.decimalPoint().at(0);
-        group = locale.groupSeparator().isEmpty() ? u',' : locale.groupSeparator().at(0);
-        minusSign = locale.negativeSign().isEmpty() ? u'-' : locale.negativeSign().at(0);
-    }
-
-    // Length of the currency sign at i, or 0.
-    int currencyAt(const QString& text, qsizetype i) const {
-        if (currencySign.isEmpty())
-            return 0;
-        return QStringView(text).mid(i).startsWith(currencySign) ? int(currencySign.size()) : 0;
-    }
-
-    // Thousands separators, including the other spaces that locales use as one.
-    bool isSeparator(QChar c) const { return c == group || (c.isSpace() && c != Blank); }
-
-    bool isCurrencyChar(QChar c) const { return currencySign.contains(c); }
-
-    // Characters that typing and deleting step over.
-    bool isLiteral(QChar c) const { return isSeparator(c) || isCurrencyChar(c); }
-
-    bool isMinus(QChar c) const { return c == u'-' || c == minusSign; }
-
-    Parsed parse(const QString& text) const {
-        char buffer[512];
-        std::size_t length = 0;
-        bool minus = false, digits = false, decimal = false, seenCurrency = false;
-        bool overlong = false;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text.at(i);
-            if (isAsciiDigit(c)) {
-                digits = true;
-                if (length < sizeof buffer - 1)
-                    buffer[length++] = char(c.unicode());
-                else
-                    overlong = true;
-            } else if (c == point) {
-                if (decimal || integer())
-                    return {};
-                decimal = true;
-                if (length < sizeof buffer - 1)
-                    buffer[length++] = '.';
-            } else if (c == Blank) {
-                continue;
-            } else if (isSeparator(c)) {
-                if (decimal)
-                    return {};
-            } else if (isMinus(c)) {
-                if (minus || digits || decimal)
-                    return {};
-                minus = true;
-            } else if (const int n = currencyAt(text, i); n > 0) {
-                if (seenCurrency || digits || decimal)
-                    return {};
-                seenCurrency = true;
-                i += n - 1;
-            } else {
-                return {};
-            }
-        }
-        if (!digits)
-            return minus ? Parsed{} : Parsed{true, 0.0};
-        if (overlong)
-            return {true, minus ? -HUGE_VAL : HUGE_VAL};
-        double value = 0;
-        const auto [end, error] = std::from_chars(buffer, buffer + length, value);
-        if (error == std::errc::result_out_of_range)
-            value = HUGE_VAL;
-        else if (error != std::errc() || end != buffer + length)
-            return {};
-        return {true, minus ? -value : value};
-    }
-
-    QString format(double value) const {
-        if (!std::isfinite(value))
-            return {};
-        char buffer[400];
-        const double magnitude = std::fabs(value);
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                          std::chars_format::fixed, decimalPlaces);
-        if (result.ec != std::errc())
-            return {};
-        const char* end = result.ptr;
-        const char* dot = std::find(static_cast<const char*>(buffer), end, '.');
-        bool allZero = true;
-        for (const char* p = buffer; p != end; ++p)
-            if (*p != '0' && *p != '.')
-                allZero = false;
-
-        QString text;
-        text.reserve(int(end - buffer) + 12);
-        if (value < 0 && !allZero)
-            text += u'-';
-        if (currency)
-            text += currencySign;
-        const int integerDigits = int(dot - buffer);
-        // Separators are placed by the mask's groups, counted from the decimal point; beyond the
-        // mask the last group size repeats.
-        std::size_t groupIndex = 0;
-        int nextSeparatorAfter = groupSizes.empty() ? -1 : groupSizes[0];
-        std::vector<bool> separatorBefore(std::size_t(integerDigits), false);
-        if (nextSeparatorAfter > 0) {
-            int counted = 0;
-            for (int i = integerDigits - 1; i > 0; --i) {
-                if (++counted == nextSeparatorAfter) {
-                    separatorBefore[std::size_t(i)] = true;
-                    counted = 0;
-                    if (groupIndex + 1 < groupSizes.size())
-                        nextSeparatorAfter = groupSizes[++groupIndex];
-                }
-            }
-        }
-        for (int i = 0; i < integerDigits; ++i) {
-            if (separatorBefore[std::size_t(i)])
-                text += group;
-            text += QChar(buffer[i]);
-        }
-        if (dot != end) {
-            text += point;
-            for (const char* p = dot + 1; p != end; ++p)
-                text += QChar(*p);
-        }
-        return text;
-    }
-
-    // Places before and after the decimal point, minus sign and blanks included, for the entry
-    // limits.
-    struct Shape {
-        bool wellFormed = true;
-        int integerPart = 0;
-        int decimals = 0;
-    };
-
-    Shape shape(const QString& text) const {
-        Shape s;
-        bool decimal = false, started = false, minus = false, sign = false;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text.at(i);
-            if (isSeparator(c))
-                continue;
-            if (const int n = currencyAt(text, i); n > 0) {
-                if (started || sign)
-                    s.wellFormed = false;
-                sign = true;
-                i += n - 1;
-            } else if (isAsciiDigit(c) || c == Blank) {
-                (decimal ? s.decimals : s.integerPart)++;
-                started = true;
-            } else if (c == point) {
-                if (decimal || integer())
-                    s.wellFormed = false;
-                decimal = started = true;
-            } else if (isMinus(c)) {
-                if (started || minus)
-                    s.wellFormed = false;
-                minus = true;
-                s.integerPart++;
-            } else {
-                s.wellFormed = false;
-            }
-        }
-        return s;
-    }
-
-    bool acceptableEdit(const QString& before, const QString& after) const {
-        const Shape b = shape(before);
-        const Shape a = shape(after);
-        return a.wellFormed && a.integerPart <= std::max(integerPlaces, b.integerPart) &&
-               a.decimals <= std::max(decimalPlaces, b.decimals);
-    }
-
-    // One typed character, as the mask takes it at the caret; nothing when it is refused.
-    std::optional<EditState> typed(const EditState& state, QChar c, bool keypad) const {
-        const QString& old = state.text;
-        const int length = int(old.size());
-        const bool selection = state.hasSelection();
-        const int selStart = selection ? state.selectionStart : state.cursor;
-        const int selLength = selection ? state.selectionLength : 0;
-        const bool isPoint = c == point || (keypad && (c == u'.' || c == u','));
-
-        int start = selStart;
-        int replaced = selLength;
-        QString with;
-        if (isAsciiDigit(c) || c == Blank) {
-            with = c;
-            if (!selection && overwrite) {
-                while (start < length && isLiteral(old.at(start)))
-                    ++start;
-                replaced = start < length && old.at(start) != point ? 1 : 0;
-            }
-        } else if (isPoint) {
-            if (integer())
-                return std::nullopt;
-            const QString kept = old.left(selStart) + old.mid(selStart + selLength);
-            const qsizetype existing = kept.indexOf(point);
-            if (existing >= 0) {
-                if (selection)
-                    return std::nullopt;
-                return EditState{old, int(existing) + 1};
-            }
-            with = point;
-        } else if (isMinus(c)) {
-            const qsizetype existing = old.indexOf(u'-');
-            if (!selection && existing >= 0) {
-                if (existing != selStart)
-                    return std::nullopt;
-                return EditState{old, selStart + 1};
-            }
-            if (!selection) {
-                for (int i = 0; i < selStart; ++i)
-                    if (isAsciiDigit(old.at(i)) || old.at(i) == point)
-                        return std::nullopt;
-                start = 0;
-            }
-            with = QStringLiteral("-");
-        } else {
-            return std::nullopt;
-        }
-        const QString candidate = old.left(start) + with + old.mid(start + replaced);
-        if (!acceptableEdit(old, candidate))
-            return std::nullopt;
-        const int caret = isMinus(c) && !selection ? selStart + 1 : start + int(with.size());
-        return EditState{candidate, caret};
-    }
-
-    // Typed text, one character after another; nothing when any of them is refused.
-    std::optional<EditState> typed(EditState state, const QString& text, bool keypad) const {
-        for (QChar c : text) {
-            const std::optional<EditState> next = typed(state, c, keypad);
-            if (!next)
-                return std::nullopt;
-            state = *next;
-        }
-        return state;
-    }
-
-    // The selection taken out; nothing when what is left does not fit the mask.
-    std::optional<EditState> removed(const EditState& state) const {
-        const QString candidate = state.text.left(state.selectionStart) +
-                                  state.text.mid(state.selectionStart + state.selectionLength);
-        if (!acceptableEdit(state.text, candidate))
-            return std::nullopt;
-        return EditState{candidate, state.selectionStart};
-    }
-
-    // Text from outside put in place of the selection, or at the caret, as one piece: it loses
-    // its currency sign, separators and blanks, and must leave a number the mask can hold.
-    std::optional<EditState> inserted(const EditState& state, const QString& outside) const {
-        QString piece;
-        for (QChar c : outside)
-            if (!isLiteral(c) && !c.isSpace())
-                piece += c;
-        if (piece.isEmpty())
-            return std::nullopt;
-        const int start = state.hasSelection() ? state.selectionStart : state.cursor;
-        const int length = state.hasSelection() ? state.selectionLength : 0;
-        const QString candidate = state.text.left(start) + piece + state.text.mid(start + length);
-        if (!acceptableEdit(state.text, candidate) || !parse(candidate).number)
-            return std::nullopt;
-        return EditState{candidate, start + int(piece.size())};
-    }
 };
 
 NumericField::NumericField(QWidget* parent) : QLineEdit(parent), d(new Private) {
@@ -432,7 +126,7 @@ NumericField::NumericField(QWidget* parent) : QLineEdit(parent), d(new Private) 
     connect(this, &QLineEdit::cursorPositionChanged, this, &NumericField::restartCaretBlink);
     connect(this, &QLineEdit::selectionChanged, this, &NumericField::restartCaretBlink);
     connect(this, &QLineEdit::textChanged, this, &NumericField::fitText);
-    d->refreshLocale();
+    d->mask.refreshLocale();
     d->ownerFont = font();
     setPictureMask(QStringLiteral("$#,###,###.##"));
     setAsFloat(0);
@@ -444,29 +138,8 @@ NumericField::~NumericField() {
 }
 
 void NumericField::setPictureMask(const QString& mask) {
-    d->mask = mask;
-    d->integerPlaces = 0;
-    d->decimalPlaces = 0;
-    d->currency = mask.contains(u'$');
-    d->groupSizes.clear();
-    const qsizetype pointAt = mask.indexOf(u'.');
-    const QStringView integerMask = QStringView(mask).left(pointAt < 0 ? mask.size() : pointAt);
-    int run = 0;
-    for (qsizetype i = integerMask.size() - 1; i >= 0; --i) {
-        const QChar c = integerMask.at(i);
-        if (c == u'#' || c == u'i') {
-            ++d->integerPlaces;
-            ++run;
-        } else if (c == u',') {
-            d->groupSizes.push_back(run);
-            run = 0;
-        }
-    }
-    if (pointAt >= 0)
-        for (QChar c : QStringView(mask).mid(pointAt + 1))
-            if (c == u'#' || c == u'i')
-                ++d->decimalPlaces;
-    if (d->integer()) {
+    d->mask.setMask(mask);
+    if (d->mask.isInteger()) {
         d->minimum = -32768;
         d->maximum = 32767;
     } else {
@@ -476,11 +149,11 @@ void NumericField::setPictureMask(const QString& mask) {
 }
 
 QString NumericField::pictureMask() const {
-    return d->mask;
+    return d->mask.mask();
 }
 
 bool NumericField::isIntegerField() const {
-    return d->integer();
+    return d->mask.isInteger();
 }
 
 void NumericField::setRange(double minimum, double maximum) {
@@ -497,8 +170,8 @@ double NumericField::maximum() const {
 }
 
 double NumericField::asFloat() const {
-    d->refreshLocale();
-    const Parsed parsed = d->parse(text());
+    d->mask.refreshLocale();
+    const PictureMask::Reading parsed = d->mask.read(text());
     return parsed.number && std::isfinite(parsed.value) ? parsed.value : 0.0;
 }
 
@@ -512,8 +185,8 @@ int32_t NumericField::asInteger() const {
 }
 
 QString NumericField::formatValue(double value) const {
-    d->refreshLocale();
-    return d->format(value);
+    d->mask.refreshLocale();
+    return d->mask.format(value);
 }
 
 void NumericField::setAsFloat(double value) {
@@ -525,8 +198,8 @@ void NumericField::setAsInteger(int32_t value) {
 }
 
 NumericField::Validity NumericField::validity() const {
-    d->refreshLocale();
-    const Parsed parsed = d->parse(text());
+    d->mask.refreshLocale();
+    const PictureMask::Reading parsed = d->mask.read(text());
     if (!parsed.number)
         return Validity::NotANumber;
     if (!std::isfinite(parsed.value) || parsed.value < d->minimum || parsed.value > d->maximum)
@@ -535,16 +208,16 @@ NumericField::Validity NumericField::validity() const {
 }
 
 void NumericField::setOverwriteMode(bool overwrite) {
-    d->overwrite = overwrite;
+    d->mask.setOverwrite(overwrite);
     restartCaretBlink();
 }
 
 bool NumericField::overwriteMode() const {
-    return d->overwrite;
+    return d->mask.overwrite();
 }
 
-NumericField::EditState NumericField::editState() const {
-    EditState state{text(), cursorPosition()};
+PictureMask::Edit NumericField::editState() const {
+    PictureMask::Edit state{text(), cursorPosition()};
     if (hasSelectedText()) {
         state.selectionStart = selectionStart();
         state.selectionLength = int(selectedText().size());
@@ -562,7 +235,7 @@ void NumericField::replaceRange(int start, int length, const QString& with, int 
     setCursorPosition(caretAfter);
 }
 
-bool NumericField::apply(const std::optional<EditState>& edit) {
+bool NumericField::apply(const std::optional<PictureMask::Edit>& edit) {
     if (!edit || isReadOnly()) {
         systemBeep();
         return false;
@@ -588,45 +261,26 @@ bool NumericField::apply(const std::optional<EditState>& edit) {
 }
 
 bool NumericField::pasteChecked(QClipboard::Mode mode) {
-    d->refreshLocale();
-    return apply(d->inserted(editState(), QGuiApplication::clipboard()->text(mode)));
+    d->mask.refreshLocale();
+    return apply(d->mask.inserted(editState(), QGuiApplication::clipboard()->text(mode)));
 }
 
 bool NumericField::removeSelectionChecked(bool toClipboard) {
-    d->refreshLocale();
+    d->mask.refreshLocale();
     if (!hasSelectedText())
         return false;
-    const std::optional<EditState> edit = d->removed(editState());
+    const std::optional<PictureMask::Edit> edit = d->mask.removed(editState());
     if (edit && !isReadOnly() && toClipboard)
         copy();
     return apply(edit);
 }
 
 void NumericField::deleteCharacter(bool backward) {
-    const QString t = text();
-    int at = cursorPosition();
-    const auto fixed = [this](QChar c) { return d->isLiteral(c) || c == d->point; };
-    if (backward) {
-        while (at > 0 && fixed(t.at(at - 1)))
-            --at;
-        if (at == 0) {
-            setCursorPosition(0);
-            return;
-        }
-        apply(d->removed(EditState{t, at, at - 1, 1}));
-    } else {
-        while (at < t.size() && fixed(t.at(at)))
-            ++at;
-        if (at == t.size()) {
-            setCursorPosition(at);
-            return;
-        }
-        apply(d->removed(EditState{t, at, at, 1}));
-    }
+    apply(d->mask.deleted(PictureMask::Edit{text(), cursorPosition()}, backward));
 }
 
 void NumericField::keyPressEvent(QKeyEvent* event) {
-    d->refreshLocale();
+    d->mask.refreshLocale();
     restartCaretBlink();
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
@@ -643,7 +297,7 @@ void NumericField::keyPressEvent(QKeyEvent* event) {
     if (modifiers == Qt::NoModifier && !isReadOnly()) {
         if (event->key() == Qt::Key_Insert) {
             event->accept();
-            setOverwriteMode(!d->overwrite);
+            setOverwriteMode(!d->mask.overwrite());
             return;
         }
         if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
@@ -660,7 +314,7 @@ void NumericField::keyPressEvent(QKeyEvent* event) {
                            !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     if (printable) {
         event->accept();
-        apply(d->typed(editState(), typed, event->modifiers() & Qt::KeypadModifier));
+        apply(d->mask.typed(editState(), typed, event->modifiers() & Qt::KeypadModifier));
         return;
     }
     // Undo and redo only go back to texts this field has held.
@@ -670,9 +324,9 @@ void NumericField::keyPressEvent(QKeyEvent* event) {
     }
     // Any other key the line edit edits with (deleting words, the rest of the line, ...) is let
     // through and taken back when what it leaves does not fit.
-    const EditState before = editState();
+    const PictureMask::Edit before = editState();
     QLineEdit::keyPressEvent(event);
-    if (text() == before.text || d->acceptableEdit(before.text, text()))
+    if (text() == before.text || d->mask.acceptableEdit(before.text, text()))
         return;
     setText(before.text);
     if (before.hasSelection())
@@ -687,17 +341,17 @@ void NumericField::inputMethodEvent(QInputMethodEvent* event) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    d->refreshLocale();
+    d->mask.refreshLocale();
     // The input method's text is typed as keys are; what it replaces counts as selected.
-    EditState state = editState();
+    PictureMask::Edit state = editState();
     if (event->replacementLength() > 0) {
         const int length = int(state.text.size());
         const int from = std::clamp(state.cursor + event->replacementStart(), 0, length);
         state.selectionStart = from;
         state.selectionLength = std::min(event->replacementLength(), length - from);
     }
-    apply(event->commitString().isEmpty() ? d->removed(state)
-                                          : d->typed(state, event->commitString(), false));
+    apply(event->commitString().isEmpty() ? d->mask.removed(state)
+                                          : d->mask.typed(state, event->commitString(), false));
     // What is left is the composition in progress, which the line edit shows as usual.
     QList<QInputMethodEvent::Attribute> attributes;
     for (const QInputMethodEvent::Attribute& a : event->attributes())
@@ -757,9 +411,9 @@ void NumericField::dropEvent(QDropEvent* event) {
         QLineEdit::dropEvent(event);
         return;
     }
-    d->refreshLocale();
-    const EditState at{text(), cursorPositionAt(event->position().toPoint())};
-    if (apply(d->inserted(at, event->mimeData()->text()))) {
+    d->mask.refreshLocale();
+    const PictureMask::Edit at{text(), cursorPositionAt(event->position().toPoint())};
+    if (apply(d->mask.inserted(at, event->mimeData()->text()))) {
         // Copied, never moved: the number is left where it came from.
         event->setDropAction(Qt::CopyAction);
         event->accept();
@@ -792,9 +446,9 @@ void NumericField::focusOutEvent(QFocusEvent* event) {
     // The focus moves of a pending error report are not the user leaving a field.
     if (reportingField())
         return;
-    d->refreshLocale();
+    d->mask.refreshLocale();
     if (validity() == Validity::Valid) {
-        const QString tidy = d->format(asFloat());
+        const QString tidy = d->mask.format(asFloat());
         if (tidy != text())
             setText(tidy);
     }
@@ -926,14 +580,14 @@ void NumericField::paintEvent(QPaintEvent* event) {
     const int x = around.left() + 5;
     const QFontMetrics metrics = fontMetrics();
     int width = 1;
-    if (d->overwrite) {
+    if (d->mask.overwrite()) {
         const QString t = text();
         const int at = cursorPosition();
         width =
             at < t.size() ? metrics.horizontalAdvance(t.at(at)) : metrics.horizontalAdvance(u'0');
     }
     const QRect caret(x, around.top(), std::max(width, 1), around.height() - 1);
-    if (d->overwrite) {
+    if (d->mask.overwrite()) {
         painter.setCompositionMode(QPainter::CompositionMode_Difference);
         painter.fillRect(caret, Qt::white);
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureMask.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -8,14 +10,8 @@
 
 namespace hw {
 
-// A numeric entry field driven by a picture mask:
-//   '#' a digit, blank, minus sign or decimal point;  'i' a digit, blank or minus sign
-//   (a blank stands for no digit);
-//   ',' a thousands separator, shown only with digits to its left;
-//   '.' the fixed decimal point, the decimals padded with zeros;
-//   '$' a floating currency sign just before the leftmost digit.
-// The decimal point and thousands separator come from QLocale(); the currency sign is the
-// dollar's in every locale.
+// A numeric entry field driven by a picture mask (see PictureMask, which does the formatting,
+// reading and editing; the field takes keys, the clipboard, drops and the focus to it).
 // (The full editing rules are described in NumericField.cpp's class comment.)
 class NumericField : public QLineEdit {
     Q_OBJECT
@@ -70,14 +66,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct EditState;
     struct Private;
     Private* d;
 
-    EditState editState() const;
+    PictureMask::Edit editState() const;
     // Makes the edit, or refuses it with the default beep when there is none (the mask refused
     // it) or the field is read-only.
-    bool apply(const std::optional<EditState>& edit);
+    bool apply(const std::optional<PictureMask::Edit>& edit);
     bool pasteChecked(QClipboard::Mode mode);
     bool removeSelectionChecked(bool toClipboard);
     void deleteCharacter(bool backward);

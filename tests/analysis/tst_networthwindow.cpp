@@ -321,16 +321,27 @@ void TestNetWorthWindow::anOutOfRangeAssumption() {
     QVERIFY(m_view->statusText().contains(QStringLiteral("Correct the assumptions marked")));
     QCOMPARE(m_view->assumptions().InvestmentReturn, 5.0);
 
-    // A comparison of the main window meanwhile does not run it either.
+    // The figures say above the headline that they do not follow the fields.
+    QVERIFY(part<QLabel>("lblNetWorthStale")->isVisible());
+
+    // A comparison of the main window meanwhile does not run it either, nor the other tabs.
     RentBuyInputs in = resetInputs();
     in.CurrentRent = 2000;
     m_window->followComparison(in, compareRentBuy(in));
     QCOMPARE(m_view->headline(), before);
+    QVERIFY(part<QLabel>("lblNetWorthStale")->isVisible());
+    auto* tabs = part<QTabWidget>("tabsAnalysis");
+    tabs->setCurrentIndex(1);
+    const std::optional<RentBuyInputs> explored = m_window->findChild<SensitivityView*>()->inputs();
+    QVERIFY(explored.has_value());
+    QCOMPARE(explored->CurrentRent, resetInputs().CurrentRent);
+    tabs->setCurrentIndex(0);
 
     // Mended, the figures follow at once, with the main window's latest inputs.
     type(field(key), QStringLiteral("3"));
     QVERIFY(!problem->isVisible());
     QVERIFY(!part<QLabel>("lblNetWorthStatus")->isVisible());
+    QVERIFY(!part<QLabel>("lblNetWorthStale")->isVisible());
     NetWorthAssumptions a;
     a.*findNetWorthAssumption(key.toStdString())->Member = 3;
     QCOMPARE(m_view->headline(), netWorthHeadline(netWorth(in, a), 8));

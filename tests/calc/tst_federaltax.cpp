@@ -2,8 +2,12 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
+#include <tuple>
+#include <vector>
 
 using namespace hw;
 
@@ -47,6 +51,7 @@ private slots:
     void homeSaleExclusion_data();
     void homeSaleExclusion();
     void refusesYearsWithoutATable();
+    void yearListsDoNotDependOnWhatCameBefore();
 };
 
 void TestFederalTax::ordinaryTax_data() {
@@ -348,6 +353,51 @@ void TestFederalTax::homeSaleExclusion() {
 void TestFederalTax::refusesYearsWithoutATable() {
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, federalTaxYear(2024, F::Single, 2.5));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, federalTaxYear(2026, static_cast<F>(7), 2.5));
+}
+
+namespace {
+
+bool sameYears(const std::vector<FederalTaxYear>& a, const std::vector<FederalTaxYear>& b) {
+    const auto fields = [](const FederalTaxYear& t) {
+        return std::tuple(t.Year, t.TableYear, t.Status, t.IndexFactor, t.Rates, t.RateStarts,
+                          t.StandardDeduction, t.GainsRates, t.GainsMiddleFrom, t.GainsTopFrom,
+                          t.SaltCapBase, t.SaltCapThreshold, t.NiitThreshold, t.HomeSaleExclusion);
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const auto& x, const auto& y) { return fields(x) == fields(y); });
+}
+
+// The lists as a thread that has made none before makes them.
+std::vector<FederalTaxYear> freshYears(int32_t first, int32_t count, F status, double indexation) {
+    std::vector<FederalTaxYear> years;
+    std::thread([&] { years = federalTaxYears(first, count, status, indexation); }).join();
+    return years;
+}
+
+} // namespace
+
+// A list kept from an earlier request, longer or for another household, changes nothing.
+void TestFederalTax::yearListsDoNotDependOnWhatCameBefore() {
+    const struct {
+        int32_t first, count;
+        F status;
+        double indexation;
+    } requests[] = {
+        {2026, 40, F::Single, 2.5},         {2026, 10, F::Single, 2.5},
+        {2026, 45, F::Single, 2.5},         {2026, 10, F::MarriedJointly, 2.5},
+        {2026, 10, F::MarriedJointly, 3.0}, {2027, 12, F::MarriedJointly, 3.0},
+        {2025, 1, F::HeadOfHousehold, 0.0}, {2026, 0, F::Single, 2.5},
+    };
+    for (const auto& r : requests) {
+        const std::vector<FederalTaxYear> years =
+            federalTaxYears(r.first, r.count, r.status, r.indexation);
+        QCOMPARE(years.size(), std::size_t(r.count));
+        if (!years.empty()) {
+            QCOMPARE(years.front().Year, r.first);
+            QCOMPARE(years.front().Status, r.status);
+        }
+        QVERIFY(sameYears(years, freshYears(r.first, r.count, r.status, r.indexation)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestFederalTax)

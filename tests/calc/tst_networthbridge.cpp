@@ -24,7 +24,7 @@ struct Scenario {
 
 // A household drawn from wide but plausible ranges, every assumption within its own; some
 // rates land exactly on 0 and the down payment on 0 % or 100 %, where the loan is special.
-Scenario randomScenario(std::mt19937_64& gen, bool pastTheTerm) {
+Scenario randomScenario(std::mt19937_64& gen, bool pastTheTerm, bool federal = false) {
     const auto uniform = [&gen](double lo, double hi) {
         return std::uniform_real_distribution<double>(lo, hi)(gen);
     };
@@ -61,6 +61,13 @@ Scenario randomScenario(std::mt19937_64& gen, bool pastTheTerm) {
     a.HomeSaleExclusion = uniform(0, 600000);
     a.StandardDeduction = uniform(0, 35000);
     a.OtherDeductions = sometimesZero(500, 40000);
+    if (federal) {
+        a.TaxModel = TaxModel::Federal;
+        a.FilingStatus = integer(0, 1) ? FilingStatus::Single : FilingStatus::MarriedJointly;
+        a.HouseholdIncome = uniform(20000, 900000);
+        a.IncomeGrowth = uniform(-2, 6);
+        a.StateIncomeTaxRate = uniform(0, 10);
+    }
     return s;
 }
 
@@ -93,6 +100,7 @@ class TestNetWorthBridge : public QObject {
     Q_OBJECT
 
 private slots:
+    void everythingOffIsTheClassicComparison_data();
     void everythingOffIsTheClassicComparison();
     void bridgeAddsUpToTheNetWorthAdvantage_data();
     void bridgeAddsUpToTheNetWorthAdvantage();
@@ -102,10 +110,17 @@ private slots:
     void invalidAssumptionsAreRefused();
 };
 
+void TestNetWorthBridge::everythingOffIsTheClassicComparison_data() {
+    QTest::addColumn<bool>("federal");
+    QTest::newRow("one-rate taxes") << false;
+    QTest::newRow("the household's federal returns") << true;
+}
+
 void TestNetWorthBridge::everythingOffIsTheClassicComparison() {
-    std::mt19937_64 gen(20270102);
-    for (int32_t i = 0; i < 600; ++i) {
-        const Scenario s = randomScenario(gen, false);
+    QFETCH(bool, federal);
+    std::mt19937_64 gen(federal ? 20270103 : 20270102);
+    for (int32_t i = 0; i < 400; ++i) {
+        const Scenario s = randomScenario(gen, false, federal);
         const double classic = classicSavedByBuying(s.inputs);
         const double allOff = netWorthAdvantage(s.inputs, s.assumptions, NetWorthFactors::none());
         if (std::fabs(allOff - classic) >= HalfCent)
@@ -120,21 +135,30 @@ void TestNetWorthBridge::everythingOffIsTheClassicComparison() {
 
 void TestNetWorthBridge::bridgeAddsUpToTheNetWorthAdvantage_data() {
     QTest::addColumn<bool>("pastTheTerm");
-    QTest::newRow("sold within the term") << false;
-    QTest::newRow("kept after the loan is repaid") << true;
+    QTest::addColumn<bool>("federal");
+    QTest::newRow("sold within the term") << false << false;
+    QTest::newRow("kept after the loan is repaid") << true << false;
+    QTest::newRow("federal returns, within the term") << false << true;
+    QTest::newRow("federal returns, after the term") << true << true;
 }
 
 void TestNetWorthBridge::bridgeAddsUpToTheNetWorthAdvantage() {
     QFETCH(bool, pastTheTerm);
-    std::mt19937_64 gen(pastTheTerm ? 77 : 78);
-    for (int32_t i = 0; i < 300; ++i) {
-        const Scenario s = randomScenario(gen, pastTheTerm);
+    QFETCH(bool, federal);
+    std::mt19937_64 gen((pastTheTerm ? 77 : 78) + (federal ? 100 : 0));
+    for (int32_t i = 0; i < 200; ++i) {
+        const Scenario s = randomScenario(gen, pastTheTerm, federal);
         const NetWorthBridge b = netWorthBridge(s.inputs, s.assumptions);
         const NetWorthResult full = netWorth(s.inputs, s.assumptions);
         QCOMPARE(b.NetWorth, full.Advantage);
         QCOMPARE(netWorthAdvantage(s.inputs, s.assumptions, NetWorthFactors::all()),
                  full.Advantage);
         const double allOff = netWorthAdvantage(s.inputs, s.assumptions, NetWorthFactors::none());
+        // Bit for bit, although the bridge works out each pair of combinations that differ only
+        // in the investment return together.
+        QVERIFY(b.NetWorth == full.Advantage);
+        if (s.inputs.YearsUntilSell > s.inputs.TermInYears)
+            QVERIFY(b.AllYears == allOff - b.Classic);
         if (std::fabs(allOff + sumOfShares(b) - b.NetWorth) >= HalfCent ||
             std::fabs(b.Classic + b.AllYears + sumOfShares(b) - b.NetWorth) >= HalfCent)
             QFAIL(QByteArray("case ") + QByteArray::number(i) + " (" + describe(s) +

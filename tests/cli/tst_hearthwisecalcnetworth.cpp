@@ -67,8 +67,11 @@ private slots:
     void ledgerSumsToTheYearlyRows();
     void scenarioRoundTrip();
     void compareScenarios();
+    void compareScenariosWithNamesNoOneTypes();
     void tableShowsNetWorth();
     void batchAddsTheHorizonFigures();
+    void bridgeFromTheClassicFigure_data();
+    void bridgeFromTheClassicFigure();
 };
 
 void TestHearthwiseCalcNetWorth::workedExample() {
@@ -382,6 +385,36 @@ void TestHearthwiseCalcNetWorth::compareScenarios() {
     QVERIFY(table.out.contains(o["Summary"].toString().toUtf8()));
 }
 
+// Four files whose names and notes run to 900,000 characters: the table stays the size of any
+// other, and so does the report.
+void TestHearthwiseCalcNetWorth::compareScenariosWithNamesNoOneTypes() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList files;
+    for (char letter : {'a', 'b', 'c', 'd'}) {
+        const QString path = dir.filePath(QStringLiteral("%1.hearthwise").arg(QChar(letter)));
+        QCOMPARE(calc({"--save-scenario", path}).exitCode, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text =
+            file.readAll()
+                .replace("\"name\": \"\"", "\"name\": \"" + QByteArray(900000, letter) + '"')
+                .replace("\"notes\": \"\"", "\"notes\": \"" + QByteArray(900000, 'z') + '"');
+        file.close();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        files << path;
+    }
+    const Run table = calc(QStringList{"--compare"} + files + QStringList{"--format", "table"});
+    QCOMPARE(table.exitCode, 0);
+    QVERIFY2(table.out.size() < 64 * 1024, QByteArray::number(table.out.size()));
+    QVERIFY(!table.out.contains(QByteArray(201, 'a')));
+    const Run report = calc(QStringList{"--compare"} + files);
+    QCOMPARE(report.exitCode, 0);
+    QVERIFY2(report.out.size() < 256 * 1024, QByteArray::number(report.out.size()));
+    QCOMPARE(json(report.out)["scenarios"].toArray().size(), 4);
+}
+
 void TestHearthwiseCalcNetWorth::tableShowsNetWorth() {
     const Run r = calc({"--net-worth", "--yearly", "--format", "table"});
     QCOMPARE(r.exitCode, 0);
@@ -400,8 +433,12 @@ void TestHearthwiseCalcNetWorth::tableShowsNetWorth() {
     QVERIFY(more.out.contains("Advantage of buying by year"));
     const Run csv = calc({"--net-worth", "--format", "csv"});
     QCOMPARE(csv.exitCode, 0);
-    QVERIFY(csv.out.split('\n')[0].endsWith(",BreakEvenRent"));
-    QVERIFY(csv.out.split('\n')[1].endsWith(",RentingAhead,,1132.68"));
+    QVERIFY(csv.out.split('\n')[0].contains(",BreakEvenRent,BridgeClassic,BridgeAllYears,"
+                                            "BridgeInvestmentReturn,"));
+    QVERIFY(csv.out.split('\n')[0].endsWith(",BridgeGainsTax,BridgeNetWorth"));
+    QVERIFY(csv.out.split('\n')[1].contains(",RentingAhead,,1132.68,"));
+    QVERIFY(r.out.contains("From the classic answer to the net-worth one"));
+    QVERIFY(r.out.contains("IncomeTaxSaving"));
 }
 
 void TestHearthwiseCalcNetWorth::batchAddsTheHorizonFigures() {
@@ -417,9 +454,24 @@ void TestHearthwiseCalcNetWorth::batchAddsTheHorizonFigures() {
     const QList<QByteArray> header = lines[0].split(',');
     QVERIFY(header.contains("SellingCosts"));
     QVERIFY(header.contains("MonthlyHOA"));
-    const QList<QByteArray> tail = {
-        "NetWorthBuy",           "NetWorthRent",  "Advantage", "NetWorthVerdict",
-        "NetWorthBreakEvenYear", "BreakEvenRent", "Error",     "Message"};
+    const QList<QByteArray> tail = {"NetWorthBuy",
+                                    "NetWorthRent",
+                                    "Advantage",
+                                    "NetWorthVerdict",
+                                    "NetWorthBreakEvenYear",
+                                    "BreakEvenRent",
+                                    "BridgeClassic",
+                                    "BridgeAllYears",
+                                    "BridgeInvestmentReturn",
+                                    "BridgeBuyingSellingCosts",
+                                    "BridgeUpkeep",
+                                    "BridgeMortgageInsurance",
+                                    "BridgeRentersInsurance",
+                                    "BridgeIncomeTaxSaving",
+                                    "BridgeGainsTax",
+                                    "BridgeNetWorth",
+                                    "Error",
+                                    "Message"};
     QCOMPARE(header.mid(header.size() - tail.size()), tail);
     const auto field = [&](int line, const char* name) {
         return lines[line].split(',')[header.indexOf(name)];
@@ -435,6 +487,11 @@ void TestHearthwiseCalcNetWorth::batchAddsTheHorizonFigures() {
         QCOMPARE(field(line, "Advantage").toDouble(), alone["Advantage"].toDouble());
         QCOMPARE(field(line, "BreakEvenRent").toDouble(), alone["BreakEvenRent"].toDouble());
         QCOMPARE(QString(field(line, "NetWorthVerdict")), alone["Verdict"].toString());
+        const QJsonObject bridge = json(calc(args).out)["bridge"].toObject();
+        QCOMPARE(field(line, "BridgeClassic").toDouble(), bridge["Classic"].toDouble());
+        QCOMPARE(field(line, "BridgeUpkeep").toDouble(),
+                 bridge["Shares"].toObject()["Upkeep"].toDouble());
+        QCOMPARE(field(line, "BridgeNetWorth").toDouble(), alone["Advantage"].toDouble());
         QCOMPARE(field(line, "MonthlyHOA"), QByteArray("40"));
         QVERIFY(field(line, "Error").isEmpty());
     }
@@ -445,6 +502,47 @@ void TestHearthwiseCalcNetWorth::batchAddsTheHorizonFigures() {
     QCOMPARE(field(4, "Error"), QByteArray("BadInput"));
     QVERIFY(lines[4].contains("YearsUntilSell"));
     QVERIFY(field(4, "NetWorthBuy").isEmpty());
+}
+
+void TestHearthwiseCalcNetWorth::bridgeFromTheClassicFigure_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("pastTerm");
+    QTest::newRow("reset values") << QStringList{} << false;
+    QTest::newRow("a first-time buyer")
+        << QStringList{"CurrentRent=2300", "PurchasePrice=450000", "DownPaymentPercentage=20",
+                       "InterestRate=6.5", "TermInYears=30",       "YearsUntilSell=7"}
+        << false;
+    QTest::newRow("kept past the term")
+        << QStringList{"TermInYears=5", "YearsUntilSell=10"} << true;
+}
+
+void TestHearthwiseCalcNetWorth::bridgeFromTheClassicFigure() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, pastTerm);
+    const Run r = calc(QStringList{"--net-worth"} + args);
+    QCOMPARE(r.exitCode, 0);
+    const QJsonObject o = json(r.out);
+    const QJsonObject results = o["results"].toObject();
+    const QJsonObject bridge = o["bridge"].toObject();
+    QCOMPARE(bridge.keys().size(), 4);
+    // The classic figure with its sign: what the window shows as Total Saved by BUYING or,
+    // negated, by RENTING.
+    const double saved = results["TotalSavings"].toDouble();
+    const QString verdict = results["Verdict"].toString();
+    QCOMPARE(bridge["Classic"].toDouble(), verdict == "RentingSaves" ? -saved : saved);
+    QCOMPARE(bridge["NetWorth"].toDouble(), o["netWorth"].toObject()["Advantage"].toDouble());
+    QCOMPARE(bridge["AllYears"].toDouble() != 0, pastTerm);
+    const QJsonObject shares = bridge["Shares"].toObject();
+    const QStringList names = {"InvestmentReturn",  "BuyingSellingCosts", "Upkeep",
+                               "MortgageInsurance", "RentersInsurance",   "IncomeTaxSaving",
+                               "GainsTax"};
+    double sum = bridge["Classic"].toDouble() + bridge["AllYears"].toDouble();
+    for (const QString& name : names) {
+        QVERIFY2(shares.contains(name), qPrintable(name));
+        sum += shares[name].toDouble();
+    }
+    QCOMPARE(shares.size(), names.size());
+    QVERIFY(std::fabs(sum - bridge["NetWorth"].toDouble()) < 0.005);
 }
 
 QTEST_GUILESS_MAIN(TestHearthwiseCalcNetWorth)

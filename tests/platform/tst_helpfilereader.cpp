@@ -7,6 +7,12 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define TEST_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
@@ -40,6 +46,47 @@ qsizetype compressedStreamStart(const QByteArray& file) {
     return -1;
 }
 
+// A listening socket that tells whether anyone connected to it.
+class Listener {
+public:
+    // TCP on the loopback address at a free port, or a local socket at path.
+    explicit Listener(const QString& path = {}) {
+        if (path.isEmpty()) {
+            m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof address;
+            if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+                m_port = ntohs(address.sin_port);
+        } else {
+            m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            qstrncpy(address.sun_path, QFile::encodeName(path).constData(),
+                     sizeof address.sun_path);
+            if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+                m_port = 1;
+        }
+        m_listening = m_port != 0 && ::listen(m_fd, 4) == 0;
+    }
+    ~Listener() { ::close(m_fd); }
+    bool isListening() const { return m_listening; }
+    int port() const { return m_port; }
+    bool wasReached() const {
+        const int connection = ::accept(m_fd, nullptr, nullptr);
+        if (connection >= 0)
+            ::close(connection);
+        return connection >= 0;
+    }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+    bool m_listening = false;
+};
+
 } // namespace
 
 class TestHelpFileReader : public QObject {
@@ -60,6 +107,8 @@ private slots:
     void readerThatTakesTooLongIsStopped();
     void missingReaderIsReported();
     void cancelledReadReportsNothing();
+    void readerCannotGetOutOfItsFence();
+    void deadlineEndsEverythingTheReaderStarted();
 
 private:
     QString script(const QString& name, const QByteArray& body);
@@ -260,6 +309,65 @@ void TestHelpFileReader::cancelledReadReportsNothing() {
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.size(), 1);
     QCOMPARE(reader.result().status(), ChmFile::Status::Opened);
+}
+
+// Each way out that a reader taken over by a hostile file found before: a file in the home
+// folder, the settings file written to, a connection to a port or to a local socket (as the X
+// server has), a program started, a child that leaves the group and outlives the reader.
+void TestHelpFileReader::readerCannotGetOutOfItsFence() {
+    const QString home = m_scratch.filePath(QStringLiteral("home-file"));
+    const QString settings = write(QStringLiteral("settings.ini"), "[GeneralValues]\nRun=1\n");
+    const Listener tcp;
+    QVERIFY(tcp.isListening());
+    const QString socket = m_scratch.filePath(QStringLiteral("X0"));
+    const Listener local(socket);
+    QVERIFY(local.isListening());
+    const QString instructions = write(QStringLiteral("escapes.chm"),
+                                       QStringLiteral("home=%1\nappend=%2\ntcp=%3\nunix=%4\n")
+                                           .arg(home, settings, QString::number(tcp.port()), socket)
+                                           .toUtf8());
+    HelpFileReader::setReaderProgram(QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/hearthwise-standin-reader"));
+    const ChmFile file = HelpFileReader::readNow(instructions);
+    QCOMPARE(file.status(), ChmFile::Status::Damaged);
+    QCOMPARE(file.problemDetail(),
+             QStringLiteral("env=LC_ALL cwd=/ nnp=1 group=own home=refused append=refused "
+                            "tcp=refused unix=refused fork=refused exec=refused"));
+    QVERIFY(!QFileInfo::exists(home));
+    QFile kept(settings);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("[GeneralValues]\nRun=1\n"));
+    QVERIFY(!tcp.wasReached());
+    QVERIFY(!local.wasReached());
+}
+
+// At the deadline the reader's whole process group goes, not only the reader.
+void TestHelpFileReader::deadlineEndsEverythingTheReaderStarted() {
+    const QString pidFile = m_scratch.filePath(QStringLiteral("started.pid"));
+    HelpFileReader::setReaderProgram(
+        script(QStringLiteral("starter"),
+               QStringLiteral("/bin/sleep 600 & echo $! > '%1'; exec /bin/sleep 600")
+                   .arg(pidFile)
+                   .toUtf8()));
+    HelpFileReader reader;
+    reader.setLimits({10, quint64(1) << 30, 500, 1 << 20});
+    QSignalSpy finished(&reader, &HelpFileReader::finished);
+    reader.start(m_builtPath);
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(reader.result().status(), ChmFile::Status::Damaged);
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pid = file.readAll().trimmed();
+    QVERIFY(pid.toInt() > 0);
+    // Gone, or a zombie waiting for whoever adopted it.
+    const auto running = [&pid] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        return !line.mid(line.lastIndexOf(')') + 2, 1).startsWith('Z');
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!running(), 10000);
 }
 
 QTEST_GUILESS_MAIN(TestHelpFileReader)

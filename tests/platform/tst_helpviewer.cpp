@@ -37,6 +37,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void buildsWithoutWarnings();
     void defaultTopicShowsWithItsContentsEntry();
     void contextOpensItsTopic();
     void unknownContextShowsDefaultTopicWithNote_data();
@@ -112,6 +113,13 @@ void TestHelpViewer::cleanup() {
     hw::HelpFileReader::setReaderProgram({});
     delete m_viewer;
     m_viewer = nullptr;
+}
+
+void TestHelpViewer::buildsWithoutWarnings() {
+    // The program builds its viewer at start; a warning then is printed at every start.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    HelpViewer viewer(m_shell);
+    QVERIFY(viewer.findChild<QTextBrowser*>("helpTopic"));
 }
 
 void TestHelpViewer::defaultTopicShowsWithItsContentsEntry() {

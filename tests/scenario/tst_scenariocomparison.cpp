@@ -89,6 +89,7 @@ private slots:
     void titles();
     void csvHoldsEveryTable();
     void csvOfFailedScenarios();
+    void csvNumbersHaveNoExponent();
     void moneyText_data();
     void moneyText();
 };
@@ -421,6 +422,24 @@ void TestScenarioComparison::csvHoldsEveryTable() {
         c.Outcomes[1].NetWorth->Advantage);
     QVERIFY(rowOf(rows, QStringLiteral("Advantage by year"), QStringLiteral("Year 11")).isEmpty());
     QCOMPARE(rows.last()[1], QStringLiteral("Year 10"));
+}
+
+// Spreadsheets and people read 200000 and 0.0001 as typed; the shortest text with an exponent
+// (2e+05, 1e-04) is what they would otherwise get.
+void TestScenarioComparison::csvNumbersHaveNoExponent() {
+    const Scenario a = named(QStringLiteral("A"), [](Scenario& s) {
+        s.Inputs.PurchasePrice = 200000;
+        s.NetWorth.PMIRate = 0.0001;
+    });
+    const Scenario b =
+        named(QStringLiteral("B"), [](Scenario& s) { s.Inputs.PurchasePrice = 1e23; });
+    const QByteArray csv = hw::comparisonCsv(hw::compareScenarios({a, b}));
+    const QList<QStringList> rows = parseCsv(csv);
+    QCOMPARE(rowOf(rows, QStringLiteral("Inputs"), QStringLiteral("PurchasePrice")).mid(3),
+             (QStringList{QStringLiteral("200000"), QStringLiteral("1") + QString(23, u'0')}));
+    QCOMPARE(rowOf(rows, QStringLiteral("Net-worth assumptions"), QStringLiteral("PMIRate")).at(3),
+             QStringLiteral("0.0001"));
+    QVERIFY2(!csv.contains("e+") && !csv.contains("e-"), csv.constData());
 }
 
 void TestScenarioComparison::csvOfFailedScenarios() {

@@ -394,6 +394,8 @@ private:
 void tst_Screens::initTestCase() {
     // The desktop's language, as the program takes it: the Spanish run shows its texts.
     hw::Translations::install();
+    if (qEnvironmentVariable("SCREENS_RUN") == QLatin1String("spanish"))
+        QCOMPARE(hw::Translations::language(), QStringLiteral("es"));
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     // Not a first run, so that the help opens only when asked.

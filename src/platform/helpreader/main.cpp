@@ -1,12 +1,14 @@
 // hearthwise-helpreader FILE: reads a help file and writes its objects to standard output in
 // the form of ChmObjectStream. The program runs it as a child with limits on time and memory,
-// so whatever a damaged file does to the reading can only fail the help, never the program.
+// and the reader fences itself in (ReaderSandbox) before it opens the file, so whatever a
+// damaged file does to the reading can only fail the help, never the program or anything else.
 // Exit status: 0 read, 2 the file cannot be opened, 3 the file is damaged, 4 the output could
-// not be written, 64 wrong use.
+// not be written, 5 the fence could not be put up, 64 wrong use.
 
 #include "ChmLayout.h"
 #include "ChmObjectStream.h"
 #include "ChmUnpacker.h"
+#include "ReaderSandbox.h"
 
 #include <QFile>
 
@@ -37,6 +39,10 @@ int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: hearthwise-helpreader FILE\n");
         return 64;
+    }
+    if (!hw::ReaderSandbox::enter()) {
+        std::fprintf(stderr, "the help reader could not fence itself in\n");
+        return 5;
     }
     QFile file(QFile::decodeName(argv[1]));
     if (!file.open(QIODevice::ReadOnly)) {

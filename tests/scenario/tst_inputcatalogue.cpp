@@ -1,0 +1,235 @@
+// The input catalogue: its entries agree with the engine's defaults and with one another, and
+// the kinds later inputs need (a choice, a default worked out at run time, a value that files
+// without the key take) go through the same functions as today's inputs.
+
+#include "InputCatalogue.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+
+using hw::InputGroup;
+using hw::InputInfo;
+using hw::InputKind;
+using hw::Scenario;
+
+namespace {
+
+const char* const modelNames[] = {"Simple", "Federal"};
+
+QString thisYear() {
+    return QStringLiteral("2031");
+}
+
+// An entry of the kind the tax inputs will bring: a choice whose file default differs from its
+// first-run and Reset value.
+InputInfo choiceEntry() {
+    return {.Group = InputGroup::Classic,
+            .Key = "Model",
+            .Kind = InputKind::Choice,
+            .Access = hw::inputMember<&Scenario::Inputs, &hw::RentBuyInputs::TermInYears>(),
+            .FirstRun = "Federal",
+            .Reset = "Federal",
+            .Missing = "Simple",
+            .Choices = modelNames,
+            .ChoiceCount = 2};
+}
+
+} // namespace
+
+class TestInputCatalogue : public QObject {
+    Q_OBJECT
+private slots:
+    void keysAndNamesAreUnique();
+    void resetValuesAreTheEngines();
+    void everyInputReadsBackItsOwnText();
+    void choicesByTheirTexts();
+    void defaultsWorkedOutAtRunTime();
+    void rangeSentences_data();
+    void rangeSentences();
+    void classicMembersFindTheirEntries();
+    void rangesAreTheEngines();
+};
+
+void TestInputCatalogue::keysAndNamesAreUnique() {
+    QSet<QString> keys;
+    QSet<QString> settings;
+    QSet<QString> options;
+    QSet<QString> names;
+    for (const InputInfo& info : hw::inputCatalogue()) {
+        QVERIFY2(!keys.contains(QString::fromLatin1(info.Key).toLower()), info.Key);
+        keys.insert(QString::fromLatin1(info.Key).toLower());
+        const QString setting =
+            QStringLiteral("%1/%2").arg(info.SettingsSection, info.SettingsKey).toLower();
+        QVERIFY2(!settings.contains(setting), info.Key);
+        settings.insert(setting);
+        QVERIFY2(info.Access.Get && info.Access.Set && info.Caption && info.Reset, info.Key);
+        if (info.Option) {
+            QVERIFY2(!options.contains(QLatin1String(info.Option)), info.Key);
+            options.insert(QLatin1String(info.Option));
+        }
+        // The classic inputs are the window's own fields and the command line's options.
+        if (info.Group == InputGroup::Classic) {
+            QVERIFY2(info.Option && info.ObjectName && info.FieldLimits, info.Key);
+            QVERIFY2(!names.contains(QLatin1String(info.ObjectName)), info.Key);
+            names.insert(QLatin1String(info.ObjectName));
+        }
+    }
+    QCOMPARE(keys.size(), 27);
+    // The settings file has always spelled this one so; it must be written that way still.
+    QVERIFY(settings.contains(QStringLiteral("lastvalues/annualhomeownersinsurance")));
+    QCOMPARE(QLatin1String(hw::findInput(u"annualhomeownersinsurance")->SettingsKey),
+             QLatin1String("AnnualHomeownersinsurance"));
+}
+
+void TestInputCatalogue::resetValuesAreTheEngines() {
+    const Scenario reset = hw::defaultScenario();
+    const hw::RentBuyInputs engine = hw::resetInputs();
+    QCOMPARE(reset.Inputs.CurrentRent, engine.CurrentRent);
+    QCOMPARE(reset.Inputs.DownPaymentPercentage, engine.DownPaymentPercentage);
+    QCOMPARE(reset.Inputs.YearsUntilSell, engine.YearsUntilSell);
+    QCOMPARE(reset.Inputs.AnnualHomeownersInsurance, engine.AnnualHomeownersInsurance);
+    QCOMPARE(reset.Inputs.IncomeTaxRate, engine.IncomeTaxRate);
+    QCOMPARE(reset.IncomeTaxRateText, QStringLiteral("25"));
+    const hw::NetWorthAssumptions assumptions;
+    const hw::MonteCarloSettings simulation;
+    Scenario usual;
+    usual.Inputs = engine;
+    usual.NetWorth = assumptions;
+    usual.MonteCarlo = simulation;
+    for (const InputInfo& info : hw::inputCatalogue()) {
+        if (info.Group != InputGroup::Classic)
+            QVERIFY2(info.Access.Get(reset) == info.Access.Get(usual), info.Key);
+        else if (!hw::isTextInput(info))
+            QCOMPARE(hw::inputNumber(info, reset), hw::inputNumber(info, usual));
+    }
+    // The first run starts from other values than Reset puts into the window.
+    QCOMPARE(hw::firstRunScenario().Inputs.InterestRate, 7.5);
+    QCOMPARE(hw::firstRunScenario().Inputs.AnnualHomeownersInsurance, 1200.0);
+}
+
+void TestInputCatalogue::everyInputReadsBackItsOwnText() {
+    Scenario s = hw::defaultScenario();
+    s.Inputs.PurchasePrice = 0.1 + 0.2;
+    s.MonteCarlo.Seed = 18446744073709551615ull;
+    s.IncomeTaxRateText = QStringLiteral("27.5");
+    for (const InputInfo& info : hw::inputCatalogue()) {
+        Scenario back;
+        QVERIFY2(hw::setInputFromText(info, back, hw::inputValueText(info, s)), info.Key);
+        QVERIFY2(info.Access.Get(back) == info.Access.Get(s), info.Key);
+    }
+    Scenario untouched = s;
+    QVERIFY(!hw::setInputFromText(*hw::findInput(u"Paths"), untouched, u"many"));
+    QVERIFY(!hw::setInputFromText(*hw::findInput(u"Seed"), untouched, u"-1"));
+    QVERIFY(!hw::setInputFromText(*hw::findInput(u"CurrentRent"), untouched, u"7,5"));
+    QCOMPARE(untouched.MonteCarlo.Seed, s.MonteCarlo.Seed);
+    QCOMPARE(untouched.Inputs.CurrentRent, s.Inputs.CurrentRent);
+}
+
+void TestInputCatalogue::choicesByTheirTexts() {
+    const InputInfo model = choiceEntry();
+    Scenario s;
+    QVERIFY(hw::setInputFromText(model, s, hw::resetText(model)));
+    QCOMPARE(s.Inputs.TermInYears, 1);
+    QCOMPARE(hw::inputValueText(model, s), QStringLiteral("Federal"));
+    QVERIFY(hw::setInputFromText(model, s, u"simple"));
+    QCOMPARE(hw::inputString(model, s), QStringLiteral("Simple"));
+    QVERIFY(!hw::setInputFromText(model, s, u"Flat"));
+    QCOMPARE(hw::inputString(model, s), QStringLiteral("Simple"));
+    // A file without the key reads as the old behaviour, whatever a new start chooses.
+    QCOMPARE(hw::missingText(model), QStringLiteral("Simple"));
+    QCOMPARE(hw::firstRunText(model), QStringLiteral("Federal"));
+}
+
+void TestInputCatalogue::defaultsWorkedOutAtRunTime() {
+    InputInfo year = choiceEntry();
+    year.Kind = InputKind::Years;
+    year.Choices = nullptr;
+    year.ChoiceCount = 0;
+    year.Missing = nullptr;
+    year.DefaultNow = &thisYear;
+    QCOMPARE(hw::resetText(year), QStringLiteral("2031"));
+    QCOMPARE(hw::firstRunText(year), QStringLiteral("2031"));
+    QCOMPARE(hw::missingText(year), QStringLiteral("2031"));
+    Scenario s;
+    QVERIFY(hw::setInputFromText(year, s, hw::resetText(year)));
+    QCOMPARE(s.Inputs.TermInYears, 2031);
+}
+
+void TestInputCatalogue::rangeSentences_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("within") << "SellingCosts" << 6.0 << QString();
+    QTest::newRow("above its maximum")
+        << "SellingCosts" << 101.0 << "SellingCosts must be from 0 to 100 (%); it is 101.";
+    QTest::newRow("at an excluded minimum")
+        << "InvestmentReturn" << -100.0
+        << "InvestmentReturn must be above -100 and at most 100 (%); it is -100.";
+    QTest::newRow("no upper bound")
+        << "MonthlyHOA" << -1.0 << "MonthlyHOA must be 0 or more ($ per month); it is -1.";
+    QTest::newRow("not a number") << "PMIRate" << std::nan("")
+                                  << "PMIRate must be from 0 to 100 (%); it is not a number.";
+    QTest::newRow("infinite") << "HomeSaleExclusion" << HUGE_VAL
+                              << "HomeSaleExclusion must be 0 or more ($); it is not a number.";
+    QTest::newRow("points") << "ReturnVolatility" << 120.0
+                            << "ReturnVolatility must be from 0 to 100 (points); it is 120.";
+    QTest::newRow("no unit") << "Correlation" << -1.5
+                             << "Correlation must be from -1 to 1; it is -1.5.";
+    QTest::newRow("paths") << "Paths" << 50.0 << "Paths must be from 100 to 1000000; it is 50.";
+}
+
+void TestInputCatalogue::rangeSentences() {
+    QFETCH(QString, key);
+    QFETCH(double, value);
+    QFETCH(QString, sentence);
+    const InputInfo* info = hw::findInput(key);
+    QVERIFY(info);
+    QCOMPARE(hw::rangeProblem(*info, value), sentence);
+    QCOMPARE(hw::withinRange(*info, value) && std::isfinite(value), sentence.isEmpty());
+}
+
+void TestInputCatalogue::classicMembersFindTheirEntries() {
+    QCOMPARE(QLatin1String(hw::inputHolding(&hw::RentBuyInputs::YearsUntilSell).Key),
+             QLatin1String("YearsUntilSell"));
+    QCOMPARE(QLatin1String(hw::inputHolding(&hw::RentBuyInputs::PropertyTaxRate).Key),
+             QLatin1String("PropertyTaxRate"));
+    QCOMPARE(QLatin1String(hw::inputHolding(&hw::RentBuyInputs::PropertyTaxRate).ObjectName),
+             QLatin1String("edtPropertyTaxRate"));
+}
+
+// The engines refuse values outside their own ranges; the catalogue must describe the same.
+void TestInputCatalogue::rangesAreTheEngines() {
+    for (const hw::NetWorthAssumptionInfo& engine : hw::netWorthAssumptionInfo()) {
+        const InputInfo* info = hw::findInput(std::string_view(engine.Key));
+        QVERIFY2(info && info->Group == InputGroup::NetWorth, engine.Key);
+        QCOMPARE(info->Minimum, engine.Minimum);
+        QCOMPARE(info->MinimumIncluded, engine.MinimumIncluded);
+        QCOMPARE(info->Maximum, engine.Maximum);
+        QCOMPARE(QLatin1String(info->Unit), QLatin1String(engine.Unit));
+        QCOMPARE(QLatin1String(info->Hint), QLatin1String(engine.Meaning));
+        for (const double value : {engine.Minimum, engine.Minimum - 1, engine.Maximum,
+                                   engine.Maximum + 1, engine.Default})
+            QCOMPARE(hw::rangeProblem(*info, value).toStdString(),
+                     hw::rangeProblem(engine, value).value_or(std::string()));
+    }
+    for (const InputInfo& info : hw::inputCatalogue()) {
+        if (info.Group != InputGroup::Simulation ||
+            std::holds_alternative<uint64_t>(info.Access.Get(Scenario{})))
+            continue;
+        for (const double value :
+             {info.Minimum - 1, info.Minimum, info.Maximum, info.Maximum + 1}) {
+            Scenario s;
+            hw::setInputNumber(info, s, value);
+            std::string engine;
+            for (const hw::InputProblem& p : hw::validate(s.MonteCarlo))
+                if (p.Key == info.Key)
+                    engine = p.Reason;
+            QCOMPARE(hw::rangeProblem(info, value).toStdString(), engine);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestInputCatalogue)
+#include "tst_inputcatalogue.moc"
