@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace hw::cli {
 
@@ -324,12 +325,33 @@ std::string shownValue(std::string_view text, std::size_t limit) {
     return shown;
 }
 
+namespace {
+
+// What each input is held as, worked out once: a batch asks for every cell of every row.
+struct Holding {
+    std::vector<char> text;
+    std::vector<char> whole;
+    Holding() {
+        for (const InputInfo& info : inputCatalogue()) {
+            text.push_back(isTextInput(info));
+            whole.push_back(isWholeInput(info));
+        }
+    }
+};
+
+const Holding& holding() {
+    static const Holding h;
+    return h;
+}
+
+} // namespace
+
 bool isText(std::size_t index) {
-    return isTextInput(inputAt(index));
+    return holding().text[index];
 }
 
 bool isWhole(std::size_t index) {
-    return isWholeInput(inputAt(index));
+    return holding().whole[index];
 }
 
 double inputNumber(const Scenario& s, std::size_t index) {
