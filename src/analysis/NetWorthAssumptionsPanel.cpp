@@ -1,6 +1,6 @@
 #include "NetWorthAssumptionsPanel.h"
 
-#include "Contrast.h"
+#include "InputRow.h"
 #include "NumericField.h"
 
 #include <QGridLayout>
@@ -18,11 +18,13 @@ namespace hw {
 
 namespace {
 
-// The assumptions, in catalogue order; each is one row of the panel.
+// The assumptions that are numbers, in catalogue order; each is one row of numeric field. A
+// choice among texts needs a control of its own, which this panel does not make.
 std::vector<const InputInfo*> assumptionInputs() {
     std::vector<const InputInfo*> inputs;
     for (const InputInfo& info : inputCatalogue()) {
-        if (info.Group == InputGroup::NetWorth)
+        if (info.Group == InputGroup::NetWorth && info.Kind != InputKind::Choice &&
+            !isTextInput(info))
             inputs.push_back(&info);
     }
     return inputs;
@@ -34,10 +36,12 @@ QString number(double value) {
 
 QString acceptedRange(const InputInfo& info) {
     if (std::isinf(info.Maximum))
-        return QStringLiteral("%1 or more").arg(number(info.Minimum));
+        return NetWorthAssumptionsPanel::tr("%1 or more").arg(number(info.Minimum));
     if (info.MinimumIncluded)
-        return QStringLiteral("%1 to %2").arg(number(info.Minimum), number(info.Maximum));
-    return QStringLiteral("above %1, up to %2").arg(number(info.Minimum), number(info.Maximum));
+        return NetWorthAssumptionsPanel::tr("%1 to %2")
+            .arg(number(info.Minimum), number(info.Maximum));
+    return NetWorthAssumptionsPanel::tr("above %1, up to %2")
+        .arg(number(info.Minimum), number(info.Maximum));
 }
 
 } // namespace
@@ -48,8 +52,8 @@ QString NetWorthAssumptionsPanel::caption(const InputInfo& info) {
 
 QString NetWorthAssumptionsPanel::hint(const InputInfo& info) {
     // Money fields show their currency sign; percentages say what they are.
-    const QString unit = info.Kind == InputKind::Money ? QString() : QStringLiteral(", in percent");
-    return QStringLiteral("%1%2. %3 Accepted: %4.")
+    const QString unit = info.Kind == InputKind::Money ? QString() : tr(", in percent");
+    return tr("%1%2. %3 Accepted: %4.")
         .arg(inputHint(info), unit, inputTypical(info), acceptedRange(info));
 }
 
@@ -65,46 +69,15 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
     QWidget* previous = nullptr;
     for (size_t i = 0; i < table.size(); ++i) {
         const InputInfo& info = *table[i];
-        const QString key = QString::fromLatin1(info.Key);
         const QString tip = hint(info);
 
-        auto* field = new NumericField(this);
-        field->setObjectName(QStringLiteral("edt") + key);
-        field->setPictureMask(QLatin1String(info.Mask));
+        const InputRow row = addInputRow(grid, this, info, tip, int(i));
+        NumericField* field = row.field;
         // Room for the widest value the mask shows, besides the frame, margins and block caret,
         // so that no value is shown in a smaller font.
         field->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("$9,999,999.99")) +
                              3 * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 16);
-        field->setToolTip(tip);
-        field->setStatusTip(tip);
-        field->setAccessibleName(caption(info));
-        field->setAccessibleDescription(tip);
-
-        auto* label = new QLabel(inputLabel(info), this);
-        label->setObjectName(QStringLiteral("lbl") + key);
-        label->setBuddy(field);
-        label->setToolTip(tip);
-        label->setStatusTip(tip);
-
-        auto* unit = new QLabel(inputFieldUnit(info), this);
-        unit->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Unit"));
-
-        auto* problem = new QLabel(this);
-        problem->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Problem"));
-        problem->setWordWrap(true);
-        QPalette pal = problem->palette();
-        pal.setColor(QPalette::WindowText,
-                     readableOn(QColor(0xB0, 0x1C, 0x1C), pal.color(QPalette::Window)));
-        problem->setPalette(pal);
-        problem->hide();
-
-        const int row = int(2 * i);
-        grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(field, row, 1);
-        grid->addWidget(unit, row, 2);
-        grid->addWidget(problem, row + 1, 0, 1, 3);
-
-        m_rows[i] = {field, problem};
+        m_rows[i] = row;
         connect(field, &NumericField::textEdited, this, [this] { readFields(); });
         // Enter applies the field as leaving it does: a valid value is shown in its mask's
         // format and taken, the focus stays.
@@ -118,10 +91,10 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
         previous = field;
     }
 
-    m_defaults = new QPushButton(QStringLiteral("&Defaults"), this);
+    m_defaults = new QPushButton(tr("&Defaults"), this);
     m_defaults->setObjectName(QStringLiteral("btnNetWorthDefaults"));
     m_defaults->setAutoDefault(false);
-    const QString defaultsTip = QStringLiteral("Put the usual values back into every assumption");
+    const QString defaultsTip = tr("Put the usual values back into every assumption");
     m_defaults->setToolTip(defaultsTip);
     m_defaults->setStatusTip(defaultsTip);
     setTabOrder(previous, m_defaults);
@@ -167,7 +140,7 @@ void NetWorthAssumptionsPanel::readFields() {
     for (size_t i = 0; i < table.size(); ++i) {
         setInputNumber(*table[i], candidate, m_rows[i].field->asFloat());
         if (m_rows[i].field->validity() == NumericField::Validity::NotANumber)
-            messages[i] = caption(*table[i]) + QStringLiteral(" must be a number.");
+            messages[i] = caption(*table[i]) + tr(" must be a number.");
     }
     for (size_t i = 0; i < table.size(); ++i) {
         if (!messages[i].isEmpty())

@@ -1,8 +1,8 @@
 #include "UncertaintyView.h"
 
 #include "ChartStyle.h"
-#include "Contrast.h"
 #include "FanChart.h"
+#include "InputRow.h"
 #include "MonteCarloRunner.h"
 #include "NetWorthSentences.h"
 #include "NumericField.h"
@@ -68,7 +68,7 @@ UncertaintyView::UncertaintyView(QWidget* parent)
     : QWidget(parent), m_runner(new MonteCarloRunner(this)), m_progressDelay(new QTimer(this)) {
     setObjectName(QStringLiteral("pgUncertainty"));
 
-    auto* settingsBox = new QGroupBox(QStringLiteral("Simulation"), this);
+    auto* settingsBox = new QGroupBox(tr("Simulation"), this);
     settingsBox->setObjectName(QStringLiteral("grpUncertaintySettings"));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
@@ -78,68 +78,38 @@ UncertaintyView::UncertaintyView(QWidget* parent)
     m_rows.resize(m_settingInputs.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const InputInfo& info = *m_settingInputs[i];
-        const QString key = QString::fromLatin1(info.Key);
         const QString tip = inputHint(info);
 
-        auto* field = new NumericField(settingsBox);
-        field->setObjectName(QStringLiteral("edt") + key);
-        field->setPictureMask(QLatin1String(info.Mask));
+        const InputRow row = addInputRow(grid, settingsBox, info, tip, int(i));
+        NumericField* field = row.field;
         if (isCount(info))
             field->setRange(0, 99999999);
         else if (isSeed(info))
             field->setRange(0, 18446744073709551615.0); // a seed loaded from settings may be any
         field->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("9999999999999999")) +
                              16);
-        field->setToolTip(tip);
-        field->setStatusTip(tip);
-        field->setAccessibleName(inputCaption(info));
-        field->setAccessibleDescription(tip);
-
-        auto* label = new QLabel(inputLabel(info), settingsBox);
-        label->setObjectName(QStringLiteral("lbl") + key);
-        label->setBuddy(field);
-        label->setToolTip(tip);
-        label->setStatusTip(tip);
-
-        auto* unit = new QLabel(inputFieldUnit(info), settingsBox);
-        unit->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Unit"));
-
-        auto* problem = new QLabel(settingsBox);
-        problem->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Problem"));
-        problem->setWordWrap(true);
-        QPalette pal = problem->palette();
-        pal.setColor(QPalette::WindowText,
-                     readableOn(QColor(0xB0, 0x1C, 0x1C), pal.color(QPalette::Window)));
-        problem->setPalette(pal);
-        problem->hide();
-
-        const int row = int(2 * i);
-        grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(field, row, 1);
-        grid->addWidget(unit, row, 2);
-        grid->addWidget(problem, row + 1, 0, 1, 3);
-        m_rows[i] = {field, problem};
+        m_rows[i] = row;
         connect(field, &NumericField::textEdited, this, [this] { readFields(true); });
         if (previous)
             setTabOrder(previous, field);
         previous = field;
     }
 
-    m_defaults = new QPushButton(QStringLiteral("&Defaults"), settingsBox);
+    m_defaults = new QPushButton(tr("&Defaults"), settingsBox);
     m_defaults->setObjectName(QStringLiteral("btnUncertaintyDefaults"));
     m_defaults->setAutoDefault(false);
     const QString defaultsTip =
-        QStringLiteral("Put the usual values back into every setting of the simulation");
+        tr("Put the usual values back into every setting of the simulation");
     m_defaults->setToolTip(defaultsTip);
     m_defaults->setStatusTip(defaultsTip);
     setTabOrder(previous, m_defaults);
     connect(m_defaults, &QPushButton::clicked, this, &UncertaintyView::restoreDefaults);
 
-    auto* help = new QPushButton(QStringLiteral("He&lp"), settingsBox);
+    auto* help = new QPushButton(tr("He&lp"), settingsBox);
     help->setObjectName(QStringLiteral("btnUncertaintyHelp"));
     help->setAutoDefault(false);
-    const QString helpTip = QStringLiteral("How the futures are simulated, what the settings mean "
-                                           "and how to read the chart");
+    const QString helpTip = tr("How the futures are simulated, what the settings mean "
+                               "and how to read the chart");
     help->setToolTip(helpTip);
     help->setStatusTip(helpTip);
     setTabOrder(m_defaults, help);
@@ -170,7 +140,7 @@ UncertaintyView::UncertaintyView(QWidget* parent)
     m_progress->setObjectName(QStringLiteral("prgUncertainty"));
     m_progress->setRange(0, 1000);
     m_progress->setTextVisible(false);
-    m_progress->setAccessibleName(QStringLiteral("Progress of the simulation"));
+    m_progress->setAccessibleName(tr("Progress of the simulation"));
     // Hidden but keeping its room, so that the chart does not jump when it shows.
     QSizePolicy keep = m_progress->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -233,7 +203,7 @@ void UncertaintyView::fillFields(const MonteCarloSettings& settings) {
     values.MonteCarlo = settings;
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         m_rows[i].field->setAsFloat(inputNumber(*m_settingInputs[i], values));
-    for (Row& row : m_rows) {
+    for (InputRow& row : m_rows) {
         row.problem->clear();
         row.problem->hide();
     }
@@ -253,7 +223,7 @@ void UncertaintyView::readFields(bool byUser) {
         const InputInfo& info = *m_settingInputs[i];
         const NumericField* field = m_rows[i].field;
         if (field->validity() == NumericField::Validity::NotANumber)
-            messages[i] = inputCaption(info) + QStringLiteral(" must be a number.");
+            messages[i] = inputCaption(info) + tr(" must be a number.");
         const double value = field->asFloat();
         if (isSeed(info)) {
             if (field->formatValue(double(m_settings.Seed)) == field->text()) {
@@ -261,9 +231,8 @@ void UncertaintyView::readFields(bool byUser) {
                 info.Access.Set(candidate, m_settings.Seed);
             } else if (messages[i].isEmpty() &&
                        !(value >= 0 && value <= LargestSeed && value == std::floor(value))) {
-                messages[i] =
-                    QStringLiteral("%1 must be a whole number from 0 to 9007199254740991.")
-                        .arg(QLatin1String(info.Key));
+                messages[i] = tr("%1 must be a whole number from 0 to 9007199254740991.")
+                                  .arg(QLatin1String(info.Key));
             } else {
                 info.Access.Set(candidate, uint64_t(std::max(value, 0.0)));
             }
@@ -364,9 +333,9 @@ void UncertaintyView::showProgress(double share) {
 void UncertaintyView::markStale() {
     m_progress->setValue(int(std::lround(m_runner->progress() * 1000)));
     m_progress->show();
-    m_status->setText(m_result ? QStringLiteral("Working out the chances for the new inputs; the "
-                                                "figures shown are for the earlier ones.")
-                               : QStringLiteral("Working out the chances..."));
+    m_status->setText(m_result ? tr("Working out the chances for the new inputs; the "
+                                    "figures shown are for the earlier ones.")
+                               : tr("Working out the chances..."));
     showFigures();
 }
 
@@ -387,24 +356,23 @@ void UncertaintyView::showFailure(const QString& reason) {
     m_progressDelay->stop();
     m_progress->hide();
     m_current = false;
-    m_status->setText((m_result ? QStringLiteral("These figures are for earlier inputs. ")
-                                : QStringLiteral("No figures: ")) +
-                      reason);
+    m_status->setText(
+        (m_result ? tr("These figures are for earlier inputs. ") : tr("No figures: ")) + reason);
     showFigures();
 }
 
 void UncertaintyView::showFigures() {
     if (!m_problems.empty() && m_result)
-        m_status->setText(QStringLiteral("These figures are for the earlier settings; put the "
-                                         "settings marked in red right to see new ones."));
+        m_status->setText(tr("These figures are for the earlier settings; put the "
+                             "settings marked in red right to see new ones."));
     else if (!m_problems.empty())
-        m_status->setText(QStringLiteral("Put the settings marked in red right to see the "
-                                         "chances."));
+        m_status->setText(tr("Put the settings marked in red right to see the "
+                             "chances."));
     m_status->setVisible(!m_status->text().isEmpty());
 
     if (!m_result || !m_resultInputs) {
-        m_verdict->setText(QStringLiteral("How likely is buying to come out ahead?"));
-        m_chance->setText(QStringLiteral("The chances show here once there are figures."));
+        m_verdict->setText(tr("How likely is buying to come out ahead?"));
+        m_chance->setText(tr("The chances show here once there are figures."));
         m_fan->clear();
         return;
     }
