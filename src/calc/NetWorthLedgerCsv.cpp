@@ -32,12 +32,31 @@ constexpr MonthColumn monthColumns[] = {
     {"RenterPortfolio", &NetWorthMonth::RenterPortfolio},
 };
 
+// The Federal model's returns, filled in each year's twelfth month.
+constexpr MonthColumn federalColumns[] = {
+    {"RenterDeduction", &NetWorthMonth::RenterDeduction},
+    {"OwnerDeduction", &NetWorthMonth::OwnerDeduction},
+    {"RenterTaxableIncome", &NetWorthMonth::RenterTaxableIncome},
+    {"OwnerTaxableIncome", &NetWorthMonth::OwnerTaxableIncome},
+    {"RenterIncomeTax", &NetWorthMonth::RenterIncomeTax},
+    {"OwnerIncomeTax", &NetWorthMonth::OwnerIncomeTax},
+    {"RenterSALT", &NetWorthMonth::RenterSALT},
+    {"OwnerSALT", &NetWorthMonth::OwnerSALT},
+    {"DeductibleInterest", &NetWorthMonth::DeductibleInterest},
+};
+
 } // namespace
 
 std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months) {
+    const bool returns = months.size() >= 12 && months[11].TaxYear != 0;
     std::string out = "Year,Month,MonthNumber";
     for (const MonthColumn& c : monthColumns)
         (out += ',') += c.name;
+    if (returns) {
+        out += ",TaxYear";
+        for (const MonthColumn& c : federalColumns)
+            (out += ',') += c.name;
+    }
     out += '\n';
     for (const NetWorthMonth& m : months) {
         out += std::to_string(m.Year);
@@ -46,6 +65,15 @@ std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months) {
         for (const MonthColumn& c : monthColumns) {
             out += ',';
             appendNumber(out, m.*c.member);
+        }
+        if (returns) {
+            // Blank outside the twelfth month, where the year's returns are made.
+            (out += ',') += m.TaxYear != 0 ? std::to_string(m.TaxYear) : std::string();
+            for (const MonthColumn& c : federalColumns) {
+                out += ',';
+                if (m.TaxYear != 0)
+                    appendNumber(out, m.*c.member);
+            }
         }
         out += '\n';
     }

@@ -1,7 +1,10 @@
 #include "InputCatalogue.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QTimeZone>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -24,6 +27,26 @@ constexpr const char* MoneyMask = "$#,###,###.##";
 constexpr const char* InsuranceMask = "$##,###.##";
 constexpr const char* RateMask = "###.###";
 constexpr const char* YearsMask = "iiiiii";
+
+constexpr const char* IncomeMask = "$###,###,###.##";
+constexpr const char* YearMask = "iiii";
+
+const char* const taxModelChoices[] = {"Simple", "Federal"};
+const char* const filingStatusChoices[] = {"Single", "MarriedJointly", "MarriedSeparately",
+                                           "HeadOfHousehold"};
+
+// The calendar year of today, kept within the years the tax tables accept. SOURCE_DATE_EPOCH,
+// when set, stands for today, so that recorded outputs do not change with the year.
+QString currentTaxYear() {
+    QDateTime now = QDateTime::currentDateTime();
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (ok)
+        now = QDateTime::fromSecsSinceEpoch(epoch, QTimeZone::utc());
+    const int year =
+        std::clamp(now.date().year(), int(EarliestFirstTaxYear), int(LatestFirstTaxYear));
+    return QString::number(year);
+}
 
 const char* const Classic = "LastValues";
 const char* const NetWorthSettings = "NetWorth";
@@ -232,6 +255,67 @@ const std::vector<InputInfo>& table() {
             CAPTION("0 unless you itemize; state and local taxes or gifts to charity, for "
                     "example."),
             assumption<&NetWorthAssumptions::OtherDeductions>(), 0, true, Unbounded, "0"));
+
+        // The household's own federal return. The window's other access keys leave few letters:
+        // the Federal model's inputs take those of the Simple model's, whose labels give them up
+        // while they are unused. Files, settings and command lines from before it
+        // existed read as the one-rate rule; Defaults and a first start choose the returns.
+        InputInfo taxModel = setting(
+            InputGroup::NetWorth, "TaxModel", CAPTION("Taxes wor&ked out"), "", nullptr,
+            CAPTION("How income tax and the tax on gains are worked out: Simple, the Federal Tax "
+                    "Rate box times the home's deductions above the standard deduction and one "
+                    "rate on gains; Federal, each household's own federal return by year and "
+                    "filing status"),
+            CAPTION("Federal for a household in the United States."), InputKind::Choice,
+            assumption<&NetWorthAssumptions::TaxModel>(), 0, true, 1, "Federal", nullptr,
+            "how taxes are worked out");
+        taxModel.Missing = "Simple";
+        taxModel.Choices = taxModelChoices;
+        taxModel.ChoiceCount = 2;
+        t.push_back(taxModel);
+        InputInfo filingStatus = setting(
+            InputGroup::NetWorth, "FilingStatus", CAPTION("Filin&g status"), "", nullptr,
+            CAPTION("The household's filing status: Single, MarriedJointly, MarriedSeparately "
+                    "or HeadOfHousehold"),
+            CAPTION("MarriedJointly for most married couples."), InputKind::Choice,
+            assumption<&NetWorthAssumptions::FilingStatus>(), 0, true, 3, "MarriedJointly", nullptr,
+            "the federal return's");
+        filingStatus.Choices = filingStatusChoices;
+        filingStatus.ChoiceCount = 4;
+        t.push_back(filingStatus);
+        InputInfo income = assumptionSetting(
+            "HouseholdIncome", CAPTION("&Total household income"), "$ per year",
+            CAPTION("in year 1"),
+            CAPTION("The household's income in year 1 other than investment income, before "
+                    "deductions"),
+            CAPTION("Wages and salaries of everyone on the return; $80,000 to $150,000 for many "
+                    "couples."),
+            assumption<&NetWorthAssumptions::HouseholdIncome>(), 0, true, 100000000, "120000");
+        income.Mask = IncomeMask;
+        t.push_back(income);
+        t.push_back(assumptionSetting(
+            "IncomeGrowth", CAPTION("Income growth e&xpected"), "%", CAPTION("% a year"),
+            CAPTION("Yearly growth of the household's income"),
+            CAPTION("Typically 2 to 4, about inflation plus a little."),
+            assumption<&NetWorthAssumptions::IncomeGrowth>(), -50, true, 50, "3"));
+        t.push_back(assumptionSetting(
+            "StateIncomeTaxRate", CAPTION("State le&vy on income"), "%", CAPTION("% of the income"),
+            CAPTION("State and local income tax, as a percentage of the household's income"),
+            CAPTION("0 in states without one, typically 3 to 9 elsewhere."),
+            assumption<&NetWorthAssumptions::StateIncomeTaxRate>(), 0, true, 20, "5"));
+        InputInfo firstYear = setting(
+            InputGroup::NetWorth, "FirstTaxYear", CAPTION("Tax year of year &1"), "", nullptr,
+            CAPTION("The calendar year of year 1, which decides the tax table each year uses"),
+            CAPTION("This year, or next year for a purchase late in the year."), InputKind::Years,
+            assumption<&NetWorthAssumptions::FirstTaxYear>(), EarliestFirstTaxYear, true,
+            LatestFirstTaxYear, "2025", YearMask, "calendar year");
+        firstYear.DefaultNow = currentTaxYear;
+        t.push_back(firstYear);
+        t.push_back(assumptionSetting(
+            "TaxIndexation", CAPTION("Yearly ad&justment of brackets"), "%", CAPTION("% a year"),
+            CAPTION("Yearly rise of the brackets and deductions after the last published table"),
+            CAPTION("Typically 2 to 3, with inflation."),
+            assumption<&NetWorthAssumptions::TaxIndexation>(), 0, true, 20, "2.5"));
 
         t.push_back(setting(
             InputGroup::Simulation, "AppreciationVolatility", CAPTION("&Appreciation volatility"),
