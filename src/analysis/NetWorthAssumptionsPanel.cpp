@@ -3,6 +3,7 @@
 #include "Contrast.h"
 #include "NumericField.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,10 +60,17 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
     grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(6, 1);
+    grid->setColumnMinimumWidth(3, 18);
 
     const std::vector<const InputInfo*> table = assumptionInputs();
     m_rows.resize(table.size());
     QWidget* previous = nullptr;
+    // The assumptions of a section (the loan over time) stand in a second column under its
+    // heading, so that the panel stays short enough to read.
+    int mainRows = 0;
+    int sectionRows = 0;
+    const char* section = nullptr;
     for (size_t i = 0; i < table.size(); ++i) {
         const InputInfo& info = *table[i];
         const QString key = QString::fromLatin1(info.Key);
@@ -82,7 +90,10 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
 
         auto* label = new QLabel(inputLabel(info), this);
         label->setObjectName(QStringLiteral("lbl") + key);
-        label->setBuddy(field);
+        // The letters are all taken by the first column and the window's own keys; a section's
+        // fields are reached with Tab and named to assistive tools all the same.
+        if (!info.Section)
+            label->setBuddy(field);
         label->setToolTip(tip);
         label->setStatusTip(tip);
 
@@ -98,11 +109,27 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
         problem->setPalette(pal);
         problem->hide();
 
-        const int row = int(2 * i);
-        grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(field, row, 1);
-        grid->addWidget(unit, row, 2);
-        grid->addWidget(problem, row + 1, 0, 1, 3);
+        int row = 0;
+        int column = 0;
+        if (info.Section) {
+            if (!section || std::strcmp(section, info.Section) != 0) {
+                section = info.Section;
+                auto* heading = new QLabel(QCoreApplication::translate("hw", info.Section), this);
+                QFont bold = heading->font();
+                bold.setBold(true);
+                heading->setFont(bold);
+                grid->addWidget(heading, 2 * sectionRows, 4, 1, 3);
+                ++sectionRows;
+            }
+            row = 2 * sectionRows++;
+            column = 4;
+        } else {
+            row = 2 * mainRows++;
+        }
+        grid->addWidget(label, row, column, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(field, row, column + 1);
+        grid->addWidget(unit, row, column + 2);
+        grid->addWidget(problem, row + 1, column, 1, 3);
 
         m_rows[i] = {field, problem};
         connect(field, &NumericField::textEdited, this, [this] { readFields(); });

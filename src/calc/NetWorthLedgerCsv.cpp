@@ -32,12 +32,23 @@ constexpr MonthColumn monthColumns[] = {
     {"RenterPortfolio", &NetWorthMonth::RenterPortfolio},
 };
 
+// Shown when the loan's rate, payment or term can change, so that a fixed loan's ledger keeps
+// its columns.
+constexpr MonthColumn loanMonthColumns[] = {
+    {"InterestRate", &NetWorthMonth::InterestRate},
+    {"LoanCosts", &NetWorthMonth::LoanCosts},
+};
+
 } // namespace
 
-std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months) {
+std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loanColumns) {
     std::string out = "Year,Month,MonthNumber";
     for (const MonthColumn& c : monthColumns)
         (out += ',') += c.name;
+    if (loanColumns) {
+        for (const MonthColumn& c : loanMonthColumns)
+            (out += ',') += c.name;
+    }
     out += '\n';
     for (const NetWorthMonth& m : months) {
         out += std::to_string(m.Year);
@@ -46,6 +57,12 @@ std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months) {
         for (const MonthColumn& c : monthColumns) {
             out += ',';
             appendNumber(out, m.*c.member);
+        }
+        if (loanColumns) {
+            for (const MonthColumn& c : loanMonthColumns) {
+                out += ',';
+                appendNumber(out, m.*c.member);
+            }
         }
         out += '\n';
     }

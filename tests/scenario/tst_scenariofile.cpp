@@ -50,7 +50,19 @@ const QByteArray defaultText = R"({
     "CapitalGainsTaxRate": 15,
     "HomeSaleExclusion": 250000,
     "StandardDeduction": 15000,
-    "OtherDeductions": 0
+    "OtherDeductions": 0,
+    "RateFixedYears": 0,
+    "RateIndex": 4,
+    "RateMargin": 2.75,
+    "RateCapPeriodic": 2,
+    "RateCapLifetime": 5,
+    "RefinanceYear": 0,
+    "RefinanceRate": 6,
+    "RefinanceTermYears": 30,
+    "RefinanceCosts": 0,
+    "DiscountPoints": 0,
+    "ExtraMonthlyPayment": 0,
+    "ExtraYearlyPayment": 0
   },
   "monteCarlo": {
     "AppreciationVolatility": 5,
@@ -465,39 +477,39 @@ void TestScenarioFile::badFiles_data() {
         << QStringLiteral("StandardDeduction") << 29;
     QTest::newRow("volatility above its range")
         << withValue("ReturnVolatility", "100.5")
-        << QStringLiteral("Line 34: ReturnVolatility must be from 0 to 100 (points); it is 100.5.")
-        << QStringLiteral("ReturnVolatility") << 34;
+        << QStringLiteral("Line 46: ReturnVolatility must be from 0 to 100 (points); it is 100.5.")
+        << QStringLiteral("ReturnVolatility") << 46;
     QTest::newRow("correlation beyond one")
         << withValue("Correlation", "-1.25")
-        << QStringLiteral("Line 35: Correlation must be from -1 to 1; it is -1.25.")
-        << QStringLiteral("Correlation") << 35;
+        << QStringLiteral("Line 47: Correlation must be from -1 to 1; it is -1.25.")
+        << QStringLiteral("Correlation") << 47;
     QTest::newRow("too few paths")
         << withValue("Paths", "99")
-        << QStringLiteral("Line 36: Paths must be a whole number from 100 to 1000000; it is 99.")
-        << QStringLiteral("Paths") << 36;
+        << QStringLiteral("Line 48: Paths must be a whole number from 100 to 1000000; it is 99.")
+        << QStringLiteral("Paths") << 48;
     QTest::newRow("paths not whole")
         << withValue("Paths", "1000.5")
-        << QStringLiteral("Line 36: Paths must be a whole number from 100 to 1000000; it is "
+        << QStringLiteral("Line 48: Paths must be a whole number from 100 to 1000000; it is "
                           "1000.5.")
-        << QStringLiteral("Paths") << 36;
+        << QStringLiteral("Paths") << 48;
     QTest::newRow("negative seed")
         << withValue("Seed", "-1")
-        << QStringLiteral("Line 37: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 49: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is -1.")
-        << QStringLiteral("Seed") << 37;
+        << QStringLiteral("Seed") << 49;
     QTest::newRow("seed beyond 64 bits")
         << withValue("Seed", "18446744073709551616")
-        << QStringLiteral("Line 37: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 49: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is 18446744073709551616.")
-        << QStringLiteral("Seed") << 37;
+        << QStringLiteral("Seed") << 49;
     QTest::newRow("seed with an exponent beyond exact doubles")
         << withValue("Seed", "1e17")
-        << QStringLiteral("Line 37: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 49: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is 1e17.")
-        << QStringLiteral("Seed") << 37;
+        << QStringLiteral("Seed") << 49;
     QTest::newRow("seed as text") << withValue("Seed", "\"42\"")
-                                  << QStringLiteral("Line 37: Seed must be a number, not text")
-                                  << QStringLiteral("Seed") << 37;
+                                  << QStringLiteral("Line 49: Seed must be a number, not text")
+                                  << QStringLiteral("Seed") << 49;
     QTest::newRow("NaN") << withValue("CurrentRent", "NaN")
                          << QStringLiteral("It is not a scenario file: its text is not JSON (line "
                                            "7, column 20: NaN and Infinity are not numbers in "
@@ -618,7 +630,7 @@ void TestScenarioFile::missingKeysTakeTheirDefaults_data() {
     QTest::newRow("a few of each group")
         << without("    \"CurrentRent\"")
                .replace("1500,\n    \"IncomeTaxRate\": \"25\"\n", "1500\n")
-               .replace("15000,\n    \"OtherDeductions\": 0\n", "15000\n")
+               .replace("    \"OtherDeductions\": 0,\n", "")
                .replace("0.3,\n    \"Paths\": 10000,\n", "0.3,\n")
         << QStringList{QStringLiteral("CurrentRent"), QStringLiteral("IncomeTaxRate"),
                        QStringLiteral("OtherDeductions"), QStringLiteral("Paths")};
@@ -871,7 +883,7 @@ void TestScenarioFile::failedSaveKeepsTheOldFile() {
 
 void TestScenarioFile::keyTable() {
     const std::span<const hw::InputInfo> keys = hw::inputCatalogue();
-    QCOMPARE(keys.size(), std::size_t(27));
+    QCOMPARE(keys.size(), std::size_t(39));
     QCOMPARE(QLatin1String(keys[0].Key), QLatin1String("CurrentRent"));
     QCOMPARE(QLatin1String(keys[10].Key), QLatin1String("IncomeTaxRate"));
     QCOMPARE(keys[10].Group, hw::InputGroup::Classic);
@@ -879,8 +891,8 @@ void TestScenarioFile::keyTable() {
     QCOMPARE(keys[11].Group, hw::InputGroup::NetWorth);
     QCOMPARE(hw::inputIndex(u"propertytaxrate"), 8);
     QCOMPARE(hw::inputIndex(u"PMIRATE"), 16);
-    QCOMPARE(hw::inputIndex(u"seed"), 26);
-    QCOMPARE(keys[26].Group, hw::InputGroup::Simulation);
+    QCOMPARE(hw::inputIndex(u"seed"), 38);
+    QCOMPARE(keys[38].Group, hw::InputGroup::Simulation);
     QCOMPARE(hw::inputIndex(u"Garage"), -1);
     QCOMPARE(hw::inputIndex(u""), -1);
     QCOMPARE(QLatin1String(hw::inputGroupName(hw::InputGroup::NetWorth)),
