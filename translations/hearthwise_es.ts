@@ -887,6 +887,320 @@
         <source>Hearthwise could not read its settings from %1: %2. It starts with its usual values.</source>
         <translation>Hearthwise no ha podido leer su configuración de %1: %2. Se inicia con sus valores habituales.</translation>
     </message>
+    <message>
+        <source>Comparison of Renting vs. Buying After %1 Years</source>
+        <translation>Comparación de alquilar y comprar después de %1 años</translation>
+    </message>
+    <message>
+        <source>Total Saved by BUYING</source>
+        <translation>Total ahorrado al COMPRAR</translation>
+    </message>
+    <message>
+        <source>Summary:  In this scenario, BUYING saves you money.</source>
+        <translation>Resumen:  En este escenario, COMPRAR le ahorra dinero.</translation>
+    </message>
+    <message>
+        <source>Total Saved by RENTING</source>
+        <translation>Total ahorrado al ALQUILAR</translation>
+    </message>
+    <message>
+        <source>Summary:  In this scenario, RENTING saves you money.</source>
+        <translation>Resumen:  En este escenario, ALQUILAR le ahorra dinero.</translation>
+    </message>
+    <message>
+        <source>The benefits are toss up!</source>
+        <translation>¡Los beneficios están empatados!</translation>
+    </message>
+    <message>
+        <source>Rent or Buy?</source>
+        <translation>¿Alquilar o comprar?</translation>
+    </message>
+    <message>
+        <source>Reset| Reset Default Values ...</source>
+        <translation>Restablecer| Restablecer los valores predeterminados ...</translation>
+    </message>
+    <message>
+        <source> Check for New Version ...</source>
+        <translation> Buscar una versión nueva ...</translation>
+    </message>
+    <message>
+        <source> Help ...</source>
+        <translation> Ayuda ...</translation>
+    </message>
+    <message>
+        <source> About ...</source>
+        <translation> Acerca de ...</translation>
+    </message>
+    <message>
+        <source> Net Worth ...</source>
+        <translation> Patrimonio neto ...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Enter the Proper Values Below</source>
+        <translation>Introduzca sus valores abajo</translation>
+    </message>
+    <message>
+        <source>Comparison of Renting vs. Buying After XX Years</source>
+        <translation>Comparación de alquilar y comprar después de XX años</translation>
+    </message>
+    <message>
+        <source>Amount Borrowed</source>
+        <translation>Cantidad prestada</translation>
+    </message>
+    <message>
+        <source>Your Monthly Payment (P&amp;I)</source>
+        <translation>Su pago mensual (C+I)</translation>
+    </message>
+    <message>
+        <source>Total Equity</source>
+        <translation>Capital propio total</translation>
+    </message>
+    <message>
+        <source>Remaining Mortgage Balance</source>
+        <translation>Saldo pendiente de la hipoteca</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Ahorros</translation>
+    </message>
+    <message>
+        <source>Average Effective Monthly Cost</source>
+        <translation>Costo mensual efectivo promedio</translation>
+    </message>
+    <message>
+        <source>Total Effective Cost if BUYING</source>
+        <translation>Costo efectivo total si COMPRA</translation>
+    </message>
+    <message>
+        <source>Appreciated Home Value</source>
+        <translation>Valor revalorizado de la vivienda</translation>
+    </message>
+    <message>
+        <source>Average Monthly Rent Payment</source>
+        <translation>Alquiler mensual promedio</translation>
+    </message>
+    <message>
+        <source>Total Cost if RENTING</source>
+        <translation>Costo total si ALQUILA</translation>
+    </message>
+    <message>
+        <source>Total Expenditures if BUYING</source>
+        <translation>Gastos totales si COMPRA</translation>
+    </message>
+    <message>
+        <source>In this scenario, BUYING saves you money.</source>
+        <translation>En este escenario, COMPRAR le ahorra dinero.</translation>
+    </message>
+    <message>
+        <source>This is total you will have spent on the home which is calculated as: (monthly payment x number of months until you sell) + downpayment + property taxes until you sell</source>
+        <translation>Es el total que habrá gastado en la vivienda, calculado así: (pago mensual x número de meses hasta que venda) + pago inicial + impuestos sobre la propiedad hasta que venda</translation>
+    </message>
+    <message>
+        <source>This is what you will still owe on your mortgage loan at the time you plan to sell.</source>
+        <translation>Es lo que aún deberá de su hipoteca en el momento en que piensa vender.</translation>
+    </message>
+    <message>
+        <source>This is the appreciated value of your home at the time you plan to sell.</source>
+        <translation>Es el valor revalorizado de su vivienda en el momento en que piensa vender.</translation>
+    </message>
+    <message>
+        <source>This is the equity you will own at the time you plan to sell.</source>
+        <translation>Es el capital propio que tendrá en el momento en que piensa vender.</translation>
+    </message>
+    <message>
+        <source>This is the amount you will save through interest deductions on your federal taxes based upon your federal tax rate.</source>
+        <translation>Es la cantidad que ahorrará gracias a la deducción de intereses en sus impuestos federales, según su tasa de impuesto federal.</translation>
+    </message>
+    <message>
+        <source>Your effective monthly payment is the amount you will &quot;pay&quot; after your savings are subtracted from your costs.</source>
+        <translation>Su pago mensual efectivo es la cantidad que «pagará» después de restar sus ahorros de sus costos.</translation>
+    </message>
+    <message>
+        <source>This is the total effective cost you will have paid during the comparison period.</source>
+        <translation>Es el costo efectivo total que habrá pagado durante el periodo de la comparación.</translation>
+    </message>
+    <message>
+        <source>This is the average rent payment during the time until you sell.  It accounts for the annual rent increase.</source>
+        <translation>Es el alquiler promedio durante el tiempo que falta hasta que venda.  Tiene en cuenta el aumento anual del alquiler.</translation>
+    </message>
+    <message>
+        <source>This is the total you will pay in rent payments during the comparison period.</source>
+        <translation>Es el total que pagará de alquiler durante el periodo de la comparación.</translation>
+    </message>
+    <message>
+        <source>This is the amount you would save in this scenario by purchasing a home instead of renting.</source>
+        <translation>Es la cantidad que ahorraría en este escenario al comprar una vivienda en lugar de alquilar.</translation>
+    </message>
+    <message>
+        <source>Visit </source>
+        <translation>Visite </translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Restablecer</translation>
+    </message>
+    <message>
+        <source>&amp;Year by Year ...</source>
+        <translation>&amp;Año por año ...</translation>
+    </message>
+    <message>
+        <source>Net &amp;Worth ...</source>
+        <translation>&amp;Patrimonio neto ...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Scenarios ...</source>
+        <translation>Co&amp;mparar escenarios ...</translation>
+    </message>
+    <message>
+        <source>Save Report as &amp;PDF ...</source>
+        <translation>Guardar informe como P&amp;DF ...</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int Report ...</source>
+        <translation>&amp;Imprimir informe ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Online Resources</source>
+        <translation>&amp;Recursos en línea</translation>
+    </message>
+    <message>
+        <source>&amp;Information About this Program ...</source>
+        <translation>&amp;Información sobre este programa ...</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Box ...</source>
+        <translation>&amp;Buzón de sugerencias ...</translation>
+    </message>
+    <message>
+        <source>&amp;Online Support ...</source>
+        <translation>&amp;Soporte en línea ...</translation>
+    </message>
+    <message>
+        <source>&amp;Free Financial Software ...</source>
+        <translation>Software financiero &amp;gratuito ...</translation>
+    </message>
+    <message>
+        <source>Corvessa &amp;Blog ...</source>
+        <translation>B&amp;log de Corvessa ...</translation>
+    </message>
+    <message>
+        <source>&amp;Contact Velmora Software by Email</source>
+        <translation>&amp;Contactar con Velmora Software por correo</translation>
+    </message>
+    <message>
+        <source>&amp;Send Suggestion ...</source>
+        <translation>&amp;Enviar sugerencia ...</translation>
+    </message>
+    <message>
+        <source>&amp;Contact Support ...</source>
+        <translation>Contactar con el &amp;soporte ...</translation>
+    </message>
+    <message>
+        <source>&amp;Trial Versions of Financial Software</source>
+        <translation>&amp;Versiones de prueba de software financiero</translation>
+    </message>
+    <message>
+        <source>Check for a &amp;New Version of this Software ...</source>
+        <translation>Buscar una versión &amp;nueva de este software ...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer ...</source>
+        <translation>A&amp;viso legal ...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Acerca &amp;de...</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer...</source>
+        <translation>A&amp;viso legal...</translation>
+    </message>
+    <message>
+        <source>Click to visit </source>
+        <translation>Haga clic para visitar </translation>
+    </message>
+    <message>
+        <source>Your federal income-tax rate in percent</source>
+        <translation>Su tasa del impuesto federal sobre la renta, en porcentaje</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Plotmere screenshot</source>
+        <translation>Captura de pantalla de Plotmere</translation>
+    </message>
+    <message>
+        <source>The Federal Tax Rate &quot;%1&quot; is not a number.</source>
+        <translation>El impuesto federal «%1» no es un número.</translation>
+    </message>
+    <message>
+        <source> The figures appear with the next comparison that works.</source>
+        <translation> Las cifras aparecerán con la siguiente comparación que funcione.</translation>
+    </message>
+    <message>
+        <source>These values give no comparison (%1).</source>
+        <translation>Estos valores no dan ninguna comparación (%1).</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Guardar informe como PDF</translation>
+    </message>
+    <message>
+        <source> Please correct it before saving the report.</source>
+        <translation> Corríjalo antes de guardar el informe.</translation>
+    </message>
+    <message>
+        <source>Hearthwise report.pdf</source>
+        <translation>Informe de Hearthwise.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as
+%1
+
+%2</source>
+        <translation>No se ha podido guardar el informe como
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Imprimir informe</translation>
+    </message>
+    <message>
+        <source>No printer is available. You can save the report with File &gt; Save Report as PDF instead.</source>
+        <translation>No hay ninguna impresora disponible. En su lugar, puede guardar el informe con Archivo &gt; Guardar informe como PDF.</translation>
+    </message>
+    <message>
+        <source> Please correct it before printing the report.</source>
+        <translation> Corríjalo antes de imprimir el informe.</translation>
+    </message>
 </context>
 <context>
     <name>hw::MessageBox</name>
@@ -955,6 +1269,33 @@
     <message>
         <source>Value is not within required range</source>
         <translation>El valor no está dentro del rango requerido</translation>
+    </message>
+</context>
+<context>
+    <name>hw::PromotionPage</name>
+    <message>
+        <source>Click to go online and learn more about Plotmere</source>
+        <translation>Haga clic para conectarse y saber más sobre Plotmere</translation>
+    </message>
+    <message>
+        <source>Screenshot of Plotmere</source>
+        <translation>Captura de pantalla de Plotmere</translation>
+    </message>
+    <message>
+        <source>Try Plotmere and discover &quot;Property Math Made Easy&quot;</source>
+        <translation>Pruebe Plotmere y descubra «Property Math Made Easy»</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font size=2&gt;&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt;&lt;/b&gt;&lt;br&gt;&lt;/font&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;font size=2&gt;&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt;&lt;/b&gt;&lt;br&gt;&lt;/font&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font size=2&gt;For just $29.95, the financial calculators of &lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt; let you play with your own numbers whenever you consider buying or selling real estate.&lt;br&gt;&lt;/font&gt;&lt;/p&gt;&lt;p&gt;&lt;font size=2&gt;Plotmere, also $29.95, is a comprehensive real estate and mortgage calculator.&lt;br&gt;&lt;/font&gt;&lt;/p&gt;&lt;p&gt;&lt;font size=2&gt;&lt;i&gt;&lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt; makes the arithmetic of every property deal easy.&lt;/i&gt;&lt;br&gt;&lt;/font&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;font size=2&gt;Por solo $29,95, las calculadoras financieras de &lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt; le permiten jugar con sus propias cifras siempre que piense en comprar o vender una propiedad.&lt;br&gt;&lt;/font&gt;&lt;/p&gt;&lt;p&gt;&lt;font size=2&gt;Plotmere, también por $29,95, es una calculadora inmobiliaria e hipotecaria completa.&lt;br&gt;&lt;/font&gt;&lt;/p&gt;&lt;p&gt;&lt;font size=2&gt;&lt;i&gt;&lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt; hace fácil la aritmética de cualquier operación inmobiliaria.&lt;/i&gt;&lt;br&gt;&lt;/font&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font size=2&gt;&lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt; also comes with a metric conversion table, sample letters and notices, the &lt;i&gt;Home Inspection Checklist&lt;/i&gt;, the &lt;i&gt;Moving Day Planner&lt;/i&gt; and the &lt;i&gt;Offer Worksheet&lt;/i&gt;, an amortization conversion chart, and tips for home buyers and sellers.&lt;br&gt;&lt;/font&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;font size=2&gt;&lt;a href=&quot;%1&quot;&gt;Plotmere&lt;/a&gt; incluye además una tabla de conversión métrica, modelos de cartas y avisos, la &lt;i&gt;Home Inspection Checklist&lt;/i&gt;, el &lt;i&gt;Moving Day Planner&lt;/i&gt; y la &lt;i&gt;Offer Worksheet&lt;/i&gt;, un cuadro de conversión de amortizaciones y consejos para quienes compran y venden vivienda.&lt;br&gt;&lt;/font&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

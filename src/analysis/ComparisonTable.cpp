@@ -2,6 +2,7 @@
 
 #include "MathErrors.h"
 #include "NetWorthSentences.h"
+#include "ScenarioText.h"
 #include "TextToNumber.h"
 
 #include <cmath>
@@ -67,7 +68,7 @@ QString valueText(const InputInfo& info, const Scenario& s, const QLocale& local
 QStringList scenarioTitles(const std::vector<Scenario>& scenarios) {
     QStringList titles;
     for (std::size_t i = 0; i < scenarios.size(); ++i) {
-        const QString name = scenarios[i].Name.simplified();
+        const QString name = ScenarioText::shown(scenarios[i].Name);
         titles << (name.isEmpty() ? QStringLiteral("Scenario %1").arg(i + 1) : name);
     }
     return titles;

@@ -1,6 +1,6 @@
 #include "NetWorthAssumptionsPanel.h"
 
-#include "Contrast.h"
+#include "InputRow.h"
 #include "NumericField.h"
 
 #include <QCoreApplication>
@@ -19,11 +19,13 @@ namespace hw {
 
 namespace {
 
-// The assumptions, in catalogue order; each is one row of the panel.
+// The assumptions that are numbers, in catalogue order; each is one row of numeric field. A
+// choice among texts needs a control of its own, which this panel does not make.
 std::vector<const InputInfo*> assumptionInputs() {
     std::vector<const InputInfo*> inputs;
     for (const InputInfo& info : inputCatalogue()) {
-        if (info.Group == InputGroup::NetWorth)
+        if (info.Group == InputGroup::NetWorth && info.Kind != InputKind::Choice &&
+            !isTextInput(info))
             inputs.push_back(&info);
     }
     return inputs;
@@ -73,43 +75,9 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
     const char* section = nullptr;
     for (size_t i = 0; i < table.size(); ++i) {
         const InputInfo& info = *table[i];
-        const QString key = QString::fromLatin1(info.Key);
         const QString tip = hint(info);
 
-        auto* field = new NumericField(this);
-        field->setObjectName(QStringLiteral("edt") + key);
-        field->setPictureMask(QLatin1String(info.Mask));
-        // Room for the widest value the mask shows, besides the frame, margins and block caret,
-        // so that no value is shown in a smaller font.
-        field->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("$9,999,999.99")) +
-                             3 * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 16);
-        field->setToolTip(tip);
-        field->setStatusTip(tip);
-        field->setAccessibleName(caption(info));
-        field->setAccessibleDescription(tip);
-
-        auto* label = new QLabel(inputLabel(info), this);
-        label->setObjectName(QStringLiteral("lbl") + key);
-        // The letters are all taken by the first column and the window's own keys; a section's
-        // fields are reached with Tab and named to assistive tools all the same.
-        if (!info.Section)
-            label->setBuddy(field);
-        label->setToolTip(tip);
-        label->setStatusTip(tip);
-
-        auto* unit = new QLabel(inputFieldUnit(info), this);
-        unit->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Unit"));
-
-        auto* problem = new QLabel(this);
-        problem->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Problem"));
-        problem->setWordWrap(true);
-        QPalette pal = problem->palette();
-        pal.setColor(QPalette::WindowText,
-                     readableOn(QColor(0xB0, 0x1C, 0x1C), pal.color(QPalette::Window)));
-        problem->setPalette(pal);
-        problem->hide();
-
-        int row = 0;
+        int index = 0;
         int column = 0;
         if (info.Section) {
             if (!section || std::strcmp(section, info.Section) != 0) {
@@ -121,17 +89,18 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
                 grid->addWidget(heading, 2 * sectionRows, 4, 1, 3);
                 ++sectionRows;
             }
-            row = 2 * sectionRows++;
+            index = sectionRows++;
             column = 4;
         } else {
-            row = 2 * mainRows++;
+            index = mainRows++;
         }
-        grid->addWidget(label, row, column, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(field, row, column + 1);
-        grid->addWidget(unit, row, column + 2);
-        grid->addWidget(problem, row + 1, column, 1, 3);
-
-        m_rows[i] = {field, problem};
+        const InputRow row = addInputRow(grid, this, info, tip, index, column);
+        NumericField* field = row.field;
+        // Room for the widest value the mask shows, besides the frame, margins and block caret,
+        // so that no value is shown in a smaller font.
+        field->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("$9,999,999.99")) +
+                             3 * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 16);
+        m_rows[i] = row;
         connect(field, &NumericField::textEdited, this, [this] { readFields(); });
         // Enter applies the field as leaving it does: a valid value is shown in its mask's
         // format and taken, the focus stays.

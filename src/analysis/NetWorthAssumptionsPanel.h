@@ -6,6 +6,7 @@
 // out of range nothing is passed on, so the figures stay those of the last usable set.
 
 #include "InputCatalogue.h"
+#include "InputRow.h"
 #include "NetWorth.h"
 
 #include <QWidget>
@@ -49,11 +50,7 @@ private:
     void readFields();
     void restoreDefaults();
 
-    struct Row {
-        NumericField* field = nullptr;
-        QLabel* problem = nullptr;
-    };
-    std::vector<Row> m_rows; // one per assumption, in catalogue order
+    std::vector<InputRow> m_rows; // one per assumption, in catalogue order
     QPushButton* m_defaults = nullptr;
     NetWorthAssumptions m_assumptions;
     std::vector<InputProblem> m_problems;

@@ -1,8 +1,8 @@
 #include "UncertaintyView.h"
 
 #include "ChartStyle.h"
-#include "Contrast.h"
 #include "FanChart.h"
+#include "InputRow.h"
 #include "MonteCarloRunner.h"
 #include "NetWorthSentences.h"
 #include "NumericField.h"
@@ -78,47 +78,17 @@ UncertaintyView::UncertaintyView(QWidget* parent)
     m_rows.resize(m_settingInputs.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const InputInfo& info = *m_settingInputs[i];
-        const QString key = QString::fromLatin1(info.Key);
         const QString tip = inputHint(info);
 
-        auto* field = new NumericField(settingsBox);
-        field->setObjectName(QStringLiteral("edt") + key);
-        field->setPictureMask(QLatin1String(info.Mask));
+        const InputRow row = addInputRow(grid, settingsBox, info, tip, int(i));
+        NumericField* field = row.field;
         if (isCount(info))
             field->setRange(0, 99999999);
         else if (isSeed(info))
             field->setRange(0, 18446744073709551615.0); // a seed loaded from settings may be any
         field->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("9999999999999999")) +
                              16);
-        field->setToolTip(tip);
-        field->setStatusTip(tip);
-        field->setAccessibleName(inputCaption(info));
-        field->setAccessibleDescription(tip);
-
-        auto* label = new QLabel(inputLabel(info), settingsBox);
-        label->setObjectName(QStringLiteral("lbl") + key);
-        label->setBuddy(field);
-        label->setToolTip(tip);
-        label->setStatusTip(tip);
-
-        auto* unit = new QLabel(inputFieldUnit(info), settingsBox);
-        unit->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Unit"));
-
-        auto* problem = new QLabel(settingsBox);
-        problem->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Problem"));
-        problem->setWordWrap(true);
-        QPalette pal = problem->palette();
-        pal.setColor(QPalette::WindowText,
-                     readableOn(QColor(0xB0, 0x1C, 0x1C), pal.color(QPalette::Window)));
-        problem->setPalette(pal);
-        problem->hide();
-
-        const int row = int(2 * i);
-        grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(field, row, 1);
-        grid->addWidget(unit, row, 2);
-        grid->addWidget(problem, row + 1, 0, 1, 3);
-        m_rows[i] = {field, problem};
+        m_rows[i] = row;
         connect(field, &NumericField::textEdited, this, [this] { readFields(true); });
         if (previous)
             setTabOrder(previous, field);
@@ -233,7 +203,7 @@ void UncertaintyView::fillFields(const MonteCarloSettings& settings) {
     values.MonteCarlo = settings;
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         m_rows[i].field->setAsFloat(inputNumber(*m_settingInputs[i], values));
-    for (Row& row : m_rows) {
+    for (InputRow& row : m_rows) {
         row.problem->clear();
         row.problem->hide();
     }

@@ -10,6 +10,7 @@
 // greyed until the new ones arrive. While the view is hidden, new inputs are only kept.
 
 #include "InputCatalogue.h"
+#include "InputRow.h"
 #include "MonteCarlo.h"
 #include "NetWorth.h"
 #include "RentBuy.h"
@@ -94,12 +95,8 @@ private:
     void markStale();
     void showFigures();
 
-    struct Row {
-        NumericField* field = nullptr;
-        QLabel* problem = nullptr;
-    };
     std::vector<const InputInfo*> m_settingInputs; // in catalogue order
-    std::vector<Row> m_rows;                       // one per setting
+    std::vector<InputRow> m_rows;                  // one per setting
     QPushButton* m_defaults = nullptr;
     QLabel* m_verdict = nullptr;
     QLabel* m_chance = nullptr;

@@ -2,6 +2,7 @@
 
 #include "NetWorthMethod.h"
 
+#include <array>
 #include <limits>
 
 namespace hw {
@@ -98,6 +99,20 @@ public:
         return detail::advantageAtHorizon(plan, plan.StartRent);
     }
 
+    // advantage() without and with the investment return, in one pass: the factor changes only
+    // the growth, which the months' outlays do not depend on.
+    std::array<double, 2> advantageWithoutAndWithReturn(NetWorthFactors without) {
+        const NetWorthFactors with = without.with(NetWorthFactor::InvestmentReturn);
+        NetWorthPlan& plan =
+            with.has(NetWorthFactor::MortgageInsurance) || !m_without.Loan ? m_with : m_without;
+        switchFactors(plan, m_terms, with);
+        const double growths[2] = {1.0, plan.Growth};
+        std::array<double, 2> advantages{};
+        detail::advantagesAtHorizon(plan, plan.StartRent, plan.Appreciation, growths, 2,
+                                    advantages.data());
+        return advantages;
+    }
+
 private:
     NetWorthPlan m_with;
     NetWorthPlan m_without; // empty when there is no mortgage insurance to leave out
@@ -151,8 +166,15 @@ NetWorthBridge netWorthBridge(const RentBuyInputs& inputs, const NetWorthAssumpt
     constexpr uint32_t subsets = 1u << NetWorthFactorCount;
     std::array<double, subsets> v{};
     LoanPlans plans(inputs, assumptions);
-    for (uint32_t s = 0; s < subsets; ++s)
-        v[s] = plans.advantage(NetWorthFactors::fromBits(s));
+    constexpr uint32_t returnBit = 1u << static_cast<int>(NetWorthFactor::InvestmentReturn);
+    for (uint32_t s = 0; s < subsets; ++s) {
+        if (s & returnBit)
+            continue;
+        const std::array<double, 2> pair =
+            plans.advantageWithoutAndWithReturn(NetWorthFactors::fromBits(s));
+        v[s] = pair[0];
+        v[s | returnBit] = pair[1];
+    }
 
     constexpr std::array<double, NetWorthFactorCount> weight = shapleyWeights();
     NetWorthBridge b;

@@ -378,7 +378,9 @@ struct Options {
                 QCommandLineOption(
                     QString::fromLatin1(info.Option),
                     QStringLiteral("%1 (%2).").arg(inputLabelText(info), QLatin1String(info.Key)),
-                    info.Kind == InputKind::Years ? "years" : "number"));
+                    info.Kind == InputKind::Years    ? "years"
+                    : info.Kind == InputKind::Choice ? "choice"
+                                                     : "number"));
             parser.addOption(inputs.back().second);
         }
         for (const QCommandLineOption* o :

@@ -148,8 +148,12 @@ std::string comparisonTable(const ScenarioComparison& c) {
     });
 
     std::string out = alignedColumns(rows, "");
-    if (!c.Summary.isEmpty())
-        out += "\n" + c.Summary.toStdString() + "\n";
+    if (!c.Summary.isEmpty()) {
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on the chained +.
+        out += '\n';
+        out += c.Summary.toStdString();
+        out += '\n';
+    }
     return out;
 }
 

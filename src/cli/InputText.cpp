@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace hw::cli {
 
@@ -181,8 +182,10 @@ ParseResult parseCount(std::string_view text, int32_t& value, bool* asWritten) {
 ParseResult setInput(Scenario& s, std::size_t index, std::string_view text, bool* asWritten) {
     const InputInfo& info = inputAt(index);
     const InputValue current = info.Access.Get(s);
-    if (std::holds_alternative<QString>(current)) {
-        info.Access.Set(s, QString::fromUtf8(text.data(), qsizetype(text.size())));
+    if (std::holds_alternative<QString>(current) || info.Kind == InputKind::Choice) {
+        const QString value = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        if (!setInputFromText(info, s, info.Kind == InputKind::Choice ? value.trimmed() : value))
+            return ParseResult::NotAChoice;
         if (asWritten)
             *asWritten = true;
         return ParseResult::Ok;
@@ -233,9 +236,27 @@ std::string valueProblem(std::string_view text, bool whole, ParseResult why) {
     case ParseResult::TooSmall:
         message += "out of range (too close to 0)";
         break;
+    case ParseResult::NotAChoice:
+        message += "not one of the choices";
+        break;
     }
     return message;
 }
+
+namespace {
+
+// The problem with a value of input `index`, naming a choice's texts.
+std::string problemOf(std::string_view text, std::size_t index, ParseResult why) {
+    const InputInfo& info = inputAt(index);
+    if (why != ParseResult::NotAChoice)
+        return valueProblem(text, isWhole(index), why);
+    std::string message = "'" + shownValue(text) + "' is not one of ";
+    for (int i = 0; i < info.ChoiceCount; ++i)
+        (message += i == 0 ? "" : ", ") += info.Choices[i];
+    return message;
+}
+
+} // namespace
 
 bool setSetting(Scenario& s, std::size_t index, std::string_view text, std::string& problem) {
     const InputInfo& info = inputAt(index);
@@ -247,16 +268,19 @@ bool setSetting(Scenario& s, std::size_t index, std::string_view text, std::stri
                       "' is not a whole number from 0 to " +
                       std::to_string(std::numeric_limits<uint64_t>::max());
         } else {
-            problem = std::string(info.Key) + ": " + valueProblem(text, isWhole(index), why);
+            problem = std::string(info.Key) + ": " + problemOf(text, index, why);
         }
         return false;
     }
-    if (!isWhole(index) || info.Kind == InputKind::Count) {
-        const QString outside = rangeProblem(info, inputNumber(changed, index));
-        if (!outside.isEmpty() && !std::holds_alternative<uint64_t>(info.Access.Get(s))) {
-            problem = outside.toStdString();
-            return false;
-        }
+    // Every seed is acceptable; texts and choices have no range.
+    const InputValue value = info.Access.Get(changed);
+    const bool ranged = info.Kind != InputKind::Choice && (std::holds_alternative<double>(value) ||
+                                                           std::holds_alternative<int32_t>(value));
+    if (const QString outside =
+            ranged ? rangeProblem(info, inputNumber(changed, index)) : QString();
+        !outside.isEmpty()) {
+        problem = outside.toStdString();
+        return false;
     }
     s = std::move(changed);
     return true;
@@ -266,7 +290,7 @@ std::string badInputMessage(std::string_view name, std::size_t index, std::strin
                             ParseResult why) {
     std::string message(name);
     message += ": ";
-    message += valueProblem(text, isWhole(index), why);
+    message += problemOf(text, index, why);
     return message;
 }
 
@@ -301,12 +325,33 @@ std::string shownValue(std::string_view text, std::size_t limit) {
     return shown;
 }
 
+namespace {
+
+// What each input is held as, worked out once: a batch asks for every cell of every row.
+struct Holding {
+    std::vector<char> text;
+    std::vector<char> whole;
+    Holding() {
+        for (const InputInfo& info : inputCatalogue()) {
+            text.push_back(isTextInput(info));
+            whole.push_back(isWholeInput(info));
+        }
+    }
+};
+
+const Holding& holding() {
+    static const Holding h;
+    return h;
+}
+
+} // namespace
+
 bool isText(std::size_t index) {
-    return isTextInput(inputAt(index));
+    return holding().text[index];
 }
 
 bool isWhole(std::size_t index) {
-    return isWholeInput(inputAt(index));
+    return holding().whole[index];
 }
 
 double inputNumber(const Scenario& s, std::size_t index) {
@@ -316,6 +361,8 @@ double inputNumber(const Scenario& s, std::size_t index) {
 std::string inputText(const Scenario& s, std::size_t index) {
     const InputInfo& info = inputAt(index);
     const InputValue v = info.Access.Get(s);
+    if (info.Kind == InputKind::Choice)
+        return inputString(info, s).toStdString();
     if (const auto* text = std::get_if<QString>(&v))
         return text->toStdString();
     if (const auto* seed = std::get_if<uint64_t>(&v))

@@ -28,8 +28,9 @@ int findInputKey(std::string_view key);
 enum class ParseResult {
     Ok,
     NotANumber,
-    TooLarge, // beyond a double, or a whole number beyond 32 bits
-    TooSmall, // a decimal so close to 0 that it would read as 0
+    TooLarge,   // beyond a double, or a whole number beyond 32 bits
+    TooSmall,   // a decimal so close to 0 that it would read as 0
+    NotAChoice, // a text that is none of a choice's texts
 };
 
 // Decimal number: optional sign, digits with '.' as decimal point, optional exponent, blanks
@@ -44,8 +45,8 @@ ParseResult parseCount(std::string_view text, int32_t& value, bool* asWritten = 
 // reads it, without its cost; false for any other text, which parseDecimal() reads.
 bool parsePlainDecimal(std::string_view text, double& value);
 
-// Sets input `index` from text as a number of its type; a text input always takes it. Ranges
-// are not checked here (see inputProblem()).
+// Sets input `index` from text as a number of its type, or a choice by its text (in any case);
+// a text input always takes it. Ranges are not checked here (see setSetting()).
 ParseResult setInput(Scenario& s, std::size_t index, std::string_view text,
                      bool* asWritten = nullptr);
 

@@ -77,7 +77,9 @@ std::string columns(const std::vector<std::vector<std::string>>& rows, const std
 
 void insertInput(JsonValue& inputs, const InputInfo& info, const Scenario& scenario) {
     const InputValue v = info.Access.Get(scenario);
-    if (const auto* text = std::get_if<QString>(&v))
+    if (info.Kind == InputKind::Choice)
+        inputs.insert(info.Key, inputString(info, scenario).toStdString());
+    else if (const auto* text = std::get_if<QString>(&v))
         inputs.insert(info.Key, text->toStdString());
     else if (const auto* whole = std::get_if<int32_t>(&v))
         inputs.insert(info.Key, *whole);

@@ -288,10 +288,9 @@ void MainWindow::shutDown() {
 void MainWindow::followMouseOverStatusBar(int x) {
     const int webWidth = m_ui.statusBar->panel(m_webPanel).width;
     m_ui.statusBar->setCursor(x < webWidth - 5 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    m_ui.statusBar->setPanelText(m_hintPanel, x > webWidth
-                                                  ? QStringLiteral("Velmora Software")
-                                                  : QStringLiteral("Click to visit ") +
-                                                        QLatin1String(maker::MakerSiteName));
+    m_ui.statusBar->setPanelText(
+        m_hintPanel, x > webWidth ? QStringLiteral("Velmora Software")
+                                  : tr("Click to visit ") + QLatin1String(maker::MakerSiteName));
 }
 
 void MainWindow::resizeHintPanel() {

@@ -71,8 +71,7 @@ void MainWindow::applyAccessibility() {
     const QString taxName = Accessibility::nameFromCaption(taxLabel->text());
     // On Linux a combo box's own name is its text; its parts carry the label.
     m_ui.cbTaxRate->setAccessibleName(taxName);
-    m_ui.cbTaxRate->setAccessibleDescription(
-        QStringLiteral("Your federal income-tax rate in percent"));
+    m_ui.cbTaxRate->setAccessibleDescription(tr("Your federal income-tax rate in percent"));
     if (QLineEdit* edit = m_ui.cbTaxRate->lineEdit())
         edit->setAccessibleName(taxName);
     if (QAbstractItemView* list = m_ui.cbTaxRate->view())
@@ -93,9 +92,9 @@ void MainWindow::applyAccessibility() {
         m_ui.nbkMain->widget(i)->setAccessibleName(m_ui.nbkMain->tabText(i));
     m_ui.nbkMain->setAccessibleName(QStringLiteral("Pages"));
     m_ui.pnlTop->setAccessibleName(QStringLiteral("Toolbar"));
-    m_ui.statusBar->setAccessibleName(QStringLiteral("Status bar"));
+    m_ui.statusBar->setAccessibleName(tr("Status bar"));
     if (auto* screenshot = m_ui.Page2->findChild<QWidget*>(QStringLiteral("imgScreenShot"))) {
-        screenshot->setAccessibleName(QStringLiteral("Plotmere screenshot"));
+        screenshot->setAccessibleName(tr("Plotmere screenshot"));
         screenshot->setAccessibleDescription(screenshot->toolTip());
     }
 }

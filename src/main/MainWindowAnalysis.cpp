@@ -29,13 +29,6 @@
 
 namespace hw {
 
-namespace {
-
-const QString SaveTitle = QStringLiteral("Save Report as PDF");
-const QString PrintTitle = QStringLiteral("Print Report");
-
-} // namespace
-
 std::optional<RentBuyInputs> MainWindow::lastComparedInputs() const {
     RentBuyInputs in = m_savedInputs.Inputs;
     try {
@@ -47,8 +40,7 @@ std::optional<RentBuyInputs> MainWindow::lastComparedInputs() const {
 }
 
 QString MainWindow::taxRateProblem() const {
-    return QStringLiteral("The Federal Tax Rate \"%1\" is not a number.")
-        .arg(m_ui.cbTaxRate->currentText());
+    return tr("The Federal Tax Rate \"%1\" is not a number.").arg(m_ui.cbTaxRate->currentText());
 }
 
 void MainWindow::showYearByYear() {
@@ -64,9 +56,8 @@ void MainWindow::showYearByYear() {
         if (const std::optional<RentBuyInputs> inputs = lastComparedInputs())
             window->update(*inputs);
         else
-            window->showNotice(taxRateProblem() +
-                               QStringLiteral(" The figures appear with the next comparison "
-                                              "that works."));
+            window->showNotice(taxRateProblem() + tr(" The figures appear with the next comparison "
+                                                     "that works."));
         centerForm(window);
     }
     m_yearByYear->show();
@@ -97,14 +88,13 @@ void MainWindow::showNetWorth() {
                     m_savedInputs.MonteCarlo = settings;
                     refreshScenarioModified();
                 });
-        const QString later =
-            QStringLiteral(" The figures appear with the next comparison that works.");
+        const QString later = tr(" The figures appear with the next comparison that works.");
         if (const std::optional<RentBuyInputs> inputs = lastComparedInputs()) {
             try {
                 window->followComparison(*inputs, compareRentBuy(*inputs));
             } catch (const EMathError& error) {
                 // The tax rate's text has changed since the last comparison that worked.
-                window->showNotice(QStringLiteral("These values give no comparison (%1).")
+                window->showNotice(tr("These values give no comparison (%1).")
                                        .arg(QString::fromUtf8(error.what())) +
                                    later);
             }
@@ -146,9 +136,8 @@ void MainWindow::showCompareScenarios() {
 void MainWindow::saveReportAsPdf() {
     const std::optional<RentBuyInputs> inputs = lastComparedInputs();
     if (!inputs) {
-        MessageBox::showOk(this, SaveTitle,
-                           taxRateProblem() +
-                               QStringLiteral(" Please correct it before saving the report."),
+        MessageBox::showOk(this, tr("Save Report as PDF"),
+                           taxRateProblem() + tr(" Please correct it before saving the report."),
                            QMessageBox::Warning);
         return;
     }
@@ -157,33 +146,31 @@ void MainWindow::saveReportAsPdf() {
     report.setFromLastWorkingComparison(m_lastComparisonFailed);
 
     const QString folder = m_folders.folder(RememberedFolders::Kind::Reports);
-    const QString path =
-        FileQuestion::ask(this, FileQuestion::Mode::Save, SaveTitle,
-                          QDir(folder).filePath(QStringLiteral("Hearthwise report.pdf")),
-                          QStringLiteral("PDF files (*.pdf)"));
+    const QString path = FileQuestion::ask(this, FileQuestion::Mode::Save, tr("Save Report as PDF"),
+                                           QDir(folder).filePath(tr("Hearthwise report.pdf")),
+                                           tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     m_folders.rememberFolderOf(RememberedFolders::Kind::Reports, path);
     if (!report.writePdf(path))
-        MessageBox::showOk(this, SaveTitle,
-                           QStringLiteral("The report could not be saved as\n%1\n\n%2")
+        MessageBox::showOk(this, tr("Save Report as PDF"),
+                           tr("The report could not be saved as\n%1\n\n%2")
                                .arg(QDir::toNativeSeparators(path), report.errorString()),
                            QMessageBox::Critical);
 }
 
 void MainWindow::printReport() {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        MessageBox::showOk(this, PrintTitle,
-                           QStringLiteral("No printer is available. You can save the report "
-                                          "with File > Save Report as PDF instead."),
+        MessageBox::showOk(this, tr("Print Report"),
+                           tr("No printer is available. You can save the report "
+                              "with File > Save Report as PDF instead."),
                            QMessageBox::Information);
         return;
     }
     const std::optional<RentBuyInputs> inputs = lastComparedInputs();
     if (!inputs) {
-        MessageBox::showOk(this, PrintTitle,
-                           taxRateProblem() +
-                               QStringLiteral(" Please correct it before printing the report."),
+        MessageBox::showOk(this, tr("Print Report"),
+                           taxRateProblem() + tr(" Please correct it before printing the report."),
                            QMessageBox::Warning);
         return;
     }
@@ -192,7 +179,7 @@ void MainWindow::printReport() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("dlgPrintReport"));
-    dialog.setWindowTitle(PrintTitle);
+    dialog.setWindowTitle(tr("Print Report"));
     if (dialog.exec() == QDialog::Accepted)
         report.print(printer);
 }

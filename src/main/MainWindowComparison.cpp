@@ -55,9 +55,10 @@ void MainWindow::recalculate() {
     const double propertyTax = inputOf(m_ui.edtPropertyTaxRate);
     const double insurance = inputOf(m_ui.edtAnnualHomeownersInsurance);
     const double incomeTax = incomeTaxRate();
-    const std::string& information = comparison.setHoldingPeriod(yearsUntilSell, appreciation,
-                                                                 propertyTax, insurance, incomeTax);
-    m_ui.lblInformation->setText(QString::fromStdString(information));
+    comparison.setHoldingPeriod(yearsUntilSell, appreciation, propertyTax, insurance, incomeTax);
+    // The engine gives the years and the verdict; the words are the window's, to be translated.
+    m_ui.lblInformation->setText(tr("Comparison of Renting vs. Buying After %1 Years")
+                                     .arg(comparison.results().YearsCompared));
 
     const RentBuyResults& r = comparison.compareCosts();
     m_ui.edtTotalExpendituresBUYING->setAsFloat(r.TotalExpendituresBUYING);
@@ -71,10 +72,20 @@ void MainWindow::recalculate() {
     m_ui.edtTotalPaidRent->setAsFloat(r.TotalPaidRent);
     m_ui.edtTotalSavings->setAsFloat(r.TotalSavings);
 
-    m_ui.lblResults->setText(QString::fromStdString(r.ResultsCaption));
     // A toss-up keeps the sentence of the last comparison that had a verdict.
-    if (r.SummaryText)
-        m_ui.lblSummary->setText(QString::fromStdString(*r.SummaryText));
+    switch (r.Verdict) {
+    case RentBuyVerdict::BuyingSaves:
+        m_ui.lblResults->setText(tr("Total Saved by BUYING"));
+        m_ui.lblSummary->setText(tr("Summary:  In this scenario, BUYING saves you money."));
+        break;
+    case RentBuyVerdict::RentingSaves:
+        m_ui.lblResults->setText(tr("Total Saved by RENTING"));
+        m_ui.lblSummary->setText(tr("Summary:  In this scenario, RENTING saves you money."));
+        break;
+    case RentBuyVerdict::TossUp:
+        m_ui.lblResults->setText(tr("The benefits are toss up!"));
+        break;
+    }
 
     rememberInputs();
     notice.completed = true;

@@ -24,7 +24,11 @@ void MainWindow::showInputs(const Scenario& values) {
         if (auto* box = qobject_cast<QComboBox*>(widget)) {
             // Putting text into the box is not the user changing it: no comparison runs here.
             const QSignalBlocker quiet(box);
-            box->setEditText(inputString(info, values));
+            // A choice's box lists its texts in the entry's order, in the user's language.
+            if (info.Kind == InputKind::Choice)
+                box->setCurrentIndex(std::get<int32_t>(info.Access.Get(values)));
+            else
+                box->setEditText(inputString(info, values));
         } else if (auto* field = qobject_cast<NumericField*>(widget)) {
             if (isWholeInput(info))
                 field->setAsInteger(static_cast<int32_t>(inputNumber(info, values)));
@@ -40,7 +44,10 @@ void MainWindow::readInputs(Scenario& values, bool asCompared) const {
             continue;
         const QWidget* widget = inputWidget(info);
         if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
-            setInputFromText(info, values, box->currentText());
+            if (info.Kind == InputKind::Choice)
+                info.Access.Set(values, int32_t(box->currentIndex()));
+            else
+                setInputFromText(info, values, box->currentText());
         } else if (const auto* field = qobject_cast<const NumericField*>(widget)) {
             // A text that is no number, or a value outside the field's range, reads as 0 for
             // the comparison: the field will not keep such a value, so the comparison does not

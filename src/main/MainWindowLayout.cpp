@@ -131,7 +131,7 @@ void MainWindow::buildWindow() {
     new TabSwitchKeys(m_ui.nbkMain, this);
     m_ui.Page1 = new QWidget;
     m_ui.Page1->setObjectName(QStringLiteral("Page1"));
-    m_ui.nbkMain->addTab(m_ui.Page1, QStringLiteral("Rent or Buy?"));
+    m_ui.nbkMain->addTab(m_ui.Page1, tr("Rent or Buy?"));
     m_ui.Page2 = new QWidget;
     m_ui.Page2->setObjectName(QStringLiteral("Page2"));
     m_ui.nbkMain->addTab(m_ui.Page2, PromotionPage::tabCaption());
@@ -172,12 +172,12 @@ void MainWindow::buildToolbar() {
         const char* hint;
     };
     const Button buttons[] = {
-        {&m_ui.btnReset, "btnReset", 3, "reset", "Reset| Reset Default Values ..."},
-        {&m_ui.btnUpdate, "btnUpdate", 29, "update", " Check for New Version ..."},
-        {&m_ui.btnHelp, "btnHelp", 55, "help", " Help ..."},
-        {&m_ui.btnAbout, "btnAbout", 81, "about", " About ..."},
-        {&m_ui.btnNetWorth, "btnNetWorth", 107, "networth", " Net Worth ..."},
-        {&m_ui.btnExit, "btnExit", 628, "exit", "Exit"},
+        {&m_ui.btnReset, "btnReset", 3, "reset", QT_TR_NOOP("Reset| Reset Default Values ...")},
+        {&m_ui.btnUpdate, "btnUpdate", 29, "update", QT_TR_NOOP(" Check for New Version ...")},
+        {&m_ui.btnHelp, "btnHelp", 55, "help", QT_TR_NOOP(" Help ...")},
+        {&m_ui.btnAbout, "btnAbout", 81, "about", QT_TR_NOOP(" About ...")},
+        {&m_ui.btnNetWorth, "btnNetWorth", 107, "networth", QT_TR_NOOP(" Net Worth ...")},
+        {&m_ui.btnExit, "btnExit", 628, "exit", QT_TR_NOOP("Exit")},
     };
     for (const Button& b : buttons) {
         auto* button = new QToolButton(m_ui.pnlTop);
@@ -187,7 +187,7 @@ void MainWindow::buildToolbar() {
         button->setIconSize(QSize(scaled(16), scaled(16)));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        setHint(button, QString::fromLatin1(b.hint), false);
+        setHint(button, tr(b.hint), false);
         *b.member = button;
     }
 
@@ -233,10 +233,9 @@ void MainWindow::buildPage1() {
                            label->sizeHint().height());
         return label;
     };
-    heading("Label22", QStringLiteral("Enter the Proper Values Below"), 316, 300);
+    heading("Label22", tr("Enter the Proper Values Below"), 316, 300);
     m_ui.lblInformation =
-        heading("lblInformation", QStringLiteral("Comparison of Renting vs. Buying After XX Years"),
-                641, 310);
+        heading("lblInformation", tr("Comparison of Renting vs. Buying After XX Years"), 641, 310);
 
     constexpr int L = 213;
     constexpr int R = 538;
@@ -253,12 +252,12 @@ void MainWindow::buildPage1() {
     m_ui.edtPurchasePrice = input(inputHolding(&RentBuyInputs::PurchasePrice), 2, L, 82, "Label2");
     m_ui.edtDownpaymentPercent =
         input(inputHolding(&RentBuyInputs::DownPaymentPercentage), 3, L, 106, "Label3");
-    m_ui.edtAmountBorrowed = addField("edtAmountBorrowed", 4, L, 130, "Label4",
-                                      QStringLiteral("Amount Borrowed"), false, money);
+    m_ui.edtAmountBorrowed =
+        addField("edtAmountBorrowed", 4, L, 130, "Label4", tr("Amount Borrowed"), false, money);
     m_ui.edtTermYears = input(inputHolding(&RentBuyInputs::TermInYears), 5, L, 154, "Label5");
     m_ui.edtInterestRate = input(inputHolding(&RentBuyInputs::InterestRate), 6, L, 178, "Label6");
     m_ui.edtMonthlyPayment = addField("edtMonthlyPayment", 7, L, 202, "Label10",
-                                      QStringLiteral("Your Monthly Payment (P&I)"), false, money);
+                                      tr("Your Monthly Payment (P&I)"), false, money);
     m_ui.edtYearsUntilSell =
         input(inputHolding(&RentBuyInputs::YearsUntilSell), 8, L, 226, "Label11");
     m_ui.edtAppreciationRate =
@@ -267,29 +266,26 @@ void MainWindow::buildPage1() {
         input(inputHolding(&RentBuyInputs::PropertyTaxRate), 10, L, 274, "Label8");
     m_ui.edtAnnualHomeownersInsurance =
         input(inputHolding(&RentBuyInputs::AnnualHomeownersInsurance), 11, L, 298, "Label23");
-    m_ui.edtTotalEquity = addField("edtTotalEquity", 12, R, 106, "Label14",
-                                   QStringLiteral("Total Equity"), false, money);
+    m_ui.edtTotalEquity =
+        addField("edtTotalEquity", 12, R, 106, "Label14", tr("Total Equity"), false, money);
     m_ui.edtRemainingBalance = addField("edtRemainingBalance", 13, R, 58, "Label7",
-                                        QStringLiteral("Remaining Mortgage Balance"), false, money);
+                                        tr("Remaining Mortgage Balance"), false, money);
     m_ui.edtTaxSavings =
-        addField("edtTaxSavings", 14, R, 130, "Label12", QStringLiteral("Savings"), false, money);
-    m_ui.edtAveragePaymentBuy =
-        addField("edtAveragePaymentBuy", 15, R, 154, "Label16",
-                 QStringLiteral("Average Effective Monthly Cost"), false, money);
+        addField("edtTaxSavings", 14, R, 130, "Label12", tr("Savings"), false, money);
+    m_ui.edtAveragePaymentBuy = addField("edtAveragePaymentBuy", 15, R, 154, "Label16",
+                                         tr("Average Effective Monthly Cost"), false, money);
     m_ui.edtTotalPaidBuy = addField("edtTotalPaidBuy", 16, R, 178, "Label17",
-                                    QStringLiteral("Total Effective Cost if BUYING"), false, money);
+                                    tr("Total Effective Cost if BUYING"), false, money);
     m_ui.edtTotalSavings = addField("edtTotalSavings", 17, R, 274, "lblResults",
-                                    QStringLiteral("Total Saved by BUYING"), false, money);
+                                    tr("Total Saved by BUYING"), false, money);
     m_ui.edtAppreciatedValue = addField("edtAppreciatedValue", 18, R, 82, "Label13",
-                                        QStringLiteral("Appreciated Home Value"), false, money);
-    m_ui.edtAveragePaymentRent =
-        addField("edtAveragePaymentRent", 19, R, 226, "Label20",
-                 QStringLiteral("Average Monthly Rent Payment"), false, money);
+                                        tr("Appreciated Home Value"), false, money);
+    m_ui.edtAveragePaymentRent = addField("edtAveragePaymentRent", 19, R, 226, "Label20",
+                                          tr("Average Monthly Rent Payment"), false, money);
     m_ui.edtTotalPaidRent = addField("edtTotalPaidRent", 20, R, 250, "Label18",
-                                     QStringLiteral("Total Cost if RENTING"), false, money);
-    m_ui.edtTotalExpendituresBUYING =
-        addField("edtTotalExpendituresBUYING", 22, R, 34, "Label19",
-                 QStringLiteral("Total Expenditures if BUYING"), false, money);
+                                     tr("Total Cost if RENTING"), false, money);
+    m_ui.edtTotalExpendituresBUYING = addField("edtTotalExpendituresBUYING", 22, R, 34, "Label19",
+                                               tr("Total Expenditures if BUYING"), false, money);
     m_ui.lblResults = m_ui.Page1->findChild<QLabel*>(QStringLiteral("lblResults"));
 
     // The one classic input held as text: the editable tax-rate box.
@@ -313,8 +309,7 @@ void MainWindow::buildPage1() {
     label15->setGeometry(scaled(437) - taxRateGrowth - label15->sizeHint().width(), scaled(134),
                          label15->sizeHint().width(), label15->sizeHint().height());
 
-    m_ui.lblSummary =
-        new QLabel(QStringLiteral("In this scenario, BUYING saves you money."), m_ui.Page1);
+    m_ui.lblSummary = new QLabel(tr("In this scenario, BUYING saves you money."), m_ui.Page1);
     m_ui.lblSummary->setObjectName(QStringLiteral("lblSummary"));
     m_ui.lblSummary->setFont(arial(9, true));
     m_ui.lblSummary->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -336,29 +331,37 @@ void MainWindow::buildPage1() {
         const char* text;
     };
     const PopupHint hints[] = {
-        {"Label19", "This is total you will have spent on the home which is calculated as: "
+        {"Label19",
+         QT_TR_NOOP("This is total you will have spent on the home which is calculated as: "
                     "(monthly payment x number of months until you sell) + downpayment + property "
-                    "taxes until you sell"},
-        {"Label7", "This is what you will still owe on your mortgage loan at the time you plan to "
-                   "sell."},
-        {"Label13", "This is the appreciated value of your home at the time you plan to sell."},
-        {"Label14", "This is the equity you will own at the time you plan to sell."},
-        {"Label12", "This is the amount you will save through interest deductions on your federal "
-                    "taxes based upon your federal tax rate."},
-        {"Label16", "Your effective monthly payment is the amount you will \"pay\" after your "
-                    "savings are subtracted from your costs."},
-        {"Label17", "This is the total effective cost you will have paid during the comparison "
-                    "period."},
-        {"Label20", "This is the average rent payment during the time until you sell.  It "
-                    "accounts for the annual rent increase."},
-        {"Label18", "This is the total you will pay in rent payments during the comparison "
-                    "period."},
-        {"lblResults", "This is the amount you would save in this scenario by purchasing a home "
-                       "instead of renting."},
+                    "taxes until you sell")},
+        {"Label7",
+         QT_TR_NOOP("This is what you will still owe on your mortgage loan at the time you plan to "
+                    "sell.")},
+        {"Label13",
+         QT_TR_NOOP("This is the appreciated value of your home at the time you plan to sell.")},
+        {"Label14", QT_TR_NOOP("This is the equity you will own at the time you plan to sell.")},
+        {"Label12",
+         QT_TR_NOOP("This is the amount you will save through interest deductions on your federal "
+                    "taxes based upon your federal tax rate.")},
+        {"Label16",
+         QT_TR_NOOP("Your effective monthly payment is the amount you will \"pay\" after your "
+                    "savings are subtracted from your costs.")},
+        {"Label17",
+         QT_TR_NOOP("This is the total effective cost you will have paid during the comparison "
+                    "period.")},
+        {"Label20",
+         QT_TR_NOOP("This is the average rent payment during the time until you sell.  It "
+                    "accounts for the annual rent increase.")},
+        {"Label18",
+         QT_TR_NOOP("This is the total you will pay in rent payments during the comparison "
+                    "period.")},
+        {"lblResults",
+         QT_TR_NOOP("This is the amount you would save in this scenario by purchasing a home "
+                    "instead of renting.")},
     };
     for (const PopupHint& h : hints)
-        setHint(m_ui.Page1->findChild<QLabel*>(QLatin1String(h.label)), QString::fromLatin1(h.text),
-                true);
+        setHint(m_ui.Page1->findChild<QLabel*>(QLatin1String(h.label)), tr(h.text), true);
 }
 
 QList<NumericField*> MainWindow::numericFields() const {
@@ -436,7 +439,7 @@ void MainWindow::buildStatusBar() {
     StatusPanel hint;
     hint.name = QStringLiteral("HintPanel");
     hint.width = m_ui.statusBar->width() - web.width - 2;
-    hint.text = QStringLiteral("Visit ") + site;
+    hint.text = tr("Visit ") + site;
     hint.font = arial(8);
     hint.color = Qt::black;
     m_hintPanel = m_ui.statusBar->addPanel(hint);
@@ -461,53 +464,51 @@ void MainWindow::buildMenus() {
 
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    m_ui.mnuFile = bar->addMenu(QStringLiteral("&File"));
+    m_ui.mnuFile = bar->addMenu(tr("&File"));
     m_ui.mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    m_ui.mnuFile->addAction(
-        action(&m_ui.mnuFileReset1, "mnuFileReset1", QStringLiteral("&Reset"), "reset"));
+    m_ui.mnuFile->addAction(action(&m_ui.mnuFileReset1, "mnuFileReset1", tr("&Reset"), "reset"));
     m_ui.mnuFile->addSeparator();
     m_ui.mnuFile->addAction(action(&m_ui.mnuFileYearByYear, "mnuFileYearByYear",
-                                   QStringLiteral("&Year by Year ..."), "yearbyyear"));
-    m_ui.mnuFile->addAction(action(&m_ui.mnuFileNetWorth, "mnuFileNetWorth",
-                                   QStringLiteral("Net &Worth ..."), "networth"));
-    m_ui.mnuFile->addAction(action(&m_ui.mnuFileCompareScenarios, "mnuFileCompareScenarios",
-                                   QStringLiteral("Co&mpare Scenarios ..."), nullptr));
-    m_ui.mnuFile->addAction(action(&m_ui.mnuFileSaveReport, "mnuFileSaveReport",
-                                   QStringLiteral("Save Report as &PDF ..."), "pdf"));
-    m_ui.mnuFile->addAction(action(&m_ui.mnuFilePrintReport, "mnuFilePrintReport",
-                                   QStringLiteral("Pr&int Report ..."), "print"));
-    m_ui.mnuFile->addSeparator();
+                                   tr("&Year by Year ..."), "yearbyyear"));
     m_ui.mnuFile->addAction(
-        action(&m_ui.mnuFileExit1, "mnuFileExit1", QStringLiteral("E&xit"), "exit"));
+        action(&m_ui.mnuFileNetWorth, "mnuFileNetWorth", tr("Net &Worth ..."), "networth"));
+    m_ui.mnuFile->addAction(action(&m_ui.mnuFileCompareScenarios, "mnuFileCompareScenarios",
+                                   tr("Co&mpare Scenarios ..."), nullptr));
+    m_ui.mnuFile->addAction(
+        action(&m_ui.mnuFileSaveReport, "mnuFileSaveReport", tr("Save Report as &PDF ..."), "pdf"));
+    m_ui.mnuFile->addAction(
+        action(&m_ui.mnuFilePrintReport, "mnuFilePrintReport", tr("Pr&int Report ..."), "print"));
+    m_ui.mnuFile->addSeparator();
+    m_ui.mnuFile->addAction(action(&m_ui.mnuFileExit1, "mnuFileExit1", tr("E&xit"), "exit"));
 
-    m_ui.mnuInternet = bar->addMenu(QStringLiteral("&Online Resources"));
+    m_ui.mnuInternet = bar->addMenu(tr("&Online Resources"));
     m_ui.mnuInternet->setObjectName(QStringLiteral("mnuInternet"));
     const QString site = QString::fromLatin1(maker::MakerSiteName);
     m_ui.mnuInternet->addAction(action(&m_ui.mnuWOHome, "mnuWOHome",
                                        QLatin1Char('&') + site + QStringLiteral(" ..."), "web"));
     m_ui.mnuInternet->addSeparator();
-    m_ui.mnuInternet->addAction(
-        action(&m_ui.mnuWOApplicationInformation, "mnuWOApplicationInformation",
-               QStringLiteral("&Information About this Program ..."), "info"));
+    m_ui.mnuInternet->addAction(action(&m_ui.mnuWOApplicationInformation,
+                                       "mnuWOApplicationInformation",
+                                       tr("&Information About this Program ..."), "info"));
     m_ui.mnuInternet->addAction(action(&m_ui.mnuWOSuggestionBox, "mnuWOSuggestionBox",
-                                       QStringLiteral("&Suggestion Box ..."), "suggestion"));
-    m_ui.mnuInternet->addAction(action(&m_ui.mnuWOSupport, "mnuWOSupport",
-                                       QStringLiteral("&Online Support ..."), "support"));
+                                       tr("&Suggestion Box ..."), "suggestion"));
+    m_ui.mnuInternet->addAction(
+        action(&m_ui.mnuWOSupport, "mnuWOSupport", tr("&Online Support ..."), "support"));
     m_ui.mnuInternet->addAction(action(&m_ui.mnuWOFreeware, "mnuWOFreeware",
-                                       QStringLiteral("&Free Financial Software ..."), "freeware"));
+                                       tr("&Free Financial Software ..."), "freeware"));
     m_ui.mnuInternet->addSeparator();
     m_ui.mnuInternet->addAction(
-        action(&m_ui.mnuWOBlog, "mnuWOBlog", QStringLiteral("Corvessa &Blog ..."), "blog"));
+        action(&m_ui.mnuWOBlog, "mnuWOBlog", tr("Corvessa &Blog ..."), "blog"));
     m_ui.mnuInternet->addSeparator();
     QMenu* contact = menu(m_ui.mnuInternet, "ContactCorvessaSoftwarebyEmail1",
-                          QStringLiteral("&Contact Velmora Software by Email"));
+                          tr("&Contact Velmora Software by Email"));
     contact->addAction(action(&m_ui.mnuWOMailSuggestions, "mnuWOMailSuggestions",
-                              QStringLiteral("&Send Suggestion ..."), "mail"));
-    contact->addAction(action(&m_ui.mnuWOMailSupport, "mnuWOMailSupport",
-                              QStringLiteral("&Contact Support ..."), "mail"));
+                              tr("&Send Suggestion ..."), "mail"));
+    contact->addAction(
+        action(&m_ui.mnuWOMailSupport, "mnuWOMailSupport", tr("&Contact Support ..."), "mail"));
     m_ui.mnuInternet->addSeparator();
-    QMenu* trials = menu(m_ui.mnuInternet, "mnuInternetDownload1",
-                         QStringLiteral("&Trial Versions of Financial Software"));
+    QMenu* trials =
+        menu(m_ui.mnuInternet, "mnuInternetDownload1", tr("&Trial Versions of Financial Software"));
     trials->addAction(
         action(&m_ui.mnuWOTryPayvane, "mnuWOTryPayvane", QStringLiteral("&Payvane ..."), "trial"));
     trials->addAction(action(&m_ui.mnuWOTryFlowquist, "mnuWOTryFlowquist",
@@ -523,36 +524,34 @@ void MainWindow::buildMenus() {
     trials->addAction(action(&m_ui.mnuWOTryPlotmere, "mnuWOTryPlotmere",
                              QStringLiteral("Plot&mere ..."), "trial"));
     m_ui.mnuInternet->addSeparator();
-    m_ui.mnuInternet->addAction(
-        action(&m_ui.mnuWOCheckForUpdate, "mnuWOCheckForUpdate",
-               QStringLiteral("Check for a &New Version of this Software ..."), "update"));
+    m_ui.mnuInternet->addAction(action(&m_ui.mnuWOCheckForUpdate, "mnuWOCheckForUpdate",
+                                       tr("Check for a &New Version of this Software ..."),
+                                       "update"));
 
-    m_ui.mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    m_ui.mnuHelp = bar->addMenu(tr("&Help"));
     m_ui.mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    m_ui.mnuHelp->addAction(
-        action(&m_ui.Contents, "Contents", QStringLiteral("&Contents"), "help"));
+    m_ui.mnuHelp->addAction(action(&m_ui.Contents, "Contents", tr("&Contents"), "help"));
     // F1 opens the contents wherever the focus is.
     m_ui.Contents->setShortcut(QKeySequence(Qt::Key_F1));
     m_ui.Contents->setShortcutContext(Qt::ApplicationShortcut);
     m_ui.mnuHelp->addAction(action(&m_ui.mnuHelpShowDisclaimer, "mnuHelpShowDisclaimer",
-                                   QStringLiteral("&Disclaimer ..."), "disclaimer"));
+                                   tr("&Disclaimer ..."), "disclaimer"));
     m_ui.mnuHelp->addSeparator();
-    m_ui.mnuHelp->addAction(action(&m_ui.About, "About", QStringLiteral("&About..."), "about"));
+    m_ui.mnuHelp->addAction(action(&m_ui.About, "About", tr("&About..."), "about"));
 
     m_ui.mnuPop = new QMenu(this);
     m_ui.mnuPop->setObjectName(QStringLiteral("mnuPop"));
-    m_ui.mnuPop->addAction(action(&m_ui.mnuPopYearByYear, "mnuPopYearByYear",
-                                  QStringLiteral("&Year by Year ..."), "yearbyyear"));
-    m_ui.mnuPop->addAction(action(&m_ui.mnuPopNetWorth, "mnuPopNetWorth",
-                                  QStringLiteral("Net &Worth ..."), "networth"));
-    m_ui.mnuPop->addAction(action(&m_ui.mnuPopCompareScenarios, "mnuPopCompareScenarios",
-                                  QStringLiteral("Co&mpare Scenarios ..."), nullptr));
-    m_ui.mnuPop->addAction(action(&m_ui.mnuPopDisclaimer, "mnuPopDisclaimer",
-                                  QStringLiteral("&Disclaimer..."), "disclaimer"));
     m_ui.mnuPop->addAction(
-        action(&m_ui.mnuPopAbout, "mnuPopAbout", QStringLiteral("&About..."), "about"));
+        action(&m_ui.mnuPopYearByYear, "mnuPopYearByYear", tr("&Year by Year ..."), "yearbyyear"));
+    m_ui.mnuPop->addAction(
+        action(&m_ui.mnuPopNetWorth, "mnuPopNetWorth", tr("Net &Worth ..."), "networth"));
+    m_ui.mnuPop->addAction(action(&m_ui.mnuPopCompareScenarios, "mnuPopCompareScenarios",
+                                  tr("Co&mpare Scenarios ..."), nullptr));
+    m_ui.mnuPop->addAction(
+        action(&m_ui.mnuPopDisclaimer, "mnuPopDisclaimer", tr("&Disclaimer..."), "disclaimer"));
+    m_ui.mnuPop->addAction(action(&m_ui.mnuPopAbout, "mnuPopAbout", tr("&About..."), "about"));
     m_ui.mnuPop->addSeparator();
-    m_ui.mnuPop->addAction(action(&m_ui.mnuPopExit, "mnuPopExit", QStringLiteral("E&xit"), "exit"));
+    m_ui.mnuPop->addAction(action(&m_ui.mnuPopExit, "mnuPopExit", tr("E&xit"), "exit"));
 }
 
 } // namespace hw

@@ -52,12 +52,12 @@ PromotionPage::PromotionPage(QWidget* page, double scale, Shell& shell) : QObjec
                                         panel, QStringLiteral(":/source/plotmere.svg"));
     m_screenshot->setObjectName(QStringLiteral("imgScreenShot"));
     m_screenshot->move(px(383), px(12));
-    m_screenshot->setToolTip(QStringLiteral("Click to go online and learn more about Plotmere"));
+    m_screenshot->setToolTip(tr("Click to go online and learn more about Plotmere"));
     connect(m_screenshot, &ClickablePicture::mouseMoved, this,
             &PromotionPage::showHandOverScreenshot);
     // Tab reaches the screenshot, and Space or Enter opens its page as a click does.
     m_screenshot->setFocusPolicy(Qt::TabFocus);
-    m_screenshot->setAccessibleName(QStringLiteral("Screenshot of Plotmere"));
+    m_screenshot->setAccessibleName(tr("Screenshot of Plotmere"));
     m_screenshot->setAccessibleDescription(m_screenshot->toolTip());
     connect(m_screenshot, &ClickablePicture::clicked, this, &PromotionPage::screenshotClicked);
 
@@ -65,33 +65,31 @@ PromotionPage::PromotionPage(QWidget* page, double scale, Shell& shell) : QObjec
 }
 
 QString PromotionPage::tabCaption() {
-    return QStringLiteral("Try Plotmere and discover \"Property Math Made Easy\"");
+    return tr("Try Plotmere and discover \"Property Math Made Easy\"");
 }
 
 QString PromotionPage::titleHtml() {
-    return QStringLiteral("<p><font size=2><b><a href=\"%1\">Plotmere</a></b><br></font></p>")
+    return tr("<p><font size=2><b><a href=\"%1\">Plotmere</a></b><br></font></p>")
         .arg(plotmereLink(TitleQuery));
 }
 
 QString PromotionPage::bodyHtml() {
     const QString link = plotmereLink(BodyQuery);
-    return QStringLiteral(
-               "<p><font size=2>For just $29.95, the financial calculators of "
-               "<a href=\"%1\">Plotmere</a> let you play with your own numbers whenever you "
-               "consider buying or selling real estate.<br></font></p>"
-               "<p><font size=2>Plotmere, also $29.95, is a comprehensive real estate and "
-               "mortgage calculator.<br></font></p>"
-               "<p><font size=2><i><a href=\"%1\">Plotmere</a> makes the arithmetic of every "
-               "property deal easy.</i><br></font></p>")
+    return tr("<p><font size=2>For just $29.95, the financial calculators of "
+              "<a href=\"%1\">Plotmere</a> let you play with your own numbers whenever you "
+              "consider buying or selling real estate.<br></font></p>"
+              "<p><font size=2>Plotmere, also $29.95, is a comprehensive real estate and "
+              "mortgage calculator.<br></font></p>"
+              "<p><font size=2><i><a href=\"%1\">Plotmere</a> makes the arithmetic of every "
+              "property deal easy.</i><br></font></p>")
         .arg(link);
 }
 
 QString PromotionPage::extrasHtml() {
-    return QStringLiteral(
-               "<p><font size=2><a href=\"%1\">Plotmere</a> also comes with a metric conversion "
-               "table, sample letters and notices, the <i>Home Inspection Checklist</i>, the "
-               "<i>Moving Day Planner</i> and the <i>Offer Worksheet</i>, an amortization "
-               "conversion chart, and tips for home buyers and sellers.<br></font></p>")
+    return tr("<p><font size=2><a href=\"%1\">Plotmere</a> also comes with a metric conversion "
+              "table, sample letters and notices, the <i>Home Inspection Checklist</i>, the "
+              "<i>Moving Day Planner</i> and the <i>Offer Worksheet</i>, an amortization "
+              "conversion chart, and tips for home buyers and sellers.<br></font></p>")
         .arg(plotmereLink(BodyQuery));
 }
 

@@ -213,7 +213,9 @@ void ReportPainter::paintNetWorthPage() {
     for (const InputInfo& info : inputCatalogue())
         if (info.Group == InputGroup::NetWorth)
             used.emplace_back(inputHint(info),
-                              assumptionText(locale, info, inputNumber(info, assumed)));
+                              info.Kind == InputKind::Choice
+                                  ? inputString(info, assumed)
+                                  : assumptionText(locale, info, inputNumber(info, assumed)));
     const double left =
         drawList(0, sheet.y, QStringLiteral("After %1 years").arg(locale.toString(years)), horizon);
     // The assumptions' meanings are long, so they take the whole width.

@@ -1,5 +1,7 @@
 #include "ScenarioComparison.h"
 
+#include "ScenarioText.h"
+
 #include "CsvField.h"
 #include "MathErrors.h"
 #include "PlainDecimal.h"
@@ -50,7 +52,7 @@ void runNetWorth(const Scenario& s, ScenarioOutcome& o) {
 QStringList titlesOf(const std::vector<Scenario>& scenarios) {
     QStringList titles;
     for (std::size_t i = 0; i < scenarios.size(); ++i) {
-        const QString name = scenarios[i].Name.simplified();
+        const QString name = ScenarioText::shown(scenarios[i].Name);
         titles << (name.isEmpty() ? QStringLiteral("Scenario %1").arg(i + 1) : name);
     }
     const QStringList plain = titles;

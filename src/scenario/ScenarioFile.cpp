@@ -3,6 +3,7 @@
 #include "AtomicSave.h"
 #include "JsonReader.h"
 #include "MathErrors.h"
+#include "ScenarioText.h"
 #include "TextToNumber.h"
 
 #include <QDir>
@@ -203,9 +204,10 @@ public:
                 failTwice(m, *first, topLevelKey(name), QString());
             seen.insert(name, &m);
             if (name == QLatin1String("name"))
-                m_opened.Value.Name = text(m, QStringLiteral("name"));
+                m_opened.Value.Name = text(m, QStringLiteral("name"), ScenarioText::MaxNameLength);
             else if (name == QLatin1String("notes"))
-                m_opened.Value.Notes = text(m, QStringLiteral("notes"));
+                m_opened.Value.Notes =
+                    text(m, QStringLiteral("notes"), ScenarioText::MaxNotesLength);
             else if (group >= 0)
                 groups[group] = &m;
         }
@@ -327,12 +329,21 @@ private:
                  QStringLiteral("version"), v.offset);
     }
 
-    QString text(const JsonMember& m, const QString& name) const {
+    // Longer text than a person types is cut, and the warning says so.
+    QString text(const JsonMember& m, const QString& name, qsizetype longest) {
         if (m.value.kind != JsonValue::Kind::String)
             fail(QStringLiteral("\"%1\" must be text in double quotes, not %2")
                      .arg(name, jsonKindName(m.value.kind)),
                  name, m.value.offset);
-        return QString::fromUtf8(m.value.string);
+        const QString value = QString::fromUtf8(m.value.string);
+        if (value.size() <= longest)
+            return value;
+        warn(QStringLiteral("Line %1: \"%2\" is longer than the %3 characters it may have; "
+                            "only the first %3 were kept.")
+                 .arg(lineOf(m.value.offset))
+                 .arg(name)
+                 .arg(longest));
+        return ScenarioText::cut(value, longest);
     }
 
     void readGroup(InputGroup group, const JsonMember* object) {

@@ -44,8 +44,8 @@ struct ScenarioProblem {
 // can be written and read back. The classic inputs take what their fields take: money from
 // -1.7e308 to 1.7e308 to the cent, percentages likewise to 0.001, the two counts of years whole
 // numbers from -32768 to 32767, and a tax-rate text that converts to a number. The assumptions
-// take the ranges of netWorthAssumptionInfo(), the Monte Carlo settings those the simulation
-// checks (validate(MonteCarloSettings)); any seed is acceptable.
+// and the simulation's settings take the ranges of their catalogue entries, choices one of their
+// texts; any seed is acceptable.
 std::vector<ScenarioProblem> validateScenario(const Scenario& scenario);
 
 // A file larger than this is refused before it is read.

@@ -163,6 +163,7 @@ private slots:
     void marksExactlyTheDifferingRows_data();
     void marksExactlyTheDifferingRows();
     void refusesAFifth();
+    void namesNoOneTypesAreCutInTheHeadings();
     void badFilesAreNotAdded_data();
     void badFilesAreNotAdded();
     void missingKeysAreNamed();
@@ -178,6 +179,25 @@ private slots:
     void aScenarioWithoutFiguresSaysWhy();
     void keyboard();
 };
+
+// Names of 900,000 characters (in files within the size limit) once froze the window for seconds
+// and made it 32,767 pixels wide.
+void TestCompareScenariosWindow::namesNoOneTypesAreCutInTheHeadings() {
+    QStringList paths;
+    for (int i = 0; i < 4; ++i) {
+        Scenario s = named(QString(900000, QChar(u'a' + i)));
+        s.Notes = QString(100000, u'n');
+        paths << save(s, QStringLiteral("long%1.hearthwise").arg(i + 1));
+    }
+    m_window->addFiles(paths);
+    QCOMPARE(m_window->scenarioCount(), 4);
+    auto* inputs = part<QTableWidget>("tblCompareInputs");
+    for (int i = 0; i < 4; ++i) {
+        const QString heading = inputs->horizontalHeaderItem(i + 1)->text();
+        QCOMPARE(heading, QString(59, QChar(u'a' + i)) + QChar(0x2026));
+    }
+    QVERIFY(m_window->sizeHint().width() < 4000);
+}
 
 void TestCompareScenariosWindow::showsTwoToFourScenarios_data() {
     QTest::addColumn<int>("count");

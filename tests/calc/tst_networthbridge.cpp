@@ -154,6 +154,11 @@ void TestNetWorthBridge::bridgeAddsUpToTheNetWorthAdvantage() {
         QCOMPARE(netWorthAdvantage(s.inputs, s.assumptions, NetWorthFactors::all()),
                  full.Advantage);
         const double allOff = netWorthAdvantage(s.inputs, s.assumptions, NetWorthFactors::none());
+        // Bit for bit, although the bridge works out each pair of combinations that differ only
+        // in the investment return together.
+        QVERIFY(b.NetWorth == full.Advantage);
+        if (s.inputs.YearsUntilSell > s.inputs.TermInYears)
+            QVERIFY(b.AllYears == allOff - b.Classic);
         if (std::fabs(allOff + sumOfShares(b) - b.NetWorth) >= HalfCent ||
             std::fabs(b.Classic + b.AllYears + sumOfShares(b) - b.NetWorth) >= HalfCent)
             QFAIL(QByteArray("case ") + QByteArray::number(i) + " (" + describe(s) +

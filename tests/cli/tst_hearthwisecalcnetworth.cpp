@@ -67,6 +67,7 @@ private slots:
     void ledgerSumsToTheYearlyRows();
     void scenarioRoundTrip();
     void compareScenarios();
+    void compareScenariosWithNamesNoOneTypes();
     void tableShowsNetWorth();
     void batchAddsTheHorizonFigures();
     void bridgeFromTheClassicFigure_data();
@@ -382,6 +383,36 @@ void TestHearthwiseCalcNetWorth::compareScenarios() {
     QVERIFY(table.out.contains("  PurchasePrice"));
     QVERIFY(table.out.contains("150000"));
     QVERIFY(table.out.contains(o["Summary"].toString().toUtf8()));
+}
+
+// Four files whose names and notes run to 900,000 characters: the table stays the size of any
+// other, and so does the report.
+void TestHearthwiseCalcNetWorth::compareScenariosWithNamesNoOneTypes() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList files;
+    for (char letter : {'a', 'b', 'c', 'd'}) {
+        const QString path = dir.filePath(QStringLiteral("%1.hearthwise").arg(QChar(letter)));
+        QCOMPARE(calc({"--save-scenario", path}).exitCode, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text =
+            file.readAll()
+                .replace("\"name\": \"\"", "\"name\": \"" + QByteArray(900000, letter) + '"')
+                .replace("\"notes\": \"\"", "\"notes\": \"" + QByteArray(900000, 'z') + '"');
+        file.close();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        files << path;
+    }
+    const Run table = calc(QStringList{"--compare"} + files + QStringList{"--format", "table"});
+    QCOMPARE(table.exitCode, 0);
+    QVERIFY2(table.out.size() < 64 * 1024, QByteArray::number(table.out.size()));
+    QVERIFY(!table.out.contains(QByteArray(201, 'a')));
+    const Run report = calc(QStringList{"--compare"} + files);
+    QCOMPARE(report.exitCode, 0);
+    QVERIFY2(report.out.size() < 256 * 1024, QByteArray::number(report.out.size()));
+    QCOMPARE(json(report.out)["scenarios"].toArray().size(), 4);
 }
 
 void TestHearthwiseCalcNetWorth::tableShowsNetWorth() {

@@ -49,6 +49,7 @@ private slots:
     void rangeSentences_data();
     void rangeSentences();
     void classicMembersFindTheirEntries();
+    void rangesAreTheEngines();
 };
 
 void TestInputCatalogue::keysAndNamesAreUnique() {
@@ -196,6 +197,38 @@ void TestInputCatalogue::classicMembersFindTheirEntries() {
              QLatin1String("PropertyTaxRate"));
     QCOMPARE(QLatin1String(hw::inputHolding(&hw::RentBuyInputs::PropertyTaxRate).ObjectName),
              QLatin1String("edtPropertyTaxRate"));
+}
+
+// The engines refuse values outside their own ranges; the catalogue must describe the same.
+void TestInputCatalogue::rangesAreTheEngines() {
+    for (const hw::NetWorthAssumptionInfo& engine : hw::netWorthAssumptionInfo()) {
+        const InputInfo* info = hw::findInput(std::string_view(engine.Key));
+        QVERIFY2(info && info->Group == InputGroup::NetWorth, engine.Key);
+        QCOMPARE(info->Minimum, engine.Minimum);
+        QCOMPARE(info->MinimumIncluded, engine.MinimumIncluded);
+        QCOMPARE(info->Maximum, engine.Maximum);
+        QCOMPARE(QLatin1String(info->Unit), QLatin1String(engine.Unit));
+        QCOMPARE(QLatin1String(info->Hint), QLatin1String(engine.Meaning));
+        for (const double value : {engine.Minimum, engine.Minimum - 1, engine.Maximum,
+                                   engine.Maximum + 1, engine.Default})
+            QCOMPARE(hw::rangeProblem(*info, value).toStdString(),
+                     hw::rangeProblem(engine, value).value_or(std::string()));
+    }
+    for (const InputInfo& info : hw::inputCatalogue()) {
+        if (info.Group != InputGroup::Simulation ||
+            std::holds_alternative<uint64_t>(info.Access.Get(Scenario{})))
+            continue;
+        for (const double value :
+             {info.Minimum - 1, info.Minimum, info.Maximum, info.Maximum + 1}) {
+            Scenario s;
+            hw::setInputNumber(info, s, value);
+            std::string engine;
+            for (const hw::InputProblem& p : hw::validate(s.MonteCarlo))
+                if (p.Key == info.Key)
+                    engine = p.Reason;
+            QCOMPARE(hw::rangeProblem(info, value).toStdString(), engine);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInputCatalogue)

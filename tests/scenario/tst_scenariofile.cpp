@@ -151,6 +151,8 @@ private slots:
     void missingKeysTakeTheirDefaults();
     void unknownKeysAreWarnings();
     void warningsAreCapped();
+    void longNameAndNotesAreCutWithAWarning_data();
+    void longNameAndNotesAreCutWithAWarning();
     void keysMatchWithoutRegardToCase();
     void byteOrderMarkAndTaxTextWithBlanksAreAccepted();
     void fileSystemErrors();
@@ -688,6 +690,38 @@ void TestScenarioFile::unknownKeysAreWarnings() {
     QVERIFY(opened.MissingKeys.isEmpty());
     // Misplaced values do not leak into the scenario.
     compareExactly(opened.Value, hw::defaultScenario());
+}
+
+void TestScenarioFile::longNameAndNotesAreCutWithAWarning_data() {
+    QTest::addColumn<qsizetype>("nameLength");
+    QTest::addColumn<qsizetype>("notesLength");
+    QTest::addColumn<QStringList>("warnings");
+    const QString name = QStringLiteral("Line 4: \"name\" is longer than the 200 characters it "
+                                        "may have; only the first 200 were kept.");
+    const QString notes = QStringLiteral("Line 5: \"notes\" is longer than the 20000 characters "
+                                         "it may have; only the first 20000 were kept.");
+    QTest::newRow("as long as allowed") << qsizetype(200) << qsizetype(20000) << QStringList();
+    QTest::newRow("a name of 900,000 characters")
+        << qsizetype(900000) << qsizetype(0) << QStringList{name};
+    QTest::newRow("one character too many in both")
+        << qsizetype(201) << qsizetype(20001) << QStringList{name, notes};
+}
+
+// A name or notes longer than anyone types is cut where it is read, so that no window or
+// report has to cope with it; the rest of the file reads as usual.
+void TestScenarioFile::longNameAndNotesAreCutWithAWarning() {
+    QFETCH(qsizetype, nameLength);
+    QFETCH(qsizetype, notesLength);
+    QFETCH(QStringList, warnings);
+    const QByteArray text =
+        QByteArray(defaultText)
+            .replace("\"name\": \"\"", "\"name\": \"" + QByteArray(nameLength, 'n') + '"')
+            .replace("\"notes\": \"\"", "\"notes\": \"" + QByteArray(notesLength, 'm') + '"');
+    const hw::OpenedScenario opened = hw::parseScenario(text);
+    QCOMPARE(opened.Warnings, warnings);
+    QCOMPARE(opened.Value.Name, QString(std::min<qsizetype>(nameLength, 200), u'n'));
+    QCOMPARE(opened.Value.Notes, QString(std::min<qsizetype>(notesLength, 20000), u'm'));
+    QCOMPARE(opened.Value.Inputs.CurrentRent, 750.0);
 }
 
 void TestScenarioFile::warningsAreCapped() {
