@@ -1,7 +1,7 @@
 // The saved-values file as the program uses it: read at start-up (twelve entries) and written
-// at close (twelve entries and a save), for files of 1, 10 and 100 MB made of blank lines, of
-// many small sections, or of one section with many entries. Peak memory: run one case under
-// /usr/bin/time -v with --benchmark_filter.
+// at close (twelve entries and a save), for files of 64 KB, 256 KB and 900 KB (the largest size
+// the program reads is 1 MiB) made of blank lines, of many small sections, or of one section with
+// many entries. Peak memory: run one case under /usr/bin/time -v with --benchmark_filter.
 
 #include "IniFile.h"
 
@@ -26,13 +26,13 @@ const QByteArray SavedValues = "CurrentRent=750\r\nAnnualRentIncrease=2\r\nPurch
                                "IncomeTaxRate=25\r\n";
 
 // Written a block at a time, so that making the file does not count towards the peak memory.
-QString makeFile(const QTemporaryDir& dir, Shape shape, qsizetype megabytes) {
+QString makeFile(const QTemporaryDir& dir, Shape shape, qsizetype kilobytes) {
     const QString path =
-        dir.filePath(QStringLiteral("hearthw-%1-%2.ini").arg(shape).arg(megabytes));
+        dir.filePath(QStringLiteral("hearthw-%1-%2.ini").arg(shape).arg(kilobytes));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
-    const qsizetype size = megabytes << 20;
+    const qsizetype size = kilobytes << 10;
     qsizetype written = 0;
     QByteArray block;
     if (shape == BigSection) {
@@ -66,12 +66,12 @@ QString makeFile(const QTemporaryDir& dir, Shape shape, qsizetype megabytes) {
     return path;
 }
 
-const QString& fileFor(Shape shape, qsizetype megabytes) {
+const QString& fileFor(Shape shape, qsizetype kilobytes) {
     static QTemporaryDir dir;
     static std::map<std::pair<Shape, qsizetype>, QString> files;
-    QString& path = files[{shape, megabytes}];
+    QString& path = files[{shape, kilobytes}];
     if (path.isEmpty())
-        path = makeFile(dir, shape, megabytes);
+        path = makeFile(dir, shape, kilobytes);
     return path;
 }
 
@@ -93,7 +93,7 @@ void BM_StartUp(benchmark::State& state) {
         sum += ini.readBool(General, QStringLiteral("Run"), false);
         benchmark::DoNotOptimize(sum);
     }
-    state.SetBytesProcessed(state.iterations() * (state.range(1) << 20));
+    state.SetBytesProcessed(state.iterations() * (state.range(1) << 10));
 }
 
 void BM_Close(benchmark::State& state) {
@@ -116,14 +116,14 @@ void BM_Close(benchmark::State& state) {
         ini.writeBool(General, QStringLiteral("Run"), true);
         ini.updateFile();
     }
-    state.SetBytesProcessed(state.iterations() * (state.range(1) << 20));
+    state.SetBytesProcessed(state.iterations() * (state.range(1) << 10));
 }
 
 void shapesAndSizes(benchmark::internal::Benchmark* bench) {
-    bench->ArgNames({"shape", "MB"})->Unit(benchmark::kMillisecond);
+    bench->ArgNames({"shape", "KB"})->Unit(benchmark::kMillisecond);
     for (const Shape shape : {BlankLines, ManySections, BigSection}) {
-        for (const int megabytes : {1, 10, 100})
-            bench->Args({shape, megabytes});
+        for (const int kilobytes : {64, 256, 900})
+            bench->Args({shape, kilobytes});
     }
 }
 
