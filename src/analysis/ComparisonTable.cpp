@@ -5,6 +5,8 @@
 #include "ScenarioText.h"
 #include "TextToNumber.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace hw {
@@ -61,6 +63,20 @@ QString valueText(const InputInfo& info, const Scenario& s, const QLocale& local
         return inputString(info, s);
     }
     return QString();
+}
+
+// The simulation's chance that buying comes out ahead, for each scenario that has one.
+ComparisonRow chanceRow(const ScenarioComparison& comparison, const QLocale& locale) {
+    ComparisonRow r;
+    r.Label = QCoreApplication::translate("ComparisonTable", "Chance buying comes out ahead");
+    for (const ScenarioOutcome& o : comparison.Outcomes) {
+        if (o.ChanceBuyingAhead)
+            r.Values << locale.toString(100.0 * *o.ChanceBuyingAhead, 'f', 1) +
+                            QStringLiteral(" %");
+        else
+            r.Values << QString();
+    }
+    return r;
 }
 
 } // namespace
@@ -174,6 +190,14 @@ std::vector<ComparisonRow> netWorthResultRows(const ScenarioComparison& comparis
                 return r.BreakEvenYear ? QStringLiteral("Year %1").arg(*r.BreakEvenYear)
                                        : QStringLiteral("None");
             }),
+        row(QCoreApplication::translate("ComparisonTable", "Break-even rent"),
+            [&](const NetWorthResult& r) {
+                return r.BreakEvenRent
+                           ? QCoreApplication::translate("ComparisonTable", "%1 a month")
+                                 .arg(formatMoney(*r.BreakEvenRent, locale))
+                           : QCoreApplication::translate("ComparisonTable", "None");
+            }),
+        chanceRow(comparison, locale),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "ScenarioComparison.h"
 
+#include "MonteCarlo.h"
 #include "ScenarioText.h"
 
 #include "CsvField.h"
@@ -39,6 +40,16 @@ void runNetWorth(const Scenario& s, ScenarioOutcome& o) {
     try {
         o.NetWorth = netWorth(rentBuyInputs(s), s.NetWorth);
         o.Wealth = std::max(o.NetWorth->NetWorthBuy, o.NetWorth->NetWorthRent);
+        // The simulation with the scenario's own settings; a scenario whose settings it refuses
+        // simply has no chance to show.
+        try {
+            MonteCarloControl control;
+            control.Threads = 0;
+            if (const auto run = runMonteCarlo(rentBuyInputs(s), s.NetWorth, s.MonteCarlo, control))
+                o.ChanceBuyingAhead = run->ChanceBuyingAhead;
+        } catch (const EMathError&) {
+        } catch (const std::invalid_argument&) {
+        }
     } catch (const EMathError& e) {
         o.NetWorthFailure = failureOf(e);
     } catch (const EConvertError& e) {
@@ -84,9 +95,33 @@ QString summaryOf(const ScenarioComparison& c) {
         if (!c.Outcomes[i].NetWorth)
             failed << quotedTitle(c.Titles[qsizetype(i)]);
     }
-    if (!c.Best)
+    if (!c.Best && !c.HorizonsDiffer)
         return QStringLiteral("No scenario could be compared: the net-worth comparison failed for "
                               "each of them.");
+    if (c.HorizonsDiffer) {
+        // Wealth after 8 years and after 12 are not one measure: each is said at its own
+        // horizon, and none is ranked first.
+        QStringList each;
+        for (std::size_t i = 0; i < c.Outcomes.size(); ++i) {
+            const ScenarioOutcome& o = c.Outcomes[i];
+            if (!o.NetWorth)
+                continue;
+            const QString path = o.NetWorth->Verdict == NetWorthVerdict::BuyingAhead
+                                     ? QStringLiteral("by buying")
+                                 : o.NetWorth->Verdict == NetWorthVerdict::RentingAhead
+                                     ? QStringLiteral("by renting")
+                                     : QStringLiteral("whether it buys or rents");
+            each << QStringLiteral("%1 leaves %2 after %3, %4")
+                        .arg(quotedTitle(c.Titles[qsizetype(i)]), moneyText(o.Wealth),
+                             yearsText(int32_t(o.NetWorth->Years.size())), path);
+        }
+        QString sentence = QStringLiteral("The scenarios are sold after different numbers of "
+                                          "years, so they are not ranked against each other: ") +
+                           each.join(QStringLiteral("; "));
+        if (!failed.isEmpty())
+            sentence += QStringLiteral("; %1 could not be compared").arg(listOf(failed));
+        return sentence + u'.';
+    }
     const std::size_t best = *c.Best;
     const ScenarioOutcome& o = c.Outcomes[best];
     QString sentence;
@@ -243,7 +278,16 @@ ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios) {
         }
     }
 
+    std::optional<std::size_t> horizonOf;
     for (std::size_t i = 0; i < c.Outcomes.size(); ++i) {
+        if (!c.Outcomes[i].NetWorth)
+            continue;
+        if (horizonOf &&
+            scenarios[*horizonOf].Inputs.YearsUntilSell != scenarios[i].Inputs.YearsUntilSell)
+            c.HorizonsDiffer = true;
+        horizonOf = i;
+    }
+    for (std::size_t i = 0; i < c.Outcomes.size() && !c.HorizonsDiffer; ++i) {
         if (c.Outcomes[i].NetWorth &&
             (!c.Best || c.Outcomes[i].Wealth > c.Outcomes[*c.Best].Wealth))
             c.Best = i;

@@ -5,9 +5,10 @@
 //
 // "Best" is the scenario whose household ends up richest on its better path: for each scenario
 // whose net-worth comparison could be run, the larger of NetWorthBuy and NetWorthRent at its own
-// horizon (YearsUntilSell), and the scenario where that is largest. Scenarios with different
-// horizons are compared at their own horizons, since each is what its household plans to do;
-// the summary says the horizon. Scenarios within TossUpMargin of the largest tie with it.
+// horizon (YearsUntilSell), and the scenario where that is largest; the summary says the
+// horizon. Scenarios with different horizons are not ranked: what a household owns after 8 years
+// and after 12 are not one measure, so the summary gives each at its own horizon and there is no
+// best. Scenarios within TossUpMargin of the largest tie with it.
 
 #include "NetWorth.h"
 #include "RentBuy.h"
@@ -42,6 +43,9 @@ struct ScenarioOutcome {
     std::optional<ScenarioFailure> NetWorthFailure;
     // The larger of NetWorthBuy and NetWorthRent at the horizon; 0 without NetWorth.
     double Wealth = 0;
+    // The simulation's chance that buying comes out ahead (0 to 1), with the scenario's own
+    // settings; none where it could not be run.
+    std::optional<double> ChanceBuyingAhead;
 };
 
 struct ScenarioComparison {
@@ -56,6 +60,9 @@ struct ScenarioComparison {
     // the first of the tied scenarios.
     std::optional<std::size_t> Best;
     std::vector<std::size_t> TiedWithBest; // the others that tie with it
+    // Scenarios whose net worths were computed are sold after different numbers of years; then
+    // there is no best.
+    bool HorizonsDiffer = false;
     // One sentence for the best of them, e.g. "“Oak Street” leaves the household richest:
     // $212,418.04 after 10 years, by renting."
     QString Summary;

@@ -114,7 +114,8 @@ void TestComparisonReport::holdsTheComparison() {
                             lines.filter(row.Label).join(QStringLiteral(" | "))));
     }
     for (const ComparisonRow& row : netWorthResultRows(report.comparison())) {
-        const QString line = row.Label + QLatin1Char(' ') + row.Values.join(QLatin1Char(' '));
+        const QString line =
+            tight(row.Label + QLatin1Char(' ') + row.Values.join(QLatin1Char(' ')));
         QVERIFY2(lines.contains(line), qPrintable(line));
     }
     QVERIFY(lines.contains(QStringLiteral("Advantage of buying by year")));

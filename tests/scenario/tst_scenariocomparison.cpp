@@ -80,6 +80,7 @@ private slots:
     void differingKeys();
     void best_data();
     void best();
+    void differentHorizonsAreNotRanked();
     void nearlyEqualScenariosTie();
     void failuresStayWithTheirScenario();
     void nothingComputable();
@@ -208,16 +209,6 @@ void TestScenarioComparison::best_data() {
                                               "richest: %1 after 8 years, by buying.")
                                    .arg(hw::moneyText(risingResult.NetWorthBuy));
 
-    const Scenario longer =
-        named(QStringLiteral("Twelve years"), [](Scenario& s) { s.Inputs.YearsUntilSell = 12; });
-    const hw::NetWorthResult longerResult =
-        hw::netWorth(hw::rentBuyInputs(longer), longer.NetWorth);
-    QTest::newRow("at its own horizon")
-        << Scenarios{reset, longer} << 1
-        << QStringLiteral("\u201CTwelve years\u201D leaves the household richest: %1 after 12 "
-                          "years, by renting.")
-               .arg(hw::moneyText(longerResult.NetWorthRent));
-
     QTest::newRow("tie of equal scenarios")
         << Scenarios{lowReturn, reset, named(QStringLiteral("Copy"))} << 1
         << QStringLiteral("\u201CReset values\u201D and \u201CCopy\u201D leave the household "
@@ -236,6 +227,30 @@ void TestScenarioComparison::best() {
     // No other scenario's household is richer.
     for (const hw::ScenarioOutcome& o : c.Outcomes)
         QVERIFY(o.Wealth <= c.Outcomes[*c.Best].Wealth + hw::TossUpMargin);
+}
+
+void TestScenarioComparison::differentHorizonsAreNotRanked() {
+    const Scenario reset = named(QStringLiteral("Reset values"));
+    const Scenario longer =
+        named(QStringLiteral("Twelve years"), [](Scenario& s) { s.Inputs.YearsUntilSell = 12; });
+    const hw::NetWorthResult longerResult =
+        hw::netWorth(hw::rentBuyInputs(longer), longer.NetWorth);
+    const ScenarioComparison c = hw::compareScenarios({reset, longer});
+    // Owning more after 12 years than after 8 says nothing about which plan is better.
+    QVERIFY(c.Outcomes[1].Wealth > c.Outcomes[0].Wealth);
+    QVERIFY(c.HorizonsDiffer);
+    QVERIFY(!c.Best);
+    QCOMPARE(c.Summary,
+             QStringLiteral("The scenarios are sold after different numbers of years, so they are "
+                            "not ranked against each other: \u201CReset values\u201D leaves "
+                            "$91,896.46 after 8 years, by renting; \u201CTwelve years\u201D "
+                            "leaves %1 after 12 years, by renting.")
+                 .arg(hw::moneyText(longerResult.NetWorthRent)));
+    // The simulation's chance is there for each, from its own settings.
+    for (const hw::ScenarioOutcome& o : c.Outcomes) {
+        QVERIFY(o.ChanceBuyingAhead.has_value());
+        QVERIFY(*o.ChanceBuyingAhead >= 0 && *o.ChanceBuyingAhead <= 1);
+    }
 }
 
 void TestScenarioComparison::nearlyEqualScenariosTie() {
@@ -398,10 +413,10 @@ void TestScenarioComparison::csvHoldsEveryTable() {
              QStringLiteral("RentingAhead"));
     QCOMPARE(rowOf(rows, QStringLiteral("Net-worth results"), QStringLiteral("BreakEvenYear"))[3],
              QString());
+    // Sold after 8 and after 10 years, neither is ranked best.
+    QVERIFY(c.HorizonsDiffer);
     QCOMPARE(rowOf(rows, QStringLiteral("Net-worth results"), QStringLiteral("Best")).mid(3),
-             c.Best == std::optional<std::size_t>(0)
-                 ? (QStringList{QStringLiteral("yes"), QString()})
-                 : (QStringList{QString(), QStringLiteral("yes")}));
+             (QStringList{QString(), QString()}));
     QCOMPARE(rowOf(rows, QStringLiteral("Classic results"), QStringLiteral("Error")).mid(3),
              (QStringList{QString(), QString()}));
 
