@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>&amp;Appreciation volatility</source>
-        <translation>Volatilidad de la &amp;revalorización</translation>
+        <translation>Volatilidad de la re&amp;valorización</translation>
     </message>
     <message>
         <source>points a year</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>&amp;Correlation</source>
-        <translation>&amp;Correlación</translation>
+        <translation>Co&amp;rrelación</translation>
     </message>
     <message>
         <source>of appreciation and return</source>
@@ -434,6 +434,42 @@
     <message>
         <source>Where the random draws start: the same seed gives the same answer every time, another seed another sample. Accepted: a whole number from 0 to 9007199254740991.</source>
         <translation>Dónde empiezan los sorteos aleatorios: la misma semilla da siempre la misma respuesta, otra semilla, otra muestra. Se admite: un número entero de 0 a 9007199254740991.</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>Alquiler</translation>
+    </message>
+    <message>
+        <source>Rent increase</source>
+        <translation>Aumento del alquiler</translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation>Precio de compra</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Tasa de interés</translation>
+    </message>
+    <message>
+        <source>Years until sale</source>
+        <translation>Años hasta la venta</translation>
+    </message>
+    <message>
+        <source>Home appreciation</source>
+        <translation>Revalorización de la vivienda</translation>
+    </message>
+    <message>
+        <source>Property tax</source>
+        <translation>Impuesto sobre la propiedad</translation>
+    </message>
+    <message>
+        <source>Selling costs</source>
+        <translation>Costos de venta</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Mantenimiento</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1237,120 @@
         <source> Please correct it before printing the report.</source>
         <translation> Corríjalo antes de imprimir el informe.</translation>
     </message>
+    <message>
+        <source>&amp;New Scenario</source>
+        <translation>&amp;Nuevo escenario</translation>
+    </message>
+    <message>
+        <source> Start a new scenario from the Reset values</source>
+        <translation> Empezar un escenario nuevo con los valores de Restablecer</translation>
+    </message>
+    <message>
+        <source>&amp;Open Scenario ...</source>
+        <translation>A&amp;brir escenario ...</translation>
+    </message>
+    <message>
+        <source> Open a scenario file</source>
+        <translation> Abrir un archivo de escenario</translation>
+    </message>
+    <message>
+        <source>&amp;Save Scenario</source>
+        <translation>&amp;Guardar escenario</translation>
+    </message>
+    <message>
+        <source> Save the values as a scenario file</source>
+        <translation> Guardar los valores como archivo de escenario</translation>
+    </message>
+    <message>
+        <source>Save Scenario &amp;As ...</source>
+        <translation>Guardar escenario &amp;como ...</translation>
+    </message>
+    <message>
+        <source> Save the values as a scenario in another file</source>
+        <translation> Guardar los valores como escenario en otro archivo</translation>
+    </message>
+    <message>
+        <source>Scenario Prop&amp;erties ...</source>
+        <translation>Propi&amp;edades del escenario ...</translation>
+    </message>
+    <message>
+        <source> Name the scenario and keep notes on it</source>
+        <translation> Dar nombre al escenario y guardar notas sobre él</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>The scenario &quot;%1&quot; has changes that are not saved.
+
+Do you want to save them?</source>
+        <translation>El escenario «%1» tiene cambios sin guardar.
+
+¿Desea guardarlos?</translation>
+    </message>
+    <message>
+        <source>Open Scenario</source>
+        <translation>Abrir escenario</translation>
+    </message>
+    <message>
+        <source>Hearthwise scenarios (*.hearthwise)</source>
+        <translation>Escenarios de Hearthwise (*.hearthwise)</translation>
+    </message>
+    <message>
+        <source>;;All files (*)</source>
+        <translation>;;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The scenario file
+%1
+is no longer there. It has been taken off the list of recent files.</source>
+        <translation>El archivo de escenario
+%1
+ya no está ahí. Se ha quitado de la lista de archivos recientes.</translation>
+    </message>
+    <message>
+        <source>The file does not hold these values, so they took their defaults:
+</source>
+        <translation>El archivo no contiene estos valores, así que han tomado sus valores predeterminados:
+</translation>
+    </message>
+    <message>
+        <source>%1 is open.
+
+</source>
+        <translation>%1 está abierto.
+
+</translation>
+    </message>
+    <message>
+        <source>Save Scenario</source>
+        <translation>Guardar escenario</translation>
+    </message>
+    <message>
+        <source> Please correct it before saving the scenario.</source>
+        <translation> Corríjalo antes de guardar el escenario.</translation>
+    </message>
+    <message>
+        <source>Save Scenario As</source>
+        <translation>Guardar escenario como</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>
+
+The scenario has not been saved.</source>
+        <translation>
+
+El escenario no se ha guardado.</translation>
+    </message>
 </context>
 <context>
     <name>hw::MessageBox</name>
@@ -1219,6 +1369,41 @@
     <message>
         <source>Question</source>
         <translation>Pregunta</translation>
+    </message>
+</context>
+<context>
+    <name>hw::NetWorthAssumptionsPanel</name>
+    <message>
+        <source>, in percent</source>
+        <translation>, en porcentaje</translation>
+    </message>
+    <message>
+        <source>%1%2. %3 Accepted: %4.</source>
+        <translation>%1%2. %3 Se admite: %4.</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Valores pre&amp;determinados</translation>
+    </message>
+    <message>
+        <source>Put the usual values back into every assumption</source>
+        <translation>Volver a poner los valores habituales en cada supuesto</translation>
+    </message>
+    <message>
+        <source> must be a number.</source>
+        <translation> debe ser un número.</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 o más</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>above %1, up to %2</source>
+        <translation>más de %1 y hasta %2</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1443,139 @@
     <message>
         <source>From the classic answer to the &amp;fair one</source>
         <translation>De la respuesta clásica a la &amp;justa</translation>
+    </message>
+    <message>
+        <source>Not up to date: these figures are from the last values that could be used.</source>
+        <translation>Sin actualizar: estas cifras son de los últimos valores que se pudieron usar.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved as
+%2
+
+%3</source>
+        <translation>No se ha podido guardar %1 como
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Assumptions</source>
+        <translation>Supuestos</translation>
+    </message>
+    <message>
+        <source>Net worth of buying and of renting by year</source>
+        <translation>Patrimonio neto de comprar y de alquilar por año</translation>
+    </message>
+    <message>
+        <source>Net worth year by year</source>
+        <translation>Patrimonio neto año por año</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Copia&amp;r</translation>
+    </message>
+    <message>
+        <source>Copy the selected years, or the whole table, as tab-separated text (Ctrl+C)</source>
+        <translation>Copiar los años seleccionados, o toda la tabla, como texto separado por tabuladores (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV ...</source>
+        <translation>&amp;Exportar CSV ...</translation>
+    </message>
+    <message>
+        <source>Save the table as a CSV file for a spreadsheet</source>
+        <translation>Guardar la tabla como archivo CSV para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Export Monthl&amp;y Ledger ...</source>
+        <translation>Exportar registro mensua&amp;l ...</translation>
+    </message>
+    <message>
+        <source>Save every month&apos;s cash flows and both portfolios as a CSV file</source>
+        <translation>Guardar los flujos de dinero de cada mes y ambas carteras como archivo CSV</translation>
+    </message>
+    <message>
+        <source>Export Monthly Ledger</source>
+        <translation>Exportar registro mensual</translation>
+    </message>
+    <message>
+        <source>How the net-worth comparison works and what each assumption means</source>
+        <translation>Cómo funciona la comparación del patrimonio neto y qué significa cada supuesto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>These values give no net-worth figures: %1</source>
+        <translation>Estos valores no dan cifras de patrimonio neto: %1</translation>
+    </message>
+    <message>
+        <source>These values give no net-worth figures (%1).</source>
+        <translation>Estos valores no dan cifras de patrimonio neto (%1).</translation>
+    </message>
+    <message>
+        <source>The last comparison stopped early.</source>
+        <translation>La última comparación se detuvo antes de terminar.</translation>
+    </message>
+    <message>
+        <source>Correct the assumptions marked in red to update the figures.</source>
+        <translation>Corrija los supuestos marcados en rojo para actualizar las cifras.</translation>
+    </message>
+    <message>
+        <source>The figures shown are from the last comparison that worked.</source>
+        <translation>Las cifras que se muestran son de la última comparación que funcionó.</translation>
+    </message>
+    <message>
+        <source>There are no figures to show yet.</source>
+        <translation>Aún no hay cifras que mostrar.</translation>
+    </message>
+    <message>
+        <source>Export Net Worth Table</source>
+        <translation>Exportar la tabla del patrimonio neto</translation>
+    </message>
+    <message>
+        <source>Hearthwise net worth.csv</source>
+        <translation>Patrimonio neto de Hearthwise.csv</translation>
+    </message>
+    <message>
+        <source>Hearthwise monthly ledger.csv</source>
+        <translation>Registro mensual de Hearthwise.csv</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>la tabla</translation>
+    </message>
+    <message>
+        <source>ledger</source>
+        <translation>el registro mensual</translation>
+    </message>
+</context>
+<context>
+    <name>hw::NetWorthWindow</name>
+    <message>
+        <source>Net Worth - Hearthwise</source>
+        <translation>Patrimonio neto - Hearthwise</translation>
+    </message>
+    <message>
+        <source>&amp;Net Worth</source>
+        <translation>Patrimonio &amp;neto</translation>
+    </message>
+    <message>
+        <source>&amp;What Would Have to Be True</source>
+        <translation>Qué tendría que ser &amp;cierto</translation>
+    </message>
+    <message>
+        <source>&amp;Uncertainty</source>
+        <translation>Incertid&amp;umbre</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1645,167 @@
     <message>
         <source>File:</source>
         <translation>Archivo:</translation>
+    </message>
+</context>
+<context>
+    <name>hw::SensitivityView</name>
+    <message>
+        <source>What moves the advantage of buying most</source>
+        <translation>Lo que más mueve la ventaja de comprar</translation>
+    </message>
+    <message>
+        <source>Home appreciation and investment return together</source>
+        <translation>Revalorización de la vivienda y rendimiento de la inversión a la vez</translation>
+    </message>
+    <message>
+        <source>What the flip points, the tornado and the map mean and how to read them</source>
+        <translation>Qué significan los puntos de inflexión, el tornado y el mapa, y cómo leerlos</translation>
+    </message>
+    <message>
+        <source>These inputs take the figures beyond what can be worked out (%1).</source>
+        <translation>Estos datos llevan las cifras más allá de lo que se puede calcular (%1).</translation>
+    </message>
+    <message>
+        <source>These figures are for earlier inputs. </source>
+        <translation>Estas cifras son de datos anteriores. </translation>
+    </message>
+    <message>
+        <source>No figures: </source>
+        <translation>Sin cifras: </translation>
+    </message>
+    <message>
+        <source>What would have to be true for buying to come out ahead will show here once there are figures.</source>
+        <translation>Lo que tendría que ser cierto para que comprar salga ganando aparecerá aquí cuando haya cifras.</translation>
+    </message>
+    <message>
+        <source> What would have to be true:</source>
+        <translation> Qué tendría que ser cierto:</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>hw::UncertaintyView</name>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulación</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Valores pre&amp;determinados</translation>
+    </message>
+    <message>
+        <source>Put the usual values back into every setting of the simulation</source>
+        <translation>Volver a poner los valores habituales en cada ajuste de la simulación</translation>
+    </message>
+    <message>
+        <source>How the futures are simulated, what the settings mean and how to read the chart</source>
+        <translation>Cómo se simulan los futuros, qué significan los ajustes y cómo leer el gráfico</translation>
+    </message>
+    <message>
+        <source>Progress of the simulation</source>
+        <translation>Avance de la simulación</translation>
+    </message>
+    <message>
+        <source> must be a number.</source>
+        <translation> debe ser un número.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 9007199254740991.</source>
+        <translation>%1 debe ser un número entero de 0 a 9007199254740991.</translation>
+    </message>
+    <message>
+        <source>Working out the chances for the new inputs; the figures shown are for the earlier ones.</source>
+        <translation>Calculando las probabilidades para los datos nuevos; las cifras que se muestran son de los anteriores.</translation>
+    </message>
+    <message>
+        <source>Working out the chances...</source>
+        <translation>Calculando las probabilidades...</translation>
+    </message>
+    <message>
+        <source>These figures are for earlier inputs. </source>
+        <translation>Estas cifras son de datos anteriores. </translation>
+    </message>
+    <message>
+        <source>No figures: </source>
+        <translation>Sin cifras: </translation>
+    </message>
+    <message>
+        <source>These figures are for the earlier settings; put the settings marked in red right to see new ones.</source>
+        <translation>Estas cifras son de los ajustes anteriores; corrija los ajustes marcados en rojo para ver otras nuevas.</translation>
+    </message>
+    <message>
+        <source>Put the settings marked in red right to see the chances.</source>
+        <translation>Corrija los ajustes marcados en rojo para ver las probabilidades.</translation>
+    </message>
+    <message>
+        <source>How likely is buying to come out ahead?</source>
+        <translation>¿Qué probabilidad hay de que comprar salga ganando?</translation>
+    </message>
+    <message>
+        <source>The chances show here once there are figures.</source>
+        <translation>Las probabilidades aparecerán aquí cuando haya cifras.</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>hw::YearByYearWindow</name>
+    <message>
+        <source>Costs only: what renting and buying cost by the end of each year (payments, property tax, insurance and the down payment, less the equity and the tax saving). It leaves out what money would have earned and the costs of buying, selling and upkeep; File &gt; Net Worth counts them and shows what each household would own.</source>
+        <translation>Solo costos: lo que cuestan alquilar y comprar al final de cada año (pagos, impuesto sobre la propiedad, seguro y pago inicial, menos el capital propio y el ahorro de impuestos). Deja fuera lo que habría rendido el dinero y los costos de comprar, vender y mantener la vivienda; Archivo &gt; Patrimonio neto los cuenta y muestra lo que poseería cada hogar.</translation>
+    </message>
+    <message>
+        <source>Year by Year - Hearthwise</source>
+        <translation>Año por año - Hearthwise</translation>
+    </message>
+    <message>
+        <source>Costs of renting and buying by year</source>
+        <translation>Costos de alquilar y de comprar por año</translation>
+    </message>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <source>Year-by-year schedule</source>
+        <translation>Tabla año por año</translation>
+    </message>
+    <message>
+        <source>Copy the table as tab-separated text (Ctrl+C)</source>
+        <translation>Copiar la tabla como texto separado por tabuladores (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source> The figures shown are from the last comparison that worked.</source>
+        <translation> Las cifras que se muestran son de la última comparación que funcionó.</translation>
+    </message>
+    <message>
+        <source>These values give no year-by-year figures (%1).</source>
+        <translation>Estos valores no dan cifras año por año (%1).</translation>
+    </message>
+    <message>
+        <source>The last comparison stopped early; these figures are from the last comparison that worked.</source>
+        <translation>La última comparación se detuvo antes de terminar; estas cifras son de la última comparación que funcionó.</translation>
+    </message>
+    <message>
+        <source>The last comparison stopped early; there are no figures to show yet.</source>
+        <translation>La última comparación se detuvo antes de terminar; aún no hay cifras que mostrar.</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opiar</translation>
     </message>
 </context>
 </TS>

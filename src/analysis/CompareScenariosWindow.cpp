@@ -159,7 +159,8 @@ bool sameValues(const Scenario& a, const Scenario& b) {
 
 CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSystem& help,
                                                RememberedFolders& folders, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_helpSystem(help), m_folders(folders), m_current(std::move(current)) {
+    : QWidget(parent, Qt::Window), m_helpSystem(help), m_folders(folders),
+      m_current(std::move(current)) {
     setObjectName(QStringLiteral("frmCompareScenarios"));
     setWindowTitle(WindowTitle);
     // As tall as the screen allows, so that both tables show most of their rows.

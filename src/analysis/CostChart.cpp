@@ -4,8 +4,8 @@
 
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
-#include <QLocale>
 #include <QLineSeries>
+#include <QLocale>
 #include <QScatterSeries>
 #include <QValueAxis>
 

@@ -37,10 +37,12 @@ QString number(double value) {
 
 QString acceptedRange(const InputInfo& info) {
     if (std::isinf(info.Maximum))
-        return QStringLiteral("%1 or more").arg(number(info.Minimum));
+        return NetWorthAssumptionsPanel::tr("%1 or more").arg(number(info.Minimum));
     if (info.MinimumIncluded)
-        return QStringLiteral("%1 to %2").arg(number(info.Minimum), number(info.Maximum));
-    return QStringLiteral("above %1, up to %2").arg(number(info.Minimum), number(info.Maximum));
+        return NetWorthAssumptionsPanel::tr("%1 to %2")
+            .arg(number(info.Minimum), number(info.Maximum));
+    return NetWorthAssumptionsPanel::tr("above %1, up to %2")
+        .arg(number(info.Minimum), number(info.Maximum));
 }
 
 } // namespace
@@ -51,8 +53,8 @@ QString NetWorthAssumptionsPanel::caption(const InputInfo& info) {
 
 QString NetWorthAssumptionsPanel::hint(const InputInfo& info) {
     // Money fields show their currency sign; percentages say what they are.
-    const QString unit = info.Kind == InputKind::Money ? QString() : QStringLiteral(", in percent");
-    return QStringLiteral("%1%2. %3 Accepted: %4.")
+    const QString unit = info.Kind == InputKind::Money ? QString() : tr(", in percent");
+    return tr("%1%2. %3 Accepted: %4.")
         .arg(inputHint(info), unit, inputTypical(info), acceptedRange(info));
 }
 
@@ -114,10 +116,10 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
         previous = field;
     }
 
-    m_defaults = new QPushButton(QStringLiteral("&Defaults"), this);
+    m_defaults = new QPushButton(tr("&Defaults"), this);
     m_defaults->setObjectName(QStringLiteral("btnNetWorthDefaults"));
     m_defaults->setAutoDefault(false);
-    const QString defaultsTip = QStringLiteral("Put the usual values back into every assumption");
+    const QString defaultsTip = tr("Put the usual values back into every assumption");
     m_defaults->setToolTip(defaultsTip);
     m_defaults->setStatusTip(defaultsTip);
     setTabOrder(previous, m_defaults);
@@ -163,7 +165,7 @@ void NetWorthAssumptionsPanel::readFields() {
     for (size_t i = 0; i < table.size(); ++i) {
         setInputNumber(*table[i], candidate, m_rows[i].field->asFloat());
         if (m_rows[i].field->validity() == NumericField::Validity::NotANumber)
-            messages[i] = caption(*table[i]) + QStringLiteral(" must be a number.");
+            messages[i] = caption(*table[i]) + tr(" must be a number.");
     }
     for (size_t i = 0; i < table.size(); ++i) {
         if (!messages[i].isEmpty())

@@ -136,8 +136,8 @@ QString formatMoney(double value, const QLocale& locale, int decimals) {
     text.reserve(plain.size() + plain.size() / 3 + 4);
     if (rounded < 0)
         text += locale.negativeSign().isEmpty() ? QStringLiteral("-") : locale.negativeSign();
-    const QString sign = locale.currencySymbol(QLocale::CurrencySymbol);
-    text += sign.isEmpty() ? QStringLiteral("$") : sign;
+    // U.S. dollars in every locale: only the separators are the locale's.
+    text += QStringLiteral("$");
     for (qsizetype i = 0; i < point; ++i) {
         if (i > 0 && (point - i) % 3 == 0)
             text += group;

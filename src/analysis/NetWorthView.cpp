@@ -45,17 +45,14 @@ namespace hw {
 
 namespace {
 
-const QString ExportTitle = QStringLiteral("Export Net Worth Table");
-const QString LedgerTitle = QStringLiteral("Export Monthly Ledger");
-
 // Asks where to save a CSV file, starting in the folder of the last export; empty when the user
 // cancelled. A name without an extension gets ".csv".
 QString askCsvPath(QWidget* parent, RememberedFolders& folders, const QString& title,
                    const QString& proposedName) {
     const QString folder = folders.folder(RememberedFolders::Kind::Tables);
-    QString path =
-        FileQuestion::ask(parent, FileQuestion::Mode::Save, title,
-                          QDir(folder).filePath(proposedName), QStringLiteral("CSV files (*.csv)"));
+    QString path = FileQuestion::ask(parent, FileQuestion::Mode::Save, title,
+                                     QDir(folder).filePath(proposedName),
+                                     NetWorthView::tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return path;
     if (QFileInfo(path).suffix().isEmpty())
@@ -70,7 +67,7 @@ void saveCsv(QWidget* parent, const QString& title, const QString& what, const Q
         saveAtomically(path, content);
     } catch (const AtomicSaveError& error) {
         MessageBox::showOk(parent, title,
-                           QStringLiteral("The %1 could not be saved as\n%2\n\n%3")
+                           NetWorthView::tr("The %1 could not be saved as\n%2\n\n%3")
                                .arg(what, QDir::toNativeSeparators(path), error.reason()),
                            QMessageBox::Critical);
     }
@@ -91,7 +88,7 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     : QWidget(parent), m_folders(folders) {
     setObjectName(QStringLiteral("tabNetWorth"));
 
-    auto* assumptions = new QGroupBox(QStringLiteral("Assumptions"), this);
+    auto* assumptions = new QGroupBox(tr("Assumptions"), this);
     assumptions->setObjectName(QStringLiteral("grpNetWorthAssumptions"));
     m_panel = new NetWorthAssumptionsPanel(assumptions);
     auto* assumptionsLayout = new QVBoxLayout(assumptions);
@@ -119,8 +116,7 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     m_chartView->setObjectName(QStringLiteral("chtNetWorth"));
     m_chartView->setMinimumSize(360, 260);
     m_chartView->setFocusPolicy(Qt::NoFocus);
-    Accessibility::makeChart(m_chartView,
-                             QStringLiteral("Net worth of buying and of renting by year"));
+    Accessibility::makeChart(m_chartView, tr("Net worth of buying and of renting by year"));
 
     m_model = new NetWorthTableModel(this);
     m_model->setObjectName(QStringLiteral("modelNetWorthYears"));
@@ -142,38 +138,37 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
         Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     m_table->horizontalHeader()->setMinimumHeight(2 * m_table->fontMetrics().lineSpacing() + 8);
     m_table->setSortingEnabled(true);
-    m_table->setAccessibleName(QStringLiteral("Net worth year by year"));
+    m_table->setAccessibleName(tr("Net worth year by year"));
     m_table->viewport()->installEventFilter(this);
 
-    m_copy = new QPushButton(QStringLiteral("&Copy"), this);
+    m_copy = new QPushButton(tr("&Copy"), this);
     m_copy->setObjectName(QStringLiteral("btnNetWorthCopy"));
     m_copy->setAutoDefault(false);
-    const QString copyTip = QStringLiteral(
-        "Copy the selected years, or the whole table, as tab-separated text (Ctrl+C)");
+    const QString copyTip =
+        tr("Copy the selected years, or the whole table, as tab-separated text (Ctrl+C)");
     m_copy->setToolTip(copyTip);
     m_copy->setStatusTip(copyTip);
-    m_export = new QPushButton(QStringLiteral("&Export CSV ..."), this);
+    m_export = new QPushButton(tr("&Export CSV ..."), this);
     m_export->setObjectName(QStringLiteral("btnNetWorthExport"));
     m_export->setAutoDefault(false);
-    const QString exportTip = QStringLiteral("Save the table as a CSV file for a spreadsheet");
+    const QString exportTip = tr("Save the table as a CSV file for a spreadsheet");
     m_export->setToolTip(exportTip);
     m_export->setStatusTip(exportTip);
 
-    m_exportLedger = new QPushButton(QStringLiteral("Export Monthl&y Ledger ..."), this);
+    m_exportLedger = new QPushButton(tr("Export Monthl&y Ledger ..."), this);
     m_exportLedger->setObjectName(QStringLiteral("btnNetWorthExportLedger"));
     m_exportLedger->setAutoDefault(false);
-    const QString ledgerTip =
-        QStringLiteral("Save every month's cash flows and both portfolios as a CSV file");
+    const QString ledgerTip = tr("Save every month's cash flows and both portfolios as a CSV file");
     m_exportLedger->setToolTip(ledgerTip);
     m_exportLedger->setStatusTip(ledgerTip);
-    m_exportLedger->setAccessibleName(QStringLiteral("Export Monthly Ledger"));
+    m_exportLedger->setAccessibleName(tr("Export Monthly Ledger"));
     m_exportLedger->setAccessibleDescription(ledgerTip);
 
-    m_help = new QPushButton(QStringLiteral("He&lp"), this);
+    m_help = new QPushButton(tr("He&lp"), this);
     m_help->setObjectName(QStringLiteral("btnNetWorthHelp"));
     m_help->setAutoDefault(false);
-    const QString helpTip = QStringLiteral("How the net-worth comparison works and what each "
-                                           "assumption means");
+    const QString helpTip = tr("How the net-worth comparison works and what each "
+                               "assumption means");
     m_help->setToolTip(helpTip);
     m_help->setStatusTip(helpTip);
 
@@ -250,7 +245,7 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     layout->addWidget(splitter, 1);
     layout->addWidget(m_status);
 
-    auto* copy = new QAction(QStringLiteral("Copy"), m_table);
+    auto* copy = new QAction(tr("Copy"), m_table);
     copy->setObjectName(QStringLiteral("actNetWorthCopy"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -339,13 +334,13 @@ void NetWorthView::recalculate() {
     try {
         result = netWorth(*m_inputs, assumptions);
     } catch (const std::invalid_argument& error) {
-        m_problem = QStringLiteral("These values give no net-worth figures: %1")
+        m_problem = tr("These values give no net-worth figures: %1")
                         .arg(QString::fromStdString(error.what()));
         refreshStatus();
         return;
     } catch (const EMathError& error) {
-        m_problem = QStringLiteral("These values give no net-worth figures (%1).")
-                        .arg(QString::fromUtf8(error.what()));
+        m_problem =
+            tr("These values give no net-worth figures (%1).").arg(QString::fromUtf8(error.what()));
         refreshStatus();
         return;
     }
@@ -425,15 +420,15 @@ void NetWorthView::refreshStatus() {
     if (!m_notice.isEmpty())
         parts << m_notice;
     if (m_comparisonFailed)
-        parts << QStringLiteral("The last comparison stopped early.");
+        parts << tr("The last comparison stopped early.");
     if (!m_panel->problems().empty())
-        parts << QStringLiteral("Correct the assumptions marked in red to update the figures.");
+        parts << tr("Correct the assumptions marked in red to update the figures.");
     else if (!m_problem.isEmpty())
         parts << m_problem;
     if (!parts.isEmpty() && m_notice.isEmpty())
-        parts << (hasFigures() ? QStringLiteral("The figures shown are from the last comparison "
-                                                "that worked.")
-                               : QStringLiteral("There are no figures to show yet."));
+        parts << (hasFigures() ? tr("The figures shown are from the last comparison "
+                                    "that worked.")
+                               : tr("There are no figures to show yet."));
     // Figures that no longer follow what the fields show say so above the headline, where
     // they are read.
     const bool stale = hasFigures() &&
@@ -530,10 +525,10 @@ QByteArray NetWorthView::csv() const {
 void NetWorthView::exportCsv() {
     if (!hasFigures())
         return;
-    const QString path =
-        askCsvPath(window(), m_folders, ExportTitle, QStringLiteral("Hearthwise net worth.csv"));
+    const QString path = askCsvPath(window(), m_folders, NetWorthView::tr("Export Net Worth Table"),
+                                    tr("Hearthwise net worth.csv"));
     if (!path.isEmpty())
-        saveCsv(window(), ExportTitle, QStringLiteral("table"), path, csv());
+        saveCsv(window(), NetWorthView::tr("Export Net Worth Table"), tr("table"), path, csv());
 }
 
 QByteArray NetWorthView::ledgerCsv() const {
@@ -547,10 +542,11 @@ QByteArray NetWorthView::ledgerCsv() const {
 void NetWorthView::exportLedger() {
     if (!hasFigures())
         return;
-    const QString path = askCsvPath(window(), m_folders, LedgerTitle,
-                                    QStringLiteral("Hearthwise monthly ledger.csv"));
+    const QString path = askCsvPath(window(), m_folders, NetWorthView::tr("Export Monthly Ledger"),
+                                    tr("Hearthwise monthly ledger.csv"));
     if (!path.isEmpty())
-        saveCsv(window(), LedgerTitle, QStringLiteral("ledger"), path, ledgerCsv());
+        saveCsv(window(), NetWorthView::tr("Export Monthly Ledger"), tr("ledger"), path,
+                ledgerCsv());
 }
 
 } // namespace hw

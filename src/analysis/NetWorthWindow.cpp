@@ -16,17 +16,17 @@ namespace hw {
 NetWorthWindow::NetWorthWindow(HelpSystem& help, RememberedFolders& folders, QWidget* parent)
     : QWidget(parent, Qt::Window), m_help(help) {
     setObjectName(QStringLiteral("frmNetWorth"));
-    setWindowTitle(QStringLiteral("Net Worth - Hearthwise"));
+    setWindowTitle(tr("Net Worth - Hearthwise"));
     resize(1180, 840);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabsAnalysis"));
     m_netWorth = new NetWorthView(folders);
-    m_tabs->addTab(m_netWorth, QStringLiteral("&Net Worth"));
+    m_tabs->addTab(m_netWorth, tr("&Net Worth"));
     m_sensitivity = new SensitivityView;
-    m_tabs->addTab(m_sensitivity, QStringLiteral("&What Would Have to Be True"));
+    m_tabs->addTab(m_sensitivity, tr("&What Would Have to Be True"));
     m_uncertainty = new UncertaintyView;
-    m_tabs->addTab(m_uncertainty, QStringLiteral("&Uncertainty"));
+    m_tabs->addTab(m_uncertainty, tr("&Uncertainty"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

@@ -54,15 +54,13 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
         sentences->addWidget(m_flip[std::size_t(FlipSentenceOrder[k])]);
 
     m_tornado = new TornadoChart(this);
-    auto* tornadoBox =
-        new QGroupBox(QStringLiteral("What moves the advantage of buying most"), this);
+    auto* tornadoBox = new QGroupBox(tr("What moves the advantage of buying most"), this);
     tornadoBox->setObjectName(QStringLiteral("grpTornado"));
     auto* tornadoLayout = new QVBoxLayout(tornadoBox);
     tornadoLayout->addWidget(m_tornado);
 
     m_mapWidget = new AdvantageMapWidget(this);
-    auto* mapBox =
-        new QGroupBox(QStringLiteral("Home appreciation and investment return together"), this);
+    auto* mapBox = new QGroupBox(tr("Home appreciation and investment return together"), this);
     mapBox->setObjectName(QStringLiteral("grpAdvantageMap"));
     auto* mapLayout = new QVBoxLayout(mapBox);
     mapLayout->addWidget(m_mapWidget);
@@ -75,11 +73,11 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
     m_status->setObjectName(QStringLiteral("lblSensitivityStatus"));
     m_status->setWordWrap(true);
 
-    auto* help = new QPushButton(QStringLiteral("He&lp"), this);
+    auto* help = new QPushButton(tr("He&lp"), this);
     help->setObjectName(QStringLiteral("btnSensitivityHelp"));
     help->setAutoDefault(false);
-    const QString helpTip = QStringLiteral("What the flip points, the tornado and the map mean and "
-                                           "how to read them");
+    const QString helpTip = tr("What the flip points, the tornado and the map mean and "
+                               "how to read them");
     help->setToolTip(helpTip);
     help->setStatusTip(helpTip);
     connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(HelpContext); });
@@ -127,17 +125,16 @@ void SensitivityView::refresh() {
         m_shownAssumptions = m_assumptions;
         m_current = true;
     } catch (const EMathError& e) {
-        problem = QStringLiteral("These inputs take the figures beyond what can be worked out "
-                                 "(%1).")
+        problem = tr("These inputs take the figures beyond what can be worked out "
+                     "(%1).")
                       .arg(QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
     }
-    m_status->setText(problem.isEmpty()
-                          ? QString()
-                          : (m_result ? QStringLiteral("These figures are for earlier inputs. ")
-                                      : QStringLiteral("No figures: ")) +
-                                problem);
+    m_status->setText(problem.isEmpty() ? QString()
+                                        : (m_result ? tr("These figures are for earlier inputs. ")
+                                                    : tr("No figures: ")) +
+                                              problem);
     showFigures();
     if (m_current)
         emit refreshed();
@@ -146,8 +143,8 @@ void SensitivityView::refresh() {
 void SensitivityView::showFigures() {
     m_status->setVisible(!m_status->text().isEmpty());
     if (!m_result || !m_shownInputs) {
-        m_advantage->setText(QStringLiteral("What would have to be true for buying to come out "
-                                            "ahead will show here once there are figures."));
+        m_advantage->setText(tr("What would have to be true for buying to come out "
+                                "ahead will show here once there are figures."));
         for (QLabel* label : m_flip)
             label->clear();
         m_minimumYears->clear();
@@ -158,7 +155,7 @@ void SensitivityView::showFigures() {
     const RentBuyInputs& in = *m_shownInputs;
     const SensitivityResult& r = *m_result;
     m_advantage->setText(advantageSentence(r.Advantage, in.YearsUntilSell) +
-                         QStringLiteral(" What would have to be true:"));
+                         tr(" What would have to be true:"));
     for (FlipInput input : FlipSentenceOrder)
         m_flip[std::size_t(input)]->setText(
             flipPointSentence(input, r.Flip, in, m_shownAssumptions, r.Advantage));

@@ -68,7 +68,7 @@ UncertaintyView::UncertaintyView(QWidget* parent)
     : QWidget(parent), m_runner(new MonteCarloRunner(this)), m_progressDelay(new QTimer(this)) {
     setObjectName(QStringLiteral("pgUncertainty"));
 
-    auto* settingsBox = new QGroupBox(QStringLiteral("Simulation"), this);
+    auto* settingsBox = new QGroupBox(tr("Simulation"), this);
     settingsBox->setObjectName(QStringLiteral("grpUncertaintySettings"));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
@@ -95,21 +95,21 @@ UncertaintyView::UncertaintyView(QWidget* parent)
         previous = field;
     }
 
-    m_defaults = new QPushButton(QStringLiteral("&Defaults"), settingsBox);
+    m_defaults = new QPushButton(tr("&Defaults"), settingsBox);
     m_defaults->setObjectName(QStringLiteral("btnUncertaintyDefaults"));
     m_defaults->setAutoDefault(false);
     const QString defaultsTip =
-        QStringLiteral("Put the usual values back into every setting of the simulation");
+        tr("Put the usual values back into every setting of the simulation");
     m_defaults->setToolTip(defaultsTip);
     m_defaults->setStatusTip(defaultsTip);
     setTabOrder(previous, m_defaults);
     connect(m_defaults, &QPushButton::clicked, this, &UncertaintyView::restoreDefaults);
 
-    auto* help = new QPushButton(QStringLiteral("He&lp"), settingsBox);
+    auto* help = new QPushButton(tr("He&lp"), settingsBox);
     help->setObjectName(QStringLiteral("btnUncertaintyHelp"));
     help->setAutoDefault(false);
-    const QString helpTip = QStringLiteral("How the futures are simulated, what the settings mean "
-                                           "and how to read the chart");
+    const QString helpTip = tr("How the futures are simulated, what the settings mean "
+                               "and how to read the chart");
     help->setToolTip(helpTip);
     help->setStatusTip(helpTip);
     setTabOrder(m_defaults, help);
@@ -140,7 +140,7 @@ UncertaintyView::UncertaintyView(QWidget* parent)
     m_progress->setObjectName(QStringLiteral("prgUncertainty"));
     m_progress->setRange(0, 1000);
     m_progress->setTextVisible(false);
-    m_progress->setAccessibleName(QStringLiteral("Progress of the simulation"));
+    m_progress->setAccessibleName(tr("Progress of the simulation"));
     // Hidden but keeping its room, so that the chart does not jump when it shows.
     QSizePolicy keep = m_progress->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -223,7 +223,7 @@ void UncertaintyView::readFields(bool byUser) {
         const InputInfo& info = *m_settingInputs[i];
         const NumericField* field = m_rows[i].field;
         if (field->validity() == NumericField::Validity::NotANumber)
-            messages[i] = inputCaption(info) + QStringLiteral(" must be a number.");
+            messages[i] = inputCaption(info) + tr(" must be a number.");
         const double value = field->asFloat();
         if (isSeed(info)) {
             if (field->formatValue(double(m_settings.Seed)) == field->text()) {
@@ -231,9 +231,8 @@ void UncertaintyView::readFields(bool byUser) {
                 info.Access.Set(candidate, m_settings.Seed);
             } else if (messages[i].isEmpty() &&
                        !(value >= 0 && value <= LargestSeed && value == std::floor(value))) {
-                messages[i] =
-                    QStringLiteral("%1 must be a whole number from 0 to 9007199254740991.")
-                        .arg(QLatin1String(info.Key));
+                messages[i] = tr("%1 must be a whole number from 0 to 9007199254740991.")
+                                  .arg(QLatin1String(info.Key));
             } else {
                 info.Access.Set(candidate, uint64_t(std::max(value, 0.0)));
             }
@@ -334,9 +333,9 @@ void UncertaintyView::showProgress(double share) {
 void UncertaintyView::markStale() {
     m_progress->setValue(int(std::lround(m_runner->progress() * 1000)));
     m_progress->show();
-    m_status->setText(m_result ? QStringLiteral("Working out the chances for the new inputs; the "
-                                                "figures shown are for the earlier ones.")
-                               : QStringLiteral("Working out the chances..."));
+    m_status->setText(m_result ? tr("Working out the chances for the new inputs; the "
+                                    "figures shown are for the earlier ones.")
+                               : tr("Working out the chances..."));
     showFigures();
 }
 
@@ -357,24 +356,23 @@ void UncertaintyView::showFailure(const QString& reason) {
     m_progressDelay->stop();
     m_progress->hide();
     m_current = false;
-    m_status->setText((m_result ? QStringLiteral("These figures are for earlier inputs. ")
-                                : QStringLiteral("No figures: ")) +
-                      reason);
+    m_status->setText(
+        (m_result ? tr("These figures are for earlier inputs. ") : tr("No figures: ")) + reason);
     showFigures();
 }
 
 void UncertaintyView::showFigures() {
     if (!m_problems.empty() && m_result)
-        m_status->setText(QStringLiteral("These figures are for the earlier settings; put the "
-                                         "settings marked in red right to see new ones."));
+        m_status->setText(tr("These figures are for the earlier settings; put the "
+                             "settings marked in red right to see new ones."));
     else if (!m_problems.empty())
-        m_status->setText(QStringLiteral("Put the settings marked in red right to see the "
-                                         "chances."));
+        m_status->setText(tr("Put the settings marked in red right to see the "
+                             "chances."));
     m_status->setVisible(!m_status->text().isEmpty());
 
     if (!m_result || !m_resultInputs) {
-        m_verdict->setText(QStringLiteral("How likely is buying to come out ahead?"));
-        m_chance->setText(QStringLiteral("The chances show here once there are figures."));
+        m_verdict->setText(tr("How likely is buying to come out ahead?"));
+        m_chance->setText(tr("The chances show here once there are figures."));
         m_fan->clear();
         return;
     }

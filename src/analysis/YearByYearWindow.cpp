@@ -33,7 +33,7 @@ namespace hw {
 
 YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmYearByYear"));
-    setWindowTitle(QStringLiteral("Year by Year - Hearthwise"));
+    setWindowTitle(tr("Year by Year - Hearthwise"));
     resize(780, 500);
 
     auto* tabs = new QTabWidget(this);
@@ -43,11 +43,11 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     auto* chartView = new ChartView(m_chart);
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setRenderHint(QPainter::Antialiasing);
-    Accessibility::makeChart(chartView, QStringLiteral("Costs of renting and buying by year"));
+    Accessibility::makeChart(chartView, tr("Costs of renting and buying by year"));
     m_chartView = chartView;
     // The chart answers no keys; the keyboard goes from the tabs to the table.
     chartView->setFocusPolicy(Qt::NoFocus);
-    tabs->addTab(chartView, QStringLiteral("&Chart"));
+    tabs->addTab(chartView, tr("&Chart"));
 
     auto* tablePage = new QWidget;
     tablePage->setObjectName(QStringLiteral("tabSchedule"));
@@ -55,7 +55,7 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     m_model->setObjectName(QStringLiteral("modelSchedule"));
     m_table = new QTableView(tablePage);
     m_table->setObjectName(QStringLiteral("tblSchedule"));
-    m_table->setAccessibleName(QStringLiteral("Year-by-year schedule"));
+    m_table->setAccessibleName(tr("Year-by-year schedule"));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -66,16 +66,16 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSortIndicator(ScheduleModel::Year, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
-    auto* btnCopy = new QPushButton(QStringLiteral("C&opy"), tablePage);
+    auto* btnCopy = new QPushButton(tr("C&opy"), tablePage);
     btnCopy->setObjectName(QStringLiteral("btnCopy"));
-    btnCopy->setToolTip(QStringLiteral("Copy the table as tab-separated text (Ctrl+C)"));
+    btnCopy->setToolTip(tr("Copy the table as tab-separated text (Ctrl+C)"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnCopy);
     auto* pageLayout = new QVBoxLayout(tablePage);
     pageLayout->addWidget(m_table);
     pageLayout->addLayout(buttons);
-    tabs->addTab(tablePage, QStringLiteral("&Table"));
+    tabs->addTab(tablePage, tr("&Table"));
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
@@ -98,7 +98,7 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     layout->addWidget(tabs, 1);
     layout->addWidget(m_status);
 
-    auto* copy = new QAction(QStringLiteral("Copy"), this);
+    auto* copy = new QAction(tr("Copy"), this);
     copy->setObjectName(QStringLiteral("actCopy"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -128,15 +128,14 @@ void YearByYearWindow::fitColumns() {
 }
 
 void YearByYearWindow::update(const RentBuyInputs& inputs) {
-    const QString kept = m_hasFigures
-                             ? QStringLiteral(" The figures shown are from the last comparison "
-                                              "that worked.")
-                             : QString();
+    const QString kept = m_hasFigures ? tr(" The figures shown are from the last comparison "
+                                           "that worked.")
+                                      : QString();
     std::vector<YearlyRow> rows;
     try {
         rows = yearlySchedule(inputs);
     } catch (const EMathError& error) {
-        m_status->setText(QStringLiteral("These values give no year-by-year figures (%1).")
+        m_status->setText(tr("These values give no year-by-year figures (%1).")
                               .arg(QString::fromUtf8(error.what())) +
                           kept);
         return;
@@ -155,11 +154,11 @@ void YearByYearWindow::update(const RentBuyInputs& inputs) {
 }
 
 void YearByYearWindow::lastComparisonFailed() {
-    m_status->setText(m_hasFigures ? QStringLiteral("The last comparison stopped early; these "
-                                                    "figures are from the last comparison that "
-                                                    "worked.")
-                                   : QStringLiteral("The last comparison stopped early; there are "
-                                                    "no figures to show yet."));
+    m_status->setText(m_hasFigures ? tr("The last comparison stopped early; these "
+                                        "figures are from the last comparison that "
+                                        "worked.")
+                                   : tr("The last comparison stopped early; there are "
+                                        "no figures to show yet."));
 }
 
 void YearByYearWindow::showNotice(const QString& text) {

@@ -37,10 +37,6 @@ namespace hw {
 namespace {
 
 const QString ClassicTitle = QStringLiteral("Hearthwise, " HEARTHWISE_VERSION);
-const QString Untitled = QStringLiteral("Untitled");
-const QString OpenTitle = QStringLiteral("Open Scenario");
-const QString SaveTitle = QStringLiteral("Save Scenario");
-const QString FileFilter = QStringLiteral("Hearthwise scenarios (*.hearthwise)");
 // Longer names are cut short in the title and the recent-files list.
 constexpr int ShownNameLength = 60;
 
@@ -97,27 +93,26 @@ void MainWindow::buildScenarioCommands() {
     ScenarioCommands& ui = m_scenarioUi;
     QMenu* file = m_ui.mnuFile;
     QAction* reset = m_ui.mnuFileReset1;
-    file->insertAction(
-        reset, action(&ui.mnuFileNewScenario, "mnuFileNewScenario", QStringLiteral("&New Scenario"),
-                      "scenario-new", QKeySequence(Qt::CTRL | Qt::Key_N),
-                      QStringLiteral(" Start a new scenario from the Reset values")));
-    file->insertAction(reset, action(&ui.mnuFileOpenScenario, "mnuFileOpenScenario",
-                                     QStringLiteral("&Open Scenario ..."), "scenario-open",
-                                     QKeySequence(Qt::CTRL | Qt::Key_O),
-                                     QStringLiteral(" Open a scenario file")));
-    file->insertAction(reset, action(&ui.mnuFileSaveScenario, "mnuFileSaveScenario",
-                                     QStringLiteral("&Save Scenario"), "scenario-save",
-                                     QKeySequence(Qt::CTRL | Qt::Key_S),
-                                     QStringLiteral(" Save the values as a scenario file")));
     file->insertAction(reset,
-                       action(&ui.mnuFileSaveScenarioAs, "mnuFileSaveScenarioAs",
-                              QStringLiteral("Save Scenario &As ..."), "scenario-saveas",
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                              QStringLiteral(" Save the values as a scenario in another file")));
-    file->insertAction(reset, action(&ui.mnuFileScenarioProperties, "mnuFileScenarioProperties",
-                                     QStringLiteral("Scenario Prop&erties ..."),
-                                     "scenario-properties", QKeySequence(),
-                                     QStringLiteral(" Name the scenario and keep notes on it")));
+                       action(&ui.mnuFileNewScenario, "mnuFileNewScenario", tr("&New Scenario"),
+                              "scenario-new", QKeySequence(Qt::CTRL | Qt::Key_N),
+                              tr(" Start a new scenario from the Reset values")));
+    file->insertAction(reset,
+                       action(&ui.mnuFileOpenScenario, "mnuFileOpenScenario",
+                              tr("&Open Scenario ..."), "scenario-open",
+                              QKeySequence(Qt::CTRL | Qt::Key_O), tr(" Open a scenario file")));
+    file->insertAction(reset,
+                       action(&ui.mnuFileSaveScenario, "mnuFileSaveScenario", tr("&Save Scenario"),
+                              "scenario-save", QKeySequence(Qt::CTRL | Qt::Key_S),
+                              tr(" Save the values as a scenario file")));
+    file->insertAction(reset, action(&ui.mnuFileSaveScenarioAs, "mnuFileSaveScenarioAs",
+                                     tr("Save Scenario &As ..."), "scenario-saveas",
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                                     tr(" Save the values as a scenario in another file")));
+    file->insertAction(reset,
+                       action(&ui.mnuFileScenarioProperties, "mnuFileScenarioProperties",
+                              tr("Scenario Prop&erties ..."), "scenario-properties", QKeySequence(),
+                              tr(" Name the scenario and keep notes on it")));
     ui.recentSeparator = file->insertSeparator(reset);
     // Only the entries in use are in the menu, so that the menu holds no nameless entries.
     ui.recentEnd = file->insertSeparator(reset);
@@ -221,7 +216,7 @@ void MainWindow::setScenarioBaseline(const Scenario& scenario) {
 
 QString MainWindow::scenarioDisplayName() const {
     const QString name = oneLine(currentScenario().Name);
-    return name.isEmpty() ? Untitled : name;
+    return name.isEmpty() ? tr("Untitled") : name;
 }
 
 void MainWindow::refreshScenarioTitle() {
@@ -262,8 +257,8 @@ bool MainWindow::mayLeaveScenario() {
         return true;
     const QMessageBox::StandardButton answer =
         MessageBox::ask(this, MessageBox::applicationTitle(),
-                        QStringLiteral("The scenario \"%1\" has changes that are not saved.\n\n"
-                                       "Do you want to save them?")
+                        tr("The scenario \"%1\" has changes that are not saved.\n\n"
+                           "Do you want to save them?")
                             .arg(scenarioDisplayName()),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                         QMessageBox::Save, QMessageBox::Warning);
@@ -287,9 +282,10 @@ void MainWindow::newScenario() {
 void MainWindow::openScenario() {
     if (!mayLeaveScenario())
         return;
-    const QString path = FileQuestion::ask(this, FileQuestion::Mode::Open, OpenTitle,
-                                           m_folders.folder(RememberedFolders::Kind::Scenarios),
-                                           FileFilter + QStringLiteral(";;All files (*)"));
+    const QString path =
+        FileQuestion::ask(this, FileQuestion::Mode::Open, tr("Open Scenario"),
+                          m_folders.folder(RememberedFolders::Kind::Scenarios),
+                          tr("Hearthwise scenarios (*.hearthwise)") + tr(";;All files (*)"));
     if (!path.isEmpty())
         openScenarioFile(path);
 }
@@ -301,9 +297,9 @@ void MainWindow::openRecentScenario(int index) {
     if (!QFileInfo::exists(path)) {
         m_recentScenarios.remove(path);
         refreshRecentScenarios();
-        MessageBox::showOk(this, OpenTitle,
-                           QStringLiteral("The scenario file\n%1\nis no longer there. It has been "
-                                          "taken off the list of recent files.")
+        MessageBox::showOk(this, tr("Open Scenario"),
+                           tr("The scenario file\n%1\nis no longer there. It has been "
+                              "taken off the list of recent files.")
                                .arg(QDir::toNativeSeparators(path)),
                            QMessageBox::Warning);
         return;
@@ -317,7 +313,7 @@ bool MainWindow::openScenarioFile(const QString& path) {
     try {
         opened = readScenario(path);
     } catch (const ScenarioError& error) {
-        MessageBox::showOk(this, OpenTitle, error.message(), QMessageBox::Warning);
+        MessageBox::showOk(this, tr("Open Scenario"), error.message(), QMessageBox::Warning);
         return false;
     }
     m_folders.rememberFolderOf(RememberedFolders::Kind::Scenarios, path);
@@ -344,15 +340,15 @@ bool MainWindow::openScenarioFile(const QString& path) {
                                    : key + QStringLiteral(" = ") +
                                          scenarioValueText(defaults, std::size_t(index)));
         }
-        remarks.append(QStringLiteral("The file does not hold these values, so they took their "
-                                      "defaults:\n") +
+        remarks.append(tr("The file does not hold these values, so they took their "
+                          "defaults:\n") +
                        taken.join(QLatin1Char('\n')));
     }
     if (!opened.Warnings.isEmpty())
         remarks.append(opened.Warnings.join(QLatin1Char('\n')));
     if (!remarks.isEmpty())
-        MessageBox::showOk(this, OpenTitle,
-                           QStringLiteral("%1 is open.\n\n").arg(QFileInfo(path).fileName()) +
+        MessageBox::showOk(this, tr("Open Scenario"),
+                           tr("%1 is open.\n\n").arg(QFileInfo(path).fileName()) +
                                remarks.join(QStringLiteral("\n\n")),
                            QMessageBox::Information);
     return true;
@@ -367,9 +363,8 @@ bool MainWindow::scenarioCanBeSaved() {
     try {
         incomeTaxRate();
     } catch (const EConvertError&) {
-        MessageBox::showOk(this, SaveTitle,
-                           taxRateProblem() +
-                               QStringLiteral(" Please correct it before saving the scenario."),
+        MessageBox::showOk(this, tr("Save Scenario"),
+                           taxRateProblem() + tr(" Please correct it before saving the scenario."),
                            QMessageBox::Warning);
         return false;
     }
@@ -389,16 +384,16 @@ bool MainWindow::saveScenarioAs() {
                                  ? QDir(m_folders.folder(RememberedFolders::Kind::Scenarios))
                                        .filePath(fileNameFor(currentScenario().Name))
                                  : m_scenarioPath;
-    QString path = FileQuestion::ask(this, FileQuestion::Mode::Save,
-                                     QStringLiteral("Save Scenario As"), proposed, FileFilter);
+    QString path = FileQuestion::ask(this, FileQuestion::Mode::Save, tr("Save Scenario As"),
+                                     proposed, tr("Hearthwise scenarios (*.hearthwise)"));
     if (path.isEmpty())
         return false;
     if (!path.endsWith(extension(), Qt::CaseInsensitive)) {
         // The dialog asked about replacing the name as typed, not this one.
         path += extension();
         if (QFileInfo::exists(path) &&
-            MessageBox::ask(this, QStringLiteral("Save Scenario As"),
-                            QStringLiteral("%1 already exists.\n\nDo you want to replace it?")
+            MessageBox::ask(this, tr("Save Scenario As"),
+                            tr("%1 already exists.\n\nDo you want to replace it?")
                                 .arg(QDir::toNativeSeparators(path)),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
                             QMessageBox::Warning) != QMessageBox::Yes)
@@ -415,8 +410,8 @@ bool MainWindow::writeScenarioTo(const QString& path) {
     try {
         writeScenario(path, scenario);
     } catch (const ScenarioError& error) {
-        MessageBox::showOk(this, SaveTitle,
-                           error.message() + QStringLiteral("\n\nThe scenario has not been saved."),
+        MessageBox::showOk(this, tr("Save Scenario"),
+                           error.message() + tr("\n\nThe scenario has not been saved."),
                            QMessageBox::Critical);
         return false;
     }

@@ -51,7 +51,7 @@ void TestNetWorthSentences::money_data() {
     QTest::newRow("less than a cent below zero is zero") << "C" << -0.004 << 2 << "$0.00";
     QTest::newRow("beyond the field's mask") << "C" << 1e9 << 2 << "$1,000,000,000.00";
     QTest::newRow("whole dollars for axis labels") << "C" << 250000.0 << 0 << "$250,000";
-    QTest::newRow("locale's signs") << "de_DE" << 1234.5 << 2 << "€1.234,50";
+    QTest::newRow("locale's separators, the dollar sign") << "de_DE" << 1234.5 << 2 << "$1.234,50";
 }
 
 void TestNetWorthSentences::money() {
