@@ -17,10 +17,25 @@ QString keyOf(const InputInfo& info) {
     return QLatin1String(info.SettingsKey);
 }
 
-void readInput(const IniFile& ini, const InputInfo& info, Scenario& scenario) {
+// Whether the file holds any of the group's inputs that every version has written: then an input
+// it lacks is one the version that wrote it did not know.
+bool writtenBefore(const IniFile& ini, InputGroup group) {
+    const QString absent = QStringLiteral("\x01");
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group == group && !info.Missing &&
+            ini.readString(sectionOf(info), keyOf(info), absent) != absent)
+            return true;
+    }
+    return false;
+}
+
+void readInput(const IniFile& ini, const InputInfo& info, Scenario& scenario, bool fileFromBefore) {
     const QString section = sectionOf(info);
     const QString key = keyOf(info);
-    const QString firstRun = firstRunText(info);
+    // A file written before the input existed reads as that version worked (TaxModel: Simple);
+    // a first start takes the first-run value.
+    const QString firstRun =
+        info.Missing && fileFromBefore ? missingText(info) : firstRunText(info);
     const InputValue kind = info.Access.Get(scenario);
     if (info.Kind == InputKind::Choice || std::holds_alternative<QString>(kind) ||
         std::holds_alternative<uint64_t>(kind)) {
@@ -59,9 +74,10 @@ void writeInput(IniFile& ini, const InputInfo& info, const Scenario& scenario) {
 } // namespace
 
 void readInputSettings(const IniFile& ini, InputGroup group, Scenario& scenario) {
+    const bool fileFromBefore = writtenBefore(ini, group);
     for (const InputInfo& info : inputCatalogue()) {
         if (info.Group == group)
-            readInput(ini, info, scenario);
+            readInput(ini, info, scenario, fileFromBefore);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "NetWorthAssumptionsPanel.h"
 
-#include "InputRow.h"
+#include "Contrast.h"
 #include "NumericField.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,13 +21,11 @@ namespace hw {
 
 namespace {
 
-// The assumptions that are numbers, in catalogue order; each is one row of numeric field. A
-// choice among texts needs a control of its own, which this panel does not make.
+// The assumptions, in catalogue order; each is one row of the panel.
 std::vector<const InputInfo*> assumptionInputs() {
     std::vector<const InputInfo*> inputs;
     for (const InputInfo& info : inputCatalogue()) {
-        if (info.Group == InputGroup::NetWorth && info.Kind != InputKind::Choice &&
-            !isTextInput(info))
+        if (info.Group == InputGroup::NetWorth)
             inputs.push_back(&info);
     }
     return inputs;
@@ -33,6 +33,21 @@ std::vector<const InputInfo*> assumptionInputs() {
 
 QString number(double value) {
     return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// The inputs only one tax model uses, and why the other leaves them out.
+bool federalOnly(const InputInfo& info) {
+    static const char* const keys[] = {"FilingStatus",       "HouseholdIncome", "IncomeGrowth",
+                                       "StateIncomeTaxRate", "FirstTaxYear",    "TaxIndexation"};
+    return std::any_of(std::begin(keys), std::end(keys),
+                       [&info](const char* k) { return std::strcmp(k, info.Key) == 0; });
+}
+
+bool simpleOnly(const InputInfo& info) {
+    static const char* const keys[] = {"CapitalGainsTaxRate", "HomeSaleExclusion",
+                                       "StandardDeduction"};
+    return std::any_of(std::begin(keys), std::end(keys),
+                       [&info](const char* k) { return std::strcmp(k, info.Key) == 0; });
 }
 
 QString acceptedRange(const InputInfo& info) {
@@ -45,6 +60,25 @@ QString acceptedRange(const InputInfo& info) {
         .arg(number(info.Minimum), number(info.Maximum));
 }
 
+// A choice as the drop-down box shows it: the name with its words apart.
+QString choiceCaption(const InputInfo& info, int index) {
+    static const char* const captions[][2] = {
+        {"Simple", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Simple (one rate)")},
+        {"Federal", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Federal returns")},
+        {"Single", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Single")},
+        {"MarriedJointly", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Married filing jointly")},
+        {"MarriedSeparately",
+         QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Married filing separately")},
+        {"HeadOfHousehold", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Head of household")},
+    };
+    const char* name = info.Choices[index];
+    for (const auto& c : captions) {
+        if (std::strcmp(c[0], name) == 0)
+            return NetWorthAssumptionsPanel::tr(c[1]);
+    }
+    return QString::fromLatin1(name);
+}
+
 } // namespace
 
 QString NetWorthAssumptionsPanel::caption(const InputInfo& info) {
@@ -52,6 +86,12 @@ QString NetWorthAssumptionsPanel::caption(const InputInfo& info) {
 }
 
 QString NetWorthAssumptionsPanel::hint(const InputInfo& info) {
+    if (info.Kind == InputKind::Choice)
+        return QStringLiteral("%1. %2").arg(inputHint(info), inputTypical(info));
+    if (info.Kind == InputKind::Years) {
+        return QStringLiteral("%1. %2 Accepted: %3.")
+            .arg(inputHint(info), inputTypical(info), acceptedRange(info));
+    }
     // Money fields show their currency sign; percentages say what they are.
     const QString unit = info.Kind == InputKind::Money ? QString() : tr(", in percent");
     return tr("%1%2. %3 Accepted: %4.")
@@ -77,9 +117,70 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
     const char* section = nullptr;
     for (size_t i = 0; i < table.size(); ++i) {
         const InputInfo& info = *table[i];
+        const QString key = QString::fromLatin1(info.Key);
         const QString tip = hint(info);
 
-        int index = 0;
+        QWidget* input = nullptr;
+        NumericField* field = nullptr;
+        QComboBox* choice = nullptr;
+        if (info.Kind == InputKind::Choice) {
+            choice = new QComboBox(this);
+            choice->setObjectName(QStringLiteral("cb") + key);
+            for (int c = 0; c < info.ChoiceCount; ++c)
+                choice->addItem(choiceCaption(info, c));
+            // On Linux a combo box's own name is its text; its list carries the label.
+            if (QAbstractItemView* list = choice->view())
+                list->setAccessibleName(caption(info));
+            input = choice;
+        } else {
+            field = new NumericField(this);
+            field->setObjectName(QStringLiteral("edt") + key);
+            field->setPictureMask(QLatin1String(info.Mask));
+            input = field;
+        }
+        // Room for the widest value the mask shows, besides the frame, margins and block caret,
+        // so that no value is shown in a smaller font.
+        const int width = fontMetrics().horizontalAdvance(QStringLiteral("$999,999,999.99")) +
+                          3 * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 16;
+        if (choice) {
+            // As wide as its longest choice, and no narrower than the fields.
+            choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            choice->setMinimumWidth(std::max(width, choice->sizeHint().width()));
+        } else {
+            input->setFixedWidth(width);
+        }
+        input->setToolTip(tip);
+        input->setStatusTip(tip);
+        input->setAccessibleName(caption(info));
+        input->setAccessibleDescription(tip);
+
+        auto* label = new QLabel(inputLabel(info), this);
+        label->setObjectName(QStringLiteral("lbl") + key);
+        // The letters are all taken by the first column and the window's own keys; a section's
+        // fields are reached with Tab and named to assistive tools all the same.
+        if (!info.Section)
+            label->setBuddy(input);
+        label->setToolTip(tip);
+        label->setStatusTip(tip);
+
+        auto* unit = new QLabel(inputFieldUnit(info), this);
+        unit->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Unit"));
+
+        auto* problem = new QLabel(this);
+        problem->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Problem"));
+        problem->setWordWrap(true);
+        QPalette pal = problem->palette();
+        pal.setColor(QPalette::WindowText,
+                     readableOn(QColor(0xB0, 0x1C, 0x1C), pal.color(QPalette::Window)));
+        problem->setPalette(pal);
+        problem->hide();
+
+        auto* unused = new QLabel(this);
+        unused->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Unused"));
+        unused->setWordWrap(true);
+        unused->hide();
+
+        int row = 0;
         int column = 0;
         if (info.Section) {
             if (!section || std::strcmp(section, info.Section) != 0) {
@@ -88,32 +189,40 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
                 QFont bold = heading->font();
                 bold.setBold(true);
                 heading->setFont(bold);
-                grid->addWidget(heading, 2 * sectionRows, 4, 1, 3);
+                grid->addWidget(heading, 3 * sectionRows, 4, 1, 3);
                 ++sectionRows;
             }
-            index = sectionRows++;
+            row = 3 * sectionRows++;
             column = 4;
         } else {
-            index = mainRows++;
+            row = 3 * mainRows++;
         }
-        const InputRow row = addInputRow(grid, this, info, tip, index, column);
-        NumericField* field = row.field;
-        // Room for the widest value the mask shows, besides the frame, margins and block caret,
-        // so that no value is shown in a smaller font.
-        field->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("$9,999,999.99")) +
-                             3 * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 16);
-        m_rows[i] = row;
-        connect(field, &NumericField::textEdited, this, [this] { readFields(); });
-        // Enter applies the field as leaving it does: a valid value is shown in its mask's
-        // format and taken, the focus stays.
-        connect(field, &NumericField::returnPressed, this, [this, field] {
-            if (field->validity() == NumericField::Validity::Valid)
-                field->setAsFloat(field->asFloat());
-            readFields();
-        });
+        grid->addWidget(label, row, column, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(input, row, column + 1);
+        grid->addWidget(unit, row, column + 2);
+        grid->addWidget(problem, row + 1, column, 1, 3);
+        grid->addWidget(unused, row + 2, column + 1, 1, 2);
+
+        m_rows[i] = {field, choice, label, problem, unused};
+        m_units.push_back(unit);
+        if (choice) {
+            connect(choice, &QComboBox::activated, this, [this] {
+                readFields();
+                showWhatIsUsed();
+            });
+        } else {
+            connect(field, &NumericField::textEdited, this, [this] { readFields(); });
+            // Enter applies the field as leaving it does: a valid value is shown in its mask's
+            // format and taken, the focus stays.
+            connect(field, &NumericField::returnPressed, this, [this, field] {
+                if (field->validity() == NumericField::Validity::Valid)
+                    field->setAsFloat(field->asFloat());
+                readFields();
+            });
+        }
         if (previous)
-            setTabOrder(previous, field);
-        previous = field;
+            setTabOrder(previous, input);
+        previous = input;
     }
 
     m_defaults = new QPushButton(tr("&Defaults"), this);
@@ -125,6 +234,11 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
     setTabOrder(previous, m_defaults);
     connect(m_defaults, &QPushButton::clicked, this, &NetWorthAssumptionsPanel::restoreDefaults);
 
+    m_marginalRate = new QLabel(this);
+    m_marginalRate->setObjectName(QStringLiteral("lblMarginalRate"));
+    m_marginalRate->setWordWrap(true);
+    m_marginalRate->hide();
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_defaults);
@@ -132,6 +246,7 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(grid);
+    layout->addWidget(m_marginalRate);
     layout->addLayout(buttons);
     layout->addStretch();
 
@@ -145,6 +260,69 @@ NumericField* NetWorthAssumptionsPanel::field(const QString& key) const {
     return info && at != table.end() ? m_rows[size_t(at - table.begin())].field : nullptr;
 }
 
+QComboBox* NetWorthAssumptionsPanel::choice(const QString& key) const {
+    const std::vector<const InputInfo*> table = assumptionInputs();
+    const InputInfo* info = findInput(key);
+    const auto at = std::find(table.begin(), table.end(), info);
+    return info && at != table.end() ? m_rows[size_t(at - table.begin())].choice : nullptr;
+}
+
+void NetWorthAssumptionsPanel::showMarginalRate(double classicRate, double marginalRate) {
+    if (classicRate == marginalRate) {
+        clearMarginalRate();
+        return;
+    }
+    const QLocale locale;
+    m_marginalRate->setText(
+        tr("The household's own marginal rate in year 1 is %1 %; the Federal Tax Rate box's %2 % "
+           "is not used.")
+            .arg(locale.toString(marginalRate, 'g', QLocale::FloatingPointShortest),
+                 locale.toString(classicRate, 'g', QLocale::FloatingPointShortest)));
+    m_marginalRate->show();
+}
+
+void NetWorthAssumptionsPanel::clearMarginalRate() {
+    m_marginalRate->clear();
+    m_marginalRate->hide();
+}
+
+void NetWorthAssumptionsPanel::showWhatIsUsed() {
+    const bool federal = m_assumptions.TaxModel == TaxModel::Federal;
+    const std::vector<const InputInfo*> table = assumptionInputs();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const InputInfo& info = *table[i];
+        QString why;
+        QString because;
+        if (federal && simpleOnly(info)) {
+            why = tr("Not used by the Federal tax model.");
+            because = tr("Each household's own federal return decides it.");
+        } else if (!federal && federalOnly(info)) {
+            why = tr("Used by the Federal tax model only.");
+            because = tr("The Simple tax model uses the Federal Tax Rate box instead.");
+        }
+        const Row& r = m_rows[i];
+        QWidget* input = r.field ? static_cast<QWidget*>(r.field) : r.choice;
+        input->setEnabled(why.isEmpty());
+        r.label->setEnabled(why.isEmpty());
+        // The Federal model's own inputs show only with it; the Simple model's stay in sight,
+        // disabled, their access keys left to the inputs that are used.
+        const bool hidden = !federal && federalOnly(info);
+        input->setVisible(!hidden);
+        r.label->setVisible(!hidden);
+        m_units[i]->setVisible(!hidden);
+        r.label->setText(why.isEmpty() ? inputLabel(info) : caption(info));
+        r.label->setBuddy(why.isEmpty() && !info.Section ? input : nullptr);
+        if (hidden)
+            why.clear();
+        r.unused->setText(why);
+        r.unused->setToolTip(because);
+        r.unused->setStatusTip(because);
+        r.unused->setVisible(!why.isEmpty());
+    }
+    if (!federal)
+        clearMarginalRate();
+}
+
 void NetWorthAssumptionsPanel::setAssumptions(const NetWorthAssumptions& assumptions) {
     m_assumptions = assumptions;
     m_problems.clear();
@@ -152,10 +330,14 @@ void NetWorthAssumptionsPanel::setAssumptions(const NetWorthAssumptions& assumpt
     values.NetWorth = assumptions;
     const std::vector<const InputInfo*> table = assumptionInputs();
     for (size_t i = 0; i < table.size(); ++i) {
-        m_rows[i].field->setAsFloat(inputNumber(*table[i], values));
+        if (m_rows[i].choice)
+            m_rows[i].choice->setCurrentIndex(int(inputNumber(*table[i], values)));
+        else
+            m_rows[i].field->setAsFloat(inputNumber(*table[i], values));
         m_rows[i].problem->clear();
         m_rows[i].problem->hide();
     }
+    showWhatIsUsed();
 }
 
 void NetWorthAssumptionsPanel::readFields() {
@@ -163,6 +345,10 @@ void NetWorthAssumptionsPanel::readFields() {
     Scenario candidate;
     std::vector<QString> messages(table.size());
     for (size_t i = 0; i < table.size(); ++i) {
+        if (m_rows[i].choice) {
+            setInputNumber(*table[i], candidate, m_rows[i].choice->currentIndex());
+            continue;
+        }
         setInputNumber(*table[i], candidate, m_rows[i].field->asFloat());
         if (m_rows[i].field->validity() == NumericField::Validity::NotANumber)
             messages[i] = caption(*table[i]) + tr(" must be a number.");

@@ -6,13 +6,13 @@
 // out of range nothing is passed on, so the figures stay those of the last usable set.
 
 #include "InputCatalogue.h"
-#include "InputRow.h"
 #include "NetWorth.h"
 
 #include <QWidget>
 
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -32,8 +32,16 @@ public:
     // What is wrong with the fields as they stand, one entry per field out of range.
     const std::vector<InputProblem>& problems() const { return m_problems; }
 
-    // The field for an assumption's key, e.g. "InvestmentReturn"; nullptr when there is none.
+    // The field for an assumption's key, e.g. "InvestmentReturn"; nullptr when there is none
+    // or the assumption is a choice.
     NumericField* field(const QString& key) const;
+    // The drop-down box of a choice, e.g. "FilingStatus"; nullptr when there is none.
+    QComboBox* choice(const QString& key) const;
+
+    // The classic Federal Tax Rate box's rate beside the household's marginal rate in year 1
+    // under the Federal model; the note shows only when the two differ.
+    void showMarginalRate(double classicRate, double marginalRate);
+    void clearMarginalRate();
 
     // The label's caption without its access key, e.g. "Investment return".
     static QString caption(const InputInfo& info);
@@ -50,8 +58,19 @@ private:
     void readFields();
     void restoreDefaults();
 
-    std::vector<InputRow> m_rows; // one per assumption, in catalogue order
+    void showWhatIsUsed();
+
+    struct Row {
+        NumericField* field = nullptr;
+        QComboBox* choice = nullptr;
+        QLabel* label = nullptr;
+        QLabel* problem = nullptr;
+        QLabel* unused = nullptr; // why the field is disabled
+    };
+    std::vector<Row> m_rows; // one per assumption, in catalogue order
+    std::vector<QLabel*> m_units;
     QPushButton* m_defaults = nullptr;
+    QLabel* m_marginalRate = nullptr;
     NetWorthAssumptions m_assumptions;
     std::vector<InputProblem> m_problems;
 };

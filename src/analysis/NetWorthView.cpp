@@ -1,5 +1,7 @@
 #include "NetWorthView.h"
 
+#include "FederalTax.h"
+
 #include "Accessibility.h"
 #include "AtomicSave.h"
 #include "BridgeChart.h"
@@ -346,6 +348,14 @@ void NetWorthView::recalculate() {
     }
     m_problem.clear();
 
+    if (assumptions.TaxModel == TaxModel::Federal && !result.Years.empty()) {
+        const FederalTaxYear first = federalTaxYear(
+            result.Years.front().TaxYear, assumptions.FilingStatus, assumptions.TaxIndexation);
+        m_panel->showMarginalRate(m_inputs->IncomeTaxRate,
+                                  marginalRate(first, result.Years.front().OwnerTaxableIncome));
+    } else {
+        m_panel->clearMarginalRate();
+    }
     const int32_t years = m_inputs->YearsUntilSell;
     m_headline->setText(netWorthHeadline(result, years));
     Accessibility::describe(m_chartView, m_headline->text());

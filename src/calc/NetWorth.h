@@ -204,6 +204,18 @@ struct NetWorthMonth {
     double Balance = 0;         // after this month's payment
     double OwnerPortfolio = 0;  // after growth and this month's payment into it
     double RenterPortfolio = 0; // likewise
+    // The Federal model's returns of the year, in its twelfth month (0 otherwise and in Simple),
+    // as NetWorthYear has them.
+    int32_t TaxYear = 0;
+    double RenterDeduction = 0;
+    double OwnerDeduction = 0;
+    double RenterTaxableIncome = 0;
+    double OwnerTaxableIncome = 0;
+    double RenterIncomeTax = 0;
+    double OwnerIncomeTax = 0;
+    double RenterSALT = 0;
+    double OwnerSALT = 0;
+    double DeductibleInterest = 0;
 };
 
 struct NetWorthResult {

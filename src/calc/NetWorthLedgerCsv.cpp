@@ -32,6 +32,19 @@ constexpr MonthColumn monthColumns[] = {
     {"RenterPortfolio", &NetWorthMonth::RenterPortfolio},
 };
 
+// The Federal model's returns, filled in each year's twelfth month.
+constexpr MonthColumn federalColumns[] = {
+    {"RenterDeduction", &NetWorthMonth::RenterDeduction},
+    {"OwnerDeduction", &NetWorthMonth::OwnerDeduction},
+    {"RenterTaxableIncome", &NetWorthMonth::RenterTaxableIncome},
+    {"OwnerTaxableIncome", &NetWorthMonth::OwnerTaxableIncome},
+    {"RenterIncomeTax", &NetWorthMonth::RenterIncomeTax},
+    {"OwnerIncomeTax", &NetWorthMonth::OwnerIncomeTax},
+    {"RenterSALT", &NetWorthMonth::RenterSALT},
+    {"OwnerSALT", &NetWorthMonth::OwnerSALT},
+    {"DeductibleInterest", &NetWorthMonth::DeductibleInterest},
+};
+
 // Shown when the loan's rate, payment or term can change, so that a fixed loan's ledger keeps
 // its columns.
 constexpr MonthColumn loanMonthColumns[] = {
@@ -42,9 +55,15 @@ constexpr MonthColumn loanMonthColumns[] = {
 } // namespace
 
 std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loanColumns) {
+    const bool returns = months.size() >= 12 && months[11].TaxYear != 0;
     std::string out = "Year,Month,MonthNumber";
     for (const MonthColumn& c : monthColumns)
         (out += ',') += c.name;
+    if (returns) {
+        out += ",TaxYear";
+        for (const MonthColumn& c : federalColumns)
+            (out += ',') += c.name;
+    }
     if (loanColumns) {
         for (const MonthColumn& c : loanMonthColumns)
             (out += ',') += c.name;
@@ -57,6 +76,15 @@ std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loa
         for (const MonthColumn& c : monthColumns) {
             out += ',';
             appendNumber(out, m.*c.member);
+        }
+        if (returns) {
+            // Blank outside the twelfth month, where the year's returns are made.
+            (out += ',') += m.TaxYear != 0 ? std::to_string(m.TaxYear) : std::string();
+            for (const MonthColumn& c : federalColumns) {
+                out += ',';
+                if (m.TaxYear != 0)
+                    appendNumber(out, m.*c.member);
+            }
         }
         if (loanColumns) {
             for (const MonthColumn& c : loanMonthColumns) {

@@ -337,6 +337,8 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
                 month.Balance = l.Balance;
                 month.OwnerPortfolio = s.OwnerPortfolio;
                 month.RenterPortfolio = s.RenterPortfolio;
+                if (k == 12 && p.Taxes.federal())
+                    recordMonthTaxes(p.Taxes, year, ownerTax, month);
                 onMonth(month);
             }
         }

@@ -113,4 +113,20 @@ inline void recordTaxes(const PlanTaxes& t, int32_t year, const OwnerYearTax& ow
     row.OwnerGainsTax = sale.Owner;
 }
 
+// Copies the year's returns into its twelfth month (Federal model).
+inline void recordMonthTaxes(const PlanTaxes& t, int32_t year, const OwnerYearTax& owner,
+                             NetWorthMonth& month) {
+    const PlanTaxYear& y = t.Years[static_cast<std::size_t>(year - 1)];
+    month.TaxYear = t.Tables[static_cast<std::size_t>(year - 1)].Year;
+    month.RenterDeduction = y.Renter.Deduction;
+    month.OwnerDeduction = owner.Deduction;
+    month.RenterTaxableIncome = y.Renter.TaxableIncome;
+    month.OwnerTaxableIncome = owner.TaxableIncome;
+    month.RenterIncomeTax = y.Renter.Tax;
+    month.OwnerIncomeTax = owner.Tax;
+    month.RenterSALT = y.Renter.SaltDeducted;
+    month.OwnerSALT = owner.SaltDeducted;
+    month.DeductibleInterest = y.OwnerDeductibleInterest;
+}
+
 } // namespace hw::detail

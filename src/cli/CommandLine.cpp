@@ -316,10 +316,13 @@ int runCompare(const QStringList& files, const QString& format, Output& out, std
 std::string settingHelpLine(const InputInfo& info) {
     std::string line = std::string("    ") + info.Key;
     line.append(28 - std::min<std::size_t>(line.size(), 27), ' ');
-    const Scenario reset = defaultScenario();
+    const Scenario reset = commandLineDefaults();
     const std::string defaultText = inputText(reset, indexOf(info));
     std::string range;
-    if (std::isinf(info.Maximum)) {
+    if (info.Kind == InputKind::Choice) {
+        for (int i = 0; i < info.ChoiceCount; ++i)
+            (range += i == 0 ? "" : i + 1 == info.ChoiceCount ? " or " : ", ") += info.Choices[i];
+    } else if (std::isinf(info.Maximum)) {
         appendNumber(range, info.Minimum);
         range += " or more";
     } else {
@@ -402,7 +405,7 @@ int printHelp(const Options& o, const QStringList& arguments, Output& out) {
         help.replace(arguments.first(), "hearthwise-calc");
     out.write(help.toStdString());
     out.write(inputsHelp());
-    const Scenario reset = defaultScenario();
+    const Scenario reset = commandLineDefaults();
     std::string defaults = " ";
     for (std::size_t i = 0; i < classicInputs().size(); ++i) {
         std::string item(1, ' ');
@@ -601,7 +604,7 @@ int run(const QStringList& arguments, std::FILE* in, Output& out, std::FILE* err
     if (o.parser.isSet(o.compare))
         return runCompare(o.parser.positionalArguments(), format, out, err);
 
-    Scenario scenario = defaultScenario();
+    Scenario scenario = commandLineDefaults();
     std::optional<Scenario> opened;
     if (o.parser.isSet(o.scenario)) {
         try {

@@ -120,13 +120,20 @@ char* writeText(char* out, std::string_view text) {
     return out + text.size();
 }
 
+std::string choiceList(const InputInfo& info) {
+    std::string list;
+    for (int i = 0; i < info.ChoiceCount; ++i)
+        (list += i == 0 ? "" : i + 1 == info.ChoiceCount ? " or " : ", ") += info.Choices[i];
+    return list + ".";
+}
+
 } // namespace
 
 // The net-worth figures of a row that has none.
 constexpr std::string_view noNetWorthColumns = ",,,,,,";
 
 CsvBatch::CsvBatch(const Scenario& defaults, std::optional<NetWorthAssumptions> netWorth)
-    : m_defaults(defaults), m_reset(defaultScenario()), m_netWorth(netWorth) {
+    : m_defaults(defaults), m_reset(commandLineDefaults()), m_netWorth(netWorth) {
     const std::size_t inputCount = classicInputs().size();
     m_defaultTexts.resize(inputCount);
     m_resetTexts.resize(inputCount);
@@ -140,8 +147,12 @@ CsvBatch::CsvBatch(const Scenario& defaults, std::optional<NetWorthAssumptions> 
     if (m_netWorth) {
         Scenario given;
         given.NetWorth = *m_netWorth;
-        for (std::size_t i = 0; i < m_assumptions.size(); ++i)
-            appendNumber(m_assumptionTexts[i], hw::inputNumber(*m_assumptions[i], given));
+        for (std::size_t i = 0; i < m_assumptions.size(); ++i) {
+            if (m_assumptions[i]->Kind == InputKind::Choice)
+                m_assumptionTexts[i] = inputString(*m_assumptions[i], given).toStdString();
+            else
+                appendNumber(m_assumptionTexts[i], hw::inputNumber(*m_assumptions[i], given));
+        }
     }
     m_defaultTaxRate = m_defaults.IncomeTaxRateText.toStdString();
     m_resetTaxRate = m_reset.IncomeTaxRateText.toStdString();
@@ -382,6 +393,20 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
             continue;
         }
         const std::string_view field = fields[column];
+        if (info.Kind == InputKind::Choice) {
+            // A choice by its name, in any case; blank is the command line's default.
+            const QString text =
+                isBlank(field) ? inputString(info, m_reset)
+                               : QString::fromUtf8(field.data(), qsizetype(field.size())).trimmed();
+            if (!setInputFromText(info, values, text)) {
+                badRow(std::string(info.Key) + ": '" + std::string(field) + "' is not one of " +
+                           choiceList(info),
+                       fields, out);
+                return;
+            }
+            row += inputString(info, values).toStdString();
+            continue;
+        }
         double value = hw::inputNumber(info, m_reset);
         if (!isBlank(field)) {
             if (const ParseResult parsed = parseDecimal(field, value); parsed != ParseResult::Ok) {

@@ -260,6 +260,17 @@ std::string problemOf(std::string_view text, std::size_t index, ParseResult why)
 
 bool setSetting(Scenario& s, std::size_t index, std::string_view text, std::string& problem) {
     const InputInfo& info = inputAt(index);
+    if (info.Kind == InputKind::Choice) {
+        // A choice by its name, in any case.
+        if (setInputFromText(info, s, QString::fromUtf8(text.data(), qsizetype(text.size()))))
+            return true;
+        problem = std::string(info.Key) + ": '" + shownValue(text) + "' is not ";
+        for (int i = 0; i < info.ChoiceCount; ++i)
+            (problem += i == 0                      ? ""
+                        : i + 1 == info.ChoiceCount ? " nor "
+                                                    : ", ") += info.Choices[i];
+        return false;
+    }
     Scenario changed = s;
     const ParseResult why = setInput(changed, index, text);
     if (why != ParseResult::Ok) {
@@ -367,9 +378,17 @@ std::string inputText(const Scenario& s, std::size_t index) {
         return text->toStdString();
     if (const auto* seed = std::get_if<uint64_t>(&v))
         return std::to_string(*seed);
+    if (info.Kind == InputKind::Choice)
+        return inputString(info, s).toStdString();
     std::string out;
     appendNumber(out, hw::inputNumber(info, s));
     return out;
+}
+
+Scenario commandLineDefaults() {
+    Scenario s = defaultScenario();
+    setMissingValues(s);
+    return s;
 }
 
 std::string money(double value) {

@@ -70,6 +70,10 @@ std::string shownValue(std::string_view text, std::size_t limit = 40);
 
 // The value of input `index` as text: numbers as plain decimals that read back to the same value.
 std::string inputText(const Scenario& s, std::size_t index);
+
+// What the command line starts from: every input at its Reset value, except those that a file
+// without them reads otherwise (TaxModel: Simple), so that older command lines keep their figures.
+Scenario commandLineDefaults();
 double inputNumber(const Scenario& s, std::size_t index);
 // Whether input `index` is held as text, and whether as a whole number.
 bool isText(std::size_t index);

@@ -73,6 +73,36 @@ std::string columns(const std::vector<std::vector<std::string>>& rows, const std
     return alignedColumns(rows, indent);
 }
 
+// The Federal model's returns in each year's row; Simple rows carry none.
+constexpr NetWorthColumn federalColumns[] = {
+    {"RenterDeduction", "Renter deducts", &NetWorthYear::RenterDeduction},
+    {"OwnerDeduction", "Owner deducts", &NetWorthYear::OwnerDeduction},
+    {"RenterTaxableIncome", "Renter taxable", &NetWorthYear::RenterTaxableIncome},
+    {"OwnerTaxableIncome", "Owner taxable", &NetWorthYear::OwnerTaxableIncome},
+    {"RenterIncomeTax", "Renter tax", &NetWorthYear::RenterIncomeTax},
+    {"OwnerIncomeTax", "Owner tax", &NetWorthYear::OwnerIncomeTax},
+    {"RenterSALT", "Renter SALT", &NetWorthYear::RenterSALT},
+    {"OwnerSALT", "Owner SALT", &NetWorthYear::OwnerSALT},
+    {"DeductibleInterest", "Deductible interest", &NetWorthYear::DeductibleInterest},
+    {"RenterGainsTax", "Renter gains tax", &NetWorthYear::RenterGainsTax},
+    {"OwnerGainsTax", "Owner gains tax", &NetWorthYear::OwnerGainsTax},
+};
+
+bool hasReturns(const NetWorthResult& r) {
+    return !r.Years.empty() && r.Years.front().TaxYear != 0;
+}
+
+JsonValue boolean(bool value) {
+    JsonValue v;
+    v.kind = JsonValue::Kind::Boolean;
+    v.boolean = value;
+    return v;
+}
+
+const char* deductionKind(bool itemizes) {
+    return itemizes ? "itemized" : "standard";
+}
+
 } // namespace
 
 void insertInput(JsonValue& inputs, const InputInfo& info, const Scenario& scenario) {
@@ -81,6 +111,8 @@ void insertInput(JsonValue& inputs, const InputInfo& info, const Scenario& scena
         inputs.insert(info.Key, inputString(info, scenario).toStdString());
     else if (const auto* text = std::get_if<QString>(&v))
         inputs.insert(info.Key, text->toStdString());
+    else if (info.Kind == InputKind::Choice)
+        inputs.insert(info.Key, inputString(info, scenario).toStdString());
     else if (const auto* whole = std::get_if<int32_t>(&v))
         inputs.insert(info.Key, *whole);
     else if (const auto* seed = std::get_if<uint64_t>(&v))
@@ -111,6 +143,8 @@ std::vector<std::pair<std::string, std::string>> netWorthInputRows(const Scenari
         std::string value;
         if (info.Kind == InputKind::Money)
             value = money(std::get<double>(v));
+        else if (info.Kind == InputKind::Choice)
+            value = inputString(info, values).toStdString();
         else if (const auto* whole = std::get_if<int32_t>(&v))
             value = std::to_string(*whole);
         else if (const auto* seed = std::get_if<uint64_t>(&v))
@@ -137,6 +171,13 @@ JsonValue netWorthJson(const NetWorthResult& r) {
         row.insert("Year", y.Year);
         for (const NetWorthColumn& c : yearColumns)
             row.insert(c.name, y.*c.member);
+        if (hasReturns(r)) {
+            row.insert("TaxYear", y.TaxYear);
+            row.insert("RenterItemizes", boolean(y.RenterItemizes));
+            row.insert("OwnerItemizes", boolean(y.OwnerItemizes));
+            for (const NetWorthColumn& c : federalColumns)
+                row.insert(c.name, y.*c.member);
+        }
         years.append(std::move(row));
     }
     o.insert("Years", std::move(years));
@@ -213,6 +254,22 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly) {
             table.push_back(std::move(line));
         }
         out += "\nNet worth year by year\n" + columns(table, "");
+        if (hasReturns(r)) {
+            std::vector<std::vector<std::string>> returns;
+            std::vector<std::string> titles = {"Year", "Tax year", "Renter", "Owner"};
+            for (const NetWorthColumn& c : federalColumns)
+                titles.emplace_back(c.heading);
+            returns.push_back(std::move(titles));
+            for (const NetWorthYear& y : r.Years) {
+                std::vector<std::string> line = {std::to_string(y.Year), std::to_string(y.TaxYear),
+                                                 deductionKind(y.RenterItemizes),
+                                                 deductionKind(y.OwnerItemizes)};
+                for (const NetWorthColumn& c : federalColumns)
+                    line.push_back(money(y.*c.member));
+                returns.push_back(std::move(line));
+            }
+            out += "\nFederal returns year by year\n" + columns(returns, "");
+        }
     }
     return out;
 }

@@ -332,13 +332,13 @@ bool MainWindow::openScenarioFile(const QString& path) {
 
     QStringList remarks;
     if (!opened.MissingKeys.isEmpty()) {
-        const Scenario defaults = defaultScenario();
+        // The values taken, which for an input newer than the file may differ from Reset.
         QStringList taken;
         for (const QString& key : opened.MissingKeys) {
             const int index = inputIndex(key);
             taken.append(index < 0 ? key
                                    : key + QStringLiteral(" = ") +
-                                         scenarioValueText(defaults, std::size_t(index)));
+                                         scenarioValueText(opened.Value, std::size_t(index)));
         }
         remarks.append(tr("The file does not hold these values, so they took their "
                           "defaults:\n") +

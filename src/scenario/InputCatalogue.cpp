@@ -1,7 +1,10 @@
 #include "InputCatalogue.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QTimeZone>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -24,6 +27,26 @@ constexpr const char* MoneyMask = "$#,###,###.##";
 constexpr const char* InsuranceMask = "$##,###.##";
 constexpr const char* RateMask = "###.###";
 constexpr const char* YearsMask = "iiiiii";
+
+constexpr const char* IncomeMask = "$###,###,###.##";
+constexpr const char* YearMask = "iiii";
+
+const char* const taxModelChoices[] = {"Simple", "Federal"};
+const char* const filingStatusChoices[] = {"Single", "MarriedJointly", "MarriedSeparately",
+                                           "HeadOfHousehold"};
+
+// The calendar year of today, kept within the years the tax tables accept. SOURCE_DATE_EPOCH,
+// when set, stands for today, so that recorded outputs do not change with the year.
+QString currentTaxYear() {
+    QDateTime now = QDateTime::currentDateTime();
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (ok)
+        now = QDateTime::fromSecsSinceEpoch(epoch, QTimeZone::utc());
+    const int year =
+        std::clamp(now.date().year(), int(EarliestFirstTaxYear), int(LatestFirstTaxYear));
+    return QString::number(year);
+}
 
 const char* const Classic = "LastValues";
 const char* const NetWorthSettings = "NetWorth";
@@ -233,9 +256,70 @@ const std::vector<InputInfo>& table() {
                     "example."),
             assumption<&NetWorthAssumptions::OtherDeductions>(), 0, true, Unbounded, "0"));
 
+        // The household's own federal return. The window's other access keys leave few letters:
+        // the Federal model's inputs take those of the Simple model's, whose labels give them up
+        // while they are unused. Files, settings and command lines from before it
+        // existed read as the one-rate rule; Defaults and a first start choose the returns.
+        InputInfo taxModel = setting(
+            InputGroup::NetWorth, "TaxModel", CAPTION("Taxes wor&ked out"), "", nullptr,
+            CAPTION("How income tax and the tax on gains are worked out: Simple, the Federal Tax "
+                    "Rate box times the home's deductions above the standard deduction and one "
+                    "rate on gains; Federal, each household's own federal return by year and "
+                    "filing status"),
+            CAPTION("Federal for a household in the United States."), InputKind::Choice,
+            assumption<&NetWorthAssumptions::TaxModel>(), 0, true, 1, "Federal", nullptr,
+            "how taxes are worked out");
+        taxModel.Missing = "Simple";
+        taxModel.Choices = taxModelChoices;
+        taxModel.ChoiceCount = 2;
+        t.push_back(taxModel);
+        InputInfo filingStatus = setting(
+            InputGroup::NetWorth, "FilingStatus", CAPTION("Filin&g status"), "", nullptr,
+            CAPTION("The household's filing status: Single, MarriedJointly, MarriedSeparately "
+                    "or HeadOfHousehold"),
+            CAPTION("MarriedJointly for most married couples."), InputKind::Choice,
+            assumption<&NetWorthAssumptions::FilingStatus>(), 0, true, 3, "MarriedJointly", nullptr,
+            "the federal return's");
+        filingStatus.Choices = filingStatusChoices;
+        filingStatus.ChoiceCount = 4;
+        t.push_back(filingStatus);
+        InputInfo income = assumptionSetting(
+            "HouseholdIncome", CAPTION("&Total household income"), "$ per year",
+            CAPTION("in year 1"),
+            CAPTION("The household's income in year 1 other than investment income, before "
+                    "deductions"),
+            CAPTION("Wages and salaries of everyone on the return; $80,000 to $150,000 for many "
+                    "couples."),
+            assumption<&NetWorthAssumptions::HouseholdIncome>(), 0, true, 100000000, "120000");
+        income.Mask = IncomeMask;
+        t.push_back(income);
+        t.push_back(assumptionSetting(
+            "IncomeGrowth", CAPTION("Income growth e&xpected"), "%", CAPTION("% a year"),
+            CAPTION("Yearly growth of the household's income"),
+            CAPTION("Typically 2 to 4, about inflation plus a little."),
+            assumption<&NetWorthAssumptions::IncomeGrowth>(), -50, true, 50, "3"));
+        t.push_back(assumptionSetting(
+            "StateIncomeTaxRate", CAPTION("State le&vy on income"), "%", CAPTION("% of the income"),
+            CAPTION("State and local income tax, as a percentage of the household's income"),
+            CAPTION("0 in states without one, typically 3 to 9 elsewhere."),
+            assumption<&NetWorthAssumptions::StateIncomeTaxRate>(), 0, true, 20, "5"));
+        InputInfo firstYear = setting(
+            InputGroup::NetWorth, "FirstTaxYear", CAPTION("Tax year of year &1"), "", nullptr,
+            CAPTION("The calendar year of year 1, which decides the tax table each year uses"),
+            CAPTION("This year, or next year for a purchase late in the year."), InputKind::Years,
+            assumption<&NetWorthAssumptions::FirstTaxYear>(), EarliestFirstTaxYear, true,
+            LatestFirstTaxYear, "2025", YearMask, "calendar year");
+        firstYear.DefaultNow = currentTaxYear;
+        t.push_back(firstYear);
+        t.push_back(assumptionSetting(
+            "TaxIndexation", CAPTION("Yearly ad&justment of brackets"), "%", CAPTION("% a year"),
+            CAPTION("Yearly rise of the brackets and deductions after the last published table"),
+            CAPTION("Typically 2 to 3, with inflation."),
+            assumption<&NetWorthAssumptions::TaxIndexation>(), 0, true, 20, "2.5"));
+
         // The loan over time: each at its default leaves the fixed loan of the classic inputs.
         t.push_back(setting(InputGroup::NetWorth, "RateFixedYears", CAPTION("Rate fixed for"),
-                            "years", CAPTION("years, then adjusts"),
+                            "years", CAPTION("years"),
                             CAPTION("Years the interest rate stays as it is; after them it moves "
                                     "to the index plus the margin once a year, within its caps"),
                             CAPTION("0 keeps the rate fixed for the whole term; 5, 7 or 10 for an "
@@ -249,22 +333,22 @@ const std::vector<InputInfo>& table() {
                     "taken as constant."),
             assumption<&NetWorthAssumptions::RateIndex>(), 0, true, 100, "4"));
         t.push_back(assumptionSetting(
-            "RateMargin", CAPTION("Rate margin"), "%", CAPTION("points over the index"),
+            "RateMargin", CAPTION("Rate margin"), "%", CAPTION("points"),
             CAPTION("Added to the index at each reset of an adjustable rate"),
             CAPTION("Typically 2 to 3."), assumption<&NetWorthAssumptions::RateMargin>(), 0, true,
             100, "2.75"));
         t.push_back(assumptionSetting(
-            "RateCapPeriodic", CAPTION("Cap per reset"), "%", CAPTION("points a year"),
+            "RateCapPeriodic", CAPTION("Cap per reset"), "%", CAPTION("points"),
             CAPTION("The most one yearly reset moves an adjustable rate, up or down"),
             CAPTION("Typically 1 or 2."), assumption<&NetWorthAssumptions::RateCapPeriodic>(), 0,
             true, 100, "2"));
         t.push_back(assumptionSetting(
-            "RateCapLifetime", CAPTION("Lifetime cap"), "%", CAPTION("points from the start"),
+            "RateCapLifetime", CAPTION("Lifetime cap"), "%", CAPTION("points"),
             CAPTION("The most an adjustable rate moves from its first value, up or down"),
             CAPTION("Typically 5."), assumption<&NetWorthAssumptions::RateCapLifetime>(), 0, true,
             100, "5"));
         t.push_back(setting(InputGroup::NetWorth, "RefinanceYear", CAPTION("Refinance in year"),
-                            "year", CAPTION("0 for never"),
+                            "year", CAPTION("0: never"),
                             CAPTION("The year at whose start the balance is refinanced to a new "
                                     "rate and term, with a new payment from then on"),
                             CAPTION("0 for no refinance; a refinance pays when its saving "
@@ -282,13 +366,13 @@ const std::vector<InputInfo>& table() {
             CAPTION("Typically 15 or 30."), InputKind::Years,
             assumption<&NetWorthAssumptions::RefinanceTermYears>(), 1, true, 100, "30", YearsMask));
         t.push_back(assumptionSetting(
-            "RefinanceCosts", CAPTION("Refinance costs"), "$", CAPTION("paid in cash"),
+            "RefinanceCosts", CAPTION("Refinance costs"), "$", CAPTION("in cash"),
             CAPTION("Points and fees of a refinance, paid from the owner's cash in its first "
                     "month"),
             CAPTION("Typically 2 to 5 % of the balance."),
             assumption<&NetWorthAssumptions::RefinanceCosts>(), 0, true, Unbounded, "0"));
         t.push_back(assumptionSetting(
-            "DiscountPoints", CAPTION("Discount points"), "%", CAPTION("points of the loan"),
+            "DiscountPoints", CAPTION("Discount points"), "%", CAPTION("% of the loan"),
             CAPTION("Points bought at purchase: each costs 1 % of the amount borrowed, paid in "
                     "cash, and lowers the interest rate by 0.25 percentage points"),
             CAPTION("0 to 3; they pay when the loan is kept long enough."),

@@ -221,7 +221,7 @@ void TestCompareScenariosWindow::showsTwoToFourScenarios() {
     QVERIFY(m_window->comparison());
     auto* inputs = part<QTableWidget>("tblCompareInputs");
     QCOMPARE(inputs->columnCount(), count + 2);
-    QCOMPARE(inputs->rowCount(), 34);
+    QCOMPARE(inputs->rowCount(), 41);
     QCOMPARE(inputs->horizontalHeaderItem(count)->text(), QStringLiteral("House %1").arg(count));
     QCOMPARE(inputs->item(2, count)->text(), formatMoney(150000 + 25000 * (count - 1)));
     auto* results = part<QTableWidget>("tblCompareResults");
@@ -363,8 +363,9 @@ void TestCompareScenariosWindow::missingKeysAreNamed() {
     QVERIFY(!note.contains(QStringLiteral("CurrentRent")));
     // The simulation's settings play no part in the comparison.
     QVERIFY(!note.contains(QStringLiteral("Seed")));
-    // The missing keys took their defaults, so only the two given ones differ.
-    QCOMPARE(markedRows(), (QStringList{"CurrentRent", "PurchasePrice"}));
+    // The missing keys took their defaults, so only the two given ones differ, and the tax
+    // model, which a file from before it had reads as the one-rate rule.
+    QCOMPARE(markedRows(), (QStringList{"CurrentRent", "PurchasePrice", "TaxModel"}));
     // The note stays while its file is compared, and goes with it.
     m_window->addCurrentWindow();
     QCOMPARE(m_window->noteText(), note);

@@ -359,8 +359,9 @@ void TestNetWorthWindow::defaultsPutTheUsualValuesBack() {
     QCOMPARE(field(QStringLiteral("InvestmentReturn"))->text(), QStringLiteral("5.000"));
     QCOMPARE(field(QStringLiteral("Maintenance"))->text(), QStringLiteral("1.000"));
     QVERIFY(!problemLabel(QStringLiteral("InvestmentReturn"))->isVisible());
+    // Defaults choose the household's own federal returns.
     QCOMPARE(m_view->headline(),
-             QStringLiteral("After 8 years, renting leaves you $46,603.64 better off."));
+             QStringLiteral("After 8 years, renting leaves you $48,590.29 better off."));
 
     // Values put in from outside (the settings file) are shown but not announced.
     NetWorthAssumptions a;
@@ -594,6 +595,8 @@ void TestNetWorthWindow::keyboard() {
     QStringList expected;
     for (const NetWorthAssumptionInfo& info : table)
         expected << QStringLiteral("edt") + QString::fromLatin1(info.Key);
+    // Then the tax model; the Federal model's own inputs are disabled under the Simple one.
+    expected << QStringLiteral("cbTaxModel");
     // Then the loan over time, in the second column.
     for (const char* key :
          {"RateFixedYears", "RateIndex", "RateMargin", "RateCapPeriodic", "RateCapLifetime",

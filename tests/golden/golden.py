@@ -22,7 +22,9 @@ def run_case(calc, name, args, stdin_name, out_dir):
     words = [w.replace("@DATA@", data).replace("@OUT@", out_dir) for w in shlex.split(args)]
     stdin = open(os.path.join(data, stdin_name), "rb") if stdin_name else subprocess.DEVNULL
     env = {"PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8",
-           "HOME": out_dir, "ASAN_OPTIONS": "detect_leaks=0"}
+           "HOME": out_dir, "ASAN_OPTIONS": "detect_leaks=0",
+           # The current year is a default (FirstTaxYear); this fixes it at 2027.
+           "SOURCE_DATE_EPOCH": "1798761600"}
     try:
         proc = subprocess.run([calc] + words, stdin=stdin, capture_output=True, env=env,
                               timeout=120, cwd=out_dir)

@@ -10,6 +10,7 @@
 #include "NetWorthWindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -26,8 +27,9 @@ void leave(hw::MainWindow* w, hw::NumericField* edit, const QString& typed) {
     QApplication::processEvents();
 }
 
+// A first start takes the federal returns (TaxModel Federal).
 const QString ResetHeadline =
-    QStringLiteral("After 8 years, renting leaves you $46,603.64 better off.");
+    QStringLiteral("After 8 years, renting leaves you $48,590.29 better off.");
 
 } // namespace
 
@@ -130,6 +132,11 @@ void TestMainNetWorth::followsTheMainWindowsComparisons() {
     hw::MainWindow* w = startWithReset();
     w->showNetWorth();
     auto* view = w->findChild<hw::NetWorthView*>();
+    // The one-rate rule, which the tax-rate box drives.
+    auto* model = view->findChild<QComboBox*>(QStringLiteral("cbTaxModel"));
+    QVERIFY(model);
+    model->setCurrentIndex(int(hw::TaxModel::Simple));
+    emit model->activated(int(hw::TaxModel::Simple));
     w->activateWindow();
 
     leave(w, field(w, "edtYearsUntilSell"), QStringLiteral("12"));

@@ -448,7 +448,14 @@ void TestScenarios::missingKeysAndWarningsAreListedOnce() {
     QVERIFY2(message.startsWith(QStringLiteral("partial.hearthwise is open.\n\n"
                                                "The file does not hold these values, so they "
                                                "took their defaults:\n"
-                                               "AnnualRentIncrease = 2\nPMIRate = 0.5\n\n")),
+                                               "AnnualRentIncrease = 2\nPMIRate = 0.5\n"
+                                               // A file from before the tax model reads as the
+                                               // one-rate rule.
+                                               "TaxModel = Simple\n"
+                                               "FilingStatus = MarriedJointly\n"
+                                               "HouseholdIncome = 120000\nIncomeGrowth = 3\n"
+                                               "StateIncomeTaxRate = 5\nFirstTaxYear = 2027\n"
+                                               "TaxIndexation = 2.5\n\n")),
              qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("Colour")), qPrintable(message));
     QCOMPARE(field(w, "edtCurrentRent")->asFloat(), 1200.0);

@@ -76,7 +76,7 @@ void TestInputCatalogue::keysAndNamesAreUnique() {
             names.insert(QLatin1String(info.ObjectName));
         }
     }
-    QCOMPARE(keys.size(), 39);
+    QCOMPARE(keys.size(), 46);
     // The settings file has always spelled this one so; it must be written that way still.
     QVERIFY(settings.contains(QStringLiteral("lastvalues/annualhomeownersinsurance")));
     QCOMPARE(QLatin1String(hw::findInput(u"annualhomeownersinsurance")->SettingsKey),
@@ -92,7 +92,14 @@ void TestInputCatalogue::resetValuesAreTheEngines() {
     QCOMPARE(reset.Inputs.AnnualHomeownersInsurance, engine.AnnualHomeownersInsurance);
     QCOMPARE(reset.Inputs.IncomeTaxRate, engine.IncomeTaxRate);
     QCOMPARE(reset.IncomeTaxRateText, QStringLiteral("25"));
-    const hw::NetWorthAssumptions assumptions;
+    // The engine's own defaults keep the one-rate rule for callers that do not choose; Reset
+    // chooses the household's returns, from this year (the tests' today is 2027).
+    hw::NetWorthAssumptions assumptions;
+    QCOMPARE(assumptions.TaxModel, hw::TaxModel::Simple);
+    QCOMPARE(reset.NetWorth.TaxModel, hw::TaxModel::Federal);
+    QCOMPARE(reset.NetWorth.FirstTaxYear, 2027);
+    assumptions.TaxModel = hw::TaxModel::Federal;
+    assumptions.FirstTaxYear = 2027;
     const hw::MonteCarloSettings simulation;
     Scenario usual;
     usual.Inputs = engine;

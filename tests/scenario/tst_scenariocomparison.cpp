@@ -17,6 +17,8 @@ namespace {
 
 Scenario named(const QString& name, const std::function<void(Scenario&)>& change = {}) {
     Scenario s = hw::defaultScenario();
+    // The figures below are those of the one-rate tax rule.
+    s.NetWorth.TaxModel = hw::TaxModel::Simple;
     s.Name = name;
     if (change)
         change(s);

@@ -51,6 +51,13 @@ const QByteArray defaultText = R"({
     "HomeSaleExclusion": 250000,
     "StandardDeduction": 15000,
     "OtherDeductions": 0,
+    "TaxModel": "Federal",
+    "FilingStatus": "MarriedJointly",
+    "HouseholdIncome": 120000,
+    "IncomeGrowth": 3,
+    "StateIncomeTaxRate": 5,
+    "FirstTaxYear": 2027,
+    "TaxIndexation": 2.5,
     "RateFixedYears": 0,
     "RateIndex": 4,
     "RateMargin": 2.75,
@@ -479,39 +486,39 @@ void TestScenarioFile::badFiles_data() {
         << QStringLiteral("StandardDeduction") << 29;
     QTest::newRow("volatility above its range")
         << withValue("ReturnVolatility", "100.5")
-        << QStringLiteral("Line 46: ReturnVolatility must be from 0 to 100 (points); it is 100.5.")
-        << QStringLiteral("ReturnVolatility") << 46;
+        << QStringLiteral("Line 53: ReturnVolatility must be from 0 to 100 (points); it is 100.5.")
+        << QStringLiteral("ReturnVolatility") << 53;
     QTest::newRow("correlation beyond one")
         << withValue("Correlation", "-1.25")
-        << QStringLiteral("Line 47: Correlation must be from -1 to 1; it is -1.25.")
-        << QStringLiteral("Correlation") << 47;
+        << QStringLiteral("Line 54: Correlation must be from -1 to 1; it is -1.25.")
+        << QStringLiteral("Correlation") << 54;
     QTest::newRow("too few paths")
         << withValue("Paths", "99")
-        << QStringLiteral("Line 48: Paths must be a whole number from 100 to 1000000; it is 99.")
-        << QStringLiteral("Paths") << 48;
+        << QStringLiteral("Line 55: Paths must be a whole number from 100 to 1000000; it is 99.")
+        << QStringLiteral("Paths") << 55;
     QTest::newRow("paths not whole")
         << withValue("Paths", "1000.5")
-        << QStringLiteral("Line 48: Paths must be a whole number from 100 to 1000000; it is "
+        << QStringLiteral("Line 55: Paths must be a whole number from 100 to 1000000; it is "
                           "1000.5.")
-        << QStringLiteral("Paths") << 48;
+        << QStringLiteral("Paths") << 55;
     QTest::newRow("negative seed")
         << withValue("Seed", "-1")
-        << QStringLiteral("Line 49: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 56: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is -1.")
-        << QStringLiteral("Seed") << 49;
+        << QStringLiteral("Seed") << 56;
     QTest::newRow("seed beyond 64 bits")
         << withValue("Seed", "18446744073709551616")
-        << QStringLiteral("Line 49: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 56: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is 18446744073709551616.")
-        << QStringLiteral("Seed") << 49;
+        << QStringLiteral("Seed") << 56;
     QTest::newRow("seed with an exponent beyond exact doubles")
         << withValue("Seed", "1e17")
-        << QStringLiteral("Line 49: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 56: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is 1e17.")
-        << QStringLiteral("Seed") << 49;
+        << QStringLiteral("Seed") << 56;
     QTest::newRow("seed as text") << withValue("Seed", "\"42\"")
-                                  << QStringLiteral("Line 49: Seed must be a number, not text")
-                                  << QStringLiteral("Seed") << 49;
+                                  << QStringLiteral("Line 56: Seed must be a number, not text")
+                                  << QStringLiteral("Seed") << 56;
     QTest::newRow("NaN") << withValue("CurrentRent", "NaN")
                          << QStringLiteral("It is not a scenario file: its text is not JSON (line "
                                            "7, column 20: NaN and Infinity are not numbers in "
@@ -624,6 +631,13 @@ void TestScenarioFile::missingKeysTakeTheirDefaults_data() {
                        QStringLiteral("HomeSaleExclusion"),
                        QStringLiteral("StandardDeduction"),
                        QStringLiteral("OtherDeductions"),
+                       QStringLiteral("TaxModel"),
+                       QStringLiteral("FilingStatus"),
+                       QStringLiteral("HouseholdIncome"),
+                       QStringLiteral("IncomeGrowth"),
+                       QStringLiteral("StateIncomeTaxRate"),
+                       QStringLiteral("FirstTaxYear"),
+                       QStringLiteral("TaxIndexation"),
                        QStringLiteral("AppreciationVolatility"),
                        QStringLiteral("ReturnVolatility"),
                        QStringLiteral("Correlation"),
@@ -652,6 +666,13 @@ void TestScenarioFile::missingKeysTakeTheirDefaults_data() {
                        QStringLiteral("PropertyTaxRate"),
                        QStringLiteral("AnnualHomeownersInsurance"),
                        QStringLiteral("IncomeTaxRate"),
+                       QStringLiteral("TaxModel"),
+                       QStringLiteral("FilingStatus"),
+                       QStringLiteral("HouseholdIncome"),
+                       QStringLiteral("IncomeGrowth"),
+                       QStringLiteral("StateIncomeTaxRate"),
+                       QStringLiteral("FirstTaxYear"),
+                       QStringLiteral("TaxIndexation"),
                        QStringLiteral("AppreciationVolatility"),
                        QStringLiteral("ReturnVolatility"),
                        QStringLiteral("Correlation"),
@@ -666,8 +687,12 @@ void TestScenarioFile::missingKeysTakeTheirDefaults() {
     const hw::OpenedScenario opened = hw::parseScenario(text);
     QCOMPARE(opened.MissingKeys, missing);
     QVERIFY(opened.Warnings.isEmpty());
-    // The defaults are the Reset values and default assumptions, whatever was missing.
-    compareExactly(opened.Value, hw::defaultScenario());
+    // The defaults are the Reset values and default assumptions, whatever was missing; a file
+    // without TaxModel was written before it and keeps the one-rate rule.
+    Scenario expected = hw::defaultScenario();
+    if (missing.contains(QStringLiteral("TaxModel")))
+        expected.NetWorth.TaxModel = hw::TaxModel::Simple;
+    compareExactly(opened.Value, expected);
 }
 
 void TestScenarioFile::unknownKeysAreWarnings() {
@@ -917,7 +942,7 @@ void TestScenarioFile::failedSaveKeepsTheOldFile() {
 
 void TestScenarioFile::keyTable() {
     const std::span<const hw::InputInfo> keys = hw::inputCatalogue();
-    QCOMPARE(keys.size(), std::size_t(39));
+    QCOMPARE(keys.size(), std::size_t(46));
     QCOMPARE(QLatin1String(keys[0].Key), QLatin1String("CurrentRent"));
     QCOMPARE(QLatin1String(keys[10].Key), QLatin1String("IncomeTaxRate"));
     QCOMPARE(keys[10].Group, hw::InputGroup::Classic);
@@ -925,8 +950,8 @@ void TestScenarioFile::keyTable() {
     QCOMPARE(keys[11].Group, hw::InputGroup::NetWorth);
     QCOMPARE(hw::inputIndex(u"propertytaxrate"), 8);
     QCOMPARE(hw::inputIndex(u"PMIRATE"), 16);
-    QCOMPARE(hw::inputIndex(u"seed"), 38);
-    QCOMPARE(keys[38].Group, hw::InputGroup::Simulation);
+    QCOMPARE(hw::inputIndex(u"seed"), 45);
+    QCOMPARE(keys[45].Group, hw::InputGroup::Simulation);
     QCOMPARE(hw::inputIndex(u"Garage"), -1);
     QCOMPARE(hw::inputIndex(u""), -1);
     QCOMPARE(QLatin1String(hw::inputGroupName(hw::InputGroup::NetWorth)),
