@@ -1,6 +1,8 @@
 #include "HintWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -77,6 +79,7 @@ struct HintWindow::Private {
     QPoint lastGlobal;
     bool hasPosition = false;
     QPointer<QWidget> shownFor;
+    QString shownText;
     QPointer<QWidget> expiredFor;
     QMetaObject::Connection shownForGone;
 
@@ -88,12 +91,33 @@ struct HintWindow::Private {
 
     // The widget under the point that has a hint: the widget itself or its nearest parent
     // within the same window.
+    // What w says of the point under the mouse: an item view's item or header section its own
+    // hint, from the model, as Qt's tooltips would show it; any other widget its tooltip.
+    static QString hintAt(QWidget* w, const QPoint& global) {
+        auto* view = qobject_cast<QAbstractItemView*>(w->parentWidget());
+        if (view && view->viewport() == w && view->model()) {
+            const QPoint at = w->mapFromGlobal(global);
+            QVariant hint;
+            if (auto* header = qobject_cast<QHeaderView*>(view)) {
+                const int section = header->logicalIndexAt(at);
+                if (section >= 0)
+                    hint =
+                        view->model()->headerData(section, header->orientation(), Qt::ToolTipRole);
+            } else if (const QModelIndex index = view->indexAt(at); index.isValid()) {
+                hint = index.data(Qt::ToolTipRole);
+            }
+            if (const QString text = hint.toString(); !text.isEmpty())
+                return text;
+        }
+        return w->toolTip();
+    }
+
     QWidget* targetAt(const QPoint& global) const {
         QWidget* w = QApplication::widgetAt(global);
         while (w) {
             if (w == popup)
                 return nullptr;
-            if (!w->toolTip().isEmpty())
+            if (!hintAt(w, global).isEmpty())
                 return w;
             if (w->isWindow())
                 return nullptr;
@@ -182,7 +206,8 @@ void HintWindow::mouseMovedTo(const QPoint& global) {
     if (target != d->expiredFor)
         d->expiredFor = nullptr;
     if (visibleHint()) {
-        if (target && target == d->shownFor)
+        // Within a widget whose parts have hints of their own, another part is another hint.
+        if (target && target == d->shownFor && d->hintAt(target, global) == d->shownText)
             return;
         hideHint();
     }
@@ -201,7 +226,8 @@ void HintWindow::showPending() {
     if (!target->isActiveWindow() && !target->testAttribute(Qt::WA_AlwaysShowToolTips))
         return;
     HintPopup* popup = d->ensurePopup();
-    popup->setHintText(target->toolTip());
+    d->shownText = d->hintAt(target, d->lastGlobal);
+    popup->setHintText(d->shownText);
     QPoint at = d->lastGlobal + BelowCursor;
     if (const QScreen* screen = QGuiApplication::screenAt(d->lastGlobal)) {
         const QRect area = screen->availableGeometry();

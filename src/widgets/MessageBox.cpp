@@ -2,6 +2,7 @@
 
 #include "WindowPlacement.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -52,6 +53,31 @@ QString iconName(QMessageBox::Icon icon) {
     }
     return QString();
 }
+// Every button of a question takes an access key, as the program's other buttons do: the first
+// letter of its text that no other button has taken.
+void giveAccessKeys(QMessageBox& box) {
+    const QList<QAbstractButton*> buttons = box.buttons();
+    QString taken;
+    for (const QAbstractButton* b : buttons) {
+        const qsizetype at = b->text().indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < b->text().size())
+            taken += b->text().at(at + 1).toLower();
+    }
+    for (QAbstractButton* b : buttons) {
+        QString text = b->text();
+        if (text.contains(QLatin1Char('&')))
+            continue;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i).toLower();
+            if (c.isLetter() && !taken.contains(c)) {
+                taken += c;
+                text.insert(i, QLatin1Char('&'));
+                b->setText(text);
+                break;
+            }
+        }
+    }
+}
 } // namespace
 
 void MessageBox::showOk(QWidget* parent, const QString& title, const QString& text,
@@ -85,6 +111,7 @@ QMessageBox::StandardButton MessageBox::ask(QWidget* parent, const QString& titl
     if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
         picture->setAccessibleName(iconName(icon));
     box.setDefaultButton(defaultButton);
+    giveAccessKeys(box);
     const int chosen = box.exec();
     // Closing the box with Escape or its close box answers with the escape button, which Qt
     // reports as that button's value; anything else falls back to Cancel.

@@ -1,8 +1,11 @@
 #include "HintWindow.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QToolTip>
 
@@ -48,6 +51,30 @@ private slots:
     }
 
     void cleanup() { window_.reset(); }
+
+    void tableHeadingsSayWhatTheirColumnHolds() {
+        // The views' models give the headings' hints, as Qt's own tooltips would show them.
+        QStandardItemModel model(2, 2);
+        model.setHorizontalHeaderLabels({"Year", "Home value"});
+        model.horizontalHeaderItem(0)->setToolTip("The year since the purchase");
+        model.horizontalHeaderItem(1)->setToolTip("What the home is worth at the year's end");
+        auto* table = new QTableView(window_.get());
+        table->setModel(&model);
+        table->setGeometry(200, 10, 190, 120);
+        table->show();
+        QHeaderView* header = table->horizontalHeader();
+        const auto middleOf = [header](int section) {
+            return QPoint(header->sectionViewportPosition(section) +
+                              header->sectionSize(section) / 2,
+                          header->height() / 2);
+        };
+        QTest::mouseMove(header->viewport(), middleOf(0));
+        QTRY_COMPARE(hints()->visibleHintText(), QStringLiteral("The year since the purchase"));
+        QTest::mouseMove(header->viewport(), middleOf(1));
+        QTRY_COMPARE(hints()->visibleHintText(),
+                     QStringLiteral("What the home is worth at the year's end"));
+        delete table;
+    }
 
     void defaultTiming() {
         QCOMPARE(hints()->hintPause(), 400);

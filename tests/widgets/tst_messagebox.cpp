@@ -33,11 +33,20 @@ void TestMessageBox::askReturnsTheButtonChosen() {
     QFETCH(int, press);
     QFETCH(int, answer);
     QString shownText;
+    QString accessKeys;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
         shownText = box->text();
+        // Each button has an access key of its own.
+        QString keys;
+        for (const QAbstractButton* b : box->buttons()) {
+            const qsizetype at = b->text().indexOf(QLatin1Char('&'));
+            if (at >= 0 && at + 1 < b->text().size())
+                keys += b->text().at(at + 1).toLower();
+        }
+        accessKeys = keys;
         if (press == QMessageBox::NoButton)
             QTest::keyClick(box, Qt::Key_Escape);
         else
@@ -49,6 +58,9 @@ void TestMessageBox::askReturnsTheButtonChosen() {
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     QCOMPARE(int(chosen), answer);
     QCOMPARE(shownText, QStringLiteral("Changes are not saved.\n\nSave?"));
+    QCOMPARE(accessKeys.size(), 3);
+    for (const QChar key : accessKeys)
+        QCOMPARE(accessKeys.count(key), 1);
 }
 
 void TestMessageBox::interceptedQuestionsTakeTheNextAnswerOnce() {
