@@ -348,12 +348,13 @@ QString CompareScenariosWindow::folder() {
 }
 
 void CompareScenariosWindow::chooseFiles() {
+    // Scenarios are where the last scenario was opened or saved.
     const QStringList paths = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Add Scenario"), folder(),
+        this, QStringLiteral("Add Scenario"), m_folders.folder(RememberedFolders::Kind::Scenarios),
         QStringLiteral("Hearthwise scenarios (*%1)").arg(QLatin1String(ScenarioFileExtension)));
     if (paths.isEmpty())
         return;
-    m_folders.rememberFolderOf(RememberedFolders::Kind::Comparisons, paths.front());
+    m_folders.rememberFolderOf(RememberedFolders::Kind::Scenarios, paths.front());
     addFiles(paths);
 }
 
