@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ComparisonTable</name>
+    <message>
+        <source>Chance buying comes out ahead</source>
+        <translation>Probabilidad de que comprar salga ganando</translation>
+    </message>
+    <message>
+        <source>Break-even rent</source>
+        <translation>Alquiler de equilibrio</translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation>%1 al mes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>hw</name>
     <message>
         <source>the years after the loan&apos;s term</source>
@@ -618,6 +637,233 @@
     <message>
         <source>The two answers</source>
         <translation>Las dos respuestas</translation>
+    </message>
+</context>
+<context>
+    <name>hw::CompareScenariosWindow</name>
+    <message>
+        <source>Compare Scenarios</source>
+        <translation>Comparar escenarios</translation>
+    </message>
+    <message>
+        <source>Sce&amp;narios:</source>
+        <translation>Esce&amp;narios:</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Escenarios</translation>
+    </message>
+    <message>
+        <source>The two to four scenarios compared, in the order of the table&apos;s columns</source>
+        <translation>Los dos a cuatro escenarios comparados, en el orden de las columnas de la tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Add Scenario ...</source>
+        <translation>&amp;Añadir escenario ...</translation>
+    </message>
+    <message>
+        <source>Add Scenario</source>
+        <translation>Añadir escenario</translation>
+    </message>
+    <message>
+        <source>Add one or more scenario files to the comparison</source>
+        <translation>Añadir uno o más archivos de escenario a la comparación</translation>
+    </message>
+    <message>
+        <source>Add &amp;Current Window</source>
+        <translation>Añadir &amp;ventana actual</translation>
+    </message>
+    <message>
+        <source>Add Current Window</source>
+        <translation>Añadir ventana actual</translation>
+    </message>
+    <message>
+        <source>Add the main window&apos;s values, which the comparison then follows as they change</source>
+        <translation>Añadir los valores de la ventana principal, que la comparación sigue después a medida que cambian</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Take the selected scenario out of the comparison</source>
+        <translation>Sacar de la comparación el escenario seleccionado</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Best at the horizon</source>
+        <translation>El mejor en el horizonte</translation>
+    </message>
+    <message>
+        <source>&amp;Inputs:</source>
+        <translation>&amp;Datos:</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>One row per input and assumption, one column per scenario; the last column marks the rows that differ</source>
+        <translation>Una fila por dato y supuesto, una columna por escenario; la última columna marca las filas que difieren</translation>
+    </message>
+    <message>
+        <source>Re&amp;sults:</source>
+        <translation>Res&amp;ultados:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>The classic comparison&apos;s totals and verdict and the net-worth comparison&apos;s results, one column per scenario</source>
+        <translation>Los totales y el veredicto de la comparación clásica y los resultados de la comparación del patrimonio neto, una columna por escenario</translation>
+    </message>
+    <message>
+        <source>Advantage of buying by year</source>
+        <translation>Ventaja de comprar por año</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>How scenarios are compared</source>
+        <translation>Cómo se comparan los escenarios</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV ...</source>
+        <translation>&amp;Exportar CSV ...</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Save the comparison as a CSV file for a spreadsheet</source>
+        <translation>Guardar la comparación como archivo CSV para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Save Report as &amp;PDF ...</source>
+        <translation>Guardar informe como &amp;PDF ...</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Guardar informe como PDF</translation>
+    </message>
+    <message>
+        <source>Save the comparison, its chart and the best scenario as a PDF report</source>
+        <translation>Guardar la comparación, su gráfico y el mejor escenario como informe PDF</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this window (Esc)</source>
+        <translation>Cerrar esta ventana (Esc)</translation>
+    </message>
+    <message>
+        <source>Hearthwise scenarios (*%1)</source>
+        <translation>Escenarios de Hearthwise (*%1)</translation>
+    </message>
+    <message>
+        <source>%1 does not give %2; %3 the usual default.</source>
+        <translation>%1 no indica %2; %3 el valor predeterminado habitual.</translation>
+    </message>
+    <message>
+        <source>it takes</source>
+        <translation>toma</translation>
+    </message>
+    <message>
+        <source>they take</source>
+        <translation>toman</translation>
+    </message>
+    <message>
+        <source>A comparison takes at most %1 scenarios, so these files were not added:
+%2</source>
+        <translation>Una comparación admite como máximo %1 escenarios, así que estos archivos no se han añadido:
+%2</translation>
+    </message>
+    <message>
+        <source>the main window&apos;s values, kept up to date</source>
+        <translation>los valores de la ventana principal, siempre actualizados</translation>
+    </message>
+    <message>
+        <source>Add two to four scenarios to compare them.</source>
+        <translation>Añada de dos a cuatro escenarios para compararlos.</translation>
+    </message>
+    <message>
+        <source>Add at least one more scenario to compare.</source>
+        <translation>Añada al menos un escenario más para comparar.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Differs</source>
+        <translation>Distinto</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Classic comparison</source>
+        <translation>Comparación clásica</translation>
+    </message>
+    <message>
+        <source>Net-worth comparison</source>
+        <translation>Comparación del patrimonio neto</translation>
+    </message>
+    <message>
+        <source>Export Comparison as CSV</source>
+        <translation>Exportar la comparación como CSV</translation>
+    </message>
+    <message>
+        <source>Hearthwise comparison.csv</source>
+        <translation>Comparación de Hearthwise.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The comparison could not be saved as
+%1
+
+%2</source>
+        <translation>No se ha podido guardar la comparación como
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Comparison as PDF</source>
+        <translation>Guardar la comparación como PDF</translation>
+    </message>
+    <message>
+        <source>Hearthwise comparison.pdf</source>
+        <translation>Comparación de Hearthwise.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -41,10 +41,6 @@ namespace hw {
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("Compare Scenarios");
-const QString CsvTitle = QStringLiteral("Export Comparison as CSV");
-const QString PdfTitle = QStringLiteral("Save Comparison as PDF");
-
 // A pale amber that dark text reads well on, in light and dark palettes alike.
 const QColor DiffersBackground(0xFF, 0xE8, 0xA3);
 const QColor DiffersText(0x20, 0x20, 0x20);
@@ -162,51 +158,50 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSyst
     : QWidget(parent, Qt::Window), m_helpSystem(help), m_folders(folders),
       m_current(std::move(current)) {
     setObjectName(QStringLiteral("frmCompareScenarios"));
-    setWindowTitle(WindowTitle);
+    setWindowTitle(CompareScenariosWindow::tr("Compare Scenarios"));
     // As tall as the screen allows, so that both tables show most of their rows.
     QSize size(1200, 960);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize() - QSize(40, 60));
     resize(size);
 
-    auto* listLabel = new QLabel(QStringLiteral("Sce&narios:"), this);
+    auto* listLabel = new QLabel(tr("Sce&narios:"), this);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstCompareScenarios"));
-    m_list->setAccessibleName(QStringLiteral("Scenarios"));
+    m_list->setAccessibleName(tr("Scenarios"));
     m_list->setAccessibleDescription(
-        QStringLiteral("The two to four scenarios compared, in the order of the table's columns"));
+        tr("The two to four scenarios compared, in the order of the table's columns"));
     m_list->setMaximumHeight(5 * m_list->fontMetrics().lineSpacing() + 12);
     listLabel->setBuddy(m_list);
 
-    m_add = button(this, "btnCompareAddScenario", QStringLiteral("&Add Scenario ..."),
-                   QStringLiteral("Add Scenario"),
-                   QStringLiteral("Add one or more scenario files to the comparison"));
-    m_addCurrent = button(this, "btnCompareAddCurrent", QStringLiteral("Add &Current Window"),
-                          QStringLiteral("Add Current Window"),
-                          QStringLiteral("Add the main window's values, which the comparison "
-                                         "then follows as they change"));
-    m_remove = button(this, "btnCompareRemove", QStringLiteral("&Remove"), QStringLiteral("Remove"),
-                      QStringLiteral("Take the selected scenario out of the comparison"));
+    m_add = button(this, "btnCompareAddScenario", tr("&Add Scenario ..."), tr("Add Scenario"),
+                   tr("Add one or more scenario files to the comparison"));
+    m_addCurrent =
+        button(this, "btnCompareAddCurrent", tr("Add &Current Window"), tr("Add Current Window"),
+               tr("Add the main window's values, which the comparison "
+                  "then follows as they change"));
+    m_remove = button(this, "btnCompareRemove", tr("&Remove"), tr("Remove"),
+                      tr("Take the selected scenario out of the comparison"));
 
     m_note = sentenceLabel(this, "lblCompareNote");
-    m_note->setAccessibleName(QStringLiteral("Note"));
+    m_note->setAccessibleName(tr("Note"));
     m_note->hide();
     m_summary = sentenceLabel(this, "lblCompareSummary");
-    m_summary->setAccessibleName(QStringLiteral("Best at the horizon"));
+    m_summary->setAccessibleName(tr("Best at the horizon"));
     QFont big = m_summary->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.2);
     m_summary->setFont(big);
 
-    auto* inputsLabel = new QLabel(QStringLiteral("&Inputs:"), this);
-    m_inputs = table(this, "tblCompareInputs", QStringLiteral("Inputs"),
-                     QStringLiteral("One row per input and assumption, one column per "
-                                    "scenario; the last column marks the rows that differ"));
+    auto* inputsLabel = new QLabel(tr("&Inputs:"), this);
+    m_inputs = table(this, "tblCompareInputs", tr("Inputs"),
+                     tr("One row per input and assumption, one column per "
+                        "scenario; the last column marks the rows that differ"));
     inputsLabel->setBuddy(m_inputs);
-    auto* resultsLabel = new QLabel(QStringLiteral("Re&sults:"), this);
-    m_results = table(this, "tblCompareResults", QStringLiteral("Results"),
-                      QStringLiteral("The classic comparison's totals and verdict and the "
-                                     "net-worth comparison's results, one column per scenario"));
+    auto* resultsLabel = new QLabel(tr("Re&sults:"), this);
+    m_results = table(this, "tblCompareResults", tr("Results"),
+                      tr("The classic comparison's totals and verdict and the "
+                         "net-worth comparison's results, one column per scenario"));
     resultsLabel->setBuddy(m_results);
 
     m_chart = new ScenarioAdvantageChart;
@@ -215,7 +210,7 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSyst
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumSize(360, 260);
     m_chartView->setFocusPolicy(Qt::NoFocus);
-    m_chartView->setAccessibleName(QStringLiteral("Advantage of buying by year"));
+    m_chartView->setAccessibleName(tr("Advantage of buying by year"));
     m_chart->legend()->hide();
     m_legend = new QWidget(this);
     m_legend->setObjectName(QStringLiteral("pnlCompareLegend"));
@@ -226,17 +221,16 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSyst
     chartLayout->addWidget(m_chartView, 1);
     chartLayout->addWidget(m_legend);
 
-    m_help = button(this, "btnCompareHelp", QStringLiteral("&Help"), QStringLiteral("Help"),
-                    QStringLiteral("How scenarios are compared"));
-    m_exportCsv = button(this, "btnCompareExportCsv", QStringLiteral("&Export CSV ..."),
-                         QStringLiteral("Export CSV"),
-                         QStringLiteral("Save the comparison as a CSV file for a spreadsheet"));
-    m_savePdf = button(this, "btnCompareSavePdf", QStringLiteral("Save Report as &PDF ..."),
-                       QStringLiteral("Save Report as PDF"),
-                       QStringLiteral("Save the comparison, its chart and the best scenario as "
-                                      "a PDF report"));
-    m_close = button(this, "btnCompareClose", QStringLiteral("Cl&ose"), QStringLiteral("Close"),
-                     QStringLiteral("Close this window (Esc)"));
+    m_help =
+        button(this, "btnCompareHelp", tr("&Help"), tr("Help"), tr("How scenarios are compared"));
+    m_exportCsv = button(this, "btnCompareExportCsv", tr("&Export CSV ..."), tr("Export CSV"),
+                         tr("Save the comparison as a CSV file for a spreadsheet"));
+    m_savePdf =
+        button(this, "btnCompareSavePdf", tr("Save Report as &PDF ..."), tr("Save Report as PDF"),
+               tr("Save the comparison, its chart and the best scenario as "
+                  "a PDF report"));
+    m_close =
+        button(this, "btnCompareClose", tr("Cl&ose"), tr("Close"), tr("Close this window (Esc)"));
 
     auto* listButtons = new QVBoxLayout;
     listButtons->addWidget(m_add);
@@ -292,7 +286,7 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSyst
     close->setObjectName(QStringLiteral("keyCloseCompareScenarios"));
     close->setContext(Qt::WindowShortcut);
     connect(close, &QShortcut::activated, this, &QWidget::close);
-    auto* remove = new QAction(QStringLiteral("Remove"), m_list);
+    auto* remove = new QAction(tr("Remove"), m_list);
     remove->setShortcut(QKeySequence::Delete);
     remove->setShortcutContext(Qt::WidgetShortcut);
     m_list->addAction(remove);
@@ -350,8 +344,8 @@ QString CompareScenariosWindow::folder() {
 void CompareScenariosWindow::chooseFiles() {
     // Scenarios are where the last scenario was opened or saved.
     const QStringList paths = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Add Scenario"), m_folders.folder(RememberedFolders::Kind::Scenarios),
-        QStringLiteral("Hearthwise scenarios (*%1)").arg(QLatin1String(ScenarioFileExtension)));
+        this, tr("Add Scenario"), m_folders.folder(RememberedFolders::Kind::Scenarios),
+        tr("Hearthwise scenarios (*%1)").arg(QLatin1String(ScenarioFileExtension)));
     if (paths.isEmpty())
         return;
     m_folders.rememberFolderOf(RememberedFolders::Kind::Scenarios, paths.front());
@@ -370,7 +364,8 @@ void CompareScenariosWindow::addFiles(const QStringList& paths) {
         try {
             opened = readScenario(path);
         } catch (const ScenarioError& error) {
-            MessageBox::showOk(this, WindowTitle, error.message(), QMessageBox::Warning);
+            MessageBox::showOk(this, CompareScenariosWindow::tr("Compare Scenarios"),
+                               error.message(), QMessageBox::Warning);
             continue;
         }
         const QString file = QFileInfo(path).fileName();
@@ -383,10 +378,9 @@ void CompareScenariosWindow::addFiles(const QStringList& paths) {
                 missing << key;
         }
         if (!missing.isEmpty())
-            notes << QStringLiteral("%1 does not give %2; %3 the usual default.")
+            notes << tr("%1 does not give %2; %3 the usual default.")
                          .arg(file, missing.join(QStringLiteral(", ")),
-                              missing.size() == 1 ? QStringLiteral("it takes")
-                                                  : QStringLiteral("they take"));
+                              missing.size() == 1 ? tr("it takes") : tr("they take"));
         for (const QString& warning : std::as_const(opened.Warnings))
             notes << QStringLiteral("%1: %2").arg(file, warning);
         m_entries.push_back(
@@ -394,9 +388,9 @@ void CompareScenariosWindow::addFiles(const QStringList& paths) {
         added = true;
     }
     if (!refused.isEmpty())
-        MessageBox::showOk(this, WindowTitle,
-                           QStringLiteral("A comparison takes at most %1 scenarios, so these "
-                                          "files were not added:\n%2")
+        MessageBox::showOk(this, CompareScenariosWindow::tr("Compare Scenarios"),
+                           tr("A comparison takes at most %1 scenarios, so these "
+                              "files were not added:\n%2")
                                .arg(MaxComparedScenarios)
                                .arg(refused.join(QLatin1Char('\n'))),
                            QMessageBox::Information);
@@ -459,9 +453,8 @@ void CompareScenariosWindow::recompute() {
     m_list->clear();
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const Entry& e = m_entries[i];
-        const QString where = e.Current
-                                  ? QStringLiteral("the main window's values, kept up to date")
-                                  : QDir::toNativeSeparators(e.Path);
+        const QString where = e.Current ? tr("the main window's values, kept up to date")
+                                        : QDir::toNativeSeparators(e.Path);
         auto* item = new QListWidgetItem(
             QStringLiteral("%1 \u2014 %2").arg(titles[qsizetype(i)], where), m_list);
         item->setToolTip(e.Current ? where : QDir::toNativeSeparators(e.Path));
@@ -493,9 +486,8 @@ void CompareScenariosWindow::recompute() {
     } else {
         m_chart->setScenarios({}, {});
         fillLegend({});
-        m_summary->setText(scenarioCount() == 0
-                               ? QStringLiteral("Add two to four scenarios to compare them.")
-                               : QStringLiteral("Add at least one more scenario to compare."));
+        m_summary->setText(scenarioCount() == 0 ? tr("Add two to four scenarios to compare them.")
+                                                : tr("Add at least one more scenario to compare."));
     }
     m_chartView->setAccessibleDescription(m_summary->text());
     placeSplitter();
@@ -561,8 +553,8 @@ void CompareScenariosWindow::fillInputs() {
     m_inputs->clear();
     m_inputs->setColumnCount(columns);
     m_inputs->setRowCount(int(rows.size()));
-    m_inputs->setHorizontalHeaderLabels(QStringList{QStringLiteral("Setting")} + titles +
-                                        QStringList{QStringLiteral("Differs")});
+    m_inputs->setHorizontalHeaderLabels(QStringList{tr("Setting")} + titles +
+                                        QStringList{tr("Differs")});
     const bool compared = scenarios.size() >= MinComparedScenarios;
     for (int r = 0; r < int(rows.size()); ++r) {
         const ComparisonRow& row = rows[std::size_t(r)];
@@ -596,8 +588,7 @@ void CompareScenariosWindow::fillResults() {
     }
     const int columns = int(m_comparison->Scenarios.size()) + 1;
     m_results->setColumnCount(columns);
-    m_results->setHorizontalHeaderLabels(QStringList{QStringLiteral("Result")} +
-                                         m_comparison->Titles);
+    m_results->setHorizontalHeaderLabels(QStringList{tr("Result")} + m_comparison->Titles);
     const std::vector<ComparisonRow> classic = classicResultRows(*m_comparison);
     const std::vector<ComparisonRow> netWorth = netWorthResultRows(*m_comparison);
     m_results->setRowCount(int(classic.size() + netWorth.size()) + 2);
@@ -619,9 +610,9 @@ void CompareScenariosWindow::fillResults() {
             ++r;
         }
     };
-    section(QStringLiteral("Classic comparison"));
+    section(tr("Classic comparison"));
     rows(classic);
-    section(QStringLiteral("Net-worth comparison"));
+    section(tr("Net-worth comparison"));
     rows(netWorth);
     // The results are short: shown whole, and the inputs take the rest of the height.
     int height = m_results->horizontalHeader()->height() + 2 * m_results->frameWidth() +
@@ -646,10 +637,9 @@ void CompareScenariosWindow::refreshButtons() {
 void CompareScenariosWindow::exportCsv() {
     if (!m_comparison)
         return;
-    QString path =
-        FileQuestion::ask(this, FileQuestion::Mode::Save, CsvTitle,
-                          QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.csv")),
-                          QStringLiteral("CSV files (*.csv)"));
+    QString path = FileQuestion::ask(
+        this, FileQuestion::Mode::Save, CompareScenariosWindow::tr("Export Comparison as CSV"),
+        QDir(folder()).filePath(tr("Hearthwise comparison.csv")), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -658,8 +648,8 @@ void CompareScenariosWindow::exportCsv() {
     try {
         saveAtomically(path, comparisonCsv(*m_comparison));
     } catch (const AtomicSaveError& error) {
-        MessageBox::showOk(this, CsvTitle,
-                           QStringLiteral("The comparison could not be saved as\n%1\n\n%2")
+        MessageBox::showOk(this, CompareScenariosWindow::tr("Export Comparison as CSV"),
+                           tr("The comparison could not be saved as\n%1\n\n%2")
                                .arg(QDir::toNativeSeparators(path), error.reason()),
                            QMessageBox::Critical);
     }
@@ -668,10 +658,9 @@ void CompareScenariosWindow::exportCsv() {
 void CompareScenariosWindow::savePdf() {
     if (!m_comparison || !m_pdfWriter)
         return;
-    QString path =
-        FileQuestion::ask(this, FileQuestion::Mode::Save, PdfTitle,
-                          QDir(folder()).filePath(QStringLiteral("Hearthwise comparison.pdf")),
-                          QStringLiteral("PDF files (*.pdf)"));
+    QString path = FileQuestion::ask(
+        this, FileQuestion::Mode::Save, CompareScenariosWindow::tr("Save Comparison as PDF"),
+        QDir(folder()).filePath(tr("Hearthwise comparison.pdf")), tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -679,8 +668,8 @@ void CompareScenariosWindow::savePdf() {
     m_folders.rememberFolderOf(RememberedFolders::Kind::Comparisons, path);
     QString reason;
     if (!m_pdfWriter(*m_comparison, path, reason))
-        MessageBox::showOk(this, PdfTitle,
-                           QStringLiteral("The comparison could not be saved as\n%1\n\n%2")
+        MessageBox::showOk(this, CompareScenariosWindow::tr("Save Comparison as PDF"),
+                           tr("The comparison could not be saved as\n%1\n\n%2")
                                .arg(QDir::toNativeSeparators(path), reason),
                            QMessageBox::Critical);
 }
