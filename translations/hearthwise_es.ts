@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>NetWorthAssumptionsPanel</name>
+    <message>
+        <source>Simple (one rate)</source>
+        <translation>Simple (una sola tasa)</translation>
+    </message>
+    <message>
+        <source>Federal returns</source>
+        <translation>Declaraciones federales</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Soltero</translation>
+    </message>
+    <message>
+        <source>Married filing jointly</source>
+        <translation>Casados, declaración conjunta</translation>
+    </message>
+    <message>
+        <source>Married filing separately</source>
+        <translation>Casados, declaración por separado</translation>
+    </message>
+    <message>
+        <source>Head of household</source>
+        <translation>Cabeza de familia</translation>
+    </message>
+</context>
+<context>
     <name>hw</name>
     <message>
         <source>the years after the loan&apos;s term</source>
@@ -489,6 +516,98 @@
     <message>
         <source>Maintenance</source>
         <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Taxes wor&amp;ked out</source>
+        <translation>Cálculo de los impuestos (&amp;fiscal)</translation>
+    </message>
+    <message>
+        <source>How income tax and the tax on gains are worked out: Simple, the Federal Tax Rate box times the home&apos;s deductions above the standard deduction and one rate on gains; Federal, each household&apos;s own federal return by year and filing status</source>
+        <translation>Cómo se calculan el impuesto sobre la renta y el impuesto sobre las ganancias: Simple, la tasa de la casilla Impuesto federal por las deducciones de la vivienda por encima de la deducción estándar y una sola tasa sobre las ganancias; Federal, la propia declaración federal de cada hogar por año y estado civil</translation>
+    </message>
+    <message>
+        <source>Federal for a household in the United States.</source>
+        <translation>Federal para un hogar de los Estados Unidos.</translation>
+    </message>
+    <message>
+        <source>Filin&amp;g status</source>
+        <translation>Estado civil de tri&amp;butación</translation>
+    </message>
+    <message>
+        <source>The household&apos;s filing status: Single, MarriedJointly, MarriedSeparately or HeadOfHousehold</source>
+        <translation>El estado civil con el que declara el hogar: Single (soltero), MarriedJointly (casados, conjunta), MarriedSeparately (casados, por separado) o HeadOfHousehold (cabeza de familia)</translation>
+    </message>
+    <message>
+        <source>MarriedJointly for most married couples.</source>
+        <translation>MarriedJointly para la mayoría de los matrimonios.</translation>
+    </message>
+    <message>
+        <source>&amp;Total household income</source>
+        <translation>Ingresos totales del ho&amp;gar</translation>
+    </message>
+    <message>
+        <source>in year 1</source>
+        <translation>en el año 1</translation>
+    </message>
+    <message>
+        <source>The household&apos;s income in year 1 other than investment income, before deductions</source>
+        <translation>Los ingresos del hogar en el año 1 distintos de los de inversiones, antes de deducciones</translation>
+    </message>
+    <message>
+        <source>Wages and salaries of everyone on the return; $80,000 to $150,000 for many couples.</source>
+        <translation>Sueldos y salarios de todos los incluidos en la declaración; de $80.000 a $150.000 para muchas parejas.</translation>
+    </message>
+    <message>
+        <source>Income growth e&amp;xpected</source>
+        <translation>Crecimiento previsto de los in&amp;gresos</translation>
+    </message>
+    <message>
+        <source>Yearly growth of the household&apos;s income</source>
+        <translation>Crecimiento anual de los ingresos del hogar</translation>
+    </message>
+    <message>
+        <source>Typically 2 to 4, about inflation plus a little.</source>
+        <translation>Lo habitual es de 2 a 4, más o menos la inflación y algo más.</translation>
+    </message>
+    <message>
+        <source>State le&amp;vy on income</source>
+        <translation>Impuesto estatal sobre la &amp;renta</translation>
+    </message>
+    <message>
+        <source>% of the income</source>
+        <translation>% de los ingresos</translation>
+    </message>
+    <message>
+        <source>State and local income tax, as a percentage of the household&apos;s income</source>
+        <translation>Impuesto estatal y local sobre la renta, como porcentaje de los ingresos del hogar</translation>
+    </message>
+    <message>
+        <source>0 in states without one, typically 3 to 9 elsewhere.</source>
+        <translation>0 en los estados que no lo tienen; lo habitual es de 3 a 9 en los demás.</translation>
+    </message>
+    <message>
+        <source>Tax year of year &amp;1</source>
+        <translation>Año fiscal del año &amp;1</translation>
+    </message>
+    <message>
+        <source>The calendar year of year 1, which decides the tax table each year uses</source>
+        <translation>El año natural del año 1, que decide la tabla de impuestos que usa cada año</translation>
+    </message>
+    <message>
+        <source>This year, or next year for a purchase late in the year.</source>
+        <translation>Este año, o el próximo para una compra a finales de año.</translation>
+    </message>
+    <message>
+        <source>Yearly ad&amp;justment of brackets</source>
+        <translation>A&amp;juste anual de los tramos</translation>
+    </message>
+    <message>
+        <source>Yearly rise of the brackets and deductions after the last published table</source>
+        <translation>Subida anual de los tramos y las deducciones después de la última tabla publicada</translation>
+    </message>
+    <message>
+        <source>Typically 2 to 3, with inflation.</source>
+        <translation>Lo habitual es de 2 a 3, con la inflación.</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1769,26 @@ El escenario no se ha guardado.</translation>
     <message>
         <source>above %1, up to %2</source>
         <translation>más de %1 y hasta %2</translation>
+    </message>
+    <message>
+        <source>The household&apos;s own marginal rate in year 1 is %1 %; the Federal Tax Rate box&apos;s %2 % is not used.</source>
+        <translation>La tasa marginal propia del hogar en el año 1 es del %1 %; no se usa el %2 % de la casilla Impuesto federal.</translation>
+    </message>
+    <message>
+        <source>Not used by the Federal tax model.</source>
+        <translation>El modelo fiscal Federal no lo usa.</translation>
+    </message>
+    <message>
+        <source>Each household&apos;s own federal return decides it.</source>
+        <translation>Lo decide la propia declaración federal de cada hogar.</translation>
+    </message>
+    <message>
+        <source>Used by the Federal tax model only.</source>
+        <translation>Solo lo usa el modelo fiscal Federal.</translation>
+    </message>
+    <message>
+        <source>The Simple tax model uses the Federal Tax Rate box instead.</source>
+        <translation>El modelo fiscal Simple usa en su lugar la casilla Impuesto federal.</translation>
     </message>
 </context>
 <context>

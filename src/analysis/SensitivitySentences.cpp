@@ -3,6 +3,7 @@
 #include "ChartStyle.h"
 #include "InputCatalogue.h"
 #include "NetWorthSentences.h"
+#include "SensitivityInputs.h"
 
 #include <cmath>
 
@@ -136,20 +137,38 @@ QString advantageSentence(double advantage, int32_t years, const QLocale& locale
     return after + QStringLiteral("renting and buying come out even.");
 }
 
-QString tornadoCaption(const std::string& key) {
-    const InputInfo* input = findInput(key);
+namespace {
+
+QString tornadoCaption(const InputInfo* input, const std::string& key) {
     if (input && input->ShortCaption)
         return inputShortCaption(*input);
     return QString::fromStdString(key);
 }
 
-QString tornadoValue(const std::string& key, double value, const QLocale& locale) {
-    const InputInfo* input = findInput(key);
+QString tornadoValue(const InputInfo* input, double value, const QLocale& locale) {
     if (input && input->Kind == InputKind::Money)
         return chart::moneyShort(value, locale);
     if (input && input->Kind == InputKind::Years)
         return yearsText(int32_t(std::lround(value)));
     return chart::percent(value, locale);
+}
+
+} // namespace
+
+QString tornadoCaption(const std::string& key) {
+    return tornadoCaption(findInput(key), key);
+}
+
+QString tornadoCaption(TornadoInput input) {
+    return tornadoCaption(&inputOf(input), inputKey(input));
+}
+
+QString tornadoValue(const std::string& key, double value, const QLocale& locale) {
+    return tornadoValue(findInput(key), value, locale);
+}
+
+QString tornadoValue(TornadoInput input, double value, const QLocale& locale) {
+    return tornadoValue(&inputOf(input), value, locale);
 }
 
 ChanceTier chanceTier(double chanceBuyingAhead) {

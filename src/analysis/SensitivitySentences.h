@@ -50,9 +50,11 @@ QString advantageSentence(double advantage, int32_t years, const QLocale& locale
 // The input of a tornado row as the window names it, e.g. "Home appreciation" for
 // "HomeAppreciationPercentage"; the key itself when it is not one of the tornado's.
 QString tornadoCaption(const std::string& key);
+QString tornadoCaption(TornadoInput input);
 
 // A tornado row's low or high value as its input reads: "$769.50", "1.5 %", "11 years".
 QString tornadoValue(const std::string& key, double value, const QLocale& locale = QLocale());
+QString tornadoValue(TornadoInput input, double value, const QLocale& locale = QLocale());
 
 // How likely buying is to come out ahead, from the share of paths in which it does (0 to 1).
 // The tiers are symmetric: 80 % and 60 % belong to the buying tiers, 40 % and 20 % to the

@@ -2,6 +2,7 @@
 
 #include "AdvantageMapWidget.h"
 #include "MathErrors.h"
+#include "SensitivityInputs.h"
 #include "SensitivitySentences.h"
 #include "TornadoChart.h"
 
@@ -45,7 +46,7 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
     for (std::size_t k = 0; k < FlipSentenceOrder.size(); ++k) {
         const FlipInput input = FlipSentenceOrder[k];
         m_flip[std::size_t(input)] =
-            sentenceLabel(QStringLiteral("lblFlip") + QLatin1String(flipInputKey(input)), this);
+            sentenceLabel(QStringLiteral("lblFlip") + QLatin1String(inputKey(input)), this);
     }
     m_minimumYears = sentenceLabel(QStringLiteral("lblFlipMinimumYears"), this);
     sentences->addWidget(m_flip[std::size_t(FlipInput::HomeAppreciationPercentage)]);

@@ -186,11 +186,11 @@ FlipPoints flipPointsChecked(const Loan& loan, const RentBuyInputs& in,
     return p;
 }
 
-TornadoRow tornadoRow(const char* key, double low, double high, const Loan& loan,
+TornadoRow tornadoRow(TornadoInput input, double low, double high, const Loan& loan,
                       const RentBuyInputs& in, const NetWorthAssumptions& a,
                       double RentBuyInputs::*inputMember) {
     RentBuyInputs changed = in;
-    TornadoRow row{key, low, high, 0, 0};
+    TornadoRow row{input, low, high, 0, 0};
     const auto advantage = [&] {
         return changesTheLoan(inputMember) ? advantageWith(changed, a)
                                            : advantageWith(loan, changed, a);
@@ -204,11 +204,11 @@ TornadoRow tornadoRow(const char* key, double low, double high, const Loan& loan
 
 // The assumptions in the tornado leave the loan as it is (the mortgage insurance rate is not
 // among them).
-TornadoRow tornadoRow(const char* key, double low, double high, const Loan& loan,
+TornadoRow tornadoRow(TornadoInput input, double low, double high, const Loan& loan,
                       const RentBuyInputs& in, const NetWorthAssumptions& a,
                       double NetWorthAssumptions::*member) {
     NetWorthAssumptions changed = a;
-    TornadoRow row{key, low, high, 0, 0};
+    TornadoRow row{input, low, high, 0, 0};
     changed.*member = low;
     row.AdvantageLow = advantageWith(loan, in, changed);
     changed.*member = high;
@@ -221,21 +221,21 @@ std::vector<TornadoRow> tornadoChecked(const Loan& loan, const RentBuyInputs& in
     const auto notBelowZero = [](double v) { return std::max(0.0, v); };
     std::vector<TornadoRow> rows;
     rows.reserve(10);
-    rows.push_back(tornadoRow("CurrentRent", in.CurrentRent * 0.9, in.CurrentRent * 1.1, loan, in,
-                              a, &RentBuyInputs::CurrentRent));
-    rows.push_back(tornadoRow("AnnualRentIncrease", in.AnnualRentIncrease - 1,
+    rows.push_back(tornadoRow(TornadoInput::CurrentRent, in.CurrentRent * 0.9, in.CurrentRent * 1.1,
+                              loan, in, a, &RentBuyInputs::CurrentRent));
+    rows.push_back(tornadoRow(TornadoInput::AnnualRentIncrease, in.AnnualRentIncrease - 1,
                               in.AnnualRentIncrease + 1, loan, in, a,
                               &RentBuyInputs::AnnualRentIncrease));
-    rows.push_back(tornadoRow("HomeAppreciationPercentage", in.HomeAppreciationPercentage - 2,
-                              in.HomeAppreciationPercentage + 2, loan, in, a,
-                              &RentBuyInputs::HomeAppreciationPercentage));
-    rows.push_back(tornadoRow("InvestmentReturn", keptAboveTotalLoss(a.InvestmentReturn - 2),
-                              a.InvestmentReturn + 2, loan, in, a,
-                              &NetWorthAssumptions::InvestmentReturn));
-    rows.push_back(tornadoRow("InterestRate", notBelowZero(in.InterestRate - 1),
+    rows.push_back(tornadoRow(TornadoInput::HomeAppreciationPercentage,
+                              in.HomeAppreciationPercentage - 2, in.HomeAppreciationPercentage + 2,
+                              loan, in, a, &RentBuyInputs::HomeAppreciationPercentage));
+    rows.push_back(tornadoRow(TornadoInput::InvestmentReturn,
+                              keptAboveTotalLoss(a.InvestmentReturn - 2), a.InvestmentReturn + 2,
+                              loan, in, a, &NetWorthAssumptions::InvestmentReturn));
+    rows.push_back(tornadoRow(TornadoInput::InterestRate, notBelowZero(in.InterestRate - 1),
                               in.InterestRate + 1, loan, in, a, &RentBuyInputs::InterestRate));
     {
-        TornadoRow row{"YearsUntilSell", 0, 0, 0, 0};
+        TornadoRow row{TornadoInput::YearsUntilSell, 0, 0, 0, 0};
         RentBuyInputs changed = in;
         changed.YearsUntilSell = std::max(1, in.YearsUntilSell - 3);
         row.Low = changed.YearsUntilSell;
@@ -245,15 +245,15 @@ std::vector<TornadoRow> tornadoChecked(const Loan& loan, const RentBuyInputs& in
         row.AdvantageHigh = advantageWith(loan, changed, a);
         rows.push_back(row);
     }
-    rows.push_back(tornadoRow("Maintenance", notBelowZero(a.Maintenance - 0.5), a.Maintenance + 0.5,
-                              loan, in, a, &NetWorthAssumptions::Maintenance));
-    rows.push_back(tornadoRow("SellingCosts", notBelowZero(a.SellingCosts - 2), a.SellingCosts + 2,
-                              loan, in, a, &NetWorthAssumptions::SellingCosts));
-    rows.push_back(tornadoRow("PropertyTaxRate", notBelowZero(in.PropertyTaxRate - 0.5),
+    rows.push_back(tornadoRow(TornadoInput::Maintenance, notBelowZero(a.Maintenance - 0.5),
+                              a.Maintenance + 0.5, loan, in, a, &NetWorthAssumptions::Maintenance));
+    rows.push_back(tornadoRow(TornadoInput::SellingCosts, notBelowZero(a.SellingCosts - 2),
+                              a.SellingCosts + 2, loan, in, a, &NetWorthAssumptions::SellingCosts));
+    rows.push_back(tornadoRow(TornadoInput::PropertyTaxRate, notBelowZero(in.PropertyTaxRate - 0.5),
                               in.PropertyTaxRate + 0.5, loan, in, a,
                               &RentBuyInputs::PropertyTaxRate));
-    rows.push_back(tornadoRow("PurchasePrice", in.PurchasePrice * 0.9, in.PurchasePrice * 1.1, loan,
-                              in, a, &RentBuyInputs::PurchasePrice));
+    rows.push_back(tornadoRow(TornadoInput::PurchasePrice, in.PurchasePrice * 0.9,
+                              in.PurchasePrice * 1.1, loan, in, a, &RentBuyInputs::PurchasePrice));
     return rows;
 }
 
@@ -263,22 +263,6 @@ double axisPoint(double current, int index) {
 }
 
 } // namespace
-
-const char* flipInputKey(FlipInput input) {
-    switch (input) {
-    case FlipInput::CurrentRent:
-        return "CurrentRent";
-    case FlipInput::HomeAppreciationPercentage:
-        return "HomeAppreciationPercentage";
-    case FlipInput::InvestmentReturn:
-        return "InvestmentReturn";
-    case FlipInput::InterestRate:
-        return "InterestRate";
-    case FlipInput::PurchasePrice:
-        return "PurchasePrice";
-    }
-    return "";
-}
 
 FlipRange flipRange(FlipInput input, const RentBuyInputs& in, const NetWorthAssumptions&) {
     switch (input) {

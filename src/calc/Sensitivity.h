@@ -26,9 +26,6 @@ enum class FlipInput {
     PurchasePrice,
 };
 
-// The input's key, e.g. "CurrentRent".
-const char* flipInputKey(FlipInput input);
-
 // Where a flip point is looked for, and to how many decimals it is given.
 struct FlipRange {
     double Low = 0;
@@ -78,9 +75,23 @@ struct FlipPoints {
 
 FlipPoints flipPoints(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions);
 
+// The inputs of the tornado, in its order; the scenario layer names them.
+enum class TornadoInput {
+    CurrentRent,
+    AnnualRentIncrease,
+    HomeAppreciationPercentage,
+    InvestmentReturn,
+    InterestRate,
+    YearsUntilSell,
+    Maintenance,
+    SellingCosts,
+    PropertyTaxRate,
+    PurchasePrice,
+};
+
 // The advantage with one input moved down to Low and up to High, the others unchanged.
 struct TornadoRow {
-    std::string Input; // the input's key
+    TornadoInput Input = TornadoInput::CurrentRent;
     double Low = 0;
     double High = 0;
     double AdvantageLow = 0;

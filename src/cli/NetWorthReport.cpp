@@ -2,6 +2,7 @@
 
 #include "InputText.h"
 #include "PlainDecimal.h"
+#include "SensitivityInputs.h"
 
 #include <algorithm>
 #include <charconv>
@@ -190,14 +191,14 @@ JsonValue sensitivityJson(const SensitivityResult& r) {
          {FlipInput::CurrentRent, FlipInput::HomeAppreciationPercentage,
           FlipInput::InvestmentReturn, FlipInput::InterestRate, FlipInput::PurchasePrice}) {
         const auto& point = r.Flip[input];
-        flips.insert(flipInputKey(input), point ? JsonValue(point->Value) : JsonValue());
+        flips.insert(inputKey(input), point ? JsonValue(point->Value) : JsonValue());
     }
     flips.insert("MinimumYears",
                  r.Flip.MinimumYears ? JsonValue(*r.Flip.MinimumYears) : JsonValue());
     JsonValue rows = JsonValue::array();
     for (const TornadoRow& t : r.Tornado) {
         JsonValue row = JsonValue::object();
-        row.insert("Input", t.Input);
+        row.insert("Input", inputKey(t.Input));
         row.insert("Low", t.Low);
         row.insert("High", t.High);
         row.insert("AdvantageLow", t.AdvantageLow);
@@ -306,14 +307,14 @@ std::string sensitivityTable(const SensitivityResult& r) {
         if (point)
             value = (isMoney ? money(point->Value) : number(point->Value)) +
                     (point->BuyingAheadAbove ? " (buying ahead above)" : " (buying ahead below)");
-        flips.push_back({flipInputKey(input), value});
+        flips.push_back({inputKey(input), value});
     }
     flips.push_back(
         {"MinimumYears", r.Flip.MinimumYears ? std::to_string(*r.Flip.MinimumYears) : "none"});
     std::vector<std::vector<std::string>> tornado = {
         {"Input", "Low", "High", "Advantage low", "Advantage high"}};
     for (const TornadoRow& t : r.Tornado)
-        tornado.push_back({t.Input, number(t.Low), number(t.High), money(t.AdvantageLow),
+        tornado.push_back({inputKey(t.Input), number(t.Low), number(t.High), money(t.AdvantageLow),
                            money(t.AdvantageHigh)});
     return "Flip points\n" + columns(flips, "  ") + "\nTornado (advantage of buying " +
            money(r.Advantage) + ")\n" + columns(tornado, "  ");

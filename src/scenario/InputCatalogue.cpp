@@ -419,24 +419,31 @@ std::size_t indexOf(const InputInfo& info) {
     return std::size_t(&info - table().data());
 }
 
-template <typename T> const InputInfo& holding(T RentBuyInputs::*member) {
+// The entry whose access writes the member: the one whose write of 1 reaches a member set to 0.
+template <typename T, typename Struct>
+const InputInfo& holding(Struct Scenario::*part, T Struct::*member) {
     for (const InputInfo& info : table()) {
         Scenario probe;
         if (!std::holds_alternative<T>(info.Access.Get(probe)))
             continue;
+        probe.*part.*member = T(0);
         info.Access.Set(probe, T(1));
-        if (probe.Inputs.*member == T(1))
+        if (probe.*part.*member == T(1))
             return info;
     }
     return table().front();
 }
 
 const InputInfo& inputHolding(int32_t RentBuyInputs::*member) {
-    return holding(member);
+    return holding(&Scenario::Inputs, member);
 }
 
 const InputInfo& inputHolding(double RentBuyInputs::*member) {
-    return holding(member);
+    return holding(&Scenario::Inputs, member);
+}
+
+const InputInfo& inputHolding(double NetWorthAssumptions::*member) {
+    return holding(&Scenario::NetWorth, member);
 }
 
 const char* inputGroupName(InputGroup group) {

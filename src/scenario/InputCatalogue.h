@@ -128,10 +128,11 @@ const InputInfo* findInput(std::string_view key);
 int inputIndex(QStringView key);
 std::size_t indexOf(const InputInfo& info);
 
-// The entry of a member of the classic inputs, for code that names the member rather than its
-// key.
+// The entry of a member of the classic inputs or the assumptions, for code that names the member
+// rather than its key.
 const InputInfo& inputHolding(int32_t RentBuyInputs::*member);
 const InputInfo& inputHolding(double RentBuyInputs::*member);
+const InputInfo& inputHolding(double NetWorthAssumptions::*member);
 
 // Every group, in the order files and help list them.
 inline constexpr InputGroup InputGroups[] = {InputGroup::Classic, InputGroup::NetWorth,

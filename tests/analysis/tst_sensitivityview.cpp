@@ -6,6 +6,7 @@
 #include "AdvantageMapWidget.h"
 #include "ChartStyle.h"
 #include "NetWorthSentences.h"
+#include "SensitivityInputs.h"
 #include "SensitivitySentences.h"
 #include "SensitivityView.h"
 #include "TornadoChart.h"
@@ -83,8 +84,8 @@ private slots:
                                                        flipRange(input, c.inputs, c.assumptions),
                                                        currentValue(input, c), buyingAhead);
             QCOMPARE(view.sentence(input), sentence);
-            auto* label = view.findChild<QLabel*>(QStringLiteral("lblFlip") +
-                                                  QLatin1String(flipInputKey(input)));
+            auto* label =
+                view.findChild<QLabel*>(QStringLiteral("lblFlip") + QLatin1String(inputKey(input)));
             QVERIFY(label);
             QCOMPARE(label->text(), sentence);
         }

@@ -1,6 +1,7 @@
 // The tornado chart: rows sorted widest first (ties in the order given), bars drawn around
 // today's advantage with the widest on top, and each part of a bar painted in its own colour.
 
+#include "SensitivityInputs.h"
 #include "TornadoChart.h"
 
 #include <QImage>
@@ -61,7 +62,7 @@ private slots:
         const std::vector<TornadoRow>& shown = chart.rowsInOrder();
         QCOMPARE(shown.size(), rows.size());
         for (std::size_t i = 1; i < shown.size(); ++i)
-            QVERIFY2(spread(shown[i - 1]) >= spread(shown[i]), shown[i].Input.c_str());
+            QVERIFY2(spread(shown[i - 1]) >= spread(shown[i]), hw::inputKey(shown[i].Input));
         // Every row is shown once, unchanged.
         for (const TornadoRow& row : rows) {
             const auto found = std::find_if(shown.begin(), shown.end(), [&](const TornadoRow& s) {
@@ -85,7 +86,7 @@ private slots:
             QVERIFY(std::max(row.AdvantageLow, row.AdvantageHigh) >= today);
             const QRectF bar = chart.barRect(i);
             QVERIFY(bar.top() > previousTop);
-            QVERIFY2(bar.width() <= previousWidth + 1e-6, row.Input.c_str());
+            QVERIFY2(bar.width() <= previousWidth + 1e-6, hw::inputKey(row.Input));
             previousWidth = bar.width();
             previousTop = bar.top();
         }
@@ -105,23 +106,23 @@ private slots:
         QFETCH(QStringList, expected);
         std::vector<TornadoRow> rows;
         for (qsizetype i = 0; i < spreads.size(); ++i) {
-            const std::string key(1, char('a' + i));
-            // Half below today's advantage of 100, half above, so sign plays no part.
-            rows.push_back({key, 0, 1, 100 - spreads[i] / 2, 100 + spreads[i] / 2});
+            // Rows "a", "b", ... in the tornado's order of inputs. Half below today's advantage of
+            // 100, half above, so sign plays no part.
+            rows.push_back({TornadoInput(i), 0, 1, 100 - spreads[i] / 2, 100 + spreads[i] / 2});
         }
         TornadoChart chart;
         chart.setRows(rows, 100);
         QStringList order;
         for (const TornadoRow& row : chart.rowsInOrder())
-            order << QString::fromStdString(row.Input);
+            order << QString(QChar(u'a' + int(row.Input)));
         QCOMPARE(order, expected);
     }
 
     void paintsEachPartInItsColour() {
         // Lowering the input takes the advantage down, raising it takes it up.
         const std::vector<TornadoRow> rows = {
-            {"CurrentRent", 769.5, 940.5, -60000, -30000},
-            {"InterestRate", 5.5, 7.5, -50000, -42000},
+            {TornadoInput::CurrentRent, 769.5, 940.5, -60000, -30000},
+            {TornadoInput::InterestRate, 5.5, 7.5, -50000, -42000},
         };
         TornadoChart chart;
         chart.resize(600, 300);
@@ -147,7 +148,7 @@ private slots:
     void clearRemovesTheBars() {
         TornadoChart chart;
         chart.resize(300, 200);
-        chart.setRows({{"CurrentRent", 1, 2, -10, 10}}, 0);
+        chart.setRows({{TornadoInput::CurrentRent, 1, 2, -10, 10}}, 0);
         QVERIFY(!chart.barRect(0).isEmpty());
         chart.clear();
         QVERIFY(chart.rowsInOrder().empty());

@@ -94,6 +94,11 @@ void addScenarios() {
         QTest::newRow(n.name) << n.s;
 }
 
+const char* flipName(FlipInput input) {
+    static const char* const names[] = {"rent", "appreciation", "return", "interest", "price"};
+    return names[int(input)];
+}
+
 void addFlipCases() {
     QTest::addColumn<Scenario>("s");
     QTest::addColumn<FlipInput>("input");
@@ -101,7 +106,7 @@ void addFlipCases() {
         for (FlipInput input :
              {FlipInput::CurrentRent, FlipInput::HomeAppreciationPercentage,
               FlipInput::InvestmentReturn, FlipInput::InterestRate, FlipInput::PurchasePrice})
-            QTest::addRow("%s: %s", n.name, flipInputKey(input)) << n.s << input;
+            QTest::addRow("%s: %s", n.name, flipName(input)) << n.s << input;
     }
 }
 
@@ -357,12 +362,14 @@ void TestSensitivity::yearsDoNotDependOnTheHorizon() {
 void TestSensitivity::tornadoRowsAreSingleChanges() {
     QFETCH(Scenario, s);
     const std::vector<TornadoRow> rows = tornado(s.inputs, s.assumptions);
-    QStringList keys;
+    std::vector<TornadoInput> inputs;
     for (const TornadoRow& r : rows)
-        keys << QString::fromStdString(r.Input);
-    QCOMPARE(keys, QStringList({"CurrentRent", "AnnualRentIncrease", "HomeAppreciationPercentage",
-                                "InvestmentReturn", "InterestRate", "YearsUntilSell", "Maintenance",
-                                "SellingCosts", "PropertyTaxRate", "PurchasePrice"}));
+        inputs.push_back(r.Input);
+    using enum TornadoInput;
+    QVERIFY(inputs ==
+            std::vector<TornadoInput>({CurrentRent, AnnualRentIncrease, HomeAppreciationPercentage,
+                                       InvestmentReturn, InterestRate, YearsUntilSell, Maintenance,
+                                       SellingCosts, PropertyTaxRate, PurchasePrice}));
     const RentBuyInputs& in = s.inputs;
     const NetWorthAssumptions& a = s.assumptions;
     const double expectedLow[] = {in.CurrentRent * 0.9,

@@ -7,6 +7,7 @@
 #include "MathErrors.h"
 #include "NetWorthSentences.h"
 #include "Report.h"
+#include "SensitivityInputs.h"
 #include "SensitivitySentences.h"
 #include "SensitivityView.h"
 #include "UncertaintyView.h"
@@ -347,7 +348,7 @@ void TestReport::whatWouldHaveToBeTrueInTheViewsWords() {
         QVERIFY2(text.contains(sentence),
                  qPrintable(sentence + QStringLiteral(" not in: ") + text));
     for (const hw::TornadoRow& row : report.sensitivity()->Tornado)
-        QVERIFY2(text.contains(hw::tornadoCaption(row.Input)), row.Input.c_str());
+        QVERIFY2(text.contains(hw::tornadoCaption(row.Input)), hw::inputKey(row.Input));
     QVERIFY(text.contains(QStringLiteral("Today: ") +
                           hw::formatMoney(report.sensitivity()->Advantage)));
     QVERIFY(text.contains(QStringLiteral("Home appreciation, % a year")));
