@@ -9,7 +9,7 @@
 namespace hw {
 
 InputRow addInputRow(QGridLayout* grid, QWidget* parent, const InputInfo& info, const QString& hint,
-                     int index) {
+                     int index, int column) {
     const QString key = QString::fromLatin1(info.Key);
     auto* field = new NumericField(parent);
     field->setObjectName(QStringLiteral("edt") + key);
@@ -21,7 +21,10 @@ InputRow addInputRow(QGridLayout* grid, QWidget* parent, const InputInfo& info, 
 
     auto* label = new QLabel(inputLabel(info), parent);
     label->setObjectName(QStringLiteral("lbl") + key);
-    label->setBuddy(field);
+    // The letters are all taken by the first column and the window's own keys; a section's
+    // fields are reached with Tab and named to assistive tools all the same.
+    if (!info.Section)
+        label->setBuddy(field);
     label->setToolTip(hint);
     label->setStatusTip(hint);
 
@@ -38,10 +41,10 @@ InputRow addInputRow(QGridLayout* grid, QWidget* parent, const InputInfo& info, 
     problem->hide();
 
     const int row = 2 * index;
-    grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(field, row, 1);
-    grid->addWidget(unit, row, 2);
-    grid->addWidget(problem, row + 1, 0, 1, 3);
+    grid->addWidget(label, row, column, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(field, row, column + 1);
+    grid->addWidget(unit, row, column + 2);
+    grid->addWidget(problem, row + 1, column, 1, 3);
     return {field, problem};
 }
 

@@ -20,8 +20,9 @@ struct InputRow {
     QLabel* problem = nullptr;
 };
 
-// Adds the row at grid rows 2 * index and 2 * index + 1; the widgets belong to parent.
+// Adds the row at grid rows 2 * index and 2 * index + 1, in the three grid columns from column;
+// the widgets belong to parent.
 InputRow addInputRow(QGridLayout* grid, QWidget* parent, const InputInfo& info, const QString& hint,
-                     int index);
+                     int index, int column = 0);
 
 } // namespace hw

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -103,10 +104,17 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
     grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(6, 1);
+    grid->setColumnMinimumWidth(3, 18);
 
     const std::vector<const InputInfo*> table = assumptionInputs();
     m_rows.resize(table.size());
     QWidget* previous = nullptr;
+    // The assumptions of a section (the loan over time) stand in a second column under its
+    // heading, so that the panel stays short enough to read.
+    int mainRows = 0;
+    int sectionRows = 0;
+    const char* section = nullptr;
     for (size_t i = 0; i < table.size(); ++i) {
         const InputInfo& info = *table[i];
         const QString key = QString::fromLatin1(info.Key);
@@ -137,7 +145,7 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
         if (choice) {
             // As wide as its longest choice, and no narrower than the fields.
             choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-            choice->setMinimumWidth(width);
+            choice->setMinimumWidth(std::max(width, choice->sizeHint().width()));
         } else {
             input->setFixedWidth(width);
         }
@@ -148,7 +156,10 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
 
         auto* label = new QLabel(inputLabel(info), this);
         label->setObjectName(QStringLiteral("lbl") + key);
-        label->setBuddy(input);
+        // The letters are all taken by the first column and the window's own keys; a section's
+        // fields are reached with Tab and named to assistive tools all the same.
+        if (!info.Section)
+            label->setBuddy(input);
         label->setToolTip(tip);
         label->setStatusTip(tip);
 
@@ -169,12 +180,28 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
         unused->setWordWrap(true);
         unused->hide();
 
-        const int row = int(3 * i);
-        grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(input, row, 1);
-        grid->addWidget(unit, row, 2);
-        grid->addWidget(problem, row + 1, 0, 1, 3);
-        grid->addWidget(unused, row + 2, 1, 1, 2);
+        int row = 0;
+        int column = 0;
+        if (info.Section) {
+            if (!section || std::strcmp(section, info.Section) != 0) {
+                section = info.Section;
+                auto* heading = new QLabel(QCoreApplication::translate("hw", info.Section), this);
+                QFont bold = heading->font();
+                bold.setBold(true);
+                heading->setFont(bold);
+                grid->addWidget(heading, 3 * sectionRows, 4, 1, 3);
+                ++sectionRows;
+            }
+            row = 3 * sectionRows++;
+            column = 4;
+        } else {
+            row = 3 * mainRows++;
+        }
+        grid->addWidget(label, row, column, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(input, row, column + 1);
+        grid->addWidget(unit, row, column + 2);
+        grid->addWidget(problem, row + 1, column, 1, 3);
+        grid->addWidget(unused, row + 2, column + 1, 1, 2);
 
         m_rows[i] = {field, choice, label, problem, unused};
         m_units.push_back(unit);
@@ -284,7 +311,7 @@ void NetWorthAssumptionsPanel::showWhatIsUsed() {
         r.label->setVisible(!hidden);
         m_units[i]->setVisible(!hidden);
         r.label->setText(why.isEmpty() ? inputLabel(info) : caption(info));
-        r.label->setBuddy(why.isEmpty() ? input : nullptr);
+        r.label->setBuddy(why.isEmpty() && !info.Section ? input : nullptr);
         if (hidden)
             why.clear();
         r.unused->setText(why);

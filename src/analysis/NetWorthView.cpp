@@ -545,7 +545,8 @@ QByteArray NetWorthView::ledgerCsv() const {
     if (!hasFigures())
         return {};
     return QByteArray::fromStdString(
-        netWorthLedgerCsv(netWorthLedger(m_resultInputs, m_resultAssumptions)));
+        netWorthLedgerCsv(netWorthLedger(m_resultInputs, m_resultAssumptions),
+                          loanChangesOverTime(m_resultAssumptions)));
 }
 
 void NetWorthView::exportLedger() {

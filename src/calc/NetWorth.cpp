@@ -2,6 +2,7 @@
 
 #include "CheckedMath.h"
 #include "LoanMath.h"
+#include "LoanOverTime.h"
 #include "NetWorthMethod.h"
 
 #include <algorithm>
@@ -61,6 +62,37 @@ const std::array<NetWorthAssumptionInfo, 4> federalTaxTable = {{
     {"TaxIndexation", &NetWorthAssumptions::TaxIndexation, 2.5, 0, true, 20, "%",
      "Yearly rise of the brackets and deductions after the last published table"},
 }};
+
+const std::array<NetWorthAssumptionInfo, 9> loanTable = {{
+    {"RateIndex", &NetWorthAssumptions::RateIndex, 4, 0, true, 100, "%",
+     "The index an adjustable rate follows after its fixed years"},
+    {"RateMargin", &NetWorthAssumptions::RateMargin, 2.75, 0, true, 100, "%",
+     "Added to the index at each reset of an adjustable rate"},
+    {"RateCapPeriodic", &NetWorthAssumptions::RateCapPeriodic, 2, 0, true, 100, "%",
+     "The most one reset moves an adjustable rate"},
+    {"RateCapLifetime", &NetWorthAssumptions::RateCapLifetime, 5, 0, true, 100, "%",
+     "The most an adjustable rate moves from its first value"},
+    {"RefinanceRate", &NetWorthAssumptions::RefinanceRate, 6, 0, true, 100, "%",
+     "The rate of the new loan of a refinance"},
+    {"RefinanceCosts", &NetWorthAssumptions::RefinanceCosts, 0, 0, true, Unbounded, "$",
+     "Points and fees of a refinance, paid in cash"},
+    {"DiscountPoints", &NetWorthAssumptions::DiscountPoints, 0, 0, true, 20, "%",
+     "Points bought at purchase, each 1 % of the loan and lowering the rate by 0.25"},
+    {"ExtraMonthlyPayment", &NetWorthAssumptions::ExtraMonthlyPayment, 0, 0, true, Unbounded,
+     "$ per month", "Paid towards the loan every month besides the payment"},
+    {"ExtraYearlyPayment", &NetWorthAssumptions::ExtraYearlyPayment, 0, 0, true, Unbounded,
+     "$ per year", "Paid towards the loan in the twelfth month of every year"},
+}};
+
+// A whole number of years and its range, with the sentence validate() gives when it is outside.
+void checkYears(std::vector<InputProblem>& problems, const char* key, int32_t value,
+                int32_t minimum, int32_t maximum, const char* meaning) {
+    if (value >= minimum && value <= maximum)
+        return;
+    problems.push_back({key, std::string(key) + " must be from " + std::to_string(minimum) +
+                                 " to " + std::to_string(maximum) + " (" + meaning + "); it is " +
+                                 std::to_string(value) + "."});
+}
 
 std::string number(double v) {
     char text[40];
@@ -147,6 +179,15 @@ const std::array<NetWorthAssumptionInfo, 4>& federalTaxAssumptionInfo() {
     return federalTaxTable;
 }
 
+const std::array<NetWorthAssumptionInfo, 9>& loanAssumptionInfo() {
+    return loanTable;
+}
+
+bool loanChangesOverTime(const NetWorthAssumptions& a) {
+    return a.RateFixedYears > 0 || a.RefinanceYear > 0 || a.DiscountPoints != 0 ||
+           a.ExtraMonthlyPayment != 0 || a.ExtraYearlyPayment != 0;
+}
+
 const char* taxModelName(TaxModel model) {
     return model == TaxModel::Federal ? "Federal" : "Simple";
 }
@@ -207,6 +248,15 @@ std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions) {
                                                 std::to_string(LatestFirstTaxYear) + "; it is " +
                                                 std::to_string(assumptions.FirstTaxYear) + "."});
     }
+    checkYears(problems, "RateFixedYears", assumptions.RateFixedYears, 0, 100,
+               "years, 0 for a rate fixed for the term");
+    for (const NetWorthAssumptionInfo& info : loanTable) {
+        if (auto why = rangeProblem(info, assumptions.*info.Member))
+            problems.push_back({info.Key, *why});
+    }
+    checkYears(problems, "RefinanceYear", assumptions.RefinanceYear, 0, MaxNetWorthYears,
+               "the year, 0 for none");
+    checkYears(problems, "RefinanceTermYears", assumptions.RefinanceTermYears, 1, 100, "years");
     return problems;
 }
 
@@ -275,7 +325,11 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
     // The loan as the classic comparison computes it, so both windows show the same payment.
     p.DownPayment = mul(div(in.DownPaymentPercentage, 100.0), in.PurchasePrice);
     p.Borrowed = sub(in.PurchasePrice, p.DownPayment);
-    p.Payment = CalcPayment(p.TermMonths, MonthlyPeriod, p.Borrowed, in.InterestRate);
+    const bool changing = loanChangesOverTime(a);
+    const double firstRate =
+        changing ? rateAfterPoints(in.InterestRate, a.DiscountPoints) : in.InterestRate;
+    p.Payment = CalcPayment(p.TermMonths, MonthlyPeriod, p.Borrowed, firstRate);
+    p.PointsCost = a.DiscountPoints / 100.0 * p.Borrowed;
 
     // B(k) for k below both the number of payments and the horizon's last month; later
     // balances are 0 or never needed.
@@ -283,13 +337,20 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
     const int64_t balanceCount = std::clamp<int64_t>(p.TermMonths, 0, horizonMonths + 1);
     // Made only when there is a balance to work out, so that its checks raise nothing otherwise.
     std::optional<ClosedFormBalance> closedForm;
-    if (balanceCount > 0)
+    if (balanceCount > 0 && !changing)
         closedForm.emplace(p.Borrowed, in.InterestRate, p.Payment);
     const auto balanceAfter = [&](int64_t k) {
         return k < balanceCount ? closedForm->after(static_cast<int32_t>(k)) : 0.0;
     };
     const double monthlyPMI = a.PMIRate / 100.0 * p.Borrowed / 12.0;
     const double pmiThreshold = 0.8 * in.PurchasePrice;
+    // A loan whose rate, payment or term change is worked out month by month instead.
+    std::vector<LoanMonth> schedule;
+    if (changing) {
+        schedule = changingLoanMonths(
+            {p.Borrowed, firstRate, p.Payment, p.TermMonths, monthlyPMI, pmiThreshold}, a,
+            horizonMonths);
+    }
     if (withMonths)
         p.Months.resize(static_cast<std::size_t>(horizonMonths));
     // The months by year as well, for runs that do not list them.
@@ -302,14 +363,19 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
         LoanStretch* stretch = nullptr;
         for (int k = 0; k < 12; ++k) {
             ++m;
-            const double after = balanceAfter(m);
-            const bool inTerm = m <= p.TermMonths;
-            const double payment = inTerm ? p.Payment : 0.0;
-            const double principal = inTerm ? before - after : 0.0;
-            const double interest = inTerm ? payment - principal : 0.0;
-            const double pmi = before > pmiThreshold ? monthlyPMI : 0.0;
-            const LoanMonth l{payment, interest, principal, pmi, after};
-            before = after;
+            LoanMonth l;
+            if (changing) {
+                l = schedule[static_cast<std::size_t>(m - 1)];
+            } else {
+                const double after = balanceAfter(m);
+                const bool inTerm = m <= p.TermMonths;
+                const double payment = inTerm ? p.Payment : 0.0;
+                const double principal = inTerm ? before - after : 0.0;
+                const double interest = inTerm ? payment - principal : 0.0;
+                const double pmi = before > pmiThreshold ? monthlyPMI : 0.0;
+                l = {payment, interest, principal, pmi, after, inTerm ? in.InterestRate : 0.0};
+                before = after;
+            }
             if (withMonths)
                 p.Months[static_cast<std::size_t>(m - 1)] = l;
 
@@ -317,13 +383,15 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
             if (k == 11) {
                 ly.LastPayment = l.Payment;
                 ly.LastPMI = l.PMI;
+                ly.LastCosts = l.Costs;
                 ly.YearEndBalance = l.Balance;
                 break;
             }
-            if (stretch && sameBits(l.Payment, stretch->Payment) && sameBits(l.PMI, stretch->PMI)) {
+            if (stretch && sameBits(l.Payment, stretch->Payment) && sameBits(l.PMI, stretch->PMI) &&
+                sameBits(l.Costs, stretch->Costs)) {
                 ++stretch->Months;
             } else {
-                stretch = &p.Stretches.emplace_back(LoanStretch{1, l.Payment, l.PMI});
+                stretch = &p.Stretches.emplace_back(LoanStretch{1, l.Payment, l.PMI, l.Costs});
             }
         }
         ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
@@ -364,6 +432,9 @@ NetWorthPlan makePlan(std::shared_ptr<const NetWorthLoan> loan, const RentBuyInp
     p.HomeSaleExclusion = a.HomeSaleExclusion;
     p.GainsTaxRate = a.CapitalGainsTaxRate / 100.0;
     p.StartPortfolio = p.DownPayment + a.BuyingCosts / 100.0 * in.PurchasePrice;
+    // Points are cash the buyer pays at purchase, which the renter keeps invested.
+    if (p.Loan->PointsCost != 0)
+        p.StartPortfolio += p.Loan->PointsCost;
     planFederalTaxes(p, a);
     return p;
 }

@@ -62,7 +62,26 @@ struct NetWorthAssumptions {
     double StateIncomeTaxRate = 5;   // state and local income tax, % of the income; 0-20
     int32_t FirstTaxYear = 2025;     // the calendar year of year 1; 2025-2100
     double TaxIndexation = 2.5;      // % a year by which later years raise the last table; 0-20
+    // The loan over time; every one of these at 0 keeps the rate and the payment fixed.
+    int32_t RateFixedYears = 0;      // 0: fixed for the term; k: adjusts every year after year k
+    double RateIndex = 4;            // the index the rate follows after its fixed years, %; 0-100
+    double RateMargin = 2.75;        // added to the index, %; 0-100
+    double RateCapPeriodic = 2;      // the most a reset moves the rate, points; 0-100
+    double RateCapLifetime = 5;      // the most the rate moves from its first value, points; 0-100
+    int32_t RefinanceYear = 0;       // 0: never; y: a new loan at the start of year y
+    double RefinanceRate = 6;        // the new loan's rate, %; 0-100
+    int32_t RefinanceTermYears = 30; // the new loan's term; 1-100
+    double RefinanceCosts = 0;       // points and fees of the refinance, paid in cash, $; >= 0
+    double DiscountPoints = 0;       // bought at purchase, % of the loan each; 0-20
+    double ExtraMonthlyPayment = 0;  // paid towards the balance every month, $; >= 0
+    double ExtraYearlyPayment = 0;   // paid towards the balance every twelfth month, $; >= 0
 };
+
+// Each discount point bought at purchase lowers the interest rate by this many points.
+inline constexpr double PointRateReduction = 0.25;
+
+// Whether the loan's rate, payment or term can change from the classic fixed loan.
+bool loanChangesOverTime(const NetWorthAssumptions& assumptions);
 
 // One assumption as the command line, the settings file and the window need it: its key (also
 // the settings key and the JSON key), where it lives, its default and its range.
@@ -83,6 +102,10 @@ const std::array<NetWorthAssumptionInfo, 11>& netWorthAssumptionInfo();
 // The Federal model's figures that are numbers with a range: HouseholdIncome, IncomeGrowth,
 // StateIncomeTaxRate and TaxIndexation.
 const std::array<NetWorthAssumptionInfo, 4>& federalTaxAssumptionInfo();
+
+// The loan-over-time figures that are numbers with a range, RateIndex to ExtraYearlyPayment
+// without the whole years.
+const std::array<NetWorthAssumptionInfo, 9>& loanAssumptionInfo();
 
 // The range of FirstTaxYear.
 inline constexpr int32_t EarliestFirstTaxYear = 2025;
@@ -161,7 +184,7 @@ struct NetWorthMonth {
     int32_t Month = 0;       // 1..12 within the year
     int32_t MonthNumber = 0; // 1.. from the purchase
     double Rent = 0;
-    double MortgagePayment = 0; // 0 once the term is over
+    double MortgagePayment = 0; // with any extra payment; 0 once the loan is repaid
     double Interest = 0;
     double Principal = 0;
     double PMI = 0;
@@ -171,7 +194,10 @@ struct NetWorthMonth {
     double RentersInsurance = 0;
     double HOAFees = 0;
     double TaxSaving = 0;    // nonzero only in the twelfth month; lowers the owner's outlay
-    double OwnerOutlay = 0;  // payment + tax + maintenance + insurance + HOA + PMI - tax saving
+    double InterestRate = 0; // the loan's yearly rate this month, % (0 once repaid)
+    double LoanCosts = 0;    // a refinance's costs, paid in its first month
+    // payment + tax + maintenance + insurance + HOA + PMI + loan costs - tax saving
+    double OwnerOutlay = 0;
     double RenterOutlay = 0; // rent + renter's insurance
     double PaidIntoOwnerPortfolio = 0;
     double PaidIntoRenterPortfolio = 0;

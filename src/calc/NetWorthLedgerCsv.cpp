@@ -45,9 +45,16 @@ constexpr MonthColumn federalColumns[] = {
     {"DeductibleInterest", &NetWorthMonth::DeductibleInterest},
 };
 
+// Shown when the loan's rate, payment or term can change, so that a fixed loan's ledger keeps
+// its columns.
+constexpr MonthColumn loanMonthColumns[] = {
+    {"InterestRate", &NetWorthMonth::InterestRate},
+    {"LoanCosts", &NetWorthMonth::LoanCosts},
+};
+
 } // namespace
 
-std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months) {
+std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loanColumns) {
     const bool returns = months.size() >= 12 && months[11].TaxYear != 0;
     std::string out = "Year,Month,MonthNumber";
     for (const MonthColumn& c : monthColumns)
@@ -55,6 +62,10 @@ std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months) {
     if (returns) {
         out += ",TaxYear";
         for (const MonthColumn& c : federalColumns)
+            (out += ',') += c.name;
+    }
+    if (loanColumns) {
+        for (const MonthColumn& c : loanMonthColumns)
             (out += ',') += c.name;
     }
     out += '\n';
@@ -73,6 +84,12 @@ std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months) {
                 out += ',';
                 if (m.TaxYear != 0)
                     appendNumber(out, m.*c.member);
+            }
+        }
+        if (loanColumns) {
+            for (const MonthColumn& c : loanMonthColumns) {
+                out += ',';
+                appendNumber(out, m.*c.member);
             }
         }
         out += '\n';

@@ -13,7 +13,8 @@ namespace hw {
 // A header line "Year,Month,MonthNumber,Rent,..." and one line per month with every field of
 // NetWorthMonth, in the order NetWorthMonth declares them; numbers as plain decimals that read
 // back to the same double; lines end in '\n'. A ledger of the Federal model adds TaxYear and the
-// year's returns, filled in each twelfth month and blank in the others.
-std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months);
+// year's returns, filled in each twelfth month and blank in the others. With loanColumns (when
+// the loan changes over time) InterestRate and LoanCosts come last.
+std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loanColumns = false);
 
 } // namespace hw

@@ -30,6 +30,8 @@ struct LoanMonth {
     double Principal = 0;
     double PMI = 0;
     double Balance = 0; // after this month's payment
+    double Rate = 0;    // the yearly rate in percent, 0 once repaid
+    double Costs = 0;   // a refinance's costs, paid in cash this month
 };
 
 // Consecutive months of one year whose loan part costs the same (a payment and mortgage
@@ -38,6 +40,7 @@ struct LoanStretch {
     int32_t Months = 0;
     double Payment = 0;
     double PMI = 0;
+    double Costs = 0;
 };
 
 // One year of the loan as runYear() needs it when the months are not listed.
@@ -47,17 +50,20 @@ struct LoanYear {
     int32_t StretchCount = 0;
     double LastPayment = 0; // month 12, which also takes the year's tax saving
     double LastPMI = 0;
+    double LastCosts = 0;
     double YearEndBalance = 0;
 };
 
 // The loan month by month over a horizon, which depends only on the price, the down payment,
-// the term, the interest rate and the mortgage insurance: runs that change other inputs share it.
+// the term, the interest rate, the mortgage insurance and the loan-over-time assumptions: runs
+// that change other inputs share it.
 struct NetWorthLoan {
     int32_t Years = 0;      // the horizon it covers
     int32_t TermMonths = 0; // 12 * TermInYears: payments are made in months 1..TermMonths
     double DownPayment = 0;
     double Borrowed = 0;
-    double Payment = 0;
+    double Payment = 0;    // the first month's (scheduled) payment
+    double PointsCost = 0; // discount points, paid in cash at purchase
     // Months 1..12 * Years at index month - 1, when asked for. Balances come from the classic
     // closed form while payments remain, and are 0 once the loan is repaid.
     std::vector<LoanMonth> Months;
@@ -231,13 +237,13 @@ template <class OnStretch>
     const LoanStretch* stretch = p.Loan->Stretches.data() + ly.FirstStretch;
     for (int32_t i = 0; i < ly.StretchCount; ++i) {
         const LoanStretch& st = stretch[i];
-        const double ownerOutlay =
-            st.Payment + propertyTax + maintenance + p.MonthlyInsurance + p.MonthlyHOA + st.PMI;
+        const double ownerOutlay = st.Payment + propertyTax + maintenance + p.MonthlyInsurance +
+                                   p.MonthlyHOA + st.PMI + st.Costs;
         onStretch(st.Months, ownerOutlay - renterOutlay);
     }
     sums.TaxSaving = yearTaxSaving(p, year, sums.InterestPaid, sums.PropertyTaxPaid, sums.OwnerTax);
     const double lastOutlay = ly.LastPayment + propertyTax + maintenance + p.MonthlyInsurance +
-                              p.MonthlyHOA + ly.LastPMI - sums.TaxSaving;
+                              p.MonthlyHOA + ly.LastPMI + ly.LastCosts - sums.TaxSaving;
     onStretch(1, lastOutlay - renterOutlay);
     return sums;
 }
@@ -282,8 +288,8 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
             throw std::logic_error("A plan without its months cannot list them");
         for (int32_t k = 1; k <= 12; ++k) {
             const LoanMonth& l = loan[k - 1];
-            double ownerOutlay =
-                l.Payment + propertyTax + maintenance + p.MonthlyInsurance + p.MonthlyHOA + l.PMI;
+            double ownerOutlay = l.Payment + propertyTax + maintenance + p.MonthlyInsurance +
+                                 p.MonthlyHOA + l.PMI + l.Costs;
             interestPaid += l.Interest;
             propertyTaxPaid += propertyTax;
             if (k == 12) {
@@ -322,6 +328,8 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
                 month.RentersInsurance = p.MonthlyRentersInsurance;
                 month.HOAFees = p.MonthlyHOA;
                 month.TaxSaving = k == 12 ? taxSaving : 0.0;
+                month.InterestRate = l.Rate;
+                month.LoanCosts = l.Costs;
                 month.OwnerOutlay = ownerOutlay;
                 month.RenterOutlay = renterOutlay;
                 month.PaidIntoOwnerPortfolio = intoOwner;

@@ -532,8 +532,8 @@ int runLedger(const Scenario& scenario, Output& out, std::FILE* err) {
     Evaluation ev = evaluate(scenario, false);
     if (!ev.failure) {
         try {
-            out.write(
-                netWorthLedgerCsv(netWorthLedger(numericInputs(scenario), scenario.NetWorth)));
+            out.write(netWorthLedgerCsv(netWorthLedger(numericInputs(scenario), scenario.NetWorth),
+                                        loanChangesOverTime(scenario.NetWorth)));
             return ExitOk;
         } catch (const EMathError& e) {
             ev.failure = Failure{e.kind(), std::string("net worth: ") + e.what()};

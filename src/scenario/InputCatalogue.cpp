@@ -317,6 +317,80 @@ const std::vector<InputInfo>& table() {
             CAPTION("Typically 2 to 3, with inflation."),
             assumption<&NetWorthAssumptions::TaxIndexation>(), 0, true, 20, "2.5"));
 
+        // The loan over time: each at its default leaves the fixed loan of the classic inputs.
+        t.push_back(setting(InputGroup::NetWorth, "RateFixedYears", CAPTION("Rate fixed for"),
+                            "years", CAPTION("years"),
+                            CAPTION("Years the interest rate stays as it is; after them it moves "
+                                    "to the index plus the margin once a year, within its caps"),
+                            CAPTION("0 keeps the rate fixed for the whole term; 5, 7 or 10 for an "
+                                    "adjustable-rate loan."),
+                            InputKind::Years, assumption<&NetWorthAssumptions::RateFixedYears>(), 0,
+                            true, 100, "0", YearsMask));
+        t.push_back(assumptionSetting(
+            "RateIndex", CAPTION("Rate index"), "%", CAPTION("% a year"),
+            CAPTION("The index an adjustable rate follows after its fixed years"),
+            CAPTION("A market rate such as a one-year Treasury or SOFR rate, typically 2 to 5; "
+                    "taken as constant."),
+            assumption<&NetWorthAssumptions::RateIndex>(), 0, true, 100, "4"));
+        t.push_back(assumptionSetting(
+            "RateMargin", CAPTION("Rate margin"), "%", CAPTION("points"),
+            CAPTION("Added to the index at each reset of an adjustable rate"),
+            CAPTION("Typically 2 to 3."), assumption<&NetWorthAssumptions::RateMargin>(), 0, true,
+            100, "2.75"));
+        t.push_back(assumptionSetting(
+            "RateCapPeriodic", CAPTION("Cap per reset"), "%", CAPTION("points"),
+            CAPTION("The most one yearly reset moves an adjustable rate, up or down"),
+            CAPTION("Typically 1 or 2."), assumption<&NetWorthAssumptions::RateCapPeriodic>(), 0,
+            true, 100, "2"));
+        t.push_back(assumptionSetting(
+            "RateCapLifetime", CAPTION("Lifetime cap"), "%", CAPTION("points"),
+            CAPTION("The most an adjustable rate moves from its first value, up or down"),
+            CAPTION("Typically 5."), assumption<&NetWorthAssumptions::RateCapLifetime>(), 0, true,
+            100, "5"));
+        t.push_back(setting(InputGroup::NetWorth, "RefinanceYear", CAPTION("Refinance in year"),
+                            "year", CAPTION("0: never"),
+                            CAPTION("The year at whose start the balance is refinanced to a new "
+                                    "rate and term, with a new payment from then on"),
+                            CAPTION("0 for no refinance; a refinance pays when its saving "
+                                    "outweighs its costs."),
+                            InputKind::Years, assumption<&NetWorthAssumptions::RefinanceYear>(), 0,
+                            true, 1000, "0", YearsMask));
+        t.push_back(assumptionSetting(
+            "RefinanceRate", CAPTION("Refinance rate"), "%", CAPTION("% a year"),
+            CAPTION("The rate of the new loan of a refinance"),
+            CAPTION("Today's rates, say 5 to 7."),
+            assumption<&NetWorthAssumptions::RefinanceRate>(), 0, true, 100, "6"));
+        t.push_back(setting(
+            InputGroup::NetWorth, "RefinanceTermYears", CAPTION("Refinance term"), "years",
+            CAPTION("years"), CAPTION("The term of the new loan of a refinance"),
+            CAPTION("Typically 15 or 30."), InputKind::Years,
+            assumption<&NetWorthAssumptions::RefinanceTermYears>(), 1, true, 100, "30", YearsMask));
+        t.push_back(assumptionSetting(
+            "RefinanceCosts", CAPTION("Refinance costs"), "$", CAPTION("in cash"),
+            CAPTION("Points and fees of a refinance, paid from the owner's cash in its first "
+                    "month"),
+            CAPTION("Typically 2 to 5 % of the balance."),
+            assumption<&NetWorthAssumptions::RefinanceCosts>(), 0, true, Unbounded, "0"));
+        t.push_back(assumptionSetting(
+            "DiscountPoints", CAPTION("Discount points"), "%", CAPTION("% of the loan"),
+            CAPTION("Points bought at purchase: each costs 1 % of the amount borrowed, paid in "
+                    "cash, and lowers the interest rate by 0.25 percentage points"),
+            CAPTION("0 to 3; they pay when the loan is kept long enough."),
+            assumption<&NetWorthAssumptions::DiscountPoints>(), 0, true, 20, "0"));
+        t.push_back(assumptionSetting(
+            "ExtraMonthlyPayment", CAPTION("Extra each month"), "$ per month", CAPTION("a month"),
+            CAPTION("Paid towards the loan's balance every month besides the payment"),
+            CAPTION("0 unless you pay ahead; it ends the loan early."),
+            assumption<&NetWorthAssumptions::ExtraMonthlyPayment>(), 0, true, Unbounded, "0"));
+        t.push_back(assumptionSetting(
+            "ExtraYearlyPayment", CAPTION("Extra each year"), "$ per year", CAPTION("a year"),
+            CAPTION("Paid towards the loan's balance in the twelfth month of every year"),
+            CAPTION("0 unless you pay ahead once a year, from a bonus say."),
+            assumption<&NetWorthAssumptions::ExtraYearlyPayment>(), 0, true, Unbounded, "0"));
+        for (auto it = t.end() - 12; it != t.end(); ++it) {
+            it->Optional = true;
+            it->Section = CAPTION("Loan over time");
+        }
         t.push_back(setting(
             InputGroup::Simulation, "AppreciationVolatility", CAPTION("&Appreciation volatility"),
             "points", CAPTION("points a year"),

@@ -109,6 +109,11 @@ struct InputInfo {
     const char* FirstRun = nullptr;
     const char* Reset = nullptr;
     const char* Missing = nullptr;
+    // A feature's input whose absence from a file means the feature is off, as in files written
+    // before it existed: not listed among the values a file lacks.
+    bool Optional = false;
+    // The panel group it is shown in beside the others, such as "Loan over time"; nullptr: none.
+    const char* Section = nullptr;
     // When set, gives the first-run and Reset value at run time instead (the current year).
     QString (*DefaultNow)() = nullptr;
     const char* const* Choices = nullptr; // for InputKind::Choice, ChoiceCount texts

@@ -369,7 +369,7 @@ private:
             }
         }
         for (std::size_t i = 0; i < rules.size(); ++i) {
-            if (rules[i].Group == group && !given[i])
+            if (rules[i].Group == group && !given[i] && !rules[i].Optional)
                 m_opened.MissingKeys << QLatin1String(rules[i].Key);
         }
     }

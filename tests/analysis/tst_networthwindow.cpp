@@ -592,20 +592,26 @@ void TestNetWorthWindow::keyboard() {
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     const auto& table = netWorthAssumptionInfo();
     field(QString::fromLatin1(table[0].Key))->setFocus(Qt::TabFocusReason);
-    QStringList visited;
-    for (int i = 0; i < 19; ++i) {
-        visited << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
     QStringList expected;
     for (const NetWorthAssumptionInfo& info : table)
         expected << QStringLiteral("edt") + QString::fromLatin1(info.Key);
     // Then the tax model; the Federal model's own inputs are disabled under the Simple one.
     expected << QStringLiteral("cbTaxModel");
+    // Then the loan over time, in the second column.
+    for (const char* key :
+         {"RateFixedYears", "RateIndex", "RateMargin", "RateCapPeriodic", "RateCapLifetime",
+          "RefinanceYear", "RefinanceRate", "RefinanceTermYears", "RefinanceCosts",
+          "DiscountPoints", "ExtraMonthlyPayment", "ExtraYearlyPayment"})
+        expected << QStringLiteral("edt") + QString::fromLatin1(key);
     expected << QStringLiteral("btnNetWorthDefaults") << QStringLiteral("qt_tabwidget_tabbar")
              << QStringLiteral("tblNetWorthYears") << QStringLiteral("btnNetWorthHelp")
              << QStringLiteral("btnNetWorthCopy") << QStringLiteral("btnNetWorthExport")
              << QStringLiteral("btnNetWorthExportLedger");
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
     QCOMPARE(visited, expected);
 
     // Each label's access key reaches its field.

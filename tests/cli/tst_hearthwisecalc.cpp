@@ -192,7 +192,7 @@ void TestHearthwiseCalc::exitStatusAndMessages() {
     QVERIFY2(r.err.contains(stderrHas.toUtf8()), r.err.constData());
     QVERIFY(r.err.size() < 300);
     QVERIFY(!r.err.contains("stage"));
-    QVERIFY(r.out.size() < 12000);
+    QVERIFY(r.out.size() < 16000);
     if (exitCode == 2) {
         QVERIFY(r.out.isEmpty());
         QCOMPARE(r.err.count('\n'), 1);

@@ -57,7 +57,19 @@ const QByteArray defaultText = R"({
     "IncomeGrowth": 3,
     "StateIncomeTaxRate": 5,
     "FirstTaxYear": 2027,
-    "TaxIndexation": 2.5
+    "TaxIndexation": 2.5,
+    "RateFixedYears": 0,
+    "RateIndex": 4,
+    "RateMargin": 2.75,
+    "RateCapPeriodic": 2,
+    "RateCapLifetime": 5,
+    "RefinanceYear": 0,
+    "RefinanceRate": 6,
+    "RefinanceTermYears": 30,
+    "RefinanceCosts": 0,
+    "DiscountPoints": 0,
+    "ExtraMonthlyPayment": 0,
+    "ExtraYearlyPayment": 0
   },
   "monteCarlo": {
     "AppreciationVolatility": 5,
@@ -474,39 +486,39 @@ void TestScenarioFile::badFiles_data() {
         << QStringLiteral("StandardDeduction") << 29;
     QTest::newRow("volatility above its range")
         << withValue("ReturnVolatility", "100.5")
-        << QStringLiteral("Line 41: ReturnVolatility must be from 0 to 100 (points); it is 100.5.")
-        << QStringLiteral("ReturnVolatility") << 41;
+        << QStringLiteral("Line 53: ReturnVolatility must be from 0 to 100 (points); it is 100.5.")
+        << QStringLiteral("ReturnVolatility") << 53;
     QTest::newRow("correlation beyond one")
         << withValue("Correlation", "-1.25")
-        << QStringLiteral("Line 42: Correlation must be from -1 to 1; it is -1.25.")
-        << QStringLiteral("Correlation") << 42;
+        << QStringLiteral("Line 54: Correlation must be from -1 to 1; it is -1.25.")
+        << QStringLiteral("Correlation") << 54;
     QTest::newRow("too few paths")
         << withValue("Paths", "99")
-        << QStringLiteral("Line 43: Paths must be a whole number from 100 to 1000000; it is 99.")
-        << QStringLiteral("Paths") << 43;
+        << QStringLiteral("Line 55: Paths must be a whole number from 100 to 1000000; it is 99.")
+        << QStringLiteral("Paths") << 55;
     QTest::newRow("paths not whole")
         << withValue("Paths", "1000.5")
-        << QStringLiteral("Line 43: Paths must be a whole number from 100 to 1000000; it is "
+        << QStringLiteral("Line 55: Paths must be a whole number from 100 to 1000000; it is "
                           "1000.5.")
-        << QStringLiteral("Paths") << 43;
+        << QStringLiteral("Paths") << 55;
     QTest::newRow("negative seed")
         << withValue("Seed", "-1")
-        << QStringLiteral("Line 44: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 56: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is -1.")
-        << QStringLiteral("Seed") << 44;
+        << QStringLiteral("Seed") << 56;
     QTest::newRow("seed beyond 64 bits")
         << withValue("Seed", "18446744073709551616")
-        << QStringLiteral("Line 44: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 56: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is 18446744073709551616.")
-        << QStringLiteral("Seed") << 44;
+        << QStringLiteral("Seed") << 56;
     QTest::newRow("seed with an exponent beyond exact doubles")
         << withValue("Seed", "1e17")
-        << QStringLiteral("Line 44: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 56: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is 1e17.")
-        << QStringLiteral("Seed") << 44;
+        << QStringLiteral("Seed") << 56;
     QTest::newRow("seed as text") << withValue("Seed", "\"42\"")
-                                  << QStringLiteral("Line 44: Seed must be a number, not text")
-                                  << QStringLiteral("Seed") << 44;
+                                  << QStringLiteral("Line 56: Seed must be a number, not text")
+                                  << QStringLiteral("Seed") << 56;
     QTest::newRow("NaN") << withValue("CurrentRent", "NaN")
                          << QStringLiteral("It is not a scenario file: its text is not JSON (line "
                                            "7, column 20: NaN and Infinity are not numbers in "
@@ -930,7 +942,7 @@ void TestScenarioFile::failedSaveKeepsTheOldFile() {
 
 void TestScenarioFile::keyTable() {
     const std::span<const hw::InputInfo> keys = hw::inputCatalogue();
-    QCOMPARE(keys.size(), std::size_t(34));
+    QCOMPARE(keys.size(), std::size_t(46));
     QCOMPARE(QLatin1String(keys[0].Key), QLatin1String("CurrentRent"));
     QCOMPARE(QLatin1String(keys[10].Key), QLatin1String("IncomeTaxRate"));
     QCOMPARE(keys[10].Group, hw::InputGroup::Classic);
@@ -938,8 +950,8 @@ void TestScenarioFile::keyTable() {
     QCOMPARE(keys[11].Group, hw::InputGroup::NetWorth);
     QCOMPARE(hw::inputIndex(u"propertytaxrate"), 8);
     QCOMPARE(hw::inputIndex(u"PMIRATE"), 16);
-    QCOMPARE(hw::inputIndex(u"seed"), 33);
-    QCOMPARE(keys[33].Group, hw::InputGroup::Simulation);
+    QCOMPARE(hw::inputIndex(u"seed"), 45);
+    QCOMPARE(keys[45].Group, hw::InputGroup::Simulation);
     QCOMPARE(hw::inputIndex(u"Garage"), -1);
     QCOMPARE(hw::inputIndex(u""), -1);
     QCOMPARE(QLatin1String(hw::inputGroupName(hw::InputGroup::NetWorth)),
