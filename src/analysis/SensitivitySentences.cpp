@@ -49,6 +49,9 @@ QString condition(FlipInput input, const FlipPoint& flip, const QLocale& locale)
     case FlipInput::PurchasePrice:
         return QStringLiteral("the home costs %1 than %2")
             .arg(moreOrLess, formatMoney(flip.Value, locale));
+    case FlipInput::HouseholdIncome:
+        return QStringLiteral("the household earns %1 than %2 in year 1")
+            .arg(moreOrLess, formatMoney(flip.Value, locale));
     }
     return QString();
 }
@@ -69,6 +72,9 @@ QString rangeText(FlipInput input, const FlipRange& range, const QLocale& locale
             .arg(chart::percent(range.Low, locale), chart::percent(range.High, locale));
     case FlipInput::PurchasePrice:
         return QStringLiteral("No price from %1 to %2")
+            .arg(formatMoney(range.Low, locale), formatMoney(range.High, locale));
+    case FlipInput::HouseholdIncome:
+        return QStringLiteral("No household income from %1 to %2")
             .arg(formatMoney(range.Low, locale), formatMoney(range.High, locale));
     }
     return QString();
@@ -103,6 +109,8 @@ double flipInputValue(FlipInput input, const RentBuyInputs& inputs,
         return inputs.InterestRate;
     case FlipInput::PurchasePrice:
         return inputs.PurchasePrice;
+    case FlipInput::HouseholdIncome:
+        return assumptions.HouseholdIncome;
     }
     return 0;
 }

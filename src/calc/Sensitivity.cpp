@@ -158,6 +158,16 @@ std::optional<FlipPoint> flipPointChecked(FlipInput input, const RentBuyInputs& 
                 return advantageWith(changed, a);
             },
             in.PurchasePrice, range);
+    case FlipInput::HouseholdIncome:
+        if (a.TaxModel != TaxModel::Federal)
+            return std::nullopt;
+        return nearestCrossing(
+            [&in, &a, &plan](double income) {
+                NetWorthAssumptions changed = a;
+                changed.HouseholdIncome = income;
+                return advantageWith(plan.Loan, in, changed);
+            },
+            a.HouseholdIncome, range);
     }
     return std::nullopt;
 }
@@ -182,6 +192,7 @@ FlipPoints flipPointsChecked(const Loan& loan, const RentBuyInputs& in,
     p.InvestmentReturn = flipPointChecked(FlipInput::InvestmentReturn, in, a, plan);
     p.InterestRate = flipPointChecked(FlipInput::InterestRate, in, a, plan);
     p.PurchasePrice = flipPointChecked(FlipInput::PurchasePrice, in, a, plan);
+    p.HouseholdIncome = flipPointChecked(FlipInput::HouseholdIncome, in, a, plan);
     p.MinimumYears = minimumYearsChecked(loan, in, a);
     return p;
 }
@@ -264,7 +275,7 @@ double axisPoint(double current, int index) {
 
 } // namespace
 
-FlipRange flipRange(FlipInput input, const RentBuyInputs& in, const NetWorthAssumptions&) {
+FlipRange flipRange(FlipInput input, const RentBuyInputs& in, const NetWorthAssumptions& a) {
     switch (input) {
     case FlipInput::CurrentRent:
         return {0, 100 * in.CurrentRent, 2};
@@ -275,6 +286,8 @@ FlipRange flipRange(FlipInput input, const RentBuyInputs& in, const NetWorthAssu
         return {0, 25, 3};
     case FlipInput::PurchasePrice:
         return {0.01 * in.PurchasePrice, 10 * in.PurchasePrice, 2};
+    case FlipInput::HouseholdIncome:
+        return {0, std::clamp(10 * a.HouseholdIncome, 1e6, 1e8), 2};
     }
     return {};
 }
@@ -290,9 +303,11 @@ const std::optional<FlipPoint>& FlipPoints::operator[](FlipInput input) const {
     case FlipInput::InterestRate:
         return InterestRate;
     case FlipInput::PurchasePrice:
+        return PurchasePrice;
+    case FlipInput::HouseholdIncome:
         break;
     }
-    return PurchasePrice;
+    return HouseholdIncome;
 }
 
 std::optional<FlipPoint> flipPoint(FlipInput input, const RentBuyInputs& inputs,
@@ -327,6 +342,7 @@ SensitivityResult sensitivity(const RentBuyInputs& inputs, const NetWorthAssumpt
     r.Advantage = advantageWith(loan, inputs, assumptions);
     r.Flip = flipPointsChecked(loan, inputs, assumptions);
     r.Tornado = tornadoChecked(loan, inputs, assumptions);
+    r.FederalTaxes = assumptions.TaxModel == TaxModel::Federal;
     return r;
 }
 

@@ -24,6 +24,7 @@ enum class FlipInput {
     InvestmentReturn,
     InterestRate,
     PurchasePrice,
+    HouseholdIncome, // the Federal tax model's; none under the Simple one, where it plays no part
 };
 
 // Where a flip point is looked for, and to how many decimals it is given.
@@ -34,7 +35,8 @@ struct FlipRange {
 };
 
 // Rent 0 to 100 x the current rent; appreciation and return -10 to 20 %; interest 0 to 25 %;
-// price 1 % to 1,000 % of the current price.
+// price 1 % to 1,000 % of the current price; household income 0 to 10 x the current income (at
+// least 1,000,000, at most the input's 100,000,000).
 FlipRange flipRange(FlipInput input, const RentBuyInputs& inputs,
                     const NetWorthAssumptions& assumptions);
 
@@ -68,6 +70,7 @@ struct FlipPoints {
     std::optional<FlipPoint> InvestmentReturn;
     std::optional<FlipPoint> InterestRate;
     std::optional<FlipPoint> PurchasePrice;
+    std::optional<FlipPoint> HouseholdIncome;
     std::optional<int32_t> MinimumYears;
 
     const std::optional<FlipPoint>& operator[](FlipInput input) const;
@@ -111,6 +114,7 @@ struct SensitivityResult {
     double Advantage = 0; // at the current inputs
     FlipPoints Flip;
     std::vector<TornadoRow> Tornado;
+    bool FederalTaxes = false; // the Federal tax model: HouseholdIncome has a flip point to seek
 };
 
 SensitivityResult sensitivity(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions);

@@ -193,6 +193,11 @@ JsonValue sensitivityJson(const SensitivityResult& r) {
         const auto& point = r.Flip[input];
         flips.insert(inputKey(input), point ? JsonValue(point->Value) : JsonValue());
     }
+    if (r.FederalTaxes) {
+        const auto& point = r.Flip.HouseholdIncome;
+        flips.insert(inputKey(FlipInput::HouseholdIncome),
+                     point ? JsonValue(point->Value) : JsonValue());
+    }
     flips.insert("MinimumYears",
                  r.Flip.MinimumYears ? JsonValue(*r.Flip.MinimumYears) : JsonValue());
     JsonValue rows = JsonValue::array();
@@ -308,6 +313,14 @@ std::string sensitivityTable(const SensitivityResult& r) {
             value = (isMoney ? money(point->Value) : number(point->Value)) +
                     (point->BuyingAheadAbove ? " (buying ahead above)" : " (buying ahead below)");
         flips.push_back({inputKey(input), value});
+    }
+    if (r.FederalTaxes) {
+        const auto& point = r.Flip.HouseholdIncome;
+        flips.push_back(
+            {inputKey(FlipInput::HouseholdIncome),
+             point ? money(point->Value) + (point->BuyingAheadAbove ? " (buying ahead above)"
+                                                                    : " (buying ahead below)")
+                   : "none"});
     }
     flips.push_back(
         {"MinimumYears", r.Flip.MinimumYears ? std::to_string(*r.Flip.MinimumYears) : "none"});

@@ -14,6 +14,8 @@ const InputInfo& inputOf(FlipInput input) {
         return inputOf(TornadoInput::InterestRate);
     case FlipInput::PurchasePrice:
         return inputOf(TornadoInput::PurchasePrice);
+    case FlipInput::HouseholdIncome:
+        return inputHolding(&NetWorthAssumptions::HouseholdIncome);
     }
     return inputOf(TornadoInput::CurrentRent);
 }

@@ -38,6 +38,8 @@ double currentValue(FlipInput input, const Case& c) {
         return c.inputs.InterestRate;
     case FlipInput::PurchasePrice:
         return c.inputs.PurchasePrice;
+    case FlipInput::HouseholdIncome:
+        return c.assumptions.HouseholdIncome;
     }
     return 0;
 }

@@ -95,17 +95,27 @@ void addScenarios() {
 }
 
 const char* flipName(FlipInput input) {
-    static const char* const names[] = {"rent", "appreciation", "return", "interest", "price"};
+    static const char* const names[] = {"rent",     "appreciation", "return",
+                                        "interest", "price",        "income"};
     return names[int(input)];
 }
 
 void addFlipCases() {
     QTest::addColumn<Scenario>("s");
     QTest::addColumn<FlipInput>("input");
-    for (const NamedScenario& n : scenarios()) {
-        for (FlipInput input :
-             {FlipInput::CurrentRent, FlipInput::HomeAppreciationPercentage,
-              FlipInput::InvestmentReturn, FlipInput::InterestRate, FlipInput::PurchasePrice})
+    std::vector<NamedScenario> all = scenarios();
+    // The household's own returns, near the point where its income flips the answer.
+    all.push_back({"federal returns", scenario([](RentBuyInputs& in, NetWorthAssumptions& a) {
+                       a.TaxModel = TaxModel::Federal;
+                       in.PurchasePrice = 1200000;
+                       in.CurrentRent = 7450;
+                       in.YearsUntilSell = 10;
+                       a.HouseholdIncome = 150000;
+                   })});
+    for (const NamedScenario& n : all) {
+        for (FlipInput input : {FlipInput::CurrentRent, FlipInput::HomeAppreciationPercentage,
+                                FlipInput::InvestmentReturn, FlipInput::InterestRate,
+                                FlipInput::PurchasePrice, FlipInput::HouseholdIncome})
             QTest::addRow("%s: %s", n.name, flipName(input)) << n.s << input;
     }
 }
@@ -127,6 +137,9 @@ void setInput(FlipInput input, double value, RentBuyInputs& in, NetWorthAssumpti
     case FlipInput::PurchasePrice:
         in.PurchasePrice = value;
         break;
+    case FlipInput::HouseholdIncome:
+        a.HouseholdIncome = value;
+        break;
     }
 }
 
@@ -142,6 +155,8 @@ double currentValue(FlipInput input, const Scenario& s) {
         return s.inputs.InterestRate;
     case FlipInput::PurchasePrice:
         return s.inputs.PurchasePrice;
+    case FlipInput::HouseholdIncome:
+        return s.assumptions.HouseholdIncome;
     }
     return 0;
 }
