@@ -71,6 +71,29 @@ void BM_NetWorthCompleteByTaxModel(benchmark::State& state) {
 }
 BENCHMARK(BM_NetWorthCompleteByTaxModel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The same 30-year comparison with the loan fixed (0) and with every loan-over-time feature on
+// (1): an adjustable rate, a refinance, points and extra payments, worked out month by month.
+hw::NetWorthAssumptions withLoanOverTime(int64_t on) {
+    hw::NetWorthAssumptions a;
+    if (on == 1) {
+        a.RateFixedYears = 5;
+        a.RefinanceYear = 12;
+        a.RefinanceCosts = 4000;
+        a.DiscountPoints = 1;
+        a.ExtraMonthlyPayment = 100;
+        a.ExtraYearlyPayment = 1000;
+    }
+    return a;
+}
+
+void BM_NetWorthCompleteByLoan(benchmark::State& state) {
+    const hw::RentBuyInputs in = inputsOver(30);
+    const hw::NetWorthAssumptions assumptions = withLoanOverTime(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hw::netWorth(in, assumptions));
+}
+BENCHMARK(BM_NetWorthCompleteByLoan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
