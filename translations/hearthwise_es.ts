@@ -951,6 +951,174 @@
         <source>Year</source>
         <translation>Año</translation>
     </message>
+    <message>
+        <source>Rate fixed for</source>
+        <translation>Tasa fija durante</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>Years the interest rate stays as it is; after them it moves to the index plus the margin once a year, within its caps</source>
+        <translation>Años en que la tasa de interés se mantiene igual; después pasa al índice más el margen una vez al año, dentro de sus límites</translation>
+    </message>
+    <message>
+        <source>0 keeps the rate fixed for the whole term; 5, 7 or 10 for an adjustable-rate loan.</source>
+        <translation>0 mantiene la tasa fija durante todo el plazo; 5, 7 o 10 para un préstamo de tasa ajustable.</translation>
+    </message>
+    <message>
+        <source>Rate index</source>
+        <translation>Índice de la tasa</translation>
+    </message>
+    <message>
+        <source>The index an adjustable rate follows after its fixed years</source>
+        <translation>El índice que sigue una tasa ajustable después de sus años fijos</translation>
+    </message>
+    <message>
+        <source>A market rate such as a one-year Treasury or SOFR rate, typically 2 to 5; taken as constant.</source>
+        <translation>Una tasa de mercado, como la del Tesoro a un año o la SOFR, por lo general de 2 a 5; se toma como constante.</translation>
+    </message>
+    <message>
+        <source>Rate margin</source>
+        <translation>Margen de la tasa</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>puntos</translation>
+    </message>
+    <message>
+        <source>Added to the index at each reset of an adjustable rate</source>
+        <translation>Se suma al índice en cada revisión de una tasa ajustable</translation>
+    </message>
+    <message>
+        <source>Typically 2 to 3.</source>
+        <translation>Lo habitual es de 2 a 3.</translation>
+    </message>
+    <message>
+        <source>Cap per reset</source>
+        <translation>Límite por revisión</translation>
+    </message>
+    <message>
+        <source>The most one yearly reset moves an adjustable rate, up or down</source>
+        <translation>Lo máximo que una revisión anual mueve una tasa ajustable, al alza o a la baja</translation>
+    </message>
+    <message>
+        <source>Typically 1 or 2.</source>
+        <translation>Lo habitual es 1 o 2.</translation>
+    </message>
+    <message>
+        <source>Lifetime cap</source>
+        <translation>Límite total</translation>
+    </message>
+    <message>
+        <source>The most an adjustable rate moves from its first value, up or down</source>
+        <translation>Lo máximo que una tasa ajustable se aleja de su valor inicial, al alza o a la baja</translation>
+    </message>
+    <message>
+        <source>Typically 5.</source>
+        <translation>Lo habitual es 5.</translation>
+    </message>
+    <message>
+        <source>Refinance in year</source>
+        <translation>Refinanciar en el año</translation>
+    </message>
+    <message>
+        <source>0: never</source>
+        <translation>0: nunca</translation>
+    </message>
+    <message>
+        <source>The year at whose start the balance is refinanced to a new rate and term, with a new payment from then on</source>
+        <translation>El año al comienzo del cual el saldo se refinancia a una nueva tasa y un nuevo plazo, con un pago nuevo a partir de entonces</translation>
+    </message>
+    <message>
+        <source>0 for no refinance; a refinance pays when its saving outweighs its costs.</source>
+        <translation>0 para no refinanciar; una refinanciación compensa cuando su ahorro supera sus costes.</translation>
+    </message>
+    <message>
+        <source>Refinance rate</source>
+        <translation>Tasa de la refinanciación</translation>
+    </message>
+    <message>
+        <source>The rate of the new loan of a refinance</source>
+        <translation>La tasa del nuevo préstamo de una refinanciación</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rates, say 5 to 7.</source>
+        <translation>Las tasas actuales, por ejemplo de 5 a 7.</translation>
+    </message>
+    <message>
+        <source>Refinance term</source>
+        <translation>Plazo de la refinanciación</translation>
+    </message>
+    <message>
+        <source>The term of the new loan of a refinance</source>
+        <translation>El plazo del nuevo préstamo de una refinanciación</translation>
+    </message>
+    <message>
+        <source>Typically 15 or 30.</source>
+        <translation>Lo habitual es 15 o 30.</translation>
+    </message>
+    <message>
+        <source>Refinance costs</source>
+        <translation>Costes de la refinanciación</translation>
+    </message>
+    <message>
+        <source>in cash</source>
+        <translation>en efectivo</translation>
+    </message>
+    <message>
+        <source>Points and fees of a refinance, paid from the owner&apos;s cash in its first month</source>
+        <translation>Puntos y comisiones de una refinanciación, pagados con el efectivo del propietario en su primer mes</translation>
+    </message>
+    <message>
+        <source>Typically 2 to 5 % of the balance.</source>
+        <translation>Lo habitual es del 2 al 5 % del saldo.</translation>
+    </message>
+    <message>
+        <source>Discount points</source>
+        <translation>Puntos de descuento</translation>
+    </message>
+    <message>
+        <source>% of the loan</source>
+        <translation>% del préstamo</translation>
+    </message>
+    <message>
+        <source>Points bought at purchase: each costs 1 % of the amount borrowed, paid in cash, and lowers the interest rate by 0.25 percentage points</source>
+        <translation>Puntos comprados al adquirir la vivienda: cada uno cuesta el 1 % de la cantidad prestada, se paga en efectivo y baja la tasa de interés 0,25 puntos porcentuales</translation>
+    </message>
+    <message>
+        <source>0 to 3; they pay when the loan is kept long enough.</source>
+        <translation>De 0 a 3; compensan cuando el préstamo se mantiene lo suficiente.</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Pago extra cada mes</translation>
+    </message>
+    <message>
+        <source>Paid towards the loan&apos;s balance every month besides the payment</source>
+        <translation>Se paga cada mes para reducir el saldo del préstamo, además de la cuota</translation>
+    </message>
+    <message>
+        <source>0 unless you pay ahead; it ends the loan early.</source>
+        <translation>0 salvo que adelante pagos; termina antes el préstamo.</translation>
+    </message>
+    <message>
+        <source>Extra each year</source>
+        <translation>Pago extra cada año</translation>
+    </message>
+    <message>
+        <source>Paid towards the loan&apos;s balance in the twelfth month of every year</source>
+        <translation>Se paga para reducir el saldo del préstamo en el duodécimo mes de cada año</translation>
+    </message>
+    <message>
+        <source>0 unless you pay ahead once a year, from a bonus say.</source>
+        <translation>0 salvo que adelante un pago una vez al año, por ejemplo de una paga extra.</translation>
+    </message>
+    <message>
+        <source>Loan over time</source>
+        <translation>Préstamo a lo largo del tiempo</translation>
+    </message>
 </context>
 <context>
     <name>hw::AboutDialog</name>
