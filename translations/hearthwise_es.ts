@@ -19,6 +19,54 @@
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Detenido: %1</translation>
+    </message>
+    <message>
+        <source>Scenario %1</source>
+        <translation>Escenario %1</translation>
+    </message>
+    <message>
+        <source>Saves money</source>
+        <translation>Ahorra dinero</translation>
+    </message>
+    <message>
+        <source>Amount saved</source>
+        <translation>Cantidad ahorrada</translation>
+    </message>
+    <message>
+        <source>Buying</source>
+        <translation>Comprar</translation>
+    </message>
+    <message>
+        <source>Renting</source>
+        <translation>Alquilar</translation>
+    </message>
+    <message>
+        <source>Toss-up</source>
+        <translation>Empate</translation>
+    </message>
+    <message>
+        <source>Net worth if buying</source>
+        <translation>Patrimonio neto si compra</translation>
+    </message>
+    <message>
+        <source>Net worth if renting</source>
+        <translation>Patrimonio neto si alquila</translation>
+    </message>
+    <message>
+        <source>Advantage of buying at the horizon</source>
+        <translation>Ventaja de comprar al final del horizonte</translation>
+    </message>
+    <message>
+        <source>Break-even year</source>
+        <translation>Año de equilibrio</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Año %1</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthAssumptionsPanel</name>
