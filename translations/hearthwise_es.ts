@@ -2416,6 +2416,17 @@ El escenario no se ha guardado.</translation>
     </message>
 </context>
 <context>
+    <name>hw::MonteCarloRunner</name>
+    <message>
+        <source>These inputs take the figures beyond what can be worked out (%1).</source>
+        <translation>Con estos datos, las cifras van más allá de lo que se puede calcular (%1).</translation>
+    </message>
+    <message>
+        <source>The simulation stopped early.</source>
+        <translation>La simulación se detuvo antes de terminar.</translation>
+    </message>
+</context>
+<context>
     <name>hw::NetWorthAssumptionsPanel</name>
     <message>
         <source>, in percent</source>
