@@ -306,6 +306,10 @@ private:
     QString scenarioDisplayName() const;
     // Asks whether to save unsaved changes first; false when the user cancels or the save fails.
     bool mayLeaveScenario();
+    // As mayLeaveScenario() before New and Open, and without a scenario also asks about values
+    // that differ from the Reset values, which no file holds.
+    bool mayReplaceValues();
+    bool valuesAreTheResetOnes() const;
     bool scenarioCanBeSaved();
     bool writeScenarioTo(const QString& path);
 

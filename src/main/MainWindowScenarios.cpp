@@ -267,8 +267,33 @@ bool MainWindow::mayLeaveScenario() {
     return answer == QMessageBox::Discard;
 }
 
+bool MainWindow::valuesAreTheResetOnes() const {
+    const char point = boxDecimalPoint();
+    return sameScenario(
+        currentScenario(),
+        scenarioFromWindow(windowValues(defaultScenario(), point), QString(), QString(), point));
+}
+
+bool MainWindow::mayReplaceValues() {
+    if (m_scenarioOpen)
+        return mayLeaveScenario();
+    // Values typed without a scenario live only in the settings file; a new or opened scenario
+    // would take them for good.
+    if (valuesAreTheResetOnes())
+        return true;
+    const QMessageBox::StandardButton answer =
+        MessageBox::ask(this, MessageBox::applicationTitle(),
+                        tr("The values in the window are not saved in a scenario file.\n\n"
+                           "Do you want to save them?"),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                        QMessageBox::Save, QMessageBox::Warning);
+    if (answer == QMessageBox::Save)
+        return saveScenarioAs();
+    return answer == QMessageBox::Discard;
+}
+
 void MainWindow::newScenario() {
-    if (!mayLeaveScenario())
+    if (!mayReplaceValues())
         return;
     m_scenarioOpen = true;
     m_scenarioPath.clear();
@@ -280,7 +305,7 @@ void MainWindow::newScenario() {
 }
 
 void MainWindow::openScenario() {
-    if (!mayLeaveScenario())
+    if (!mayReplaceValues())
         return;
     const QString path =
         FileQuestion::ask(this, FileQuestion::Mode::Open, tr("Open Scenario"),
@@ -304,7 +329,7 @@ void MainWindow::openRecentScenario(int index) {
                            QMessageBox::Warning);
         return;
     }
-    if (mayLeaveScenario())
+    if (mayReplaceValues())
         openScenarioFile(path);
 }
 

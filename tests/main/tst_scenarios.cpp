@@ -66,6 +66,8 @@ private slots:
     void closingWithChangesAsks_data();
     void closingWithChangesAsks();
     void newAndOpenAskFirst();
+    void valuesNoFileHoldsAskFirst_data();
+    void valuesNoFileHoldsAskFirst();
     void recentFilesNewestFirstAndMissingFilesLeave();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
@@ -75,9 +77,12 @@ private slots:
     void helpFileHasTheTopic();
 
 private:
+    // The window shows the Reset values, which New and Open replace without a question.
     hw::MainWindow* start() {
         fixture->writeIni("[GeneralValues]\nRun=1\n");
-        return fixture->start();
+        hw::MainWindow* w = fixture->start();
+        w->resetInputs();
+        return w;
     }
     QString path(const QString& name) const { return files.filePath(name); }
     QString writeFile(const QString& name, const QByteArray& text) const {
@@ -212,7 +217,11 @@ void TestScenarios::titleFollowsTheScenario() {
     field(w, "edtCurrentRent")->setAsFloat(900); // no scenario: nothing is unsaved
     QVERIFY(!w->isWindowModified());
 
+    // The typed rent is in no file, so New asks first.
+    hw::MessageBox::setNextAnswer(QMessageBox::Discard);
     command(w, "mnuFileNewScenario")->trigger();
+    QCOMPARE(fixture->boxes.size(), std::size_t(1));
+    fixture->boxes.clear();
     QCOMPARE(w->windowTitle(), QStringLiteral("Untitled[*] - ") + Classic);
     QVERIFY(!w->isWindowModified());
     field(w, "edtCurrentRent")->setAsFloat(910);
@@ -330,6 +339,61 @@ void TestScenarios::newAndOpenAskFirst() {
     QCOMPARE(field(w, "edtCurrentRent")->asFloat(), 2000.0);
     QCOMPARE(w->scenarioPath(), other);
     QVERIFY(!w->isWindowModified());
+}
+
+void TestScenarios::valuesNoFileHoldsAskFirst_data() {
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("reset values") << false << int(QMessageBox::NoButton) << true;
+    QTest::newRow("typed, cancel") << true << int(QMessageBox::Cancel) << false;
+    QTest::newRow("typed, discard") << true << int(QMessageBox::Discard) << true;
+    QTest::newRow("typed, save") << true << int(QMessageBox::Save) << true;
+}
+
+void TestScenarios::valuesNoFileHoldsAskFirst() {
+    QFETCH(bool, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    const QString saved = path(QStringLiteral("typed.hearthwise"));
+    answerSaveWith(saved);
+    hw::MainWindow* w = start();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(w->windowTitle(), Classic);
+    const double reset = field(w, "edtCurrentRent")->asFloat();
+    if (typed) {
+        hw::NumericField* rent = field(w, "edtCurrentRent");
+        rent->setFocus();
+        rent->selectAll();
+        QTest::keyClicks(rent, QStringLiteral("1234"));
+        QTest::keyClick(rent, Qt::Key_Tab);
+    }
+
+    hw::MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(fixture->boxes.size(), std::size_t(typed ? 1 : 0));
+    if (typed)
+        QCOMPARE(fixture->boxes.front().text,
+                 QStringLiteral("The values in the window are not saved in a scenario file.\n\n"
+                                "Do you want to save them?"));
+    QCOMPARE(field(w, "edtCurrentRent")->asFloat(), replaced ? reset : 1234.0);
+    QCOMPARE(w->windowTitle() == Classic, !replaced);
+    QCOMPARE(QFileInfo::exists(saved), answer == QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        QVERIFY2(fileText(saved).contains("\"CurrentRent\": 1234"), fileText(saved).constData());
+
+    // Opening a file asks the same way.
+    if (!replaced) {
+        const QString other = writeFile(QStringLiteral("other.hearthwise"),
+                                        R"({"format": "hearthwise-scenario", "version": 1})");
+        answerOpenWith(other);
+        hw::MessageBox::setNextAnswer(QMessageBox::Cancel);
+        command(w, "mnuFileOpenScenario")->trigger();
+        QCOMPARE(fixture->boxes.size(), std::size_t(2));
+        QCOMPARE(field(w, "edtCurrentRent")->asFloat(), 1234.0);
+        QCOMPARE(w->windowTitle(), Classic);
+    }
 }
 
 void TestScenarios::recentFilesNewestFirstAndMissingFilesLeave() {
