@@ -4,6 +4,7 @@
 #include "MathErrors.h"
 #include "NetWorthSentences.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,6 +64,9 @@ TaxesView::TaxesView(QWidget* parent) : QWidget(parent) {
     m_year = new QComboBox(this);
     m_year->setObjectName(QStringLiteral("cboTaxesYear"));
     m_year->setAccessibleName(tr("Tax year"));
+    // On Linux a combo box's own name is its text; its list carries the name.
+    if (QAbstractItemView* list = m_year->view())
+        list->setAccessibleName(tr("Tax year"));
     m_year->setToolTip(tr("The year of the comparison whose returns are shown"));
     // No access key of its own: the window's letters are all taken, and the tab's key leads here.
     auto* yearLabel = new QLabel(tr("Tax year:"), this);
