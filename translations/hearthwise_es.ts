@@ -19,6 +19,54 @@
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Detenido: %1</translation>
+    </message>
+    <message>
+        <source>Scenario %1</source>
+        <translation>Escenario %1</translation>
+    </message>
+    <message>
+        <source>Saves money</source>
+        <translation>Ahorra dinero</translation>
+    </message>
+    <message>
+        <source>Amount saved</source>
+        <translation>Cantidad ahorrada</translation>
+    </message>
+    <message>
+        <source>Buying</source>
+        <translation>Comprar</translation>
+    </message>
+    <message>
+        <source>Renting</source>
+        <translation>Alquilar</translation>
+    </message>
+    <message>
+        <source>Toss-up</source>
+        <translation>Empate</translation>
+    </message>
+    <message>
+        <source>Net worth if buying</source>
+        <translation>Patrimonio neto si compra</translation>
+    </message>
+    <message>
+        <source>Net worth if renting</source>
+        <translation>Patrimonio neto si alquila</translation>
+    </message>
+    <message>
+        <source>Advantage of buying at the horizon</source>
+        <translation>Ventaja de comprar al final del horizonte</translation>
+    </message>
+    <message>
+        <source>Break-even year</source>
+        <translation>Año de equilibrio</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Año %1</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthAssumptionsPanel</name>
@@ -609,6 +657,516 @@
         <source>Typically 2 to 3, with inflation.</source>
         <translation>Lo habitual es de 2 a 3, con la inflación.</translation>
     </message>
+    <message>
+        <source>there is no JSON value in it</source>
+        <translation>no contiene ningún valor JSON</translation>
+    </message>
+    <message>
+        <source>unexpected %1 after the end of the document</source>
+        <translation>%1 inesperado después del final del documento</translation>
+    </message>
+    <message>
+        <source>end of the text</source>
+        <translation>el final del texto</translation>
+    </message>
+    <message>
+        <source>non-ASCII character</source>
+        <translation>un carácter no ASCII</translation>
+    </message>
+    <message>
+        <source>control character 0x%1</source>
+        <translation>el carácter de control 0x%1</translation>
+    </message>
+    <message>
+        <source>expected a value, found %1</source>
+        <translation>se esperaba un valor y se encontró %1</translation>
+    </message>
+    <message>
+        <source>NaN and Infinity are not numbers in JSON</source>
+        <translation>NaN e Infinity no son números en JSON</translation>
+    </message>
+    <message>
+        <source>the text ends where a value should follow</source>
+        <translation>el texto termina donde debería seguir un valor</translation>
+    </message>
+    <message>
+        <source>values are nested more than %1 levels deep</source>
+        <translation>los valores están anidados a más de %1 niveles de profundidad</translation>
+    </message>
+    <message>
+        <source>the text ends inside an object</source>
+        <translation>el texto termina dentro de un objeto</translation>
+    </message>
+    <message>
+        <source>expected a key in double quotes, found %1</source>
+        <translation>se esperaba una clave entre comillas dobles y se encontró %1</translation>
+    </message>
+    <message>
+        <source>expected &apos;:&apos; after the key, found %1</source>
+        <translation>se esperaba &apos;:&apos; después de la clave y se encontró %1</translation>
+    </message>
+    <message>
+        <source>expected &apos;,&apos; or &apos;}&apos; after a member, found %1</source>
+        <translation>se esperaba &apos;,&apos; o &apos;}&apos; después de un miembro y se encontró %1</translation>
+    </message>
+    <message>
+        <source>a &apos;,&apos; must be followed by another member</source>
+        <translation>después de una &apos;,&apos; debe venir otro miembro</translation>
+    </message>
+    <message>
+        <source>expected &apos;,&apos; or &apos;]&apos; after an item, found %1</source>
+        <translation>se esperaba &apos;,&apos; o &apos;]&apos; después de un elemento y se encontró %1</translation>
+    </message>
+    <message>
+        <source>a &apos;,&apos; must be followed by another item</source>
+        <translation>después de una &apos;,&apos; debe venir otro elemento</translation>
+    </message>
+    <message>
+        <source>a number may not begin with 0 followed by more digits</source>
+        <translation>un número no puede empezar por 0 seguido de más cifras</translation>
+    </message>
+    <message>
+        <source>expected a digit, found %1</source>
+        <translation>se esperaba una cifra y se encontró %1</translation>
+    </message>
+    <message>
+        <source>expected a digit after the decimal point, found %1</source>
+        <translation>se esperaba una cifra después del punto decimal y se encontró %1</translation>
+    </message>
+    <message>
+        <source>expected a digit in the exponent, found %1</source>
+        <translation>se esperaba una cifra en el exponente y se encontró %1</translation>
+    </message>
+    <message>
+        <source>\u must be followed by four hexadecimal digits</source>
+        <translation>después de \u deben venir cuatro cifras hexadecimales</translation>
+    </message>
+    <message>
+        <source>the text ends inside a text value</source>
+        <translation>el texto termina dentro de un valor de texto</translation>
+    </message>
+    <message>
+        <source>unknown escape &apos;\%1&apos; in a text value</source>
+        <translation>secuencia de escape desconocida &apos;\%1&apos; en un valor de texto</translation>
+    </message>
+    <message>
+        <source>a \u escape holds half of a character (an unpaired surrogate)</source>
+        <translation>un escape \u contiene la mitad de un carácter (un sustituto sin pareja)</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>el texto no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>a text value has no closing &apos;&quot;&apos;</source>
+        <translation>un valor de texto no tiene la &apos;&quot;&apos; de cierre</translation>
+    </message>
+    <message>
+        <source>a line break or control character inside a text value must be written as an escape such as \n</source>
+        <translation>un salto de línea o un carácter de control dentro de un valor de texto debe escribirse como secuencia de escape, por ejemplo \n</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>Scenario %1</source>
+        <translation>Escenario %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No scenario could be compared: the net-worth comparison failed for each of them.</source>
+        <translation>No se ha podido comparar ningún escenario: la comparación del patrimonio neto ha fallado en todos ellos.</translation>
+    </message>
+    <message>
+        <source>by buying</source>
+        <translation>comprando</translation>
+    </message>
+    <message>
+        <source>by renting</source>
+        <translation>alquilando</translation>
+    </message>
+    <message>
+        <source>whether it buys or rents</source>
+        <translation>tanto si compra como si alquila</translation>
+    </message>
+    <message>
+        <source>%1 leaves %2 after %3, %4</source>
+        <translation>%1 deja %2 al cabo de %3, %4</translation>
+    </message>
+    <message>
+        <source>The scenarios are sold after different numbers of years, so they are not ranked against each other: </source>
+        <translation>Los escenarios venden al cabo de distinto número de años, así que no se clasifican entre sí: </translation>
+    </message>
+    <message>
+        <source>; %1 could not be compared</source>
+        <translation>; no se ha podido comparar %1</translation>
+    </message>
+    <message>
+        <source>%1 leave the household equally well off, with %2</source>
+        <translation>%1 dejan al hogar en la misma situación, con %2</translation>
+    </message>
+    <message>
+        <source>, by buying</source>
+        <translation>, comprando</translation>
+    </message>
+    <message>
+        <source>, by renting</source>
+        <translation>, alquilando</translation>
+    </message>
+    <message>
+        <source>, whether it buys or rents</source>
+        <translation>, tanto si compra como si alquila</translation>
+    </message>
+    <message>
+        <source>%1 leaves the household richest: %2 after %3%4</source>
+        <translation>%1 es el que deja al hogar más rico: %2 al cabo de %3%4</translation>
+    </message>
+    <message>
+        <source>%1 must be a number in double quotes, with &apos;.&apos; as the decimal point, such as &quot;25&quot; or &quot;27.5&quot;; it is &quot;%2&quot;.</source>
+        <translation>%1 debe ser un número entre comillas dobles, con &apos;.&apos; como separador decimal, como &quot;25&quot; o &quot;27.5&quot;; es &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2; it is &quot;%3&quot;.</source>
+        <translation>%1 debe ser uno de estos valores: %2; es &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3; it is %4.</source>
+        <translation>%1 debe ser un número entero de %2 a %3; es %4.</translation>
+    </message>
+    <message>
+        <source>%1 must be from -1.7e308 to 1.7e308; it is %2.</source>
+        <translation>%1 debe estar entre -1.7e308 y 1.7e308; es %2.</translation>
+    </message>
+    <message>
+        <source>%1 may have at most %2 decimals, as many as its field shows; it is %3.</source>
+        <translation>%1 puede tener como máximo %2 decimales, tantos como muestra su campo; es %3.</translation>
+    </message>
+    <message>
+        <source>it is larger than the %1 bytes (1 MiB) that a scenario file may have</source>
+        <translation>supera los %1 bytes (1 MiB) que puede tener un archivo de escenario</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it is not a scenario file: its text is not JSON (line %1, column %2: %3)</source>
+        <translation>no es un archivo de escenario: su texto no es JSON (línea %1, columna %2: %3)</translation>
+    </message>
+    <message>
+        <source>it is not a scenario file: it holds %1 where an object was expected</source>
+        <translation>no es un archivo de escenario: contiene %1 donde se esperaba un objeto</translation>
+    </message>
+    <message>
+        <source>%1 more unknown or misplaced keys were ignored.</source>
+        <translation>Se han pasado por alto otras %1 claves desconocidas o fuera de lugar.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source> in &quot;%1&quot;</source>
+        <translation> en &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice%2 (first on line %3)</source>
+        <translation>&quot;%1&quot; aparece dos veces%2 (la primera en la línea %3)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 belongs in &quot;%3&quot;; it was ignored%4.</source>
+        <translation>Línea %1: %2 corresponde a &quot;%3&quot;; se ha pasado por alto%4.</translation>
+    </message>
+    <message>
+        <source>Line %1: the unknown key &quot;%2&quot;%3 was ignored.</source>
+        <translation>Línea %1: se ha pasado por alto la clave desconocida &quot;%2&quot;%3.</translation>
+    </message>
+    <message>
+        <source>it is not a scenario file: it has no &quot;format&quot;</source>
+        <translation>no es un archivo de escenario: no tiene &quot;format&quot;</translation>
+    </message>
+    <message>
+        <source>it is not a scenario file: its &quot;format&quot; is %1, not &quot;%2&quot;</source>
+        <translation>no es un archivo de escenario: su &quot;format&quot; es %1, no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>it has no format &quot;version&quot;</source>
+        <translation>no tiene &quot;version&quot; de formato</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; must be a number, not %1</source>
+        <translation>&quot;version&quot; debe ser un número, no %1</translation>
+    </message>
+    <message>
+        <source>its format version %1 is not valid; versions are whole numbers from 1</source>
+        <translation>su versión de formato %1 no es válida; las versiones son números enteros a partir de 1</translation>
+    </message>
+    <message>
+        <source>it has version %1 of the scenario format, written by a newer Hearthwise; this one reads version %2</source>
+        <translation>tiene la versión %1 del formato de escenario, escrita por un Hearthwise más reciente; este lee la versión %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be text in double quotes, not %2</source>
+        <translation>&quot;%1&quot; debe ser texto entre comillas dobles, no %2</translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot; is longer than the %3 characters it may have; only the first %3 were kept.</source>
+        <translation>Línea %1: &quot;%2&quot; supera los %3 caracteres que puede tener; solo se han conservado los %3 primeros.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an object, not %2</source>
+        <translation>&quot;%1&quot; debe ser un objeto, no %2</translation>
+    </message>
+    <message>
+        <source>%1 must be text in double quotes, such as &quot;%2&quot;, not %3</source>
+        <translation>%1 debe ser texto entre comillas dobles, como &quot;%2&quot;, no %3</translation>
+    </message>
+    <message>
+        <source>%1 must be a number, not %2</source>
+        <translation>%1 debe ser un número, no %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, beyond the numbers this program can hold</source>
+        <translation>%1 es %2, más allá de los números que este programa puede manejar</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to a missing file</source>
+        <translation>es un enlace a un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Rate fixed for</source>
+        <translation>Tasa fija durante</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>Years the interest rate stays as it is; after them it moves to the index plus the margin once a year, within its caps</source>
+        <translation>Años en que la tasa de interés se mantiene igual; después pasa al índice más el margen una vez al año, dentro de sus límites</translation>
+    </message>
+    <message>
+        <source>0 keeps the rate fixed for the whole term; 5, 7 or 10 for an adjustable-rate loan.</source>
+        <translation>0 mantiene la tasa fija durante todo el plazo; 5, 7 o 10 para un préstamo de tasa ajustable.</translation>
+    </message>
+    <message>
+        <source>Rate index</source>
+        <translation>Índice de la tasa</translation>
+    </message>
+    <message>
+        <source>The index an adjustable rate follows after its fixed years</source>
+        <translation>El índice que sigue una tasa ajustable después de sus años fijos</translation>
+    </message>
+    <message>
+        <source>A market rate such as a one-year Treasury or SOFR rate, typically 2 to 5; taken as constant.</source>
+        <translation>Una tasa de mercado, como la del Tesoro a un año o la SOFR, por lo general de 2 a 5; se toma como constante.</translation>
+    </message>
+    <message>
+        <source>Rate margin</source>
+        <translation>Margen de la tasa</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>puntos</translation>
+    </message>
+    <message>
+        <source>Added to the index at each reset of an adjustable rate</source>
+        <translation>Se suma al índice en cada revisión de una tasa ajustable</translation>
+    </message>
+    <message>
+        <source>Typically 2 to 3.</source>
+        <translation>Lo habitual es de 2 a 3.</translation>
+    </message>
+    <message>
+        <source>Cap per reset</source>
+        <translation>Límite por revisión</translation>
+    </message>
+    <message>
+        <source>The most one yearly reset moves an adjustable rate, up or down</source>
+        <translation>Lo máximo que una revisión anual mueve una tasa ajustable, al alza o a la baja</translation>
+    </message>
+    <message>
+        <source>Typically 1 or 2.</source>
+        <translation>Lo habitual es 1 o 2.</translation>
+    </message>
+    <message>
+        <source>Lifetime cap</source>
+        <translation>Límite total</translation>
+    </message>
+    <message>
+        <source>The most an adjustable rate moves from its first value, up or down</source>
+        <translation>Lo máximo que una tasa ajustable se aleja de su valor inicial, al alza o a la baja</translation>
+    </message>
+    <message>
+        <source>Typically 5.</source>
+        <translation>Lo habitual es 5.</translation>
+    </message>
+    <message>
+        <source>Refinance in year</source>
+        <translation>Refinanciar en el año</translation>
+    </message>
+    <message>
+        <source>0: never</source>
+        <translation>0: nunca</translation>
+    </message>
+    <message>
+        <source>The year at whose start the balance is refinanced to a new rate and term, with a new payment from then on</source>
+        <translation>El año al comienzo del cual el saldo se refinancia a una nueva tasa y un nuevo plazo, con un pago nuevo a partir de entonces</translation>
+    </message>
+    <message>
+        <source>0 for no refinance; a refinance pays when its saving outweighs its costs.</source>
+        <translation>0 para no refinanciar; una refinanciación compensa cuando su ahorro supera sus costes.</translation>
+    </message>
+    <message>
+        <source>Refinance rate</source>
+        <translation>Tasa de la refinanciación</translation>
+    </message>
+    <message>
+        <source>The rate of the new loan of a refinance</source>
+        <translation>La tasa del nuevo préstamo de una refinanciación</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rates, say 5 to 7.</source>
+        <translation>Las tasas actuales, por ejemplo de 5 a 7.</translation>
+    </message>
+    <message>
+        <source>Refinance term</source>
+        <translation>Plazo de la refinanciación</translation>
+    </message>
+    <message>
+        <source>The term of the new loan of a refinance</source>
+        <translation>El plazo del nuevo préstamo de una refinanciación</translation>
+    </message>
+    <message>
+        <source>Typically 15 or 30.</source>
+        <translation>Lo habitual es 15 o 30.</translation>
+    </message>
+    <message>
+        <source>Refinance costs</source>
+        <translation>Costes de la refinanciación</translation>
+    </message>
+    <message>
+        <source>in cash</source>
+        <translation>en efectivo</translation>
+    </message>
+    <message>
+        <source>Points and fees of a refinance, paid from the owner&apos;s cash in its first month</source>
+        <translation>Puntos y comisiones de una refinanciación, pagados con el efectivo del propietario en su primer mes</translation>
+    </message>
+    <message>
+        <source>Typically 2 to 5 % of the balance.</source>
+        <translation>Lo habitual es del 2 al 5 % del saldo.</translation>
+    </message>
+    <message>
+        <source>Discount points</source>
+        <translation>Puntos de descuento</translation>
+    </message>
+    <message>
+        <source>% of the loan</source>
+        <translation>% del préstamo</translation>
+    </message>
+    <message>
+        <source>Points bought at purchase: each costs 1 % of the amount borrowed, paid in cash, and lowers the interest rate by 0.25 percentage points</source>
+        <translation>Puntos comprados al adquirir la vivienda: cada uno cuesta el 1 % de la cantidad prestada, se paga en efectivo y baja la tasa de interés 0,25 puntos porcentuales</translation>
+    </message>
+    <message>
+        <source>0 to 3; they pay when the loan is kept long enough.</source>
+        <translation>De 0 a 3; compensan cuando el préstamo se mantiene lo suficiente.</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Pago extra cada mes</translation>
+    </message>
+    <message>
+        <source>Paid towards the loan&apos;s balance every month besides the payment</source>
+        <translation>Se paga cada mes para reducir el saldo del préstamo, además de la cuota</translation>
+    </message>
+    <message>
+        <source>0 unless you pay ahead; it ends the loan early.</source>
+        <translation>0 salvo que adelante pagos; termina antes el préstamo.</translation>
+    </message>
+    <message>
+        <source>Extra each year</source>
+        <translation>Pago extra cada año</translation>
+    </message>
+    <message>
+        <source>Paid towards the loan&apos;s balance in the twelfth month of every year</source>
+        <translation>Se paga para reducir el saldo del préstamo en el duodécimo mes de cada año</translation>
+    </message>
+    <message>
+        <source>0 unless you pay ahead once a year, from a bonus say.</source>
+        <translation>0 salvo que adelante un pago una vez al año, por ejemplo de una paga extra.</translation>
+    </message>
+    <message>
+        <source>Loan over time</source>
+        <translation>Préstamo a lo largo del tiempo</translation>
+    </message>
 </context>
 <context>
     <name>hw::AboutDialog</name>
@@ -678,6 +1236,61 @@
     <message>
         <source>Clear</source>
         <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>hw::AdvantageMapWidget</name>
+    <message>
+        <source>Map of the advantage by appreciation and return</source>
+        <translation>Mapa de la ventaja según revalorización y rendimiento</translation>
+    </message>
+    <message>
+        <source>No figures yet.</source>
+        <translation>Aún no hay cifras.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead in %1 of %2 combinations of home appreciation from %3 to %4 and investment return from %5 to %6 a year. Today: %7.</source>
+        <translation>Comprar sale ganando en %1 de %2 combinaciones de revalorización de la vivienda de %3 a %4 y rendimiento de la inversión de %5 a %6 al año. Hoy: %7.</translation>
+    </message>
+    <message>
+        <source>Buying</source>
+        <translation>Comprar</translation>
+    </message>
+    <message>
+        <source>Renting</source>
+        <translation>Alquilar</translation>
+    </message>
+    <message>
+        <source>buying ahead by %1</source>
+        <translation>comprar gana por %1</translation>
+    </message>
+    <message>
+        <source>renting ahead by %1</source>
+        <translation>alquilar gana por %1</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>empate</translation>
+    </message>
+    <message>
+        <source>Home appreciation %1 a year, investment return %2 a year: %3</source>
+        <translation>Revalorización de la vivienda del %1 al año, rendimiento de la inversión del %2 al año: %3</translation>
+    </message>
+    <message>
+        <source>No figures yet</source>
+        <translation>Aún no hay cifras</translation>
+    </message>
+    <message>
+        <source>Investment return, % a year</source>
+        <translation>Rendimiento de la inversión, % al año</translation>
+    </message>
+    <message>
+        <source>Home appreciation, % a year</source>
+        <translation>Revalorización de la vivienda, % al año</translation>
+    </message>
+    <message>
+        <source>Today (circled): %1</source>
+        <translation>Hoy (con círculo): %1</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1599,29 @@
     </message>
 </context>
 <context>
+    <name>hw::CostChart</name>
+    <message>
+        <source>Renting: rent paid to date</source>
+        <translation>Alquilar: alquiler pagado hasta la fecha</translation>
+    </message>
+    <message>
+        <source>Buying: cost if sold at the year&apos;s end</source>
+        <translation>Comprar: coste si se vende al final del año</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Cost to date</source>
+        <translation>Coste hasta la fecha</translation>
+    </message>
+    <message>
+        <source>Break-even: year %1</source>
+        <translation>Equilibrio: año %1</translation>
+    </message>
+</context>
+<context>
     <name>hw::DisclaimerDialog</name>
     <message>
         <source>Disclaimer</source>
@@ -1002,6 +1638,49 @@
     <message>
         <source> Close Disclaimer</source>
         <translation> Cerrar el aviso legal</translation>
+    </message>
+</context>
+<context>
+    <name>hw::FanChart</name>
+    <message>
+        <source>Fan chart of the advantage by year</source>
+        <translation>Gráfico de abanico de la ventaja por año</translation>
+    </message>
+    <message>
+        <source>No figures yet.</source>
+        <translation>Aún no hay cifras.</translation>
+    </message>
+    <message>
+        <source>Year %1: buying ahead in %2 of paths. Advantage of buying: 10th percentile %3, median %4, 90th percentile %5</source>
+        <translation>Año %1: comprar gana en el %2 de las trayectorias. Ventaja de comprar: percentil 10 %3, mediana %4, percentil 90 %5</translation>
+    </message>
+    <message>
+        <source>; at the fixed rates %1</source>
+        <translation>; con las tasas fijas %1</translation>
+    </message>
+    <message>
+        <source>No figures yet</source>
+        <translation>Aún no hay cifras</translation>
+    </message>
+    <message>
+        <source>Chance that buying is ahead at the year&apos;s end</source>
+        <translation>Probabilidad de que comprar vaya ganando al final del año</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>10th to 90th percentile</source>
+        <translation>Percentil 10 a 90</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>At the fixed rates</source>
+        <translation>Con las tasas fijas</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +2416,17 @@ El escenario no se ha guardado.</translation>
     </message>
 </context>
 <context>
+    <name>hw::MonteCarloRunner</name>
+    <message>
+        <source>These inputs take the figures beyond what can be worked out (%1).</source>
+        <translation>Con estos datos, las cifras van más allá de lo que se puede calcular (%1).</translation>
+    </message>
+    <message>
+        <source>The simulation stopped early.</source>
+        <translation>La simulación se detuvo antes de terminar.</translation>
+    </message>
+</context>
+<context>
     <name>hw::NetWorthAssumptionsPanel</name>
     <message>
         <source>, in percent</source>
@@ -1789,6 +2479,116 @@ El escenario no se ha guardado.</translation>
     <message>
         <source>The Simple tax model uses the Federal Tax Rate box instead.</source>
         <translation>El modelo fiscal Simple usa en su lugar la casilla Impuesto federal.</translation>
+    </message>
+</context>
+<context>
+    <name>hw::NetWorthChart</name>
+    <message>
+        <source>Net worth if buying</source>
+        <translation>Patrimonio neto si compra</translation>
+    </message>
+    <message>
+        <source>Net worth if renting</source>
+        <translation>Patrimonio neto si alquila</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Patrimonio neto</translation>
+    </message>
+    <message>
+        <source>Break-even: year %1</source>
+        <translation>Equilibrio: año %1</translation>
+    </message>
+</context>
+<context>
+    <name>hw::NetWorthTableModel</name>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Home value</source>
+        <translation>Valor de la vivienda</translation>
+    </message>
+    <message>
+        <source>Loan balance</source>
+        <translation>Saldo del préstamo</translation>
+    </message>
+    <message>
+        <source>Interest paid</source>
+        <translation>Intereses pagados</translation>
+    </message>
+    <message>
+        <source>Property tax</source>
+        <translation>Impuesto sobre la propiedad</translation>
+    </message>
+    <message>
+        <source>Tax savings</source>
+        <translation>Ahorro de impuestos</translation>
+    </message>
+    <message>
+        <source>Owner&apos;s portfolio</source>
+        <translation>Cartera del propietario</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s portfolio</source>
+        <translation>Cartera del inquilino</translation>
+    </message>
+    <message>
+        <source>Net worth, buying</source>
+        <translation>Patrimonio neto, comprando</translation>
+    </message>
+    <message>
+        <source>Net worth, renting</source>
+        <translation>Patrimonio neto, alquilando</translation>
+    </message>
+    <message>
+        <source>Buying ahead by</source>
+        <translation>Comprar gana por</translation>
+    </message>
+    <message>
+        <source>Years since the purchase; every figure is as of the year&apos;s end.</source>
+        <translation>Años desde la compra; cada cifra corresponde al final del año.</translation>
+    </message>
+    <message>
+        <source>The home&apos;s value after the year&apos;s appreciation.</source>
+        <translation>El valor de la vivienda tras la revalorización del año.</translation>
+    </message>
+    <message>
+        <source>What is still owed on the loan after the year&apos;s payments.</source>
+        <translation>Lo que aún se debe del préstamo tras los pagos del año.</translation>
+    </message>
+    <message>
+        <source>Mortgage interest paid during the year.</source>
+        <translation>Intereses de la hipoteca pagados durante el año.</translation>
+    </message>
+    <message>
+        <source>Property tax paid during the year.</source>
+        <translation>Impuesto sobre la propiedad pagado durante el año.</translation>
+    </message>
+    <message>
+        <source>Income tax saved by itemizing, beyond the standard deduction.</source>
+        <translation>Impuesto sobre la renta ahorrado al detallar las deducciones, más allá de la deducción estándar.</translation>
+    </message>
+    <message>
+        <source>The owner&apos;s invested savings, in the months owning cost less.</source>
+        <translation>Los ahorros invertidos del propietario, en los meses en que ser propietario costó menos.</translation>
+    </message>
+    <message>
+        <source>The renter&apos;s invested money: the down payment and closing costs kept, and the savings of the months renting cost less.</source>
+        <translation>El dinero invertido del inquilino: el pago inicial y los gastos de cierre que no gastó, y los ahorros de los meses en que alquilar costó menos.</translation>
+    </message>
+    <message>
+        <source>What the owner would have after selling the home, paying off the loan and paying tax on the gains.</source>
+        <translation>Lo que tendría el propietario tras vender la vivienda, saldar el préstamo y pagar los impuestos sobre las ganancias.</translation>
+    </message>
+    <message>
+        <source>What the renter would have after selling the investments and paying tax on the gains.</source>
+        <translation>Lo que tendría el inquilino tras vender las inversiones y pagar los impuestos sobre las ganancias.</translation>
+    </message>
+    <message>
+        <source>Net worth if buying less net worth if renting; below zero, renting is ahead.</source>
+        <translation>Patrimonio neto si compra menos patrimonio neto si alquila; por debajo de cero, alquilar va ganando.</translation>
     </message>
 </context>
 <context>
@@ -2002,6 +2802,17 @@ El escenario no se ha guardado.</translation>
     </message>
 </context>
 <context>
+    <name>hw::ScenarioAdvantageChart</name>
+    <message>
+        <source>Advantage of buying</source>
+        <translation>Ventaja de comprar</translation>
+    </message>
+    <message>
+        <source>%1 (no figures)</source>
+        <translation>%1 (sin cifras)</translation>
+    </message>
+</context>
+<context>
     <name>hw::ScenarioPropertiesDialog</name>
     <message>
         <source>Scenario Properties</source>
@@ -2030,6 +2841,69 @@ El escenario no se ha guardado.</translation>
     <message>
         <source>File:</source>
         <translation>Archivo:</translation>
+    </message>
+</context>
+<context>
+    <name>hw::ScheduleModel</name>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Rent paid</source>
+        <translation>Alquiler pagado</translation>
+    </message>
+    <message>
+        <source>Mortgage payments</source>
+        <translation>Pagos de la hipoteca</translation>
+    </message>
+    <message>
+        <source>Interest paid</source>
+        <translation>Intereses pagados</translation>
+    </message>
+    <message>
+        <source>Principal paid</source>
+        <translation>Capital amortizado</translation>
+    </message>
+    <message>
+        <source>Property tax</source>
+        <translation>Impuesto sobre la propiedad</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Tax savings</source>
+        <translation>Ahorro de impuestos</translation>
+    </message>
+    <message>
+        <source>Rent paid to date</source>
+        <translation>Alquiler pagado hasta la fecha</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Home value</source>
+        <translation>Valor de la vivienda</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Capital propio</translation>
+    </message>
+    <message>
+        <source>Tax savings to date</source>
+        <translation>Ahorro de impuestos hasta la fecha</translation>
+    </message>
+    <message>
+        <source>Expenditures to date</source>
+        <translation>Gastos hasta la fecha</translation>
+    </message>
+    <message>
+        <source>Cost of buying to date</source>
+        <translation>Coste de comprar hasta la fecha</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2943,41 @@ El escenario no se ha guardado.</translation>
     <message>
         <source>He&amp;lp</source>
         <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>hw::TornadoChart</name>
+    <message>
+        <source>Tornado chart</source>
+        <translation>Gráfico de tornado</translation>
+    </message>
+    <message>
+        <source>No figures yet.</source>
+        <translation>Aún no hay cifras.</translation>
+    </message>
+    <message>
+        <source>%1 moves it between %2 and %3</source>
+        <translation>%1 la mueve entre %2 y %3</translation>
+    </message>
+    <message>
+        <source>The advantage of buying is %1 today. </source>
+        <translation>La ventaja de comprar es hoy de %1. </translation>
+    </message>
+    <message>
+        <source>No figures yet</source>
+        <translation>Aún no hay cifras</translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <translation>Hoy: %1</translation>
+    </message>
+    <message>
+        <source>Input lowered</source>
+        <translation>Dato reducido</translation>
+    </message>
+    <message>
+        <source>Input raised</source>
+        <translation>Dato aumentado</translation>
     </message>
 </context>
 <context>

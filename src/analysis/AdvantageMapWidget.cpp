@@ -51,9 +51,8 @@ AdvantageMapWidget::AdvantageMapWidget(QWidget* parent) : QWidget(parent) {
         "buying comes out ahead, red where renting does. Point at a cell to read it.");
     setToolTip(m_idleTip);
     setStatusTip(m_idleTip);
-    Accessibility::makeChart(this,
-                             QStringLiteral("Map of the advantage by appreciation and return"));
-    Accessibility::describe(this, QStringLiteral("No figures yet."));
+    Accessibility::makeChart(this, tr("Map of the advantage by appreciation and return"));
+    Accessibility::describe(this, tr("No figures yet."));
 }
 
 bool AdvantageMapWidget::hasMap() const {
@@ -91,9 +90,9 @@ void AdvantageMapWidget::describeMap() {
     const int middleColumn = int(m_map.Return.size() / 2);
     Accessibility::describe(
         this,
-        QStringLiteral("Buying comes out ahead in %1 of %2 combinations of home "
-                       "appreciation from %3 to %4 and investment return from %5 to %6 a "
-                       "year. Today: %7.")
+        tr("Buying comes out ahead in %1 of %2 combinations of home "
+           "appreciation from %3 to %4 and investment return from %5 to %6 a "
+           "year. Today: %7.")
             .arg(buying)
             .arg(m_map.Advantage.size())
             .arg(chart::percent(m_map.Appreciation.front()),
@@ -109,7 +108,7 @@ void AdvantageMapWidget::clear() {
     m_hover.reset();
     setToolTip(m_idleTip);
     update();
-    Accessibility::describe(this, QStringLiteral("No figures yet."));
+    Accessibility::describe(this, tr("No figures yet."));
 }
 
 QColor AdvantageMapWidget::colourFor(double advantage, double scale) {
@@ -201,9 +200,10 @@ QSize AdvantageMapWidget::minimumSizeHint() const {
 QRectF AdvantageMapWidget::plotRect() const {
     const QFontMetrics fm = fontMetrics();
     const int tickWidth = fm.horizontalAdvance(QStringLiteral("-99.5 %"));
-    const int legendLabels = std::max({fm.horizontalAdvance(chart::moneyShort(m_scale)),
-                                       fm.horizontalAdvance(chart::moneyShort(-m_scale)),
-                                       fm.horizontalAdvance(QStringLiteral("Renting"))});
+    const int legendLabels =
+        std::max({fm.horizontalAdvance(chart::moneyShort(m_scale)),
+                  fm.horizontalAdvance(chart::moneyShort(-m_scale)),
+                  fm.horizontalAdvance(tr("Buying")), fm.horizontalAdvance(tr("Renting"))});
     const double left = Gap + fm.height() + Gap + tickWidth + Gap;
     // Room for the reading above the map, which may take two lines.
     const double top = 2 * fm.height() + 2 * Gap;
@@ -242,16 +242,16 @@ QString AdvantageMapWidget::cellText(int i, int j) const {
     QString side;
     switch (netWorthVerdict(advantage)) {
     case NetWorthVerdict::BuyingAhead:
-        side = QStringLiteral("buying ahead by ") + formatMoney(advantage);
+        side = tr("buying ahead by %1").arg(formatMoney(advantage));
         break;
     case NetWorthVerdict::RentingAhead:
-        side = QStringLiteral("renting ahead by ") + formatMoney(-advantage);
+        side = tr("renting ahead by %1").arg(formatMoney(-advantage));
         break;
     case NetWorthVerdict::TossUp:
-        side = QStringLiteral("even");
+        side = tr("even");
         break;
     }
-    return QStringLiteral("Home appreciation %1 a year, investment return %2 a year: %3")
+    return tr("Home appreciation %1 a year, investment return %2 a year: %3")
         .arg(chart::percent(m_map.Appreciation[std::size_t(i)]),
              chart::percent(m_map.Return[std::size_t(j)]), side);
 }
@@ -337,7 +337,7 @@ void AdvantageMapWidget::paintEvent(QPaintEvent*) {
     chart::drawFocusFrame(painter, this);
     if (!hasMap()) {
         painter.setPen(text);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No figures yet"));
+        painter.drawText(rect(), Qt::AlignCenter, tr("No figures yet"));
         return;
     }
     const QRectF plot = plotRect();
@@ -403,18 +403,18 @@ void AdvantageMapWidget::paintEvent(QPaintEvent*) {
                          Qt::AlignRight | Qt::AlignVCenter, chart::percent(tick));
     }
     painter.drawText(QRectF(plot.left(), height() - Gap - fm.height(), plot.width(), fm.height()),
-                     Qt::AlignCenter, QStringLiteral("Investment return, % a year"));
+                     Qt::AlignCenter, tr("Investment return, % a year"));
     painter.save();
     painter.translate(Gap, plot.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), fm.height()), Qt::AlignCenter,
-                     QStringLiteral("Home appreciation, % a year"));
+                     tr("Home appreciation, % a year"));
     painter.restore();
 
     // The reading of the cell under the mouse, or of today's inputs.
-    const QString reading =
-        m_hover ? cellText(m_hover->x(), m_hover->y())
-                : QStringLiteral("Today (circled): ") + cellText(rows / 2, columns / 2);
+    const QString reading = m_hover
+                                ? cellText(m_hover->x(), m_hover->y())
+                                : tr("Today (circled): %1").arg(cellText(rows / 2, columns / 2));
     painter.drawText(QRectF(Gap, Gap / 2.0, width() - 2 * Gap, 2 * fm.height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, reading);
 
@@ -437,10 +437,10 @@ void AdvantageMapWidget::paintEvent(QPaintEvent*) {
     legendLabel(bar.center().y(), formatMoney(0, QLocale(), 0));
     legendLabel(bar.bottom(), chart::moneyShort(-std::round(m_scale)));
     painter.drawText(QRectF(bar.left(), plot.top(), width() - bar.left(), fm.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Buying"));
+                     Qt::AlignLeft | Qt::AlignVCenter, tr("Buying"));
     painter.drawText(
         QRectF(bar.left(), bar.bottom() + fm.height() / 2.0 + 2, width() - bar.left(), fm.height()),
-        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Renting"));
+        Qt::AlignLeft | Qt::AlignVCenter, tr("Renting"));
 }
 
 } // namespace hw

@@ -342,12 +342,13 @@ QString CompareScenariosWindow::folder() {
 }
 
 void CompareScenariosWindow::chooseFiles() {
+    // Scenarios are where the last scenario was opened or saved.
     const QStringList paths = QFileDialog::getOpenFileNames(
-        this, tr("Add Scenario"), folder(),
+        this, tr("Add Scenario"), m_folders.folder(RememberedFolders::Kind::Scenarios),
         tr("Hearthwise scenarios (*%1)").arg(QLatin1String(ScenarioFileExtension)));
     if (paths.isEmpty())
         return;
-    m_folders.rememberFolderOf(RememberedFolders::Kind::Comparisons, paths.front());
+    m_folders.rememberFolderOf(RememberedFolders::Kind::Scenarios, paths.front());
     addFiles(paths);
 }
 

@@ -36,7 +36,7 @@ bool differs(const std::vector<Scenario>& scenarios, std::size_t index) {
 }
 
 QString stoppedText(const ScenarioFailure& failure) {
-    return QStringLiteral("Stopped: %1").arg(failure.Message);
+    return QCoreApplication::translate("ComparisonTable", "Stopped: %1").arg(failure.Message);
 }
 
 bool reached(const RentBuyResults& r, RentBuyStage stage) {
@@ -85,7 +85,9 @@ QStringList scenarioTitles(const std::vector<Scenario>& scenarios) {
     QStringList titles;
     for (std::size_t i = 0; i < scenarios.size(); ++i) {
         const QString name = ScenarioText::shown(scenarios[i].Name);
-        titles << (name.isEmpty() ? QStringLiteral("Scenario %1").arg(i + 1) : name);
+        titles << (name.isEmpty()
+                       ? QCoreApplication::translate("ComparisonTable", "Scenario %1").arg(i + 1)
+                       : name);
     }
     return titles;
 }
@@ -136,9 +138,9 @@ std::vector<ComparisonRow> classicResultRows(const ScenarioComparison& compariso
     }
     // Which saves money and how much, in two rows, so that four columns fit beside each other.
     ComparisonRow verdict;
-    verdict.Label = QStringLiteral("Saves money");
+    verdict.Label = QCoreApplication::translate("ComparisonTable", "Saves money");
     ComparisonRow saved;
-    saved.Label = QStringLiteral("Amount saved");
+    saved.Label = QCoreApplication::translate("ComparisonTable", "Amount saved");
     for (const ScenarioOutcome& o : comparison.Outcomes) {
         if (o.ClassicFailure) {
             verdict.Values << stoppedText(*o.ClassicFailure);
@@ -147,13 +149,13 @@ std::vector<ComparisonRow> classicResultRows(const ScenarioComparison& compariso
         }
         switch (o.Classic.Verdict) {
         case RentBuyVerdict::BuyingSaves:
-            verdict.Values << QStringLiteral("Buying");
+            verdict.Values << QCoreApplication::translate("ComparisonTable", "Buying");
             break;
         case RentBuyVerdict::RentingSaves:
-            verdict.Values << QStringLiteral("Renting");
+            verdict.Values << QCoreApplication::translate("ComparisonTable", "Renting");
             break;
         case RentBuyVerdict::TossUp:
-            verdict.Values << QStringLiteral("Toss-up");
+            verdict.Values << QCoreApplication::translate("ComparisonTable", "Toss-up");
             break;
         }
         saved.Values << formatMoney(o.Classic.TotalSavings, locale);
@@ -179,16 +181,17 @@ std::vector<ComparisonRow> netWorthResultRows(const ScenarioComparison& comparis
         return r;
     };
     return {
-        row(QStringLiteral("Net worth if buying"),
+        row(QCoreApplication::translate("ComparisonTable", "Net worth if buying"),
             [&](const NetWorthResult& r) { return formatMoney(r.NetWorthBuy, locale); }),
-        row(QStringLiteral("Net worth if renting"),
+        row(QCoreApplication::translate("ComparisonTable", "Net worth if renting"),
             [&](const NetWorthResult& r) { return formatMoney(r.NetWorthRent, locale); }),
-        row(QStringLiteral("Advantage of buying at the horizon"),
+        row(QCoreApplication::translate("ComparisonTable", "Advantage of buying at the horizon"),
             [&](const NetWorthResult& r) { return formatMoney(r.Advantage, locale); }),
-        row(QStringLiteral("Break-even year"),
+        row(QCoreApplication::translate("ComparisonTable", "Break-even year"),
             [&](const NetWorthResult& r) {
-                return r.BreakEvenYear ? QStringLiteral("Year %1").arg(*r.BreakEvenYear)
-                                       : QStringLiteral("None");
+                return r.BreakEvenYear ? QCoreApplication::translate("ComparisonTable", "Year %1")
+                                             .arg(*r.BreakEvenYear)
+                                       : QCoreApplication::translate("ComparisonTable", "None");
             }),
         row(QCoreApplication::translate("ComparisonTable", "Break-even rent"),
             [&](const NetWorthResult& r) {

@@ -80,8 +80,8 @@ CostChart::CostChart()
     m_years->setObjectName(QStringLiteral("axisYears"));
     m_money->setObjectName(QStringLiteral("axisMoney"));
 
-    m_renting->setName(QStringLiteral("Renting: rent paid to date"));
-    m_buying->setName(QStringLiteral("Buying: cost if sold at the year's end"));
+    m_renting->setName(tr("Renting: rent paid to date"));
+    m_buying->setName(tr("Buying: cost if sold at the year's end"));
     m_renting->setPen(QPen(QColor(0xD8, 0x42, 0x3D), 2.5));
     m_buying->setPen(QPen(QColor(0x2E, 0x6F, 0xBA), 2.5));
     m_breakEvenLine->setPen(QPen(QColor(0x3A, 0x9B, 0x48), 1.5, Qt::DashLine));
@@ -95,8 +95,8 @@ CostChart::CostChart()
 
     setLocalizeNumbers(true);
     setLocale(QLocale());
-    m_years->setTitleText(QStringLiteral("Year"));
-    m_money->setTitleText(QStringLiteral("Cost to date"));
+    m_years->setTitleText(tr("Year"));
+    m_money->setTitleText(tr("Cost to date"));
     addAxis(m_years, Qt::AlignBottom);
     addAxis(m_money, Qt::AlignLeft);
     for (QXYSeries* series :
@@ -146,8 +146,7 @@ void CostChart::setRows(const std::vector<YearlyRow>& rows) {
         m_breakEvenLine->replace(QList<QPointF>{{double(*year), m_money->min()},
                                                 {double(*year), at->EffectiveCostBuying}});
         m_breakEvenPoint->replace(QList<QPointF>{{double(*year), at->EffectiveCostBuying}});
-        m_breakEvenLabel->setText(
-            QStringLiteral("Break-even: year %1").arg(locale().toString(*year)));
+        m_breakEvenLabel->setText(tr("Break-even: year %1").arg(locale().toString(*year)));
     } else {
         m_breakEvenLine->clear();
         m_breakEvenPoint->clear();

@@ -32,6 +32,8 @@ void setYearAxis(QValueAxis* axis, int32_t lastYear);
 // year marked by a dashed line and a labelled point. The label goes beside the point where no
 // line crosses it.
 class CostChart : public QChart {
+    Q_OBJECT
+
 public:
     CostChart();
     void setRows(const std::vector<YearlyRow>& rows);

@@ -70,8 +70,8 @@ FanChart::FanChart(QWidget* parent) : QWidget(parent) {
         "is ahead, year by year. Point at a year to read its figures.");
     setToolTip(m_idleTip);
     setStatusTip(m_idleTip);
-    Accessibility::makeChart(this, QStringLiteral("Fan chart of the advantage by year"));
-    Accessibility::describe(this, QStringLiteral("No figures yet."));
+    Accessibility::makeChart(this, tr("Fan chart of the advantage by year"));
+    Accessibility::describe(this, tr("No figures yet."));
 }
 
 void FanChart::setYears(const std::vector<MonteCarloYear>& years,
@@ -83,7 +83,7 @@ void FanChart::setYears(const std::vector<MonteCarloYear>& years,
     setHover(m_hover);
     update();
     // The last year sums up where the paths end.
-    Accessibility::describe(this, m_years.empty() ? QStringLiteral("No figures yet.")
+    Accessibility::describe(this, m_years.empty() ? tr("No figures yet.")
                                                   : yearText(int(m_years.size()) - 1));
 }
 
@@ -92,7 +92,7 @@ void FanChart::clear() {
     m_fixed.clear();
     setHover(std::nullopt);
     update();
-    Accessibility::describe(this, QStringLiteral("No figures yet."));
+    Accessibility::describe(this, tr("No figures yet."));
 }
 
 QSize FanChart::sizeHint() const {
@@ -159,14 +159,13 @@ QString FanChart::yearText(int index) const {
     if (index < 0 || std::size_t(index) >= m_years.size())
         return QString();
     const MonteCarloYear& y = m_years[std::size_t(index)];
-    QString text = QStringLiteral("Year %1: buying ahead in %2 of paths. Advantage of buying: "
-                                  "10th percentile %3, median %4, 90th percentile %5")
+    QString text = tr("Year %1: buying ahead in %2 of paths. Advantage of buying: "
+                      "10th percentile %3, median %4, 90th percentile %5")
                        .arg(y.Year)
                        .arg(chanceText(y.ChanceBuyingAhead), formatMoney(y.P10), formatMoney(y.P50),
                             formatMoney(y.P90));
     if (!m_fixed.empty())
-        text +=
-            QStringLiteral("; at the fixed rates %1").arg(formatMoney(m_fixed[std::size_t(index)]));
+        text += tr("; at the fixed rates %1").arg(formatMoney(m_fixed[std::size_t(index)]));
     return text + QLatin1Char('.');
 }
 
@@ -236,7 +235,7 @@ void FanChart::paintEvent(QPaintEvent*) {
     chart::drawFocusFrame(painter, this);
     if (m_years.empty()) {
         painter.setPen(text);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No figures yet"));
+        painter.drawText(rect(), Qt::AlignCenter, tr("No figures yet"));
         return;
     }
     const Layout l = layout();
@@ -303,7 +302,7 @@ void FanChart::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(l.chance.left(), l.chance.top() - fm.height() - Gap / 2.0,
                             l.chance.width(), fm.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Chance that buying is ahead at the year's end"));
+                     tr("Chance that buying is ahead at the year's end"));
     for (double share : {0.0, 0.5, 1.0}) {
         const double y = l.chanceY(share);
         painter.drawText(QRectF(0, y - fm.height() / 2.0, l.chance.left() - Gap, fm.height()),
@@ -341,7 +340,7 @@ void FanChart::paintEvent(QPaintEvent*) {
     }
     painter.drawText(
         QRectF(l.fan.left(), height() - fm.height() - Gap / 2.0, l.fan.width(), fm.height()),
-        Qt::AlignCenter, QStringLiteral("Year"));
+        Qt::AlignCenter, tr("Year"));
 
     if (m_hover) {
         const double x = l.x(*m_hover);
@@ -364,16 +363,16 @@ void FanChart::paintEvent(QPaintEvent*) {
     };
     painter.fillRect(QRectF(x, mid - 5, 18, 10), bandColour());
     x += 18 + Gap / 2.0;
-    caption(QStringLiteral("10th to 90th percentile"));
+    caption(tr("10th to 90th percentile"));
     painter.setPen(QPen(chart::seriesColour(medianColour(), this), 2));
     painter.drawLine(QPointF(x, mid), QPointF(x + 18, mid));
     x += 18 + Gap / 2.0;
-    caption(QStringLiteral("Median"));
+    caption(tr("Median"));
     if (!m_fixed.empty()) {
         painter.setPen(QPen(chart::seriesColour(fixedColour(), this), 1.5, Qt::DashLine));
         painter.drawLine(QPointF(x, mid), QPointF(x + 18, mid));
         x += 18 + Gap / 2.0;
-        caption(QStringLiteral("At the fixed rates"));
+        caption(tr("At the fixed rates"));
     }
 }
 

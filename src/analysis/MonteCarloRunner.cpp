@@ -3,6 +3,7 @@
 #include "MathErrors.h"
 #include "Processors.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -75,7 +76,9 @@ void MonteCarloRunner::start(const RentBuyInputs& inputs, const NetWorthAssumpti
             outcome.result = runMonteCarlo(inputs, assumptions, settings, control);
         } catch (const EMathError& e) {
             outcome.problem =
-                QStringLiteral("These inputs take the figures beyond what can be worked out (%1).")
+                QCoreApplication::translate(
+                    "hw::MonteCarloRunner",
+                    "These inputs take the figures beyond what can be worked out (%1).")
                     .arg(QString::fromUtf8(e.what()));
         } catch (const std::exception& e) {
             outcome.problem = QString::fromUtf8(e.what());
@@ -128,8 +131,10 @@ void MonteCarloRunner::ended(QFutureWatcher<Outcome>* watcher) {
         emit progressChanged(1);
         emit finished(*outcome.result);
     } else {
-        emit failed(outcome.problem.isEmpty() ? QStringLiteral("The simulation stopped early.")
-                                              : outcome.problem);
+        emit failed(outcome.problem.isEmpty()
+                        ? QCoreApplication::translate("hw::MonteCarloRunner",
+                                                      "The simulation stopped early.")
+                        : outcome.problem);
     }
 }
 

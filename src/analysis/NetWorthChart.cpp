@@ -4,6 +4,7 @@
 #include "NetWorthSentences.h"
 
 #include <QCategoryAxis>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
@@ -115,7 +116,7 @@ void setUpYearChart(QChart& chart, QValueAxis& years, MoneyAxis& money) {
     chart.setBackgroundRoundness(0);
     chart.setMargins(QMargins(4, 10, 14, 2));
     chart.layout()->setContentsMargins(0, 0, 0, 0);
-    years.setTitleText(QStringLiteral("Year"));
+    years.setTitleText(QCoreApplication::translate("hw", "Year"));
     years.setLabelFormat(QStringLiteral("%.0f"));
     years.setTickType(QValueAxis::TicksDynamic);
     years.setTickAnchor(0);
@@ -145,8 +146,8 @@ NetWorthChart::NetWorthChart()
     m_years->setObjectName(QStringLiteral("axisYears"));
     m_money->setObjectName(QStringLiteral("axisNetWorth"));
 
-    m_buying->setName(QStringLiteral("Net worth if buying"));
-    m_renting->setName(QStringLiteral("Net worth if renting"));
+    m_buying->setName(tr("Net worth if buying"));
+    m_renting->setName(tr("Net worth if renting"));
     m_buying->setPen(QPen(BuyingColour, 2.5));
     m_renting->setPen(QPen(RentingColour, 2.5));
     m_breakEvenLine->setPen(QPen(BreakEvenColour, 1.5, Qt::DashLine));
@@ -155,7 +156,7 @@ NetWorthChart::NetWorthChart()
     m_breakEvenPoint->setMarkerSize(10);
 
     setUpYearChart(*this, *m_years, *m_money);
-    m_money->setTitleText(QStringLiteral("Net worth"));
+    m_money->setTitleText(tr("Net worth"));
     for (QXYSeries* series :
          {static_cast<QXYSeries*>(m_buying), static_cast<QXYSeries*>(m_renting),
           static_cast<QXYSeries*>(m_breakEvenLine), static_cast<QXYSeries*>(m_breakEvenPoint)}) {
@@ -212,7 +213,7 @@ void NetWorthChart::setYears(const std::vector<NetWorthYear>& years,
         // A drop line from the point to the year axis; above the point it would cross the label.
         m_breakEvenLine->replace(QList<QPointF>{{m_breakEven->x(), scale.Minimum}, *m_breakEven});
         m_breakEvenPoint->replace(QList<QPointF>{*m_breakEven});
-        m_breakEvenLabel->setText(QStringLiteral("Break-even: year %1").arg(atBreakEven->Year));
+        m_breakEvenLabel->setText(tr("Break-even: year %1").arg(atBreakEven->Year));
     } else {
         m_breakEven.reset();
         m_breakEvenLine->clear();

@@ -21,27 +21,27 @@ NetWorthTableModel::NetWorthTableModel(QObject* parent) : QAbstractTableModel(pa
 QString NetWorthTableModel::columnTitle(int column) {
     switch (column) {
     case Year:
-        return QStringLiteral("Year");
+        return tr("Year");
     case HomeValue:
-        return QStringLiteral("Home value");
+        return tr("Home value");
     case Balance:
-        return QStringLiteral("Loan balance");
+        return tr("Loan balance");
     case InterestPaid:
-        return QStringLiteral("Interest paid");
+        return tr("Interest paid");
     case PropertyTax:
-        return QStringLiteral("Property tax");
+        return tr("Property tax");
     case TaxSavings:
-        return QStringLiteral("Tax savings");
+        return tr("Tax savings");
     case OwnerPortfolio:
-        return QStringLiteral("Owner's portfolio");
+        return tr("Owner's portfolio");
     case RenterPortfolio:
-        return QStringLiteral("Renter's portfolio");
+        return tr("Renter's portfolio");
     case NetWorthBuy:
-        return QStringLiteral("Net worth, buying");
+        return tr("Net worth, buying");
     case NetWorthRent:
-        return QStringLiteral("Net worth, renting");
+        return tr("Net worth, renting");
     case Advantage:
-        return QStringLiteral("Buying ahead by");
+        return tr("Buying ahead by");
     default:
         return QString();
     }
@@ -50,31 +50,31 @@ QString NetWorthTableModel::columnTitle(int column) {
 QString NetWorthTableModel::columnMeaning(int column) {
     switch (column) {
     case Year:
-        return QStringLiteral("Years since the purchase; every figure is as of the year's end.");
+        return tr("Years since the purchase; every figure is as of the year's end.");
     case HomeValue:
-        return QStringLiteral("The home's value after the year's appreciation.");
+        return tr("The home's value after the year's appreciation.");
     case Balance:
-        return QStringLiteral("What is still owed on the loan after the year's payments.");
+        return tr("What is still owed on the loan after the year's payments.");
     case InterestPaid:
-        return QStringLiteral("Mortgage interest paid during the year.");
+        return tr("Mortgage interest paid during the year.");
     case PropertyTax:
-        return QStringLiteral("Property tax paid during the year.");
+        return tr("Property tax paid during the year.");
     case TaxSavings:
-        return QStringLiteral("Income tax saved by itemizing, beyond the standard deduction.");
+        return tr("Income tax saved by itemizing, beyond the standard deduction.");
     case OwnerPortfolio:
-        return QStringLiteral("The owner's invested savings, in the months owning cost less.");
+        return tr("The owner's invested savings, in the months owning cost less.");
     case RenterPortfolio:
-        return QStringLiteral("The renter's invested money: the down payment and closing costs "
-                              "kept, and the savings of the months renting cost less.");
+        return tr("The renter's invested money: the down payment and closing costs "
+                  "kept, and the savings of the months renting cost less.");
     case NetWorthBuy:
-        return QStringLiteral("What the owner would have after selling the home, paying off the "
-                              "loan and paying tax on the gains.");
+        return tr("What the owner would have after selling the home, paying off the "
+                  "loan and paying tax on the gains.");
     case NetWorthRent:
-        return QStringLiteral("What the renter would have after selling the investments and "
-                              "paying tax on the gains.");
+        return tr("What the renter would have after selling the investments and "
+                  "paying tax on the gains.");
     case Advantage:
-        return QStringLiteral("Net worth if buying less net worth if renting; below zero, "
-                              "renting is ahead.");
+        return tr("Net worth if buying less net worth if renting; below zero, "
+                  "renting is ahead.");
     default:
         return QString();
     }

@@ -18,7 +18,7 @@ ScenarioAdvantageChart::ScenarioAdvantageChart()
     m_money->setObjectName(QStringLiteral("axisAdvantage"));
     m_zero->setObjectName(QStringLiteral("seriesZero"));
     setUpYearChart(*this, *m_years, *m_money);
-    m_money->setTitleText(QStringLiteral("Advantage of buying"));
+    m_money->setTitleText(tr("Advantage of buying"));
     m_zero->setPen(QPen(QColor(0x5F, 0x6B, 0x7A), 1.2));
     addSeries(m_zero);
     m_zero->attachAxis(m_years);
@@ -64,7 +64,7 @@ void ScenarioAdvantageChart::setScenarios(const QStringList& titles,
         line->setPen(linePen(int(i)));
         const NetWorthResult* r =
             std::size_t(i) < results.size() ? results[std::size_t(i)] : nullptr;
-        line->setName(r ? titles[i] : titles[i] + QStringLiteral(" (no figures)"));
+        line->setName(r ? titles[i] : tr("%1 (no figures)").arg(titles[i]));
         if (r) {
             QList<QPointF> points;
             points.reserve(qsizetype(r->Years.size()));

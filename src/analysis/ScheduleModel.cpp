@@ -10,35 +10,35 @@ ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
 QString ScheduleModel::columnTitle(int column) {
     switch (column) {
     case Year:
-        return QStringLiteral("Year");
+        return tr("Year");
     case RentPaid:
-        return QStringLiteral("Rent paid");
+        return tr("Rent paid");
     case MortgagePayments:
-        return QStringLiteral("Mortgage payments");
+        return tr("Mortgage payments");
     case InterestPaid:
-        return QStringLiteral("Interest paid");
+        return tr("Interest paid");
     case PrincipalPaid:
-        return QStringLiteral("Principal paid");
+        return tr("Principal paid");
     case PropertyTax:
-        return QStringLiteral("Property tax");
+        return tr("Property tax");
     case Insurance:
-        return QStringLiteral("Insurance");
+        return tr("Insurance");
     case TaxSavings:
-        return QStringLiteral("Tax savings");
+        return tr("Tax savings");
     case RentPaidToDate:
-        return QStringLiteral("Rent paid to date");
+        return tr("Rent paid to date");
     case Balance:
-        return QStringLiteral("Balance");
+        return tr("Balance");
     case HomeValue:
-        return QStringLiteral("Home value");
+        return tr("Home value");
     case Equity:
-        return QStringLiteral("Equity");
+        return tr("Equity");
     case TaxSavingsToDate:
-        return QStringLiteral("Tax savings to date");
+        return tr("Tax savings to date");
     case ExpendituresToDate:
-        return QStringLiteral("Expenditures to date");
+        return tr("Expenditures to date");
     case EffectiveCostBuying:
-        return QStringLiteral("Cost of buying to date");
+        return tr("Cost of buying to date");
     default:
         return QString();
     }

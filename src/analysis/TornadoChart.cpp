@@ -41,8 +41,8 @@ TornadoChart::TornadoChart(QWidget* parent) : QWidget(parent) {
         "the others kept; the widest bar is the input that matters most");
     setToolTip(tip);
     setStatusTip(tip);
-    Accessibility::makeChart(this, QStringLiteral("Tornado chart"));
-    Accessibility::describe(this, QStringLiteral("No figures yet."));
+    Accessibility::makeChart(this, tr("Tornado chart"));
+    Accessibility::describe(this, tr("No figures yet."));
 }
 
 void TornadoChart::setRows(const std::vector<TornadoRow>& rows, double advantage) {
@@ -56,24 +56,23 @@ void TornadoChart::setRows(const std::vector<TornadoRow>& rows, double advantage
     QStringList widest;
     for (std::size_t i = 0; i < std::min<std::size_t>(3, m_rows.size()); ++i) {
         const TornadoRow& row = m_rows[i];
-        widest << QStringLiteral("%1 moves it between %2 and %3")
+        widest << tr("%1 moves it between %2 and %3")
                       .arg(tornadoCaption(row.Input),
                            formatMoney(std::min(row.AdvantageLow, row.AdvantageHigh)),
                            formatMoney(std::max(row.AdvantageLow, row.AdvantageHigh)));
     }
     Accessibility::describe(
-        this,
-        widest.isEmpty()
-            ? QStringLiteral("No figures yet.")
-            : QStringLiteral("The advantage of buying is %1 today. ").arg(formatMoney(advantage)) +
-                  widest.join(QStringLiteral("; ")) + QLatin1Char('.'));
+        this, widest.isEmpty()
+                  ? tr("No figures yet.")
+                  : tr("The advantage of buying is %1 today. ").arg(formatMoney(advantage)) +
+                        widest.join(QStringLiteral("; ")) + QLatin1Char('.'));
 }
 
 void TornadoChart::clear() {
     m_rows.clear();
     m_advantage = 0;
     update();
-    Accessibility::describe(this, QStringLiteral("No figures yet."));
+    Accessibility::describe(this, tr("No figures yet."));
 }
 
 QColor TornadoChart::lowColour() {
@@ -154,7 +153,7 @@ void TornadoChart::paintEvent(QPaintEvent*) {
 
     if (m_rows.empty()) {
         painter.setPen(text);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No figures yet"));
+        painter.drawText(rect(), Qt::AlignCenter, tr("No figures yet"));
         return;
     }
     const Layout l = layout();
@@ -218,7 +217,7 @@ void TornadoChart::paintEvent(QPaintEvent*) {
     const double base = l.x(m_advantage);
     painter.setPen(QPen(text, 1.5));
     painter.drawLine(QPointF(base, l.plot.top() - Gap / 2.0), QPointF(base, l.plot.bottom()));
-    const QString today = QStringLiteral("Today: ") + formatMoney(m_advantage, QLocale());
+    const QString today = tr("Today: %1").arg(formatMoney(m_advantage, QLocale()));
     const double todayWidth = fm.horizontalAdvance(today);
     const double todayLeft =
         std::clamp(base - todayWidth / 2, 0.0, std::max(0.0, width() - todayWidth - 1));
@@ -240,8 +239,8 @@ void TornadoChart::paintEvent(QPaintEvent*) {
                          caption);
         x += w + 3 * Gap;
     };
-    key(chart::seriesColour(lowColour(), this), QStringLiteral("Input lowered"));
-    key(chart::seriesColour(highColour(), this), QStringLiteral("Input raised"));
+    key(chart::seriesColour(lowColour(), this), tr("Input lowered"));
+    key(chart::seriesColour(highColour(), this), tr("Input raised"));
 }
 
 } // namespace hw

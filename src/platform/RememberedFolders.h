@@ -12,15 +12,16 @@ namespace hw {
 class RememberedFolders {
 public:
     enum class Kind {
-        Scenarios,   // the main window's scenario files
+        Scenarios,   // scenario files, opened, saved or added to a comparison
         Reports,     // the report saved as PDF
-        Comparisons, // the Compare Scenarios window's scenarios and exports
+        Comparisons, // the Compare Scenarios window's exports
         Tables,      // the net-worth window's table and ledger exports
     };
 
     // Where a question about `kind` starts: the remembered folder, else the user's documents
-    // folder, else the home folder. The first answer is kept, so later questions start there
-    // too.
+    // folder where there is one, else the home folder. The first answer is kept, so later
+    // questions start there too. What is returned always exists: for a folder that has gone,
+    // the nearest one above it.
     QString folder(Kind kind);
     // Remembers the folder holding `filePath` for `kind`.
     void rememberFolderOf(Kind kind, const QString& filePath);

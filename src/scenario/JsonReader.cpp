@@ -1,5 +1,7 @@
 #include "JsonReader.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace hw {
@@ -52,11 +54,12 @@ public:
             m_at = 3;
         skipBlanks();
         if (atEnd())
-            fail(QStringLiteral("there is no JSON value in it"));
+            fail(QCoreApplication::translate("hw", "there is no JSON value in it"));
         JsonValue root = readValue(0, true);
         skipBlanks();
         if (!atEnd())
-            fail(QStringLiteral("unexpected %1 after the end of the document").arg(found()));
+            fail(QCoreApplication::translate("hw", "unexpected %1 after the end of the document")
+                     .arg(found()));
         return root;
     }
 
@@ -74,13 +77,14 @@ private:
     // What stands at the reading position, for messages.
     QString found() const {
         if (atEnd())
-            return QStringLiteral("end of the text");
+            return QCoreApplication::translate("hw", "end of the text");
         const unsigned char c = static_cast<unsigned char>(m_text[m_at]);
         if (c >= 0x21 && c < 0x7F)
             return QStringLiteral("'%1'").arg(QChar(char16_t(c)));
         if (c >= 0x80)
-            return QStringLiteral("non-ASCII character");
-        return QStringLiteral("control character 0x%1").arg(uint(c), 2, 16, QChar(u'0'));
+            return QCoreApplication::translate("hw", "non-ASCII character");
+        return QCoreApplication::translate("hw", "control character 0x%1")
+            .arg(uint(c), 2, 16, QChar(u'0'));
     }
 
     void skipBlanks() {
@@ -98,7 +102,7 @@ private:
             m_at += w.size();
             return;
         }
-        fail(QStringLiteral("expected a value, found %1").arg(found()));
+        fail(QCoreApplication::translate("hw", "expected a value, found %1").arg(found()));
     }
 
     JsonValue readValue(int depth, bool keep) {
@@ -131,7 +135,7 @@ private:
             break;
         case 'N':
         case 'I':
-            fail(QStringLiteral("NaN and Infinity are not numbers in JSON"));
+            fail(QCoreApplication::translate("hw", "NaN and Infinity are not numbers in JSON"));
         default:
             if (peek() == '-' || isDigit(peek())) {
                 v.kind = JsonValue::Kind::Number;
@@ -139,15 +143,17 @@ private:
                 break;
             }
             if (atEnd())
-                fail(QStringLiteral("the text ends where a value should follow"));
-            fail(QStringLiteral("expected a value, found %1").arg(found()));
+                fail(
+                    QCoreApplication::translate("hw", "the text ends where a value should follow"));
+            fail(QCoreApplication::translate("hw", "expected a value, found %1").arg(found()));
         }
         return v;
     }
 
     void enter(int depth) const {
         if (depth >= MaxJsonDepth)
-            fail(QStringLiteral("values are nested more than %1 levels deep").arg(MaxJsonDepth));
+            fail(QCoreApplication::translate("hw", "values are nested more than %1 levels deep")
+                     .arg(MaxJsonDepth));
     }
 
     void readObject(JsonValue& object, int depth, bool keep) {
@@ -162,15 +168,17 @@ private:
         for (;;) {
             if (peek() != '"') {
                 if (atEnd())
-                    fail(QStringLiteral("the text ends inside an object"));
-                fail(QStringLiteral("expected a key in double quotes, found %1").arg(found()));
+                    fail(QCoreApplication::translate("hw", "the text ends inside an object"));
+                fail(QCoreApplication::translate("hw", "expected a key in double quotes, found %1")
+                         .arg(found()));
             }
             JsonMember member;
             member.keyOffset = m_at;
             member.key = QString::fromUtf8(readString());
             skipBlanks();
             if (peek() != ':')
-                fail(QStringLiteral("expected ':' after the key, found %1").arg(found()));
+                fail(QCoreApplication::translate("hw", "expected ':' after the key, found %1")
+                         .arg(found()));
             ++m_at;
             skipBlanks();
             member.value = readValue(depth + 1, keepMembers);
@@ -182,11 +190,13 @@ private:
                 return;
             }
             if (peek() != ',')
-                fail(QStringLiteral("expected ',' or '}' after a member, found %1").arg(found()));
+                fail(QCoreApplication::translate("hw",
+                                                 "expected ',' or '}' after a member, found %1")
+                         .arg(found()));
             ++m_at;
             skipBlanks();
             if (peek() == '}')
-                fail(QStringLiteral("a ',' must be followed by another member"));
+                fail(QCoreApplication::translate("hw", "a ',' must be followed by another member"));
         }
     }
 
@@ -206,11 +216,13 @@ private:
                 return;
             }
             if (peek() != ',')
-                fail(QStringLiteral("expected ',' or ']' after an item, found %1").arg(found()));
+                fail(
+                    QCoreApplication::translate("hw", "expected ',' or ']' after an item, found %1")
+                        .arg(found()));
             ++m_at;
             skipBlanks();
             if (peek() == ']')
-                fail(QStringLiteral("a ',' must be followed by another item"));
+                fail(QCoreApplication::translate("hw", "a ',' must be followed by another item"));
         }
     }
 
@@ -219,21 +231,23 @@ private:
         if (peek() == '-')
             ++m_at;
         if (peek() == 'I')
-            fail(QStringLiteral("NaN and Infinity are not numbers in JSON"));
+            fail(QCoreApplication::translate("hw", "NaN and Infinity are not numbers in JSON"));
         if (peek() == '0') {
             ++m_at;
             if (isDigit(peek()))
-                fail(QStringLiteral("a number may not begin with 0 followed by more digits"));
+                fail(QCoreApplication::translate(
+                    "hw", "a number may not begin with 0 followed by more digits"));
         } else if (isDigit(peek())) {
             while (isDigit(peek()))
                 ++m_at;
         } else {
-            fail(QStringLiteral("expected a digit, found %1").arg(found()));
+            fail(QCoreApplication::translate("hw", "expected a digit, found %1").arg(found()));
         }
         if (peek() == '.') {
             ++m_at;
             if (!isDigit(peek()))
-                fail(QStringLiteral("expected a digit after the decimal point, found %1")
+                fail(QCoreApplication::translate(
+                         "hw", "expected a digit after the decimal point, found %1")
                          .arg(found()));
             while (isDigit(peek()))
                 ++m_at;
@@ -243,7 +257,8 @@ private:
             if (peek() == '+' || peek() == '-')
                 ++m_at;
             if (!isDigit(peek()))
-                fail(QStringLiteral("expected a digit in the exponent, found %1").arg(found()));
+                fail(QCoreApplication::translate("hw", "expected a digit in the exponent, found %1")
+                         .arg(found()));
             while (isDigit(peek()))
                 ++m_at;
         }
@@ -255,7 +270,8 @@ private:
         for (int i = 0; i < 4; ++i) {
             const int h = hexValue(peek());
             if (h < 0)
-                fail(QStringLiteral("\\u must be followed by four hexadecimal digits"));
+                fail(QCoreApplication::translate(
+                    "hw", "\\u must be followed by four hexadecimal digits"));
             code = code * 16 + char32_t(h);
             ++m_at;
         }
@@ -293,23 +309,26 @@ private:
         default:
             m_at = escapeAt;
             if (m_at + 1 >= m_text.size())
-                fail(QStringLiteral("the text ends inside a text value"));
-            fail(QStringLiteral("unknown escape '\\%1' in a text value")
+                fail(QCoreApplication::translate("hw", "the text ends inside a text value"));
+            fail(QCoreApplication::translate("hw", "unknown escape '\\%1' in a text value")
                      .arg(QString::fromLatin1(m_text.sliced(m_at + 1, 1))));
         }
         char32_t code = readHex4();
         if (code >= 0xDC00 && code <= 0xDFFF)
-            failAt(escapeAt, QStringLiteral("a \\u escape holds half of a character (an unpaired "
-                                            "surrogate)"));
+            failAt(escapeAt, QCoreApplication::translate(
+                                 "hw", "a \\u escape holds half of a character (an unpaired "
+                                       "surrogate)"));
         if (code >= 0xD800 && code <= 0xDBFF) {
             if (!m_text.sliced(m_at).startsWith("\\u"))
-                failAt(escapeAt, QStringLiteral("a \\u escape holds half of a character (an "
-                                                "unpaired surrogate)"));
+                failAt(escapeAt, QCoreApplication::translate(
+                                     "hw", "a \\u escape holds half of a character (an "
+                                           "unpaired surrogate)"));
             m_at += 2;
             const char32_t low = readHex4();
             if (low < 0xDC00 || low > 0xDFFF)
-                failAt(escapeAt, QStringLiteral("a \\u escape holds half of a character (an "
-                                                "unpaired surrogate)"));
+                failAt(escapeAt, QCoreApplication::translate(
+                                     "hw", "a \\u escape holds half of a character (an "
+                                           "unpaired surrogate)"));
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
         }
         appendUtf8(out, code);
@@ -343,7 +362,7 @@ private:
         for (int i = 2; valid && i < length; ++i)
             valid = isContinuation(byte(i));
         if (!valid)
-            fail(QStringLiteral("the text is not valid UTF-8"));
+            fail(QCoreApplication::translate("hw", "the text is not valid UTF-8"));
         out += m_text.sliced(m_at, length);
         m_at += length;
     }
@@ -354,7 +373,8 @@ private:
         QByteArray utf8;
         for (;;) {
             if (atEnd())
-                failAt(start, QStringLiteral("a text value has no closing '\"'"));
+                failAt(start,
+                       QCoreApplication::translate("hw", "a text value has no closing '\"'"));
             const unsigned char c = static_cast<unsigned char>(m_text[m_at]);
             if (c == '"') {
                 ++m_at;
@@ -363,8 +383,9 @@ private:
             if (c == '\\') {
                 readEscape(utf8);
             } else if (c < 0x20) {
-                fail(QStringLiteral("a line break or control character inside a text value must "
-                                    "be written as an escape such as \\n"));
+                fail(QCoreApplication::translate(
+                    "hw", "a line break or control character inside a text value must "
+                          "be written as an escape such as \\n"));
             } else if (c < 0x80) {
                 utf8 += char(c);
                 ++m_at;
@@ -382,8 +403,11 @@ private:
 } // namespace
 
 JsonSyntaxError::JsonSyntaxError(qsizetype offset, int line, int column, const QString& reason)
-    : std::runtime_error(
-          QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(reason).toStdString()),
+    : std::runtime_error(QCoreApplication::translate("hw", "line %1, column %2: %3")
+                             .arg(line)
+                             .arg(column)
+                             .arg(reason)
+                             .toStdString()),
       m_offset(offset), m_line(line), m_column(column), m_reason(reason) {}
 
 JsonValue readJson(QByteArrayView text, int keptDepth) {
@@ -410,15 +434,15 @@ QString jsonKindName(JsonValue::Kind kind) {
     case JsonValue::Kind::Null:
         return QStringLiteral("null");
     case JsonValue::Kind::Boolean:
-        return QStringLiteral("true or false");
+        return QCoreApplication::translate("hw", "true or false");
     case JsonValue::Kind::Number:
-        return QStringLiteral("a number");
+        return QCoreApplication::translate("hw", "a number");
     case JsonValue::Kind::String:
-        return QStringLiteral("text");
+        return QCoreApplication::translate("hw", "text");
     case JsonValue::Kind::Array:
-        return QStringLiteral("a list");
+        return QCoreApplication::translate("hw", "a list");
     case JsonValue::Kind::Object:
-        return QStringLiteral("an object");
+        return QCoreApplication::translate("hw", "an object");
     }
     return {};
 }

@@ -8,6 +8,8 @@
 #include "PlainDecimal.h"
 #include "TextToNumber.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -64,7 +66,8 @@ QStringList titlesOf(const std::vector<Scenario>& scenarios) {
     QStringList titles;
     for (std::size_t i = 0; i < scenarios.size(); ++i) {
         const QString name = ScenarioText::shown(scenarios[i].Name);
-        titles << (name.isEmpty() ? QStringLiteral("Scenario %1").arg(i + 1) : name);
+        titles << (name.isEmpty() ? QCoreApplication::translate("hw", "Scenario %1").arg(i + 1)
+                                  : name);
     }
     const QStringList plain = titles;
     for (qsizetype i = 0; i < titles.size(); ++i) {
@@ -82,11 +85,12 @@ QString listOf(const QStringList& items) {
     if (items.size() <= 1)
         return items.value(0);
     return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) +
-           QStringLiteral(" and ") + items.last();
+           QCoreApplication::translate("hw", " and ") + items.last();
 }
 
 QString yearsText(int32_t years) {
-    return years == 1 ? QStringLiteral("1 year") : QStringLiteral("%1 years").arg(years);
+    return years == 1 ? QCoreApplication::translate("hw", "%n year", nullptr, years)
+                      : QCoreApplication::translate("hw", "%n years", nullptr, years);
 }
 
 QString summaryOf(const ScenarioComparison& c) {
@@ -96,8 +100,9 @@ QString summaryOf(const ScenarioComparison& c) {
             failed << quotedTitle(c.Titles[qsizetype(i)]);
     }
     if (!c.Best && !c.HorizonsDiffer)
-        return QStringLiteral("No scenario could be compared: the net-worth comparison failed for "
-                              "each of them.");
+        return QCoreApplication::translate(
+            "hw", "No scenario could be compared: the net-worth comparison failed for "
+                  "each of them.");
     if (c.HorizonsDiffer) {
         // Wealth after 8 years and after 12 are not one measure: each is said at its own
         // horizon, and none is ranked first.
@@ -106,20 +111,23 @@ QString summaryOf(const ScenarioComparison& c) {
             const ScenarioOutcome& o = c.Outcomes[i];
             if (!o.NetWorth)
                 continue;
-            const QString path = o.NetWorth->Verdict == NetWorthVerdict::BuyingAhead
-                                     ? QStringLiteral("by buying")
-                                 : o.NetWorth->Verdict == NetWorthVerdict::RentingAhead
-                                     ? QStringLiteral("by renting")
-                                     : QStringLiteral("whether it buys or rents");
-            each << QStringLiteral("%1 leaves %2 after %3, %4")
+            const QString path =
+                o.NetWorth->Verdict == NetWorthVerdict::BuyingAhead
+                    ? QCoreApplication::translate("hw", "by buying")
+                : o.NetWorth->Verdict == NetWorthVerdict::RentingAhead
+                    ? QCoreApplication::translate("hw", "by renting")
+                    : QCoreApplication::translate("hw", "whether it buys or rents");
+            each << QCoreApplication::translate("hw", "%1 leaves %2 after %3, %4")
                         .arg(quotedTitle(c.Titles[qsizetype(i)]), moneyText(o.Wealth),
                              yearsText(int32_t(o.NetWorth->Years.size())), path);
         }
-        QString sentence = QStringLiteral("The scenarios are sold after different numbers of "
-                                          "years, so they are not ranked against each other: ") +
+        QString sentence = QCoreApplication::translate(
+                               "hw", "The scenarios are sold after different numbers of "
+                                     "years, so they are not ranked against each other: ") +
                            each.join(QStringLiteral("; "));
         if (!failed.isEmpty())
-            sentence += QStringLiteral("; %1 could not be compared").arg(listOf(failed));
+            sentence +=
+                QCoreApplication::translate("hw", "; %1 could not be compared").arg(listOf(failed));
         return sentence + u'.';
     }
     const std::size_t best = *c.Best;
@@ -129,29 +137,31 @@ QString summaryOf(const ScenarioComparison& c) {
         QStringList tied{quotedTitle(c.Titles[qsizetype(best)])};
         for (const std::size_t i : c.TiedWithBest)
             tied << quotedTitle(c.Titles[qsizetype(i)]);
-        sentence = QStringLiteral("%1 leave the household equally well off, with %2")
-                       .arg(listOf(tied), moneyText(o.Wealth));
+        sentence =
+            QCoreApplication::translate("hw", "%1 leave the household equally well off, with %2")
+                .arg(listOf(tied), moneyText(o.Wealth));
     } else {
         QString path;
         switch (o.NetWorth->Verdict) {
         case NetWorthVerdict::BuyingAhead:
-            path = QStringLiteral(", by buying");
+            path = QCoreApplication::translate("hw", ", by buying");
             break;
         case NetWorthVerdict::RentingAhead:
-            path = QStringLiteral(", by renting");
+            path = QCoreApplication::translate("hw", ", by renting");
             break;
         case NetWorthVerdict::TossUp:
-            path = QStringLiteral(", whether it buys or rents");
+            path = QCoreApplication::translate("hw", ", whether it buys or rents");
             break;
         }
         sentence =
-            QStringLiteral("%1 leaves the household richest: %2 after %3%4")
+            QCoreApplication::translate("hw", "%1 leaves the household richest: %2 after %3%4")
                 .arg(quotedTitle(c.Titles[qsizetype(best)]), moneyText(o.Wealth),
                      yearsText(o.NetWorth->Years.empty() ? 0 : o.NetWorth->Years.back().Year),
                      path);
     }
     if (!failed.isEmpty())
-        sentence += QStringLiteral("; %1 could not be compared").arg(listOf(failed));
+        sentence +=
+            QCoreApplication::translate("hw", "; %1 could not be compared").arg(listOf(failed));
     return sentence + u'.';
 }
 

@@ -6,6 +6,7 @@
 #include "ScenarioText.h"
 #include "TextToNumber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,8 +75,9 @@ std::optional<double> taxRateOf(const QString& text) {
 QString numberTextProblem(const InputInfo& info, const QString& text) {
     if (taxRateOf(text))
         return {};
-    return QStringLiteral("%1 must be a number in double quotes, with '.' as the "
-                          "decimal point, such as \"25\" or \"27.5\"; it is \"%2\".")
+    return QCoreApplication::translate("hw",
+                                       "%1 must be a number in double quotes, with '.' as the "
+                                       "decimal point, such as \"25\" or \"27.5\"; it is \"%2\".")
         .arg(QLatin1String(info.Key), quoted(text));
 }
 
@@ -90,7 +92,7 @@ QString choiceProblem(const InputInfo& info, const QString& text) {
     Scenario probe;
     if (setInputFromText(info, probe, text))
         return {};
-    return QStringLiteral("%1 must be one of %2; it is \"%3\".")
+    return QCoreApplication::translate("hw", "%1 must be one of %2; it is \"%3\".")
         .arg(QLatin1String(info.Key), choices(info), quoted(text));
 }
 
@@ -113,7 +115,7 @@ QString wholeBound(const InputInfo& info, double bound) {
 }
 
 QString wholeProblem(const InputInfo& info, const QString& shown) {
-    return QStringLiteral("%1 must be a whole number from %2 to %3; it is %4.")
+    return QCoreApplication::translate("hw", "%1 must be a whole number from %2 to %3; it is %4.")
         .arg(QLatin1String(info.Key), wholeBound(info, info.Minimum),
              wholeBound(info, info.Maximum), shown);
 }
@@ -130,11 +132,13 @@ QString numberProblem(const InputInfo& info, double value, const QString& shown)
     }
     if (info.FieldLimits) {
         if (!std::isfinite(value) || std::fabs(value) > info.Maximum)
-            return QStringLiteral("%1 must be from -1.7e308 to 1.7e308; it is %2.")
+            return QCoreApplication::translate("hw",
+                                               "%1 must be from -1.7e308 to 1.7e308; it is %2.")
                 .arg(QLatin1String(info.Key), shown);
         if (!hasAtMostDecimals(value, info.Decimals))
-            return QStringLiteral("%1 may have at most %2 decimals, as many as its field shows; "
-                                  "it is %3.")
+            return QCoreApplication::translate(
+                       "hw", "%1 may have at most %2 decimals, as many as its field shows; "
+                             "it is %3.")
                 .arg(QLatin1String(info.Key))
                 .arg(info.Decimals)
                 .arg(shown);
@@ -144,7 +148,8 @@ QString numberProblem(const InputInfo& info, double value, const QString& shown)
 }
 
 QString tooLarge() {
-    return QStringLiteral("it is larger than the %1 bytes (1 MiB) that a scenario file may have")
+    return QCoreApplication::translate(
+               "hw", "it is larger than the %1 bytes (1 MiB) that a scenario file may have")
         .arg(MaxScenarioFileBytes);
 }
 
@@ -166,21 +171,23 @@ public:
         if (m_text.size() > MaxScenarioFileBytes)
             fail(tooLarge());
         if (m_text.trimmed().isEmpty())
-            fail(QStringLiteral("it is empty"));
+            fail(QCoreApplication::translate("hw", "it is empty"));
         JsonValue root;
         try {
             // The root's members and the groups' members are all that a scenario needs.
             root = readJson(m_text, 1);
         } catch (const JsonSyntaxError& e) {
-            fail(QStringLiteral("it is not a scenario file: its text is not JSON (line %1, "
-                                "column %2: %3)")
+            fail(QCoreApplication::translate(
+                     "hw", "it is not a scenario file: its text is not JSON (line %1, "
+                           "column %2: %3)")
                      .arg(e.line())
                      .arg(e.column())
                      .arg(e.reason()));
         }
         if (root.kind != JsonValue::Kind::Object)
-            fail(QStringLiteral("it is not a scenario file: it holds %1 where an object was "
-                                "expected")
+            fail(QCoreApplication::translate(
+                     "hw", "it is not a scenario file: it holds %1 where an object was "
+                           "expected")
                      .arg(jsonKindName(root.kind)));
         checkFormat(root);
         checkVersion(root);
@@ -214,7 +221,8 @@ public:
         for (std::size_t g = 0; g < GroupCount; ++g)
             readGroup(InputGroups[g], groups[g]);
         if (m_unreported > 0)
-            m_opened.Warnings << QStringLiteral("%1 more unknown or misplaced keys were ignored.")
+            m_opened.Warnings << QCoreApplication::translate(
+                                     "hw", "%1 more unknown or misplaced keys were ignored.")
                                      .arg(m_unreported);
         return std::move(m_opened);
     }
@@ -223,9 +231,11 @@ private:
     [[noreturn]] void fail(const QString& reason, const QString& key = {},
                            qsizetype offset = -1) const {
         const int line = offset < 0 ? 0 : lineOf(offset);
-        throw ScenarioError(ScenarioError::Operation::Read, m_path,
-                            line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(reason) : reason,
-                            key, line);
+        throw ScenarioError(
+            ScenarioError::Operation::Read, m_path,
+            line > 0 ? QCoreApplication::translate("hw", "line %1: %2").arg(line).arg(reason)
+                     : reason,
+            key, line);
     }
 
     // The position in InputGroups of the group a member names in any case, or -1.
@@ -246,12 +256,13 @@ private:
     int lineOf(qsizetype offset) const { return textPosition(m_text, offset).line; }
 
     static QString where(const QString& group) {
-        return group.isEmpty() ? QString() : QStringLiteral(" in \"%1\"").arg(group);
+        return group.isEmpty() ? QString()
+                               : QCoreApplication::translate("hw", " in \"%1\"").arg(group);
     }
 
     [[noreturn]] void failTwice(const JsonMember& again, const JsonMember& first,
                                 const QString& key, const QString& group) const {
-        fail(QStringLiteral("\"%1\" is given twice%2 (first on line %3)")
+        fail(QCoreApplication::translate("hw", "\"%1\" is given twice%2 (first on line %3)")
                  .arg(quoted(again.key), where(group))
                  .arg(lineOf(first.keyOffset)),
              key, again.keyOffset);
@@ -270,13 +281,14 @@ private:
             return;
         }
         if (const InputInfo* k = findInput(QStringView(m.key))) {
-            warn(QStringLiteral("Line %1: %2 belongs in \"%3\"; it was ignored%4.")
+            warn(QCoreApplication::translate("hw",
+                                             "Line %1: %2 belongs in \"%3\"; it was ignored%4.")
                      .arg(lineOf(m.keyOffset))
                      .arg(QLatin1String(k->Key), QLatin1String(inputGroupName(k->Group)),
                           where(group)));
             return;
         }
-        warn(QStringLiteral("Line %1: the unknown key \"%2\"%3 was ignored.")
+        warn(QCoreApplication::translate("hw", "Line %1: the unknown key \"%2\"%3 was ignored.")
                  .arg(lineOf(m.keyOffset))
                  .arg(quoted(m.key), where(group)));
     }
@@ -292,10 +304,12 @@ private:
     void checkFormat(const JsonValue& root) const {
         const JsonMember* format = member(root, "format");
         if (!format)
-            fail(QStringLiteral("it is not a scenario file: it has no \"format\""));
+            fail(QCoreApplication::translate("hw",
+                                             "it is not a scenario file: it has no \"format\""));
         if (format->value.kind != JsonValue::Kind::String ||
             format->value.string != ScenarioFormatName)
-            fail(QStringLiteral("it is not a scenario file: its \"format\" is %1, not \"%2\"")
+            fail(QCoreApplication::translate(
+                     "hw", "it is not a scenario file: its \"format\" is %1, not \"%2\"")
                      .arg(format->value.kind == JsonValue::Kind::String
                               ? QStringLiteral("\"%1\"").arg(
                                     quoted(QString::fromUtf8(format->value.string)))
@@ -307,23 +321,26 @@ private:
     void checkVersion(const JsonValue& root) const {
         const JsonMember* version = member(root, "version");
         if (!version)
-            fail(QStringLiteral("it has no format \"version\""));
+            fail(QCoreApplication::translate("hw", "it has no format \"version\""));
         const JsonValue& v = version->value;
         if (v.kind != JsonValue::Kind::Number)
-            fail(QStringLiteral("\"version\" must be a number, not %1").arg(jsonKindName(v.kind)),
+            fail(QCoreApplication::translate("hw", "\"version\" must be a number, not %1")
+                     .arg(jsonKindName(v.kind)),
                  QStringLiteral("version"), v.offset);
         const QString shown = quoted(QString::fromLatin1(v.number));
         double number = 0;
         const auto [end, ec] =
             std::from_chars(v.number.constData(), v.number.constData() + v.number.size(), number);
         if (ec != std::errc{} || number < 1 || number != std::trunc(number))
-            fail(QStringLiteral("its format version %1 is not valid; versions are whole numbers "
-                                "from 1")
+            fail(QCoreApplication::translate(
+                     "hw", "its format version %1 is not valid; versions are whole numbers "
+                           "from 1")
                      .arg(shown),
                  QStringLiteral("version"), v.offset);
         if (number > ScenarioFormatVersion)
-            fail(QStringLiteral("it has version %1 of the scenario format, written by a newer "
-                                "Hearthwise; this one reads version %2")
+            fail(QCoreApplication::translate(
+                     "hw", "it has version %1 of the scenario format, written by a newer "
+                           "Hearthwise; this one reads version %2")
                      .arg(shown)
                      .arg(ScenarioFormatVersion),
                  QStringLiteral("version"), v.offset);
@@ -332,14 +349,15 @@ private:
     // Longer text than a person types is cut, and the warning says so.
     QString text(const JsonMember& m, const QString& name, qsizetype longest) {
         if (m.value.kind != JsonValue::Kind::String)
-            fail(QStringLiteral("\"%1\" must be text in double quotes, not %2")
+            fail(QCoreApplication::translate("hw", "\"%1\" must be text in double quotes, not %2")
                      .arg(name, jsonKindName(m.value.kind)),
                  name, m.value.offset);
         const QString value = QString::fromUtf8(m.value.string);
         if (value.size() <= longest)
             return value;
-        warn(QStringLiteral("Line %1: \"%2\" is longer than the %3 characters it may have; "
-                            "only the first %3 were kept.")
+        warn(QCoreApplication::translate(
+                 "hw", "Line %1: \"%2\" is longer than the %3 characters it may have; "
+                       "only the first %3 were kept.")
                  .arg(lineOf(m.value.offset))
                  .arg(name)
                  .arg(longest));
@@ -349,7 +367,7 @@ private:
     void readGroup(InputGroup group, const JsonMember* object) {
         const QString groupName = QLatin1String(inputGroupName(group));
         if (object && object->value.kind != JsonValue::Kind::Object)
-            fail(QStringLiteral("\"%1\" must be an object, not %2")
+            fail(QCoreApplication::translate("hw", "\"%1\" must be an object, not %2")
                      .arg(groupName, jsonKindName(object->value.kind)),
                  groupName, object->value.offset);
         const std::span<const InputInfo> rules = inputs();
@@ -378,8 +396,8 @@ private:
         const QString key = QLatin1String(r.Key);
         if (isTextInput(r) || r.Kind == InputKind::Choice) {
             if (v.kind != JsonValue::Kind::String)
-                fail(QStringLiteral("%1 must be text in double quotes, such as "
-                                    "\"%2\", not %3")
+                fail(QCoreApplication::translate("hw", "%1 must be text in double quotes, such as "
+                                                       "\"%2\", not %3")
                          .arg(key, resetText(r), jsonKindName(v.kind)),
                      key, v.offset);
             const QString text = QString::fromUtf8(v.string);
@@ -393,8 +411,9 @@ private:
             return;
         }
         if (v.kind != JsonValue::Kind::Number)
-            fail(QStringLiteral("%1 must be a number, not %2").arg(key, jsonKindName(v.kind)), key,
-                 v.offset);
+            fail(QCoreApplication::translate("hw", "%1 must be a number, not %2")
+                     .arg(key, jsonKindName(v.kind)),
+                 key, v.offset);
         const QString shown = quoted(QString::fromLatin1(v.number));
         if (holdsSeedLike(r) && isPlainWholeNumber(v.number)) {
             // Seeds beyond 2^53 are not doubles exactly; the digits are read as they stand.
@@ -406,7 +425,8 @@ private:
         const auto [end, ec] =
             std::from_chars(v.number.constData(), v.number.constData() + v.number.size(), value);
         if (ec != std::errc{})
-            fail(QStringLiteral("%1 is %2, beyond the numbers this program can hold")
+            fail(QCoreApplication::translate("hw",
+                                             "%1 is %2, beyond the numbers this program can hold")
                      .arg(key, shown),
                  key, v.offset);
         const QString problem = numberProblem(r, value, shown);
@@ -429,10 +449,10 @@ QString errorMessage(ScenarioError::Operation operation, const QString& path,
             sentence[0] = sentence[0].toUpper();
         return sentence;
     }
-    return QStringLiteral("%1 %2: %3")
-        .arg(operation == ScenarioError::Operation::Read ? QStringLiteral("Cannot open")
-                                                         : QStringLiteral("Cannot save"),
-             QDir::toNativeSeparators(path), reason);
+    const QString shown = QDir::toNativeSeparators(path);
+    return operation == ScenarioError::Operation::Read
+               ? QCoreApplication::translate("hw", "Cannot open %1: %2").arg(shown, reason)
+               : QCoreApplication::translate("hw", "Cannot save %1: %2").arg(shown, reason);
 }
 
 [[noreturn]] void failToRead(const QString& path, const QString& reason) {
@@ -493,17 +513,18 @@ OpenedScenario parseScenario(QByteArrayView text) {
 OpenedScenario readScenario(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
-        failToRead(path, info.isSymLink() ? QStringLiteral("it is a link to a missing file")
-                                          : QStringLiteral("the file does not exist"));
+        failToRead(path, info.isSymLink()
+                             ? QCoreApplication::translate("hw", "it is a link to a missing file")
+                             : QCoreApplication::translate("hw", "the file does not exist"));
     if (info.isDir())
-        failToRead(path, QStringLiteral("it is a folder"));
+        failToRead(path, QCoreApplication::translate("hw", "it is a folder"));
     // A device or a pipe could block the reader or never end.
     if (!info.isFile())
-        failToRead(path, QStringLiteral("it is not a regular file"));
+        failToRead(path, QCoreApplication::translate("hw", "it is not a regular file"));
     if (info.size() > MaxScenarioFileBytes)
         failToRead(path, tooLarge());
     if (!info.isReadable())
-        failToRead(path, QStringLiteral("permission denied"));
+        failToRead(path, QCoreApplication::translate("hw", "permission denied"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         failToRead(path, file.errorString());

@@ -17,6 +17,7 @@ private slots:
     void startsInTheDocumentsFolder_data();
     void startsInTheDocumentsFolder();
     void remembersEachKindApart();
+    void aFolderThatIsGoneGivesTheNearestOneAbove();
 };
 
 void TestRememberedFolders::startsInTheDocumentsFolder_data() {
@@ -31,7 +32,20 @@ void TestRememberedFolders::startsInTheDocumentsFolder() {
     QFETCH(Kind, kind);
     hw::RememberedFolders folders;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QCOMPARE(folders.folder(kind), documents.isEmpty() ? QDir::homePath() : documents);
+    QCOMPARE(folders.folder(kind),
+             documents.isEmpty() || !QDir(documents).exists() ? QDir::homePath() : documents);
+}
+
+void TestRememberedFolders::aFolderThatIsGoneGivesTheNearestOneAbove() {
+    QTemporaryDir root;
+    const QString gone = root.filePath(QStringLiteral("plans/2027"));
+    QVERIFY(QDir().mkpath(gone));
+    hw::RememberedFolders folders;
+    folders.rememberFolderOf(Kind::Scenarios, gone + QStringLiteral("/Maple.hearthwise"));
+    QCOMPARE(folders.folder(Kind::Scenarios), QDir(gone).absolutePath());
+    QVERIFY(QDir(root.filePath(QStringLiteral("plans"))).removeRecursively());
+    // Never a folder that is not there, which the file dialog would take for a file's name.
+    QCOMPARE(folders.folder(Kind::Scenarios), QDir(root.path()).absolutePath());
 }
 
 void TestRememberedFolders::remembersEachKindApart() {

@@ -376,6 +376,7 @@ private slots:
     void picturesAreSharp();
     void window_data();
     void window();
+    void loanOverTime();
 
 private:
     QWidget* openWindow(const QString& action, const QString& name);
@@ -565,6 +566,34 @@ void tst_Screens::window() {
         if (!tabs.isEmpty())
             window->findChild<QTabWidget*>(tabs)->setCurrentIndex(0);
     }
+    QVERIFY2(m_modalProblems.isEmpty(),
+             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+}
+
+// The Net Worth window with every loan-over-time feature on, its second column filled in.
+void tst_Screens::loanOverTime() {
+    m_modalProblems.clear();
+    QWidget* window = openWindow(QStringLiteral("mnuFileNetWorth"), QStringLiteral("frmNetWorth"));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const std::pair<const char*, const char*> values[] = {
+        {"edtRateFixedYears", "5"},        {"edtRefinanceYear", "7"},
+        {"edtRefinanceCosts", "4000"},     {"edtDiscountPoints", "1"},
+        {"edtExtraMonthlyPayment", "100"}, {"edtExtraYearlyPayment", "1000"},
+    };
+    for (const auto& [name, text] : values) {
+        auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY2(field, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QLatin1String(text));
+        QCOMPARE(field->text().remove(QLatin1Char(',')).remove(QLatin1Char('$')).toDouble(),
+                 QByteArray(text).toDouble());
+    }
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("networth-loan"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
+                      Qt::LeftButton);
     QVERIFY2(m_modalProblems.isEmpty(),
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
