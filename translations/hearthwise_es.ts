@@ -2743,6 +2743,10 @@ El escenario no se ha guardado.</translation>
         <source>ledger</source>
         <translation>el registro mensual</translation>
     </message>
+    <message>
+        <source>Taxes (&amp;Z)</source>
+        <translation>Impuestos (&amp;Z)</translation>
+    </message>
 </context>
 <context>
     <name>hw::NetWorthWindow</name>
@@ -2943,6 +2947,153 @@ El escenario no se ha guardado.</translation>
     <message>
         <source>He&amp;lp</source>
         <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>hw::TaxesView</name>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>State and local taxes paid</source>
+        <translation>Impuestos estatales y locales pagados</translation>
+    </message>
+    <message>
+        <source>SALT cap</source>
+        <translation>Tope de SALT</translation>
+    </message>
+    <message>
+        <source>SALT deducted</source>
+        <translation>SALT deducido</translation>
+    </message>
+    <message>
+        <source>Mortgage interest paid</source>
+        <translation>Intereses hipotecarios pagados</translation>
+    </message>
+    <message>
+        <source>Mortgage interest deductible</source>
+        <translation>Intereses hipotecarios deducibles</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance (PMI) paid</source>
+        <translation>Seguro hipotecario (PMI) pagado</translation>
+    </message>
+    <message>
+        <source>PMI deducted</source>
+        <translation>PMI deducido</translation>
+    </message>
+    <message>
+        <source>Other deductions</source>
+        <translation>Otras deducciones</translation>
+    </message>
+    <message>
+        <source>Itemized deductions</source>
+        <translation>Deducciones detalladas</translation>
+    </message>
+    <message>
+        <source>Standard deduction</source>
+        <translation>Deducción estándar</translation>
+    </message>
+    <message>
+        <source>Deduction taken</source>
+        <translation>Deducción aplicada</translation>
+    </message>
+    <message>
+        <source>Taxable income</source>
+        <translation>Ingreso imponible</translation>
+    </message>
+    <message>
+        <source>Income tax</source>
+        <translation>Impuesto sobre la renta</translation>
+    </message>
+    <message>
+        <source>Marginal rate</source>
+        <translation>Tipo marginal</translation>
+    </message>
+    <message>
+        <source>Tax saving of owning (renter&apos;s tax less owner&apos;s)</source>
+        <translation>Ahorro fiscal de ser propietario (impuesto del inquilino menos el del propietario)</translation>
+    </message>
+    <message>
+        <source>single</source>
+        <translation>soltero</translation>
+    </message>
+    <message>
+        <source>married filing jointly</source>
+        <translation>casados, declaración conjunta</translation>
+    </message>
+    <message>
+        <source>married filing separately</source>
+        <translation>casados, declaración por separado</translation>
+    </message>
+    <message>
+        <source>head of household</source>
+        <translation>cabeza de familia</translation>
+    </message>
+    <message>
+        <source>Tax year</source>
+        <translation>Año fiscal</translation>
+    </message>
+    <message>
+        <source>The year of the comparison whose returns are shown</source>
+        <translation>El año de la comparación cuyas declaraciones se muestran</translation>
+    </message>
+    <message>
+        <source>Tax year:</source>
+        <translation>Año fiscal:</translation>
+    </message>
+    <message>
+        <source>The renter&apos;s and the owner&apos;s returns</source>
+        <translation>Las declaraciones del inquilino y del propietario</translation>
+    </message>
+    <message>
+        <source>Renter</source>
+        <translation>Inquilino</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>The Simple tax model is in use: one rate on the deductions above the standard deduction. The renter&apos;s and the owner&apos;s returns appear here with the Federal tax model.</source>
+        <translation>Está en uso el modelo fiscal Simple: un solo tipo sobre las deducciones por encima de la deducción estándar. Las declaraciones del inquilino y del propietario aparecen aquí con el modelo fiscal Federal.</translation>
+    </message>
+    <message>
+        <source>The returns appear here once there are net-worth figures.</source>
+        <translation>Las declaraciones aparecen aquí cuando hay cifras de patrimonio neto.</translation>
+    </message>
+    <message>
+        <source>%1 (year %2)</source>
+        <translation>%1 (año %2)</translation>
+    </message>
+    <message>
+        <source>Year %1 of %2, filed %3.</source>
+        <translation>Año %1 de %2, declarado como %3.</translation>
+    </message>
+    <message>
+        <source>Brackets and deductions of the %1 table.</source>
+        <translation>Tramos y deducciones de la tabla de %1.</translation>
+    </message>
+    <message>
+        <source>Brackets and deductions of the %1 table, raised by %2 %.</source>
+        <translation>Tramos y deducciones de la tabla de %1, aumentados un %2 %.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1 (itemized)</source>
+        <translation>%1 (detallada)</translation>
+    </message>
+    <message>
+        <source>%1 (standard)</source>
+        <translation>%1 (estándar)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

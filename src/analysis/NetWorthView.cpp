@@ -17,6 +17,7 @@
 #include "NetWorthSentences.h"
 #include "NetWorthTableModel.h"
 #include "RememberedFolders.h"
+#include "TaxesView.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -222,6 +223,9 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     m_details->setObjectName(QStringLiteral("tabsNetWorthDetails"));
     m_details->addTab(m_table, tr("Ye&ar by year"));
     m_details->addTab(bridgePane, tr("From the classic answer to the &fair one"));
+    m_taxes = new TaxesView(this);
+    // Every letter of "Taxes" is another label's access key in this window.
+    m_details->addTab(m_taxes, tr("Taxes (&Z)"));
 
     auto* tablePane = new QWidget(this);
     auto* buttons = new QHBoxLayout;
@@ -366,6 +370,7 @@ void NetWorthView::recalculate() {
     m_result = std::move(result);
     m_resultInputs = *m_inputs;
     m_resultAssumptions = assumptions;
+    m_taxes->setFigures(m_resultInputs, m_resultAssumptions);
     fitColumns();
     m_copy->setEnabled(true);
     m_export->setEnabled(true);

@@ -30,6 +30,7 @@ class NetWorthAssumptionsPanel;
 class NetWorthChart;
 class NetWorthTableModel;
 class RememberedFolders;
+class TaxesView;
 
 class NetWorthView : public QWidget {
     Q_OBJECT
@@ -65,6 +66,8 @@ public:
     QString classicContrastText() const;
     // The bridge from the classic answer to the figures shown; none without figures.
     const std::optional<NetWorthBridge>& bridge() const { return m_bridge; }
+    // The page with the two households' returns for a chosen year.
+    TaxesView* taxesView() const { return m_taxes; }
     QString statusText() const;
 
     // The selected rows (all rows when none is selected) in the order on screen, tab-separated,
@@ -112,6 +115,7 @@ private:
     QTableView* m_table = nullptr;
     BridgeChart* m_bridgeChart = nullptr;
     QTableWidget* m_bridgeTable = nullptr;
+    TaxesView* m_taxes = nullptr;
     QTabWidget* m_details = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_export = nullptr;

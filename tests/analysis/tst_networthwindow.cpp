@@ -16,6 +16,7 @@
 #include "NumericField.h"
 #include "RememberedFolders.h"
 #include "SensitivityView.h"
+#include "TaxesView.h"
 #include "UncertaintyView.h"
 
 #include <QAction>
@@ -172,6 +173,7 @@ private slots:
     void anOutOfRangeAssumption();
     void defaultsPutTheUsualValuesBack();
     void tableRowsAreTheEngines();
+    void taxesPageFollowsTheFigures();
     void sortingAndCopyFollowTheScreen();
     void csvExport();
     void csvExportThatFails();
@@ -405,6 +407,27 @@ void TestNetWorthWindow::tableRowsAreTheEngines() {
                  .data(NetWorthTableModel::ValueRole)
                  .toDouble(),
              netWorth(in, NetWorthAssumptions{}).Years[39].NetWorthBuy);
+}
+
+// The Taxes page shows the returns of the figures on screen, and the sentence under Simple.
+void TestNetWorthWindow::taxesPageFollowsTheFigures() {
+    TaxesView* taxes = m_view->taxesView();
+    QCOMPARE(taxes->objectName(), QStringLiteral("pnlNetWorthTaxes"));
+    auto* details = part<QTabWidget>("tabsNetWorthDetails");
+    QCOMPARE(details->indexOf(taxes), 2);
+    QVERIFY(taxes->showsSimpleNotice());
+
+    NetWorthAssumptions federal;
+    federal.TaxModel = TaxModel::Federal;
+    m_view->setAssumptions(federal);
+    QVERIFY(!taxes->showsSimpleNotice());
+    QCOMPARE(taxes->returns().size(), size_t(8));
+    taxes->chooseYear(8);
+    QCOMPARE(taxes->text(TaxesView::TaxSaving, TaxesView::Owner),
+             formatMoney(m_view->result()->Years[7].TaxSavings));
+
+    m_view->setAssumptions(NetWorthAssumptions{});
+    QVERIFY(taxes->showsSimpleNotice());
 }
 
 void TestNetWorthWindow::sortingAndCopyFollowTheScreen() {

@@ -481,6 +481,8 @@ void tst_Screens::window_data() {
                                        << "frmNetWorth" << false << "tabsAnalysis" << 0;
     QTest::newRow("networth-bridge") << "mnuFileNetWorth"
                                      << "frmNetWorth" << false << "tabsNetWorthDetails" << 1;
+    QTest::newRow("networth-taxes") << "mnuFileNetWorth"
+                                    << "frmNetWorth" << false << "tabsNetWorthDetails" << 2;
     QTest::newRow("networth-sensitivity") << "mnuFileNetWorth"
                                           << "frmNetWorth" << false << "tabsAnalysis" << 1;
     QTest::newRow("networth-uncertainty") << "mnuFileNetWorth"
