@@ -242,14 +242,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         m_taxRateFocused = true;
     } else if (inTaxRate && event->type() == QEvent::FocusOut && m_taxRateFocused) {
         // Leaving the box for another control runs the comparison once (the box and its line
-        // edit both see the focus go); a message box or another window taking the focus does
-        // not count as leaving.
+        // edit both see the focus go); a message box, another window or the menu bar taking the
+        // focus does not count as leaving.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         QWidget* next = QApplication::focusWidget();
         const bool stillInside =
             next && (next == m_ui.cbTaxRate || m_ui.cbTaxRate->isAncestorOf(next));
         if (!stillInside && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason) {
+            reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) {
             m_taxRateFocused = false;
             runHandler(m_ui.cbTaxRate, [this] { recalculate(); });
         }

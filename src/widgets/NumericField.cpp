@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
@@ -59,7 +60,7 @@ namespace hw {
 //   invalid one keeps its text, and after exited() (even if a handler threw) the focus is put
 //   back and the error box is shown once. While such a report is pending, no field treats the
 //   focus moves it causes as a leave, so two invalid fields cannot bounce the focus between
-//   them. Focus lost to another window or a popup menu is not a leave.
+//   them. Focus lost to another window, a popup menu or the menu bar is not a leave.
 
 namespace {
 
@@ -99,6 +100,8 @@ struct NumericField::Private {
     double maximum = RealLimit;
     bool caretOn = true;
     QTimer blink;
+    // Set while the menu bar holds the focus that this field gave it.
+    QMetaObject::Connection menuBarWatch;
 
     // The font the field's owner gave it (or that it inherits), which a wide text shrinks.
     QFont ownerFont;
@@ -443,6 +446,25 @@ void NumericField::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
+    if (reason == Qt::MenuBarFocusReason) {
+        // Alt alone hands the focus to the menu bar, which gives it back: no leave. The field
+        // is left only if the focus goes on from the menu bar to another control (a click).
+        disconnect(d->menuBarWatch);
+        d->menuBarWatch =
+            connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+                // The menu bar's own menus and other windows are still no leave.
+                if (!now || now->window() != window() || qobject_cast<QMenuBar*>(now))
+                    return;
+                disconnect(d->menuBarWatch);
+                if (now != this)
+                    leave();
+            });
+        return;
+    }
+    leave();
+}
+
+void NumericField::leave() {
     // The focus moves of a pending error report are not the user leaving a field.
     if (reportingField())
         return;

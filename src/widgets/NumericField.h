@@ -79,6 +79,8 @@ private:
     void replaceRange(int start, int length, const QString& with, int caretAfter);
     void restartCaretBlink();
     void reportInvalid();
+    // Tidies a valid text and emits exited(), as leaving the field does.
+    void leave();
     // Where the text is drawn, with the caret's room for that font taken off.
     QRect textArea(const QFont& font) const;
     bool fitsWidth(const QFont& font, const QString& text) const;

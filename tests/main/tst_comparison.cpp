@@ -3,8 +3,10 @@
 
 #include "MainFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 
 #include <cmath>
@@ -55,6 +57,7 @@ private slots:
     void failureLeavesEarlierStages();
     void tossUpKeepsTheSummary();
     void taxRateTypingRecalculates();
+    void altAloneIsNoLeave();
 
 private:
     std::unique_ptr<MainFixture> fixture;
@@ -253,6 +256,39 @@ void TestComparison::taxRateTypingRecalculates() {
     QTest::keyClick(taxRateBox(w)->lineEdit(), Qt::Key_Backspace);
     QTest::keyClick(taxRateBox(w)->lineEdit(), Qt::Key_Backspace);
     QCOMPARE(fixture->boxes.size(), size_t(1));
+}
+
+void TestComparison::altAloneIsNoLeave() {
+    hw::MainWindow* w = fixture->start();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->resetInputs();
+    const QString paidRent = field(w, "edtTotalPaidRent")->text();
+    hw::NumericField* rent = field(w, "edtCurrentRent");
+    rent->setFocus();
+    rent->selectAll();
+    QTest::keyClicks(rent, QStringLiteral("1500"));
+    const QString typed = rent->text();
+
+    // Alt alone hands the keyboard to the menu bar; Escape gives it back to the field.
+    QTest::keyPress(w, Qt::Key_Alt);
+    QTest::keyRelease(w, Qt::Key_Alt);
+    QTRY_VERIFY(w->menuBar()->hasFocus());
+    QCOMPARE(field(w, "edtTotalPaidRent")->text(), paidRent);
+    QTest::keyClick(w->menuBar(), Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), rent);
+    QCOMPARE(rent->text(), typed);
+    QCOMPARE(field(w, "edtTotalPaidRent")->text(), paidRent);
+    QVERIFY(fixture->boxes.empty());
+
+    // Clicking another field while the menu bar holds the keyboard leaves this one.
+    QTest::keyPress(w, Qt::Key_Alt);
+    QTest::keyRelease(w, Qt::Key_Alt);
+    QTRY_VERIFY(w->menuBar()->hasFocus());
+    QCOMPARE(field(w, "edtTotalPaidRent")->text(), paidRent);
+    field(w, "edtPurchasePrice")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(field(w, "edtTotalPaidRent")->text(), QStringLiteral("$154,493.44"));
+    QVERIFY(fixture->boxes.empty());
 }
 
 QTEST_MAIN(TestComparison)
