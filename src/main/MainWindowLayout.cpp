@@ -473,7 +473,7 @@ void MainWindow::buildMenus() {
     m_ui.mnuFile->addAction(
         action(&m_ui.mnuFileNetWorth, "mnuFileNetWorth", tr("Net &Worth ..."), "networth"));
     m_ui.mnuFile->addAction(action(&m_ui.mnuFileCompareScenarios, "mnuFileCompareScenarios",
-                                   tr("Co&mpare Scenarios ..."), nullptr));
+                                   tr("Co&mpare Scenarios ..."), "compare"));
     m_ui.mnuFile->addAction(
         action(&m_ui.mnuFileSaveReport, "mnuFileSaveReport", tr("Save Report as &PDF ..."), "pdf"));
     m_ui.mnuFile->addAction(
@@ -546,7 +546,7 @@ void MainWindow::buildMenus() {
     m_ui.mnuPop->addAction(
         action(&m_ui.mnuPopNetWorth, "mnuPopNetWorth", tr("Net &Worth ..."), "networth"));
     m_ui.mnuPop->addAction(action(&m_ui.mnuPopCompareScenarios, "mnuPopCompareScenarios",
-                                  tr("Co&mpare Scenarios ..."), nullptr));
+                                  tr("Co&mpare Scenarios ..."), "compare"));
     m_ui.mnuPop->addAction(
         action(&m_ui.mnuPopDisclaimer, "mnuPopDisclaimer", tr("&Disclaimer..."), "disclaimer"));
     m_ui.mnuPop->addAction(action(&m_ui.mnuPopAbout, "mnuPopAbout", tr("&About..."), "about"));

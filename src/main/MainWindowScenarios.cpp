@@ -234,6 +234,7 @@ void MainWindow::refreshScenarioTitle() {
 
 void MainWindow::refreshRecentScenarios() {
     const QStringList& paths = m_recentScenarios.paths();
+    const QStringList names = RecentFiles::shownNames(paths);
     for (int i = 0; i < m_scenarioUi.mnuFileRecent.size(); ++i) {
         QAction* recent = m_scenarioUi.mnuFileRecent.at(i);
         m_ui.mnuFile->removeAction(recent);
@@ -241,7 +242,7 @@ void MainWindow::refreshRecentScenarios() {
         if (i >= paths.size())
             continue;
         const QString path = QDir::toNativeSeparators(paths.at(i));
-        QString name = oneLine(QFileInfo(paths.at(i)).fileName());
+        QString name = oneLine(names.at(i));
         name.replace(QLatin1String("&"), QLatin1String("&&"));
         recent->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         recent->setToolTip(path);

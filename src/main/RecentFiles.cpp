@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace hw {
 
 namespace {
@@ -35,7 +37,44 @@ QString pathOf(const QString& stored) {
                                                                       : QString();
 }
 
+// The last `depth` folders holding the file ("plans" for /old/plans/a and for /plans/a).
+QString folderTail(const QString& path, int depth) {
+    const QStringList folders = QFileInfo(path).path().split(u'/', Qt::SkipEmptyParts);
+    return folders.mid(std::max<qsizetype>(0, folders.size() - depth)).join(u'/');
+}
+
 } // namespace
+
+QStringList RecentFiles::shownNames(const QStringList& paths) {
+    QStringList names;
+    for (const QString& path : paths)
+        names.append(QFileInfo(path).fileName());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QList<qsizetype> same;
+        for (qsizetype j = 0; j < paths.size(); ++j)
+            if (QFileInfo(paths.at(j)).fileName() == QFileInfo(paths.at(i)).fileName())
+                same.append(j);
+        if (same.size() < 2)
+            continue;
+        // The fewest folders that tell this entry from every other of the same name.
+        const int most = int(QFileInfo(paths.at(i)).path().split(u'/', Qt::SkipEmptyParts).size());
+        int depth = 1;
+        for (; depth < most; ++depth) {
+            bool apart = true;
+            for (const qsizetype j : same)
+                apart = apart && (j == i ||
+                                  folderTail(paths.at(j), depth) != folderTail(paths.at(i), depth));
+            if (apart)
+                break;
+        }
+        // All the folders are shown as the full path, so that none reads as a part of another.
+        const QString folder =
+            depth < most ? folderTail(paths.at(i), depth) : QFileInfo(paths.at(i)).path();
+        names[i] = QFileInfo(paths.at(i)).fileName() + QStringLiteral(" \u2014 ") +
+                   QDir::toNativeSeparators(folder);
+    }
+    return names;
+}
 
 QString RecentFiles::normalized(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());

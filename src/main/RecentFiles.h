@@ -27,6 +27,10 @@ public:
     // that an entry taken out stays out; an unchanged list leaves the file untouched.
     void write(IniFile& ini) const;
 
+    // The names the menu shows for paths: the file name, and where two entries share it, as
+    // much of the folder path after an em dash as tells them apart ("a.hearthwise — work").
+    static QStringList shownNames(const QStringList& paths);
+
     // The path as the list holds it: absolute and clean.
     static QString normalized(const QString& path);
 

@@ -77,6 +77,8 @@ void TestMainCompare::menuItemsFollowNetWorth() {
     QVERIFY(at >= 0 && at + 1 < actions.size());
     QCOMPARE(actions[at + 1]->objectName(), item);
     QCOMPARE(actions[at + 1]->text(), QStringLiteral("Co&mpare Scenarios ..."));
+    QVERIFY(!actions[at + 1]->icon().isNull());
+    QVERIFY(!actions[at + 1]->icon().pixmap(16, 16).isNull());
 }
 
 void TestMainCompare::oneWindow() {

@@ -10,6 +10,8 @@
 class TestRecentFiles : public QObject {
     Q_OBJECT
 private slots:
+    void shownNamesTellSameNamesApart_data();
+    void shownNamesTellSameNamesApart();
     void addKeepsTheNewestFirst_data();
     void addKeepsTheNewestFirst();
     void readTakesOnlyUsablePaths_data();
@@ -33,6 +35,28 @@ private:
 
     QTemporaryDir dir;
 };
+
+void TestRecentFiles::shownNamesTellSameNamesApart_data() {
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("names differ") << QStringList{"/s/a.hearthwise", "/t/b.hearthwise"}
+                                  << QStringList{"a.hearthwise", "b.hearthwise"};
+    QTest::newRow("same name, other folder")
+        << QStringList{"/home/kim/oak.hearthwise", "/home/lee/oak.hearthwise", "/x/elm.hearthwise"}
+        << QStringList{"oak.hearthwise \u2014 kim", "oak.hearthwise \u2014 lee", "elm.hearthwise"};
+    QTest::newRow("same folder name")
+        << QStringList{"/c/a/plans/oak.hearthwise", "/c/b/plans/oak.hearthwise"}
+        << QStringList{"oak.hearthwise \u2014 a/plans", "oak.hearthwise \u2014 b/plans"};
+    QTest::newRow("one inside the other")
+        << QStringList{"/plans/oak.hearthwise", "/old/plans/oak.hearthwise"}
+        << QStringList{"oak.hearthwise \u2014 /plans", "oak.hearthwise \u2014 /old/plans"};
+}
+
+void TestRecentFiles::shownNamesTellSameNamesApart() {
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, expected);
+    QCOMPARE(hw::RecentFiles::shownNames(paths), expected);
+}
 
 void TestRecentFiles::addKeepsTheNewestFirst_data() {
     QTest::addColumn<QStringList>("added");
