@@ -139,8 +139,8 @@ void TestFederalTaxTables::ruleFigures_data() {
         << int(R::PmiPhaseOutStart) << 2026 << QList<double>{100000, 100000, 50000, 100000};
     QTest::newRow("PMI phase-out step")
         << int(R::PmiPhaseOutStep) << 2026 << QList<double>{1000, 1000, 500, 1000};
-    QTest::newRow("PMI phase-out cut") << int(R::PmiPhaseOutCut) << 2027
-                                       << QList<double>{0.10, 0.10, 0.10, 0.10};
+    QTest::newRow("PMI phase-out cut")
+        << int(R::PmiPhaseOutCut) << 2027 << QList<double>{0.10, 0.10, 0.10, 0.10};
     QTest::newRow("NIIT rate") << int(R::NiitRate) << 2031
                                << QList<double>{0.038, 0.038, 0.038, 0.038};
     QTest::newRow("NIIT threshold")
