@@ -42,8 +42,11 @@ void runNetWorth(const Scenario& s, ScenarioOutcome& o) {
     try {
         o.NetWorth = netWorth(rentBuyInputs(s), s.NetWorth);
         o.Wealth = std::max(o.NetWorth->NetWorthBuy, o.NetWorth->NetWorthRent);
-        // The simulation with the scenario's own settings; a scenario whose settings it refuses
-        // simply has no chance to show.
+        // The simulation with the scenario's own settings; a scenario whose settings it refuses,
+        // or whose simulation is beyond the budget, simply has no chance to show.
+        const int64_t pathYears = int64_t{s.MonteCarlo.Paths} * s.Inputs.YearsUntilSell;
+        if (pathYears > MaxComparedSimulationPathYears)
+            return;
         try {
             MonteCarloControl control;
             control.Threads = 0;

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,12 @@ struct ScenarioFailure {
     QString Message; // the error's own text; for BadInput a sentence naming the input
 };
 
+// The comparison is worked out on the interface thread whenever a column changes, so its
+// simulation is run only up to this many path-years (paths times years); a larger one (up to a
+// million paths over a thousand years) is left to the Uncertainty tab, which runs it in the
+// background and can be cancelled.
+inline constexpr int64_t MaxComparedSimulationPathYears = 500'000;
+
 struct ScenarioOutcome {
     // The classic comparison as far as it got (Classic.Stage); ClassicFailure says why it
     // stopped, if it did.
@@ -44,7 +51,8 @@ struct ScenarioOutcome {
     // The larger of NetWorthBuy and NetWorthRent at the horizon; 0 without NetWorth.
     double Wealth = 0;
     // The simulation's chance that buying comes out ahead (0 to 1), with the scenario's own
-    // settings; none where it could not be run.
+    // settings; none where it could not be run or is larger than
+    // MaxComparedSimulationPathYears.
     std::optional<double> ChanceBuyingAhead;
 };
 

@@ -84,6 +84,7 @@ private slots:
     void best();
     void differentHorizonsAreNotRanked();
     void nearlyEqualScenariosTie();
+    void largeSimulationsAreLeftOut();
     void failuresStayWithTheirScenario();
     void nothingComputable();
     void titles_data();
@@ -253,6 +254,26 @@ void TestScenarioComparison::differentHorizonsAreNotRanked() {
         QVERIFY(o.ChanceBuyingAhead.has_value());
         QVERIFY(*o.ChanceBuyingAhead >= 0 && *o.ChanceBuyingAhead <= 1);
     }
+}
+
+void TestScenarioComparison::largeSimulationsAreLeftOut() {
+    // At the budget the chance is there; one path-year beyond, the simulation is not run, so a
+    // thousand-year horizon or a million paths cannot hold up the window.
+    const Scenario atBudget = named(QStringLiteral("At the budget"), [](Scenario& s) {
+        s.Inputs.YearsUntilSell = 50;
+        s.MonteCarlo.Paths = 10000;
+    });
+    const Scenario beyond = named(QStringLiteral("Beyond"), [](Scenario& s) {
+        s.Inputs.YearsUntilSell = 1000;
+        s.Inputs.TermInYears = 30;
+        s.MonteCarlo.Paths = 501;
+    });
+    QCOMPARE(int64_t{atBudget.MonteCarlo.Paths} * atBudget.Inputs.YearsUntilSell,
+             hw::MaxComparedSimulationPathYears);
+    const ScenarioComparison c = hw::compareScenarios({atBudget, beyond});
+    QVERIFY(c.Outcomes[0].ChanceBuyingAhead.has_value());
+    QVERIFY(c.Outcomes[1].NetWorth.has_value());
+    QVERIFY(!c.Outcomes[1].ChanceBuyingAhead.has_value());
 }
 
 void TestScenarioComparison::nearlyEqualScenariosTie() {
