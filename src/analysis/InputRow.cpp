@@ -8,23 +8,15 @@
 
 namespace hw {
 
-InputRow addInputRow(QGridLayout* grid, QWidget* parent, const InputInfo& info, const QString& hint,
-                     int index, int column) {
+InputLabels makeInputLabels(QWidget* parent, const InputInfo& info, QWidget* input,
+                            const QString& hint) {
     const QString key = QString::fromLatin1(info.Key);
-    auto* field = new NumericField(parent);
-    field->setObjectName(QStringLiteral("edt") + key);
-    field->setPictureMask(QLatin1String(info.Mask));
-    field->setToolTip(hint);
-    field->setStatusTip(hint);
-    field->setAccessibleName(inputCaption(info));
-    field->setAccessibleDescription(hint);
-
     auto* label = new QLabel(inputLabel(info), parent);
     label->setObjectName(QStringLiteral("lbl") + key);
     // The letters are all taken by the first column and the window's own keys; a section's
     // fields are reached with Tab and named to assistive tools all the same.
     if (!info.Section)
-        label->setBuddy(field);
+        label->setBuddy(input);
     label->setToolTip(hint);
     label->setStatusTip(hint);
 
@@ -39,6 +31,21 @@ InputRow addInputRow(QGridLayout* grid, QWidget* parent, const InputInfo& info, 
                  readableOn(QColor(0xB0, 0x1C, 0x1C), pal.color(QPalette::Window)));
     problem->setPalette(pal);
     problem->hide();
+    return {label, unit, problem};
+}
+
+InputRow addInputRow(QGridLayout* grid, QWidget* parent, const InputInfo& info, const QString& hint,
+                     int index, int column) {
+    const QString key = QString::fromLatin1(info.Key);
+    auto* field = new NumericField(parent);
+    field->setObjectName(QStringLiteral("edt") + key);
+    field->setPictureMask(QLatin1String(info.Mask));
+    field->setToolTip(hint);
+    field->setStatusTip(hint);
+    field->setAccessibleName(inputCaption(info));
+    field->setAccessibleDescription(hint);
+
+    const auto [label, unit, problem] = makeInputLabels(parent, info, field, hint);
 
     const int row = 2 * index;
     grid->addWidget(label, row, column, Qt::AlignRight | Qt::AlignVCenter);

@@ -20,6 +20,17 @@ struct InputRow {
     QLabel* problem = nullptr;
 };
 
+// The label, unit and refusal message of an input whose control is `input`: the label names the
+// control (its buddy, unless the input sits in a section whose letters are all taken), and all
+// three are named "lbl" + key, "lbl" + key + "Unit" and "lbl" + key + "Problem".
+struct InputLabels {
+    QLabel* label = nullptr;
+    QLabel* unit = nullptr;
+    QLabel* problem = nullptr;
+};
+InputLabels makeInputLabels(QWidget* parent, const InputInfo& info, QWidget* input,
+                            const QString& hint);
+
 // Adds the row at grid rows 2 * index and 2 * index + 1, in the three grid columns from column;
 // the widgets belong to parent.
 InputRow addInputRow(QGridLayout* grid, QWidget* parent, const InputInfo& info, const QString& hint,

@@ -1,5 +1,7 @@
 #include "NetWorthAssumptionsPanel.h"
 
+#include "InputRow.h"
+
 #include "Contrast.h"
 #include "NumericField.h"
 
@@ -154,26 +156,7 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
         input->setAccessibleName(caption(info));
         input->setAccessibleDescription(tip);
 
-        auto* label = new QLabel(inputLabel(info), this);
-        label->setObjectName(QStringLiteral("lbl") + key);
-        // The letters are all taken by the first column and the window's own keys; a section's
-        // fields are reached with Tab and named to assistive tools all the same.
-        if (!info.Section)
-            label->setBuddy(input);
-        label->setToolTip(tip);
-        label->setStatusTip(tip);
-
-        auto* unit = new QLabel(inputFieldUnit(info), this);
-        unit->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Unit"));
-
-        auto* problem = new QLabel(this);
-        problem->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Problem"));
-        problem->setWordWrap(true);
-        QPalette pal = problem->palette();
-        pal.setColor(QPalette::WindowText,
-                     readableOn(QColor(0xB0, 0x1C, 0x1C), pal.color(QPalette::Window)));
-        problem->setPalette(pal);
-        problem->hide();
+        const auto [label, unit, problem] = makeInputLabels(this, info, input, tip);
 
         auto* unused = new QLabel(this);
         unused->setObjectName(QStringLiteral("lbl") + key + QStringLiteral("Unused"));
