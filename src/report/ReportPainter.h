@@ -1,12 +1,13 @@
 #pragma once
 
-// Draws a report page by page: the comparison with its chart, the schedule, the net-worth page
-// and its table, what would have to be true, and the uncertainty page and its table. A table
-// longer than its page goes on over further pages.
+// Draws a report page by page: the summary, the comparison with its chart, the schedule, the
+// net-worth page and its table, what would have to be true, and the uncertainty page and its
+// table. A table longer than its page goes on over further pages.
 
 #include "ReportSheet.h"
 #include "ReportTable.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLocale>
 #include <QString>
@@ -21,6 +22,8 @@ namespace hw {
 class Report;
 
 class ReportPainter {
+    Q_DECLARE_TR_FUNCTIONS(hw::ReportPainter)
+
 public:
     ReportPainter(const Report& report, QPagedPaintDevice& device, QPainter& painter);
 
@@ -31,6 +34,9 @@ private:
     using Lines = std::pair<QString, QString>;
 
     void paintSummaryPage();
+    // The summary's bridge: the waterfall over `chartHeight`, its figures below it.
+    void paintBridge(double chartHeight);
+    void paintClassicPage();
     bool paintTablePages(const ReportTable& table, const ReportTableLayout& layout,
                          const QString& heading);
     void paintNetWorthPage();
