@@ -709,7 +709,8 @@ void TestNetWorthWindow::keyboard() {
     for (const char* key :
          {"RateFixedYears", "RateIndex", "RateMargin", "RateCapPeriodic", "RateCapLifetime",
           "RefinanceYear", "RefinanceRate", "RefinanceTermYears", "RefinanceCosts",
-          "DiscountPoints", "ExtraMonthlyPayment", "ExtraYearlyPayment"})
+          "DiscountPoints", "ExtraMonthlyPayment", "ExtraYearlyPayment", "MoveYearMostLikely",
+          "MoveYearEarliest", "MoveYearLatest"})
         expected << QStringLiteral("edt") + QString::fromLatin1(key);
     expected << QStringLiteral("btnNetWorthDefaults") << QStringLiteral("qt_tabwidget_tabbar")
              << QStringLiteral("tblNetWorthYears") << QStringLiteral("btnNetWorthHelp")
