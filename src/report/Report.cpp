@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "SensitivityInputs.h"
+
 #include "MathErrors.h"
 #include "PaperChoice.h"
 #include "ReportPainter.h"
@@ -50,7 +52,8 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
     } catch (const EMathError&) {
     }
     try {
-        SensitivityResult sensitivity = hw::sensitivity(inputs, assumptions);
+        SensitivityResult sensitivity =
+            hw::sensitivity(inputs, assumptions, flipRequests(inputs, assumptions));
         m_map = hw::advantageMap(inputs, assumptions, 0);
         m_sensitivity = std::move(sensitivity);
     } catch (const std::invalid_argument& error) {
@@ -86,6 +89,8 @@ QStringList Report::sensitivitySentences() const {
                                     FlipInput::HouseholdIncome) == FlipSentenceOrder.end())
         sentences << flipPointSentence(FlipInput::HouseholdIncome, r.Flip, m_inputs, m_assumptions,
                                        r.Advantage);
+    for (const AssumptionFlipPoint& flip : r.More)
+        sentences << assumptionFlipSentence(flip, m_inputs, m_assumptions, r.Advantage);
     return sentences;
 }
 
