@@ -4,6 +4,7 @@
 #include "Formats.h"
 #include "MathErrors.h"
 #include "NetWorthReport.h"
+#include "TodaysMoney.h"
 
 #include <bit>
 #include <charconv>
@@ -132,8 +133,10 @@ std::string choiceList(const InputInfo& info) {
 // The net-worth figures of a row that has none.
 constexpr std::string_view noNetWorthColumns = ",,,,,,";
 
-CsvBatch::CsvBatch(const Scenario& defaults, std::optional<NetWorthAssumptions> netWorth)
-    : m_defaults(defaults), m_reset(commandLineDefaults()), m_netWorth(netWorth) {
+CsvBatch::CsvBatch(const Scenario& defaults, std::optional<NetWorthAssumptions> netWorth,
+                   bool todaysMoney)
+    : m_defaults(defaults), m_reset(commandLineDefaults()), m_netWorth(netWorth),
+      m_todaysMoney(netWorth && todaysMoney) {
     const std::size_t inputCount = classicInputs().size();
     m_defaultTexts.resize(inputCount);
     m_resetTexts.resize(inputCount);
@@ -239,6 +242,8 @@ void CsvBatch::line(std::string_view text, std::string& out) {
                 out.append(results, 0, results.size() - failure.size());
                 appendNetWorthHeader(out);
                 appendBridgeHeader(out);
+                if (m_todaysMoney)
+                    appendMoneyHeader(out);
                 out += failure;
             } else {
                 appendResultsHeader(out);
@@ -433,18 +438,29 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
     row.append(columns, writeResultColumns(columns, m_comparison.results()));
     if (!failure) {
         try {
-            const NetWorthResult figures = netWorth(m_comparison.inputs(), assumptions);
-            const NetWorthBridge bridge = netWorthBridge(m_comparison.inputs(), assumptions);
+            NetWorthResult figures = netWorth(m_comparison.inputs(), assumptions);
+            NetWorthBridge bridge = netWorthBridge(m_comparison.inputs(), assumptions);
+            if (m_todaysMoney) {
+                const TodaysMoney money(assumptions.Inflation);
+                figures = inTodaysMoney(std::move(figures), money);
+                bridge = inTodaysMoney(bridge, money, m_comparison.inputs().YearsUntilSell);
+            }
             appendNetWorthColumns(row, figures);
             appendBridgeColumns(row, bridge);
+            if (m_todaysMoney)
+                appendMoneyColumn(row);
         } catch (const EMathError& e) {
             failure = Failure{e.kind(), std::string("net worth: ") + e.what()};
             row += noNetWorthColumns;
             appendNoBridgeColumns(row);
+            if (m_todaysMoney)
+                appendNoMoneyColumn(row);
         }
     } else {
         row += noNetWorthColumns;
         appendNoBridgeColumns(row);
+        if (m_todaysMoney)
+            appendNoMoneyColumn(row);
     }
     if (failure) {
         ++m_failedCalculations;
@@ -489,6 +505,8 @@ void CsvBatch::badRow(const std::string& message, const std::string_view* fields
     if (m_netWorth) {
         out += noNetWorthColumns;
         appendNoBridgeColumns(out);
+        if (m_todaysMoney)
+            appendNoMoneyColumn(out);
     }
     appendFailureColumns(out, &f);
     out += '\n';

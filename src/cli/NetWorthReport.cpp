@@ -157,8 +157,18 @@ std::vector<std::pair<std::string, std::string>> netWorthInputRows(const Scenari
     return rows;
 }
 
-JsonValue netWorthJson(const NetWorthResult& r) {
+constexpr const char* TodaysDollars = "today's dollars";
+
+std::string todaysMoneyNote(bool todaysMoney, double inflation) {
+    if (!todaysMoney)
+        return {};
+    return std::string(" in ") + TodaysDollars + " (" + number(inflation) + " % inflation a year)";
+}
+
+JsonValue netWorthJson(const NetWorthResult& r, bool todaysMoney) {
     JsonValue o = JsonValue::object();
+    if (todaysMoney)
+        o.insert("Money", TodaysDollars);
     o.insert("MonthlyPayment", r.MonthlyPayment);
     o.insert("NetWorthBuy", r.NetWorthBuy);
     o.insert("NetWorthRent", r.NetWorthRent);
@@ -235,7 +245,7 @@ JsonValue monteCarloJson(const MonteCarloResult& r) {
     return o;
 }
 
-std::string netWorthTable(const NetWorthResult& r, bool yearly) {
+std::string netWorthTable(const NetWorthResult& r, bool yearly, const std::string& note) {
     std::vector<std::vector<std::string>> rows = {
         {"Monthly payment (P&I)", money(r.MonthlyPayment)},
         {"Net worth if buying", money(r.NetWorthBuy)},
@@ -246,7 +256,8 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly) {
         {"Break-even rent", r.BreakEvenRent ? money(*r.BreakEvenRent) : "none"},
     };
     std::string out = "Net worth after " + std::to_string(r.Years.size()) +
-                      (r.Years.size() == 1 ? " year\n" : " years\n") + columns(rows, "  ");
+                      (r.Years.size() == 1 ? " year" : " years") + note + "\n" +
+                      columns(rows, "  ");
     if (yearly) {
         std::vector<std::vector<std::string>> table;
         std::vector<std::string> heading = {"Year"};
@@ -259,7 +270,7 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly) {
                 line.push_back(money(y.*c.member));
             table.push_back(std::move(line));
         }
-        out += "\nNet worth year by year\n" + columns(table, "");
+        out += "\nNet worth year by year" + note + "\n" + columns(table, "");
         if (hasReturns(r)) {
             std::vector<std::vector<std::string>> returns;
             std::vector<std::string> titles = {"Year", "Tax year", "Renter", "Owner"};
@@ -274,7 +285,7 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly) {
                     line.push_back(money(y.*c.member));
                 returns.push_back(std::move(line));
             }
-            out += "\nFederal returns year by year\n" + columns(returns, "");
+            out += "\nFederal returns year by year" + note + "\n" + columns(returns, "");
         }
     }
     return out;
@@ -292,16 +303,16 @@ JsonValue bridgeJson(const NetWorthBridge& b) {
     return o;
 }
 
-std::string bridgeTable(const NetWorthBridge& b) {
+std::string bridgeTable(const NetWorthBridge& b, const std::string& note) {
     std::vector<std::vector<std::string>> rows = {
         {"Classic (Total Saved by BUYING)", money(b.Classic)}, {"AllYears", money(b.AllYears)}};
     for (int32_t i = 0; i < NetWorthFactorCount; ++i)
         rows.push_back({netWorthFactorName(NetWorthFactor(i)), money(b.Shares[std::size_t(i)])});
     rows.push_back({"NetWorth (advantage of buying)", money(b.NetWorth)});
-    return "From the classic answer to the net-worth one\n" + columns(rows, "  ");
+    return "From the classic answer to the net-worth one" + note + "\n" + columns(rows, "  ");
 }
 
-std::string sensitivityTable(const SensitivityResult& r) {
+std::string sensitivityTable(const SensitivityResult& r, const std::string& note) {
     std::vector<std::vector<std::string>> flips;
     for (FlipInput input :
          {FlipInput::CurrentRent, FlipInput::HomeAppreciationPercentage,
@@ -330,10 +341,10 @@ std::string sensitivityTable(const SensitivityResult& r) {
         tornado.push_back({inputKey(t.Input), number(t.Low), number(t.High), money(t.AdvantageLow),
                            money(t.AdvantageHigh)});
     return "Flip points\n" + columns(flips, "  ") + "\nTornado (advantage of buying " +
-           money(r.Advantage) + ")\n" + columns(tornado, "  ");
+           money(r.Advantage) + ")" + note + "\n" + columns(tornado, "  ");
 }
 
-std::string monteCarloTable(const MonteCarloResult& r) {
+std::string monteCarloTable(const MonteCarloResult& r, const std::string& note) {
     std::vector<std::vector<std::string>> head = {
         {"Paths", std::to_string(r.Paths)},
         {"Seed", std::to_string(r.Seed)},
@@ -343,7 +354,7 @@ std::string monteCarloTable(const MonteCarloResult& r) {
     for (const MonteCarloYear& y : r.Years)
         years.push_back({std::to_string(y.Year), percentText(y.ChanceBuyingAhead), money(y.P10),
                          money(y.P50), money(y.P90)});
-    return "Monte Carlo\n" + columns(head, "  ") + "\nAdvantage of buying by year\n" +
+    return "Monte Carlo\n" + columns(head, "  ") + "\nAdvantage of buying by year" + note + "\n" +
            columns(years, "  ");
 }
 
@@ -378,6 +389,18 @@ void appendBridgeColumns(std::string& out, const NetWorthBridge& b) {
     for (double share : b.Shares)
         (out += ',') += number(share);
     (out += ',') += number(b.NetWorth);
+}
+
+void appendMoneyHeader(std::string& out) {
+    out += ",Money";
+}
+
+void appendMoneyColumn(std::string& out) {
+    (out += ',') += TodaysDollars;
+}
+
+void appendNoMoneyColumn(std::string& out) {
+    out += ',';
 }
 
 void appendNoBridgeColumns(std::string& out) {
