@@ -1,6 +1,8 @@
 #include "TodaysMoney.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace hw {
 
@@ -116,6 +118,7 @@ MonteCarloResult inTodaysMoney(MonteCarloResult result, const TodaysMoney& money
         y.P50 = money.atYearEnd(y.P50, y.Year);
         y.P90 = money.atYearEnd(y.P90, y.Year);
     }
+    result.Move = result.MoveInTodaysMoney;
     return result;
 }
 
@@ -144,6 +147,31 @@ SensitivityResult inTodaysMoney(SensitivityResult result, const TodaysMoney& mon
     result.Advantage = money.atYearEnd(result.Advantage, horizon);
     result.Tornado = inTodaysMoney(std::move(result.Tornado), money, horizon);
     return result;
+}
+
+std::optional<MoveYearOutcome> todaysMoneyMoveOutcome(const RentBuyInputs& inputs,
+                                                      const NetWorthAssumptions& assumptions,
+                                                      const NetWorthResult* nominal) {
+    const TodaysMoney money(assumptions.Inflation);
+    if (money.nominal())
+        return netWorthMoveOutcome(inputs, assumptions, nominal);
+    const std::vector<InputProblem> problems = validateNetWorth(inputs, assumptions);
+    if (!problems.empty())
+        throw std::invalid_argument(problems.front().Reason);
+    const std::optional<MoveYearDistribution> d = moveYearDistribution(assumptions);
+    if (!d)
+        return std::nullopt;
+    std::vector<NetWorthYear> rows;
+    if (nominal && nominal->Years.size() >= std::size_t(d->Latest)) {
+        rows = nominal->Years;
+    } else {
+        RentBuyInputs longer = inputs;
+        longer.YearsUntilSell = std::max(inputs.YearsUntilSell, d->Latest);
+        rows = netWorthYears(longer, assumptions);
+    }
+    for (NetWorthYear& y : rows)
+        y = inTodaysMoney(y, money);
+    return moveYearOutcome(*d, rows);
 }
 
 AdvantageMap inTodaysMoney(AdvantageMap map, const TodaysMoney& money, int32_t horizon) {

@@ -8,6 +8,7 @@
 // agreed. At 0 % every figure is returned bit for bit as it was.
 
 #include "MonteCarlo.h"
+#include "MoveYear.h"
 #include "NetWorth.h"
 #include "NetWorthBridge.h"
 #include "Sensitivity.h"
@@ -54,7 +55,8 @@ NetWorthResult inTodaysMoney(NetWorthResult result, const TodaysMoney& money);
 // Every step at the horizon, so that they still add up to the deflated advantage.
 NetWorthBridge inTodaysMoney(NetWorthBridge bridge, const TodaysMoney& money, int32_t horizon);
 
-// Each year's percentiles at its end; the chances do not change.
+// Each year's percentiles at its end, and the paths sold at their move in today's money as the
+// simulation reckoned them (MoveInTodaysMoney); the chances do not change.
 MonteCarloResult inTodaysMoney(MonteCarloResult result, const TodaysMoney& money);
 
 // The advantage and the tornado's advantages at the horizon; the flip points are inputs, not
@@ -63,6 +65,12 @@ SensitivityResult inTodaysMoney(SensitivityResult result, const TodaysMoney& mon
                                 int32_t horizon);
 std::vector<TornadoRow> inTodaysMoney(std::vector<TornadoRow> rows, const TodaysMoney& money,
                                       int32_t horizon);
+
+// netWorthMoveOutcome() in today's money: each year's advantage at that year's end, at the
+// assumptions' Inflation. `nominal`, when given, is netWorth() of the same inputs.
+std::optional<MoveYearOutcome> todaysMoneyMoveOutcome(const RentBuyInputs& inputs,
+                                                      const NetWorthAssumptions& assumptions,
+                                                      const NetWorthResult* nominal = nullptr);
 
 // The map's advantages at the horizon.
 AdvantageMap inTodaysMoney(AdvantageMap map, const TodaysMoney& money, int32_t horizon);

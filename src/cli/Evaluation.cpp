@@ -86,6 +86,8 @@ void evaluateNetWorth(Evaluation& ev) {
         const NetWorthAssumptions& assumptions = ev.scenario.NetWorth;
         ev.netWorth = netWorth(numbers, assumptions);
         ev.bridge = netWorthBridge(numbers, assumptions);
+        ev.move = ev.todaysMoney ? todaysMoneyMoveOutcome(numbers, assumptions, &*ev.netWorth)
+                                 : netWorthMoveOutcome(numbers, assumptions, &*ev.netWorth);
         if (ev.withSensitivity)
             ev.sensitivity = sensitivity(numbers, assumptions);
         if (ev.withMonteCarlo) {

@@ -45,6 +45,7 @@ struct Evaluation {
     bool todaysMoney = false;
     std::optional<NetWorthResult> netWorth;
     std::optional<NetWorthBridge> bridge; // with netWorth
+    std::optional<MoveYearOutcome> move;  // with netWorth and a move-year distribution
 
     std::optional<SensitivityResult> sensitivity;
     std::optional<MonteCarloResult> monteCarlo;

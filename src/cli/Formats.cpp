@@ -257,7 +257,8 @@ std::string toJson(const Evaluation& ev) {
         root.insert("breakEvenYear", ev.breakEven ? JsonValue(*ev.breakEven) : JsonValue());
     }
     if (ev.netWorth)
-        root.insert("netWorth", netWorthJson(*ev.netWorth, ev.todaysMoney));
+        root.insert("netWorth",
+                    netWorthJson(*ev.netWorth, ev.move ? &*ev.move : nullptr, ev.todaysMoney));
     if (ev.bridge)
         root.insert("bridge", bridgeJson(*ev.bridge));
     if (ev.sensitivity)
@@ -310,7 +311,8 @@ std::string toTable(const Evaluation& ev) {
     }
     const std::string note = todaysMoneyNote(ev.todaysMoney, ev.scenario.NetWorth.Inflation);
     if (ev.netWorth)
-        out += "\n" + netWorthTable(*ev.netWorth, ev.withYearly, note);
+        out +=
+            "\n" + netWorthTable(*ev.netWorth, ev.withYearly, ev.move ? &*ev.move : nullptr, note);
     if (ev.bridge)
         out += "\n" + bridgeTable(*ev.bridge, note);
     if (ev.sensitivity)
@@ -394,6 +396,8 @@ std::string toCsv(const Evaluation& ev) {
         out += ",BreakEvenYear";
     if (ev.netWorth)
         appendNetWorthHeader(out);
+    if (ev.move)
+        appendMoveHeader(out);
     if (ev.bridge)
         appendBridgeHeader(out);
     if (ev.netWorth && ev.todaysMoney)
@@ -412,6 +416,8 @@ std::string toCsv(const Evaluation& ev) {
     }
     if (ev.netWorth)
         appendNetWorthColumns(out, *ev.netWorth);
+    if (ev.move)
+        appendMoveColumns(out, ev.move);
     if (ev.bridge)
         appendBridgeColumns(out, *ev.bridge);
     if (ev.netWorth && ev.todaysMoney)

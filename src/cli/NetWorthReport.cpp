@@ -165,7 +165,7 @@ std::string todaysMoneyNote(bool todaysMoney, double inflation) {
     return std::string(" in ") + TodaysDollars + " (" + number(inflation) + " % inflation a year)";
 }
 
-JsonValue netWorthJson(const NetWorthResult& r, bool todaysMoney) {
+JsonValue netWorthJson(const NetWorthResult& r, const MoveYearOutcome* move, bool todaysMoney) {
     JsonValue o = JsonValue::object();
     if (todaysMoney)
         o.insert("Money", TodaysDollars);
@@ -176,6 +176,10 @@ JsonValue netWorthJson(const NetWorthResult& r, bool todaysMoney) {
     o.insert("Verdict", netWorthVerdictName(r.Verdict));
     o.insert("BreakEvenYear", r.BreakEvenYear ? JsonValue(*r.BreakEvenYear) : JsonValue());
     o.insert("BreakEvenRent", r.BreakEvenRent ? JsonValue(*r.BreakEvenRent) : JsonValue());
+    if (move) {
+        o.insert("ExpectedAdvantage", move->ExpectedAdvantage);
+        o.insert("ChanceBuyingAhead", move->ChanceBuyingAhead);
+    }
     JsonValue years = JsonValue::array();
     for (const NetWorthYear& y : r.Years) {
         JsonValue row = JsonValue::object();
@@ -242,10 +246,20 @@ JsonValue monteCarloJson(const MonteCarloResult& r) {
         years.append(std::move(row));
     }
     o.insert("Years", std::move(years));
+    if (r.Move) {
+        JsonValue move = JsonValue::object();
+        move.insert("ChanceBuyingAhead", r.Move->ChanceBuyingAhead);
+        move.insert("MeanAdvantage", r.Move->MeanAdvantage);
+        move.insert("P10", r.Move->P10);
+        move.insert("P50", r.Move->P50);
+        move.insert("P90", r.Move->P90);
+        o.insert("Move", std::move(move));
+    }
     return o;
 }
 
-std::string netWorthTable(const NetWorthResult& r, bool yearly, const std::string& note) {
+std::string netWorthTable(const NetWorthResult& r, bool yearly, const MoveYearOutcome* move,
+                          const std::string& note) {
     std::vector<std::vector<std::string>> rows = {
         {"Monthly payment (P&I)", money(r.MonthlyPayment)},
         {"Net worth if buying", money(r.NetWorthBuy)},
@@ -255,6 +269,11 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly, const std::strin
         {"Break-even year", r.BreakEvenYear ? std::to_string(*r.BreakEvenYear) : "none"},
         {"Break-even rent", r.BreakEvenRent ? money(*r.BreakEvenRent) : "none"},
     };
+    if (move) {
+        rows.push_back({"Expected advantage over the move years", money(move->ExpectedAdvantage)});
+        rows.push_back(
+            {"Chance buying is ahead at the move", percentText(move->ChanceBuyingAhead)});
+    }
     std::string out = "Net worth after " + std::to_string(r.Years.size()) +
                       (r.Years.size() == 1 ? " year" : " years") + note + "\n" +
                       columns(rows, "  ");
@@ -354,8 +373,20 @@ std::string monteCarloTable(const MonteCarloResult& r, const std::string& note) 
     for (const MonteCarloYear& y : r.Years)
         years.push_back({std::to_string(y.Year), percentText(y.ChanceBuyingAhead), money(y.P10),
                          money(y.P50), money(y.P90)});
-    return "Monte Carlo\n" + columns(head, "  ") + "\nAdvantage of buying by year" + note + "\n" +
-           columns(years, "  ");
+    std::string out = "Monte Carlo\n" + columns(head, "  ") + "\nAdvantage of buying by year" +
+                      note + "\n" + columns(years, "  ");
+    if (r.Move) {
+        const std::vector<std::vector<std::string>> move = {
+            {"Chance buying is ahead", percentText(r.Move->ChanceBuyingAhead)},
+            {"Mean advantage", money(r.Move->MeanAdvantage)},
+            {"P10", money(r.Move->P10)},
+            {"P50", money(r.Move->P50)},
+            {"P90", money(r.Move->P90)},
+        };
+        out += "\nEach path sold in the year it draws for the move" + note + "\n" +
+               columns(move, "  ");
+    }
+    return out;
 }
 
 void appendNetWorthHeader(std::string& out) {
@@ -374,6 +405,19 @@ void appendNetWorthColumns(std::string& out, const NetWorthResult& r) {
     out += ',';
     if (r.BreakEvenRent)
         out += number(*r.BreakEvenRent);
+}
+
+void appendMoveHeader(std::string& out) {
+    out += ",ExpectedAdvantage,ChanceBuyingAhead";
+}
+
+void appendMoveColumns(std::string& out, const std::optional<MoveYearOutcome>& move) {
+    if (!move) {
+        out += ",,";
+        return;
+    }
+    (out += ',') += number(move->ExpectedAdvantage);
+    (out += ',') += number(move->ChanceBuyingAhead);
 }
 
 void appendBridgeHeader(std::string& out) {

@@ -41,6 +41,7 @@ private slots:
     void handWorkedDeflation();
     void noInflationIsNominal();
     void bridgeStillAddsUp();
+    void moveYearInItsOwnYearsMoney();
 };
 
 void TestTodaysMoney::divisors_data() {
@@ -138,6 +139,35 @@ void TestTodaysMoney::bridgeStillAddsUp() {
     const NetWorthResult r = inTodaysMoney(netWorth(in, a), TodaysMoney(a.Inflation));
     QVERIFY(std::fabs(real.NetWorth - r.Advantage) < 1e-9);
     QVERIFY(std::fabs(real.NetWorth - nominal.NetWorth / std::pow(1.025, 12)) < 1e-6);
+}
+
+// A move certain to come in year 5: its outcome, fixed or simulated without volatility, is year
+// 5's advantage over 1.02^5, though the horizon is 12 years.
+void TestTodaysMoney::moveYearInItsOwnYearsMoney() {
+    RentBuyInputs in = resetInputs();
+    in.YearsUntilSell = 12;
+    NetWorthAssumptions a;
+    a.Inflation = 2;
+    a.MoveYearEarliest = 5;
+    a.MoveYearMostLikely = 5;
+    a.MoveYearLatest = 5;
+    const std::vector<NetWorthYear> years = netWorthYears(in, a);
+    const double yearFive = (years[4].NetWorthBuy - years[4].NetWorthRent) / std::pow(1.02, 5);
+    const std::optional<MoveYearOutcome> fixed = todaysMoneyMoveOutcome(in, a);
+    QVERIFY(fixed);
+    QVERIFY(std::fabs(fixed->ExpectedAdvantage - yearFive) < 1e-6);
+    MonteCarloSettings still;
+    still.AppreciationVolatility = 0;
+    still.ReturnVolatility = 0;
+    still.Paths = MinimumPaths;
+    const MonteCarloResult mc =
+        inTodaysMoney(*runMonteCarlo(in, a, still), TodaysMoney(a.Inflation));
+    QVERIFY(mc.Move);
+    QVERIFY(std::fabs(mc.Move->MeanAdvantage - yearFive) < 1e-6);
+    QVERIFY(std::fabs(mc.Move->P50 - yearFive) < 1e-6);
+    // And nominal without the conversion.
+    const MonteCarloResult nominal = *runMonteCarlo(in, a, still);
+    QVERIFY(std::fabs(nominal.Move->P50 - yearFive * std::pow(1.02, 5)) < 1e-6);
 }
 
 QTEST_APPLESS_MAIN(TestTodaysMoney)
