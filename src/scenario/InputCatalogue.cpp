@@ -326,12 +326,14 @@ const std::vector<InputInfo>& table() {
             CAPTION("0.03 to 0.2 for an index fund, 0.5 to 1.5 for a managed fund or an "
                     "adviser."),
             assumption<&NetWorthAssumptions::FundFee>(), 0, true, 100, "0"));
+        t.back().FlipOff = "0";
         t.push_back(assumptionSetting(
             "SavingDiscipline", CAPTION("Saving discipline"), "%", CAPTION("% invested"),
             CAPTION("Share of each month's difference that the household paying less invests; "
                     "the rest is spent"),
             CAPTION("100 if every dollar saved is invested; many households invest far less."),
             assumption<&NetWorthAssumptions::SavingDiscipline>(), 0, true, 100, "100"));
+        t.back().FlipOff = "100";
         t.push_back(assumptionSetting(
             "Inflation", CAPTION("Inflation"), "%", CAPTION("% a year"),
             CAPTION("Yearly rise of prices, by which figures are shown in today's money"),
