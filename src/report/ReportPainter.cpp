@@ -52,6 +52,11 @@ QString chancesHeading() {
     return ReportPainter::tr("Uncertainty year by year");
 }
 
+QString lastWorkingWarning() {
+    return ReportPainter::tr("The last comparison stopped early; these figures are from the last "
+                             "comparison that worked.");
+}
+
 QString afterYears(const QLocale& locale, int32_t years) {
     return years == 1 ? ReportPainter::tr("After %1 year").arg(locale.toString(years))
                       : ReportPainter::tr("After %1 years").arg(locale.toString(years));
@@ -104,10 +109,22 @@ ReportPainter::ReportPainter(const Report& report, QPagedPaintDevice& device, QP
                    0, m_chances.rows);
     m_chancesPages = (m_chances.rows - m_chancesFirstRows + m_chancesLayout.rowsPerPage - 1) /
                      m_chancesLayout.rowsPerPage;
-    // The summary, the classic page and the schedule, the net-worth page and its table, what
-    // would have to be true, and the uncertainty page and the rest of its table.
-    m_sheet.setPageTotal(1 + 1 + m_scheduleLayout.pages + 1 + m_netWorthLayout.pages + 1 + 1 +
-                         m_chancesPages);
+    Scenario assumed;
+    assumed.NetWorth = report.assumptions();
+    for (const InputInfo& info : inputCatalogue())
+        if (info.Group == InputGroup::NetWorth)
+            m_assumed.emplace_back(
+                inputHint(info), info.Kind == InputKind::Choice
+                                     ? inputString(info, assumed)
+                                     : assumptionText(m_locale, info, inputNumber(info, assumed)));
+    m_assumedPerPage = std::max(1, int((m_sheet.bottom() - headingHeight() - 4) / m_line));
+    m_assumedPages =
+        std::max<int>(1, (int(m_assumed.size()) + m_assumedPerPage - 1) / m_assumedPerPage);
+
+    // The summary, the classic page and the schedule, the net-worth page, its assumptions and its
+    // table, what would have to be true, and the uncertainty page and the rest of its table.
+    m_sheet.setPageTotal(1 + 1 + m_scheduleLayout.pages + 1 + m_assumedPages +
+                         m_netWorthLayout.pages + 1 + 1 + m_chancesPages);
 }
 
 int ReportPainter::paint() {
@@ -120,6 +137,8 @@ int ReportPainter::paint() {
     if (!m_sheet.newPage())
         return 0;
     paintNetWorthPage();
+    if (!paintAssumptionPages())
+        return 0;
     if (!paintTablePages(m_netWorthYears, m_netWorthLayout, tr("Net worth year by year")))
         return 0;
     if (!m_sheet.newPage())
@@ -148,6 +167,14 @@ double ReportPainter::drawList(double x, double top, const QString& caption, con
     return sheet.y;
 }
 
+double ReportPainter::headingHeight() const {
+    const ReportSheet& sheet = m_sheet;
+    double h = sheet.lineHeight(m_title) + 2 + sheet.lineHeight(m_subtitle) + 4 + 10;
+    if (m_report.fromLastWorkingComparison())
+        h += sheet.paragraphHeight(m_heading, lastWorkingWarning()) + 6;
+    return h;
+}
+
 void ReportPainter::drawHeading(const QString& caption, const QString& under) {
     ReportSheet& sheet = m_sheet;
     sheet.y = 0;
@@ -159,8 +186,7 @@ void ReportPainter::drawHeading(const QString& caption, const QString& under) {
     sheet.y += 10;
     if (m_report.fromLastWorkingComparison()) {
         m_painter.setPen(Warning);
-        sheet.paragraph(m_heading, tr("The last comparison stopped early; these figures are from "
-                                      "the last comparison that worked."));
+        sheet.paragraph(m_heading, lastWorkingWarning());
         m_painter.setPen(Qt::black);
         sheet.y += 6;
     }
@@ -366,32 +392,35 @@ void ReportPainter::paintNetWorthPage() {
         {tr("Break-even year"), n.BreakEvenYear ? locale.toString(*n.BreakEvenYear) : tr("none")},
         {tr("Break-even rent"), n.BreakEvenRent ? money(locale, *n.BreakEvenRent) : tr("none")},
     };
-    std::vector<Lines> used;
-    Scenario assumed;
-    assumed.NetWorth = m_report.assumptions();
-    for (const InputInfo& info : inputCatalogue())
-        if (info.Group == InputGroup::NetWorth)
-            used.emplace_back(inputHint(info),
-                              info.Kind == InputKind::Choice
-                                  ? inputString(info, assumed)
-                                  : assumptionText(locale, info, inputNumber(info, assumed)));
-    const double left = drawList(0, sheet.y, afterYears(locale, years), horizon);
-    // The assumptions' meanings are long, so they take the whole width.
-    sheet.y = left + 10;
-    sheet.text(0, sheet.width, sheet.lineHeight(m_heading), m_heading, tr("Assumptions used"));
-    sheet.y += sheet.lineHeight(m_heading) + 4;
-    for (const auto& [label, value] : used) {
-        // A meaning too long for the line gives way to its value.
-        const double labelWidth = sheet.width - sheet.textWidth(m_body, value) - 12;
-        sheet.text(0, sheet.width, m_line, m_body, sheet.elided(m_body, label, labelWidth));
-        sheet.text(0, sheet.width, m_line, m_body, value, Qt::AlignRight | Qt::AlignVCenter);
-        sheet.y += m_line;
-    }
-    sheet.y += 10;
+    sheet.y = drawList(0, sheet.y, afterYears(locale, years), horizon) + 10;
     const double chartHeight = std::min(sheet.width * ChartAspect, sheet.bottom() - sheet.y - 4);
     if (chartHeight > 120)
         m_painter.drawImage(sheet.rect(0, sheet.y, sheet.width, chartHeight),
                             netWorthChartPicture(n.Years, sheet.width, chartHeight));
+}
+
+bool ReportPainter::paintAssumptionPages() {
+    ReportSheet& sheet = m_sheet;
+    for (int p = 0; p < m_assumedPages; ++p) {
+        if (!sheet.newPage())
+            return false;
+        drawHeading(p == 0 ? tr("Assumptions used") : tr("Assumptions used (continued)"),
+                    tr("What the net-worth figures assume beyond the values of the classic page"));
+        const auto first = m_assumed.begin() + std::ptrdiff_t(p) * m_assumedPerPage;
+        const auto last =
+            m_assumed.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(m_assumed.size()),
+                                                         std::ptrdiff_t(p + 1) * m_assumedPerPage);
+        // The assumptions' meanings are long, so they take the whole width; one too long for the
+        // line gives way to its value.
+        for (auto line = first; line != last; ++line) {
+            const auto& [label, value] = *line;
+            const double labelWidth = sheet.width - sheet.textWidth(m_body, value) - 12;
+            sheet.text(0, sheet.width, m_line, m_body, sheet.elided(m_body, label, labelWidth));
+            sheet.text(0, sheet.width, m_line, m_body, value, Qt::AlignRight | Qt::AlignVCenter);
+            sheet.y += m_line;
+        }
+    }
+    return true;
 }
 
 void ReportPainter::paintSensitivityPage() {

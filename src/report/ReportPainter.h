@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <utility>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -40,6 +41,8 @@ private:
     bool paintTablePages(const ReportTable& table, const ReportTableLayout& layout,
                          const QString& heading);
     void paintNetWorthPage();
+    // The assumptions the net-worth figures use, on pages of their own after the net-worth page.
+    bool paintAssumptionPages();
     void paintSensitivityPage();
     void paintUncertaintyPage();
     bool paintChanceTablePages();
@@ -47,6 +50,8 @@ private:
     // The page's title and subtitle under a rule, and the warning when the figures are from
     // the last comparison that worked.
     void drawHeading(const QString& caption, const QString& under);
+    // The height drawHeading() takes.
+    double headingHeight() const;
     // A caption and label-value lines in one of the two columns; returns where it ends.
     template <typename List>
     double drawList(double x, double top, const QString& caption, const List& list);
@@ -64,6 +69,9 @@ private:
     double m_column = 0;
     double m_line = 0;
 
+    std::vector<Lines> m_assumed;
+    int m_assumedPerPage = 0;
+    int m_assumedPages = 0;
     ReportTable m_schedule;
     ReportTableLayout m_scheduleLayout;
     ReportTable m_netWorthYears;

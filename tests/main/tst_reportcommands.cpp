@@ -68,9 +68,9 @@ void TestReportCommands::saveFromTheMenuRemembersTheFolder() {
     answers << first;
     child<QAction>(w, "mnuFileSaveReport")->trigger();
     QCOMPARE(QFileInfo(offered.value(0)).fileName(), QStringLiteral("Hearthwise report.pdf"));
-    // The summary, the comparison, its schedule, net worth and its table, what would have to be
-    // true, and uncertainty.
-    QCOMPARE(infoField(first, QStringLiteral("Pages")).toInt(), 7);
+    // The summary, the comparison, its schedule, net worth, its assumptions and its table, what
+    // would have to be true, and uncertainty.
+    QCOMPARE(infoField(first, QStringLiteral("Pages")).toInt(), 8);
     const QString text = runTool(QStringLiteral("pdftotext"),
                                  {QStringLiteral("-layout"), first, QStringLiteral("-")})
                              .simplified();

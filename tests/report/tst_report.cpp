@@ -127,7 +127,7 @@ void TestReport::writesPagesPaperAndText_data() {
     const QString title = QStringLiteral("Hearthwise: Renting vs. Buying");
     const QString summary = QStringLiteral("Summary: In this scenario, BUYING saves you money.");
     QTest::newRow("reset values in C: A4, summary and schedule")
-        << QLocale::c() << 8 << 7 << QStringLiteral("A4")
+        << QLocale::c() << 8 << 8 << QStringLiteral("A4")
         << QStringList{title,
                        QStringLiteral("Comparison of Renting vs. Buying After 8 Years"),
                        QStringLiteral("Current Rent $750.00"),
@@ -136,7 +136,7 @@ void TestReport::writesPagesPaperAndText_data() {
                        QStringLiteral("Buying becomes cheaper than renting in year 1."),
                        QStringLiteral("Year by year"),
                        QStringLiteral("56917.49"),
-                       QStringLiteral("Page 2 of 7"),
+                       QStringLiteral("Page 2 of 8"),
                        QStringLiteral("Net worth: Renting vs. Buying"),
                        QStringLiteral("After 8 years, renting leaves you $46,604 better off."),
                        QStringLiteral("Buying comes out ahead at a rent above $1132.68 a month."),
@@ -149,27 +149,27 @@ void TestReport::writesPagesPaperAndText_data() {
                        QStringLiteral("Uncertainty"),
                        QStringLiteral("Renting very likely comes out ahead"),
                        QStringLiteral("Uncertainty year by year"),
-                       QStringLiteral("Page 7 of 7")};
+                       QStringLiteral("Page 8 of 8")};
     QTest::newRow("reset values in the US: Letter, grouped money")
-        << QLocale(QLocale::English, QLocale::UnitedStates) << 8 << 7 << QStringLiteral("letter")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << 8 << 8 << QStringLiteral("letter")
         << QStringList{title,
                        QStringLiteral("Total Saved by BUYING: $20,329.23"),
                        QStringLiteral("56,917.49"),
-                       QStringLiteral("Page 1 of 7"),
+                       QStringLiteral("Page 1 of 8"),
                        QStringLiteral("$46,603.64"),
                        QStringLiteral("Paths (simulated futures) 10,000"),
                        QStringLiteral("-82,841.15")};
     QTest::newRow("no whole years: the first page only")
-        << QLocale::c() << -3 << 5 << QStringLiteral("A4")
+        << QLocale::c() << -3 << 6 << QStringLiteral("A4")
         << QStringList{QStringLiteral("Comparison of Renting vs. Buying After -3 Years"),
                        QStringLiteral("There are no whole years to compare."),
-                       QStringLiteral("YearsUntilSell"), QStringLiteral("Page 5 of 5")};
+                       QStringLiteral("YearsUntilSell"), QStringLiteral("Page 6 of 6")};
     QTest::newRow("a century goes on over further pages")
-        << QLocale::c() << 100 << 11 << QStringLiteral("A4")
+        << QLocale::c() << 100 << 12 << QStringLiteral("A4")
         << QStringList{QStringLiteral("Year by year (continued)"),
                        QStringLiteral("Net worth year by year (continued)"),
                        QStringLiteral("Uncertainty year by year (continued)"),
-                       QStringLiteral("Page 11 of 11")};
+                       QStringLiteral("Page 12 of 12")};
 }
 
 void TestReport::writesPagesPaperAndText() {
@@ -208,7 +208,7 @@ void TestReport::printsOnThePrintersPaper() {
     printer.setPageSize(QPageSize(QPageSize::Letter));
     report.print(printer);
 
-    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 7);
+    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 8);
     QVERIFY(infoField(path, QStringLiteral("Page size")).endsWith(QStringLiteral("(letter)")));
     QVERIFY(pdfText(path).contains(QStringLiteral("Total Saved by BUYING: $20329.23")));
 }
@@ -283,10 +283,10 @@ void TestReport::saysWhenAndFromWhichComparison() {
     const QString path = dir.filePath(QStringLiteral("dated %1.pdf").arg(fromLastWorking));
     QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
     const QString text = pdfText(path);
-    QCOMPARE(text.count(QStringLiteral("Created Thursday, 5 March 2026, 14:07")), 7);
+    QCOMPARE(text.count(QStringLiteral("Created Thursday, 5 March 2026, 14:07")), 8);
     const QString note = QStringLiteral("The last comparison stopped early; these figures are "
                                         "from the last comparison that worked.");
-    QCOMPARE(text.count(note), fromLastWorking ? 5 : 0);
+    QCOMPARE(text.count(note), fromLastWorking ? 6 : 0);
 }
 
 // Past the schedule's limit the report still shows the comparison, and says why there is no
@@ -305,7 +305,7 @@ void TestReport::aScheduleTooLongIsNamedNotFatal() {
     QVERIFY(!report.netWorth());
     const QString path = dir.filePath(QStringLiteral("long.pdf"));
     QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
-    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 5);
+    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 6);
     const QString text = pdfText(path);
     QVERIFY2(text.contains(sentence), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("YearsUntilSell")));
@@ -494,7 +494,7 @@ void TestReport::summaryComesFirst_data() {
                QStringLiteral("Simulated futures 10,000"),
                QStringLiteral("Costs only (the classic view) buying saves $20,329"),
                QStringLiteral("Renting very likely comes out ahead."),
-               QStringLiteral("Page 1 of 7")};
+               QStringLiteral("Page 1 of 8")};
     QTest::newRow("no name, and past the loan's term")
         << 40 << QString() << QString()
         << QStringList{QStringLiteral("Summary Untitled scenario"),
@@ -557,6 +557,7 @@ void TestReport::pagesInOrder() {
                                QStringLiteral("Hearthwise: Renting vs. Buying"),
                                QStringLiteral("Year by year"),
                                QStringLiteral("Net worth: Renting vs. Buying"),
+                               QStringLiteral("Assumptions used"),
                                QStringLiteral("Net worth year by year"),
                                QStringLiteral("What Would Have to Be True"),
                                QStringLiteral("Uncertainty")};
@@ -564,7 +565,7 @@ void TestReport::pagesInOrder() {
     for (int page = 1; page <= int(headings.size()); ++page) {
         const QString text = pageText(path, page);
         QVERIFY2(text.startsWith(headings[page - 1] + QLatin1Char(' ')), qPrintable(text));
-        QVERIFY(text.endsWith(QStringLiteral("Page %1 of 7").arg(page)));
+        QVERIFY(text.endsWith(QStringLiteral("Page %1 of 8").arg(page)));
     }
     const QString classic = pageText(path, 2);
     QVERIFY2(classic.contains(QStringLiteral(
@@ -575,10 +576,11 @@ void TestReport::pagesInOrder() {
                  "household would own. After 8 years, renting leaves you $46,604 better off.")),
              qPrintable(classic));
     const QString netWorth = pageText(path, 4);
+    const QString assumed = pageText(path, 5);
     for (const char* expected :
          {"Yearly return on invested money 5 %", "Mortgage insurance per year, as a percentage "
                                                  "of the amount borrowed 0.5 %"})
-        QVERIFY2(netWorth.contains(QLatin1String(expected)), qPrintable(netWorth));
+        QVERIFY2(assumed.contains(QLatin1String(expected)), qPrintable(assumed));
     // The old sentence, which blamed three costs for the whole gap, gives way to the bridge's.
     QVERIFY(netWorth.contains(hw::bridgeSentence(*report.bridge(), false)));
     QVERIFY(!netWorth.contains(QStringLiteral("the first page")));
@@ -593,12 +595,12 @@ void TestReport::longNotesLeaveTheAnswerOnTheSummary() {
     report.setScenario(QStringLiteral("Long"), notes);
     const QString path = dir.filePath(QStringLiteral("long notes.pdf"));
     QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
-    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 7);
+    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 8);
     const QString first = pageText(path, 1);
     QVERIFY(first.contains(QStringLiteral("\u2026")));
     QVERIFY(first.count(QStringLiteral("A line of notes")) < 100);
     for (const char* expected : {"After 8 years, renting leaves you $46,604 better off.",
-                                 "Net-worth answer", "Page 1 of 7"})
+                                 "Net-worth answer", "Page 1 of 8"})
         QVERIFY2(first.contains(QLatin1String(expected)), qPrintable(first));
 }
 
@@ -637,7 +639,7 @@ void TestReport::paperFollowsTheLocaleOrTheChoice() {
     const QString size = infoField(path, QStringLiteral("Page size"));
     QVERIFY2(size.endsWith(QStringLiteral("(%1)").arg(paper)), qPrintable(size));
     // Every page fits its paper: the footers are all there.
-    QCOMPARE(pdfText(path).count(QStringLiteral("Hearthwise: Renting vs. Buying Created")), 7);
+    QCOMPARE(pdfText(path).count(QStringLiteral("Hearthwise: Renting vs. Buying Created")), 8);
 }
 
 void TestReport::householdIncomeFlipsWithTheFederalReturns_data() {
@@ -662,7 +664,7 @@ void TestReport::householdIncomeFlipsWithTheFederalReturns() {
     QCOMPARE(sentences.count(income), federal ? 1 : 0);
     const QString path = dir.filePath(QStringLiteral("income %1.pdf").arg(federal));
     QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
-    const QString page = pageText(path, 6);
+    const QString page = pageText(path, 7);
     QCOMPARE(page.contains(income), federal);
     QCOMPARE(page.contains(QStringLiteral("household")), federal);
 }
