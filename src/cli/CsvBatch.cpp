@@ -2,6 +2,7 @@
 
 #include "Evaluation.h"
 #include "Formats.h"
+#include "InputProblemText.h"
 #include "MathErrors.h"
 #include "NetWorthReport.h"
 
@@ -424,7 +425,7 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
     }
     assumptions = values.NetWorth;
     if (const auto problems = validateNetWorth(given.Inputs, assumptions); !problems.empty()) {
-        badRow(problems.front().Reason, fields, out);
+        badRow(problemText(problems.front()).toStdString(), fields, out);
         return;
     }
 

@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include "InputProblemText.h"
 #include "MathErrors.h"
 #include "ReportPainter.h"
 #include "ReportPdf.h"
@@ -25,6 +26,8 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
     }
     try {
         m_netWorth = hw::netWorth(inputs, assumptions);
+    } catch (const InputRefused& error) {
+        m_netWorthProblem = problemText(error.problem(), InputNaming::Caption);
     } catch (const std::invalid_argument& error) {
         m_netWorthProblem = QString::fromUtf8(error.what());
     } catch (const EMathError& error) {
@@ -44,6 +47,8 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
         SensitivityResult sensitivity = hw::sensitivity(inputs, assumptions);
         m_map = hw::advantageMap(inputs, assumptions, 0);
         m_sensitivity = std::move(sensitivity);
+    } catch (const InputRefused& error) {
+        m_sensitivityProblem = problemText(error.problem(), InputNaming::Caption);
     } catch (const std::invalid_argument& error) {
         m_sensitivityProblem = QString::fromUtf8(error.what());
     } catch (const EMathError& error) {
@@ -53,6 +58,8 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
         MonteCarloControl control;
         control.Threads = 0;
         m_monteCarlo = runMonteCarlo(inputs, assumptions, monteCarlo, control);
+    } catch (const InputRefused& error) {
+        m_monteCarloProblem = problemText(error.problem(), InputNaming::Caption);
     } catch (const std::invalid_argument& error) {
         m_monteCarloProblem = QString::fromUtf8(error.what());
     } catch (const EMathError& error) {
