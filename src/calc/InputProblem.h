@@ -31,6 +31,10 @@ enum class InputProblemKind {
     NotFinite,  // NaN or an infinity where any finite number would do
     OutOfRange, // outside Minimum..Maximum (NaN and infinities included)
     NotAChoice, // an index that names none of the choices 0..Maximum
+    // A year that must not pass the year of the input Other (held in Maximum), or lie before
+    // it (held in Minimum); 0 stands for that same year and is always accepted.
+    LaterThanOther,
+    EarlierThanOther,
 };
 
 struct InputProblem {
@@ -38,8 +42,9 @@ struct InputProblem {
     InputProblemKind Kind = InputProblemKind::OutOfRange;
     double Value = 0; // the value refused; a choice as its index
     double Minimum = 0;
-    bool MinimumIncluded = true; // false: the value must lie strictly above Minimum
-    double Maximum = 0;          // +infinity when there is no upper bound
+    bool MinimumIncluded = true;      // false: the value must lie strictly above Minimum
+    double Maximum = 0;               // +infinity when there is no upper bound
+    std::optional<InputMember> Other; // the input whose value bounds this one, if one does
 };
 
 // What the engines throw for inputs they refuse, carrying the first problem found. what() names
@@ -100,8 +105,8 @@ std::optional<InputProblem> rangeProblem(const InputRange& range, const Struct& 
     const bool aboveMinimum = range.MinimumIncluded ? v >= range.Minimum : v > range.Minimum;
     if (std::isfinite(v) && aboveMinimum && v <= range.Maximum)
         return std::nullopt;
-    return InputProblem{range.Member,          range.Kind,   v, range.Minimum,
-                        range.MinimumIncluded, range.Maximum};
+    return InputProblem{range.Member,          range.Kind,    v,           range.Minimum,
+                        range.MinimumIncluded, range.Maximum, std::nullopt};
 }
 
 } // namespace hw

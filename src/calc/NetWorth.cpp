@@ -3,6 +3,7 @@
 #include "CheckedMath.h"
 #include "LoanMath.h"
 #include "LoanOverTime.h"
+#include "MoveYear.h"
 #include "NetWorthMethod.h"
 
 #include <algorithm>
@@ -60,6 +61,9 @@ const InputRange assumptionTable[] = {
     {&A::ExtraYearlyPayment, 0, true, Unbounded},
     {&A::RefinanceYear, 0, true, MaxNetWorthYears},
     {&A::RefinanceTermYears, 1, true, 100},
+    {&A::MoveYearMostLikely, 0, true, MaxNetWorthYears},
+    {&A::MoveYearEarliest, 0, true, MaxNetWorthYears},
+    {&A::MoveYearLatest, 0, true, MaxNetWorthYears},
 };
 
 // The classic inputs the net-worth engines take as they are: any finite number will do.
@@ -171,6 +175,7 @@ std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions) {
         if (auto problem = rangeProblem(range, assumptions))
             problems.push_back(*problem);
     }
+    appendMoveYearProblems(assumptions, problems);
     return problems;
 }
 
@@ -179,7 +184,8 @@ std::vector<InputProblem> validateNetWorth(const RentBuyInputs& inputs,
     std::vector<InputProblem> problems;
     for (double RentBuyInputs::*member : finiteClassics) {
         if (!std::isfinite(inputs.*member))
-            problems.push_back({member, InputProblemKind::NotFinite, inputs.*member});
+            problems.push_back(
+                {member, InputProblemKind::NotFinite, inputs.*member, 0, true, 0, std::nullopt});
     }
     if (auto problem = rangeProblem(horizonRange, inputs))
         problems.push_back(*problem);
@@ -215,7 +221,8 @@ void requireValid(const RentBuyInputs& inputs, const NetWorthAssumptions& assump
 }
 
 std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetWorthAssumptions& a,
-                                             int32_t years, bool withMonths) {
+                                             int32_t years, bool withMonths,
+                                             const double* indexByYear) {
     using namespace checked;
     auto loan = std::make_shared<NetWorthLoan>();
     NetWorthLoan& p = *loan;
@@ -248,7 +255,7 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
     if (changing) {
         schedule = changingLoanMonths(
             {p.Borrowed, firstRate, p.Payment, p.TermMonths, monthlyPMI, pmiThreshold}, a,
-            horizonMonths);
+            horizonMonths, indexByYear);
     }
     if (withMonths)
         p.Months.resize(static_cast<std::size_t>(horizonMonths));

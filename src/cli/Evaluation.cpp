@@ -85,6 +85,7 @@ void evaluateNetWorth(Evaluation& ev) {
         const NetWorthAssumptions& assumptions = ev.scenario.NetWorth;
         ev.netWorth = netWorth(numbers, assumptions);
         ev.bridge = netWorthBridge(numbers, assumptions);
+        ev.move = netWorthMoveOutcome(numbers, assumptions, &*ev.netWorth);
         if (ev.withSensitivity)
             ev.sensitivity = sensitivity(numbers, assumptions);
         if (ev.withMonteCarlo) {

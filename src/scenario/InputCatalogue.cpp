@@ -395,6 +395,37 @@ const std::vector<InputInfo>& table() {
             it->Optional = true;
             it->Section = CAPTION("Loan over time");
         }
+
+        // An uncertain move: with no most likely year, only the years until the sale count.
+        t.push_back(setting(InputGroup::NetWorth, "MoveYearMostLikely",
+                            CAPTION("Most likely move in year"), "year", CAPTION("0: not used"),
+                            CAPTION("The year at whose end you most likely sell, when you do not "
+                                    "know it for sure; the answer is then averaged over the years "
+                                    "you might move in"),
+                            CAPTION("0 to use only the years until the sale; otherwise your best "
+                                    "guess, say 7."),
+                            InputKind::Years,
+                            assumption<&NetWorthAssumptions::MoveYearMostLikely>(), 0, true,
+                            MaxNetWorthYears, "0", YearsMask));
+        t.push_back(setting(InputGroup::NetWorth, "MoveYearEarliest",
+                            CAPTION("Move at the earliest"), "year", CAPTION("0: that year"),
+                            CAPTION("The first year at whose end you might sell; 0 for the most "
+                                    "likely year"),
+                            CAPTION("A few years before the most likely one."), InputKind::Years,
+                            assumption<&NetWorthAssumptions::MoveYearEarliest>(), 0, true,
+                            MaxNetWorthYears, "0", YearsMask));
+        t.push_back(setting(InputGroup::NetWorth, "MoveYearLatest", CAPTION("Move at the latest"),
+                            "year", CAPTION("0: that year"),
+                            CAPTION("The last year at whose end you might sell; 0 for the most "
+                                    "likely year"),
+                            CAPTION("Several years after the most likely one."), InputKind::Years,
+                            assumption<&NetWorthAssumptions::MoveYearLatest>(), 0, true,
+                            MaxNetWorthYears, "0", YearsMask));
+        for (auto it = t.end() - 3; it != t.end(); ++it) {
+            it->Optional = true;
+            it->Section = CAPTION("Uncertain move");
+            it->RangeUnit = CAPTION("the year, 0 for none");
+        }
         t.push_back(setting(
             InputGroup::Simulation, "AppreciationVolatility", CAPTION("&Appreciation volatility"),
             "points", CAPTION("points a year"),
@@ -432,6 +463,24 @@ const std::vector<InputInfo>& table() {
             nullptr, InputKind::Count, simulation<&MonteCarloSettings::Seed>(), 0, true,
             static_cast<double>(std::numeric_limits<uint64_t>::max()), "1", "iiiiiiiiiiiiiiii",
             "the random stream"));
+        // The adjustable rate's index in the simulation; a fixed rate draws nothing for it.
+        t.push_back(setting(
+            InputGroup::Simulation, "IndexVolatility", CAPTION("Rate &index volatility"), "points",
+            CAPTION("points a year"),
+            CAPTION("How far the index of an adjustable rate moves in a year: the standard "
+                    "deviation of its yearly change, in percentage points. Typically 0.5 to 1.5. "
+                    "Accepted: 0 to 100."),
+            nullptr, InputKind::Number, simulation<&MonteCarloSettings::IndexVolatility>(), 0, true,
+            100, "1", "###.###", "points of yearly change of the rate index"));
+        t.push_back(
+            setting(InputGroup::Simulation, "IndexCorrelation", CAPTION("Index c&orrelation"), "",
+                    CAPTION("of the index and return"),
+                    CAPTION("How far the rate index moves with the investment return: 1 in step, 0 "
+                            "unrelated, -1 opposite. Accepted: -1 to 1."),
+                    nullptr, InputKind::Number, simulation<&MonteCarloSettings::IndexCorrelation>(),
+                    -1, true, 1, "0.3", "##.###", "of the rate index and the return"));
+        for (auto it = t.end() - 2; it != t.end(); ++it)
+            it->Optional = true;
         return t;
     }();
     return entries;

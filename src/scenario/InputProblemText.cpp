@@ -63,6 +63,20 @@ QString problemText(const InputProblem& problem, InputNaming naming) {
         return tr("%1 must be a finite number.").arg(name);
     case InputProblemKind::NotAChoice:
         return tr("%1 must be %2.").arg(name, choiceList(*info));
+    case InputProblemKind::LaterThanOther:
+    case InputProblemKind::EarlierThanOther: {
+        const InputInfo* other = problem.Other ? inputOf(*problem.Other) : nullptr;
+        if (!other)
+            break;
+        const bool later = problem.Kind == InputProblemKind::LaterThanOther;
+        const QString sentence = later ? tr("%1 must be at most %2 (%3), or 0 for the same "
+                                            "year; it is %4.")
+                                       : tr("%1 must be at least %2 (%3), or 0 for the same "
+                                            "year; it is %4.");
+        return sentence.arg(name, inputName(*other, naming),
+                            rangeNumber(later ? problem.Maximum : problem.Minimum),
+                            rangeNumber(problem.Value));
+    }
     case InputProblemKind::OutOfRange:
         break;
     }

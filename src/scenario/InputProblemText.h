@@ -11,7 +11,8 @@ namespace hw {
 
 // "CurrentRent must be a finite number.", "SellingCosts must be from 0 to 100 (%); it is 101.",
 // "YearsUntilSell must be from 1 to 1000 for the net-worth comparison; it is 0." (a classic
-// input, whose own range is its field's), "TaxModel must be Simple or Federal."
+// input, whose own range is its field's), "TaxModel must be Simple or Federal.",
+// "MoveYearEarliest must be at most MoveYearMostLikely (7), or 0 for the same year; it is 9."
 QString problemText(const InputProblem& problem, InputNaming naming = InputNaming::Key);
 
 // "<name> must be from 0 to 100<unit>; it is 101.", or "... 0 or more ..." without an upper

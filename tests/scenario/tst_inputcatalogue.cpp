@@ -55,6 +55,8 @@ private slots:
     void rangesAreTheEngines();
     void problemSentences_data();
     void problemSentences();
+    void moveYearSentences_data();
+    void moveYearSentences();
 };
 
 void TestInputCatalogue::keysAndNamesAreUnique() {
@@ -81,7 +83,7 @@ void TestInputCatalogue::keysAndNamesAreUnique() {
             names.insert(QLatin1String(info.ObjectName));
         }
     }
-    QCOMPARE(keys.size(), 46);
+    QCOMPARE(keys.size(), 51);
     // The settings file has always spelled this one so; it must be written that way still.
     QVERIFY(settings.contains(QStringLiteral("lastvalues/annualhomeownersinsurance")));
     QCOMPARE(QLatin1String(hw::findInput(u"annualhomeownersinsurance")->SettingsKey),
@@ -329,6 +331,50 @@ void TestInputCatalogue::problemSentences() {
         problems.push_back(p);
     QCOMPARE(problems.size(), std::size_t(1));
     QCOMPARE(hw::inputOf(problems[0].Member), info);
+    QCOMPARE(hw::problemText(problems[0]), byKey);
+    QCOMPARE(hw::problemText(problems[0], hw::InputNaming::Caption), byCaption);
+}
+
+void TestInputCatalogue::moveYearSentences_data() {
+    QTest::addColumn<int>("earliest");
+    QTest::addColumn<int>("mostLikely");
+    QTest::addColumn<int>("latest");
+    QTest::addColumn<QString>("byKey");
+    QTest::addColumn<QString>("byCaption");
+    QTest::newRow("earliest after the most likely")
+        << 6 << 5 << 9
+        << "MoveYearEarliest must be at most MoveYearMostLikely (5), or 0 for the same year; it "
+           "is 6."
+        << "Move at the earliest must be at most Most likely move in year (5), or 0 for the same "
+           "year; it is 6.";
+    QTest::newRow("latest before the most likely")
+        << 1 << 5 << 4
+        << "MoveYearLatest must be at least MoveYearMostLikely (5), or 0 for the same year; it "
+           "is 4."
+        << "Move at the latest must be at least Most likely move in year (5), or 0 for the same "
+           "year; it is 4.";
+    QTest::newRow("most likely too late")
+        << 0 << 1001 << 0
+        << "MoveYearMostLikely must be from 0 to 1000 (the year, 0 for none); it is 1001."
+        << "Most likely move in year must be from 0 to 1000 (the year, 0 for none); it is 1001.";
+    QTest::newRow("negative earliest")
+        << -1 << 5 << 0
+        << "MoveYearEarliest must be from 0 to 1000 (the year, 0 for none); it is -1."
+        << "Move at the earliest must be from 0 to 1000 (the year, 0 for none); it is -1.";
+}
+
+void TestInputCatalogue::moveYearSentences() {
+    QFETCH(int, earliest);
+    QFETCH(int, mostLikely);
+    QFETCH(int, latest);
+    QFETCH(QString, byKey);
+    QFETCH(QString, byCaption);
+    hw::NetWorthAssumptions a;
+    a.MoveYearEarliest = earliest;
+    a.MoveYearMostLikely = mostLikely;
+    a.MoveYearLatest = latest;
+    const std::vector<hw::InputProblem> problems = hw::validate(a);
+    QCOMPARE(problems.size(), std::size_t(1));
     QCOMPARE(hw::problemText(problems[0]), byKey);
     QCOMPARE(hw::problemText(problems[0], hw::InputNaming::Caption), byCaption);
 }
