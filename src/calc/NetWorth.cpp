@@ -49,6 +49,9 @@ const InputRange assumptionTable[] = {
     {&A::StateIncomeTaxRate, 0, true, 20},
     {&A::TaxIndexation, 0, true, 20},
     {&A::FirstTaxYear, EarliestFirstTaxYear, true, LatestFirstTaxYear},
+    {&A::FundFee, 0, true, 100},
+    {&A::SavingDiscipline, 0, true, 100},
+    {&A::Inflation, -50, true, 100},
     {&A::RateFixedYears, 0, true, 100},
     {&A::RateIndex, 0, true, 100},
     {&A::RateMargin, 0, true, 100},
@@ -324,6 +327,8 @@ NetWorthPlan makePlan(std::shared_ptr<const NetWorthLoan> loan, const RentBuyInp
     p.RentGrowth = 1.0 + in.AnnualRentIncrease / 100.0;
     p.Appreciation = in.HomeAppreciationPercentage;
     p.Growth = monthlyGrowth(a.InvestmentReturn);
+    p.FeeFactor = feeFactor(a.FundFee);
+    p.Invested = a.SavingDiscipline / 100.0;
     p.PropertyTaxRate = in.PropertyTaxRate / 100.0;
     p.MaintenanceRate = a.Maintenance / 100.0;
     p.MonthlyInsurance = in.AnnualHomeownersInsurance / 12.0;
@@ -375,27 +380,36 @@ void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreci
     std::vector<double> renterPortfolios(count, shared.RenterPortfolio);
     double* __restrict owner = ownerPortfolios.data();
     double* __restrict renter = renterPortfolios.data();
+    // The fund fee is netted from every growth, as runYear() nets it.
+    std::vector<double> feeNetted;
+    if (p.FeeFactor != 1.0) {
+        feeNetted.resize(count);
+        for (std::size_t j = 0; j < count; ++j)
+            feeNetted[j] = growths[j] * p.FeeFactor;
+    }
+    const double* netGrowths = feeNetted.empty() ? growths : feeNetted.data();
     bool ownerEmpty = shared.OwnerPortfolio == 0; // then growing it changes nothing
-    const auto invest = [&](int32_t months, double difference) {
-        if (difference > 0) {
+    const auto invest = [&](int32_t months, double outlayDifference) {
+        if (outlayDifference > 0) {
+            const double difference = outlayDifference * p.Invested;
             for (int32_t m = 0; m < months; ++m) {
                 if (!ownerEmpty) {
                     for (std::size_t j = 0; j < count; ++j)
-                        owner[j] *= growths[j];
+                        owner[j] *= netGrowths[j];
                 }
                 for (std::size_t j = 0; j < count; ++j)
-                    renter[j] = renter[j] * growths[j] + difference;
+                    renter[j] = renter[j] * netGrowths[j] + difference;
                 shared.RenterPaidIn += difference;
             }
             return;
         }
-        const double intoOwner = 0.0 - difference;
+        const double intoOwner = (0.0 - outlayDifference) * p.Invested;
         ownerEmpty = false;
         for (int32_t m = 0; m < months; ++m) {
             for (std::size_t j = 0; j < count; ++j)
-                owner[j] = owner[j] * growths[j] + intoOwner;
+                owner[j] = owner[j] * netGrowths[j] + intoOwner;
             for (std::size_t j = 0; j < count; ++j)
-                renter[j] *= growths[j];
+                renter[j] *= netGrowths[j];
             shared.OwnerPaidIn += intoOwner;
         }
     };

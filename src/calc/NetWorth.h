@@ -43,7 +43,17 @@ std::optional<TaxModel> taxModelFromName(std::string_view name);
 // money in currency units. The ranges are checked by validate(); the engine itself refuses
 // values outside them.
 struct NetWorthAssumptions {
-    double InvestmentReturn = 5;     // yearly return on invested money, %; above -100, up to 100
+    double InvestmentReturn = 5; // yearly return on invested money, %; above -100, up to 100
+    // What investing keeps (investingAssumptionInfo()). The fee is netted from each month's
+    // growth of both portfolios: a month keeps (1 - FundFee/100)^(1/12) of what it grew to, so a
+    // year without payments in keeps (1 + InvestmentReturn/100) * (1 - FundFee/100). Of each
+    // month's difference the household that pays less invests SavingDiscipline % and spends the
+    // rest, which leaves its net worth; the money it starts with stays invested in full.
+    double FundFee = 0;            // % of the balance a year, on both portfolios; 0-100
+    double SavingDiscipline = 100; // % of the monthly difference invested; 0-100
+    // Prices' yearly rise, by which figures can be shown in today's money (TodaysMoney.h); it
+    // changes no nominal figure. -50 to 100.
+    double Inflation = 0;
     double BuyingCosts = 3;          // closing costs at purchase, % of the price; 0-100
     double SellingCosts = 6;         // costs of selling, % of the sale price; 0-100
     double Maintenance = 1;          // upkeep per year, % of the home's value; 0-100
@@ -92,8 +102,8 @@ inline constexpr double PointRateReduction = 0.25;
 bool loanChangesOverTime(const NetWorthAssumptions& assumptions);
 
 // The range the engines accept for every assumption, in the order validate() checks them: the
-// eleven of the table above, the Federal model's household (checked in either model), then the
-// loan over time.
+// eleven of the table above, the Federal model's household (checked in either model), the
+// investing ones, the loan over time and the uncertain move.
 std::span<const InputRange> assumptionRanges();
 
 // The range of FirstTaxYear.
@@ -172,6 +182,9 @@ struct NetWorthMonth {
     double TaxSaving = 0;    // nonzero only in the twelfth month; lowers the owner's outlay
     double InterestRate = 0; // the loan's yearly rate this month, % (0 once repaid)
     double LoanCosts = 0;    // a refinance's costs, paid in its first month
+    // The share of the difference the household that pays less does not invest (SavingDiscipline
+    // below 100), spent and gone from its net worth.
+    double Spent = 0;
     // payment + tax + maintenance + insurance + HOA + PMI + loan costs - tax saving
     double OwnerOutlay = 0;
     double RenterOutlay = 0; // rent + renter's insurance

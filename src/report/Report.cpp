@@ -1,6 +1,8 @@
 #include "Report.h"
 
 #include "InputProblemText.h"
+#include "SensitivityInputs.h"
+
 #include "MathErrors.h"
 #include "ReportPainter.h"
 #include "ReportPdf.h"
@@ -44,7 +46,8 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
             .arg(QString::fromUtf8(error.what()));
     };
     try {
-        SensitivityResult sensitivity = hw::sensitivity(inputs, assumptions);
+        SensitivityResult sensitivity =
+            hw::sensitivity(inputs, assumptions, flipRequests(inputs, assumptions));
         m_map = hw::advantageMap(inputs, assumptions, 0);
         m_sensitivity = std::move(sensitivity);
     } catch (const InputRefused& error) {
@@ -79,6 +82,8 @@ QStringList Report::sensitivitySentences() const {
         if (k == 0)
             sentences << minimumYearsSentence(r.Flip.MinimumYears);
     }
+    for (const AssumptionFlipPoint& flip : r.More)
+        sentences << assumptionFlipSentence(flip, m_inputs, m_assumptions, r.Advantage);
     return sentences;
 }
 

@@ -722,6 +722,9 @@ void TestNetWorthWindow::keyboard() {
         expected << QStringLiteral("edt") + QString::fromLatin1(info->Key);
     // Then the tax model; the Federal model's own inputs are disabled under the Simple one.
     expected << QStringLiteral("cbTaxModel");
+    // Then what investing keeps and today's money, under it.
+    for (const char* key : {"FundFee", "SavingDiscipline", "Inflation"})
+        expected << QStringLiteral("edt") + QString::fromLatin1(key);
     // Then the loan over time, in the second column.
     for (const char* key :
          {"RateFixedYears", "RateIndex", "RateMargin", "RateCapPeriodic", "RateCapLifetime",
