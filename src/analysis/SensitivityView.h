@@ -1,7 +1,8 @@
 #pragma once
 
 // What would have to be true for buying to come out ahead: for the net-worth comparison at the
-// given inputs, the value of each of five inputs at which the answer flips and the shortest stay
+// given inputs, the value of each of five inputs (six under the Federal tax model, which adds the
+// household's income) at which the answer flips and the shortest stay
 // from which buying stays ahead, in words; the tornado of ten inputs moved down and up; and the
 // map of the advantage over home appreciation by investment return.
 //
@@ -68,7 +69,7 @@ private:
     void showFigures();
 
     QLabel* m_advantage = nullptr;
-    std::array<QLabel*, 5> m_flip{};
+    std::array<QLabel*, 6> m_flip{}; // by FlipInput
     QLabel* m_minimumYears = nullptr;
     TornadoChart* m_tornado = nullptr;
     AdvantageMapWidget* m_mapWidget = nullptr;
