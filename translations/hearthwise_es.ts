@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>&amp;Total household income</source>
-        <translation>Ingresos totales del ho&amp;gar</translation>
+        <translation>Ingre&amp;sos totales del hogar</translation>
     </message>
     <message>
         <source>in year 1</source>
@@ -2752,11 +2752,11 @@ Do you want to save them?</source>
     </message>
     <message>
         <source>Ye&amp;ar by year</source>
-        <translation>&amp;Año por año</translation>
+        <translation>A&amp;ño por año</translation>
     </message>
     <message>
         <source>From the classic answer to the &amp;fair one</source>
-        <translation>De la respuesta clásica a la &amp;justa</translation>
+        <translation>De &amp;la respuesta clásica a la justa</translation>
     </message>
     <message>
         <source>Not up to date: these figures are from the last values that could be used.</source>
@@ -2790,7 +2790,7 @@ Do you want to save them?</source>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>Copia&amp;r</translation>
+        <translation>Copi&amp;ar</translation>
     </message>
     <message>
         <source>Copy the selected years, or the whole table, as tab-separated text (Ctrl+C)</source>
@@ -2806,7 +2806,7 @@ Do you want to save them?</source>
     </message>
     <message>
         <source>Export Monthl&amp;y Ledger ...</source>
-        <translation>Exportar registro mensua&amp;l ...</translation>
+        <translation>E&amp;xportar registro mensual ...</translation>
     </message>
     <message>
         <source>Save every month&apos;s cash flows and both portfolios as a CSV file</source>
