@@ -3,6 +3,7 @@
 #include "CheckedMath.h"
 #include "LoanMath.h"
 #include "LoanOverTime.h"
+#include "MoveYear.h"
 #include "NetWorthMethod.h"
 
 #include <algorithm>
@@ -257,6 +258,7 @@ std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions) {
     checkYears(problems, "RefinanceYear", assumptions.RefinanceYear, 0, MaxNetWorthYears,
                "the year, 0 for none");
     checkYears(problems, "RefinanceTermYears", assumptions.RefinanceTermYears, 1, 100, "years");
+    appendMoveYearProblems(assumptions, problems);
     return problems;
 }
 
@@ -316,7 +318,8 @@ void requireValid(const RentBuyInputs& inputs, const NetWorthAssumptions& assump
 }
 
 std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetWorthAssumptions& a,
-                                             int32_t years, bool withMonths) {
+                                             int32_t years, bool withMonths,
+                                             const double* indexByYear) {
     using namespace checked;
     auto loan = std::make_shared<NetWorthLoan>();
     NetWorthLoan& p = *loan;
@@ -349,7 +352,7 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
     if (changing) {
         schedule = changingLoanMonths(
             {p.Borrowed, firstRate, p.Payment, p.TermMonths, monthlyPMI, pmiThreshold}, a,
-            horizonMonths);
+            horizonMonths, indexByYear);
     }
     if (withMonths)
         p.Months.resize(static_cast<std::size_t>(horizonMonths));

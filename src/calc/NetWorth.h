@@ -75,6 +75,12 @@ struct NetWorthAssumptions {
     double DiscountPoints = 0;       // bought at purchase, % of the loan each; 0-20
     double ExtraMonthlyPayment = 0;  // paid towards the balance every month, $; >= 0
     double ExtraYearlyPayment = 0;   // paid towards the balance every twelfth month, $; >= 0
+    // An uncertain move (MoveYear.h): most likely at the end of year MoveYearMostLikely, never
+    // before MoveYearEarliest nor after MoveYearLatest (0: the most likely year). 0 in
+    // MoveYearMostLikely: only YearsUntilSell counts.
+    int32_t MoveYearMostLikely = 0; // 0-MaxNetWorthYears
+    int32_t MoveYearEarliest = 0;   // 0-MaxNetWorthYears, at most MoveYearMostLikely
+    int32_t MoveYearLatest = 0;     // 0-MaxNetWorthYears, at least MoveYearMostLikely
 };
 
 // Each discount point bought at purchase lowers the interest rate by this many points.

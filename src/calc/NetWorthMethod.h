@@ -108,10 +108,12 @@ struct NetWorthPlan {
 NetWorthPlan makePlan(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions,
                       int32_t years, bool withMonths = false);
 
-// The loan part of makePlan(), over years years.
+// The loan part of makePlan(), over years years. indexByYear, when given, holds at least `years`
+// values: the index an adjustable rate follows at the start of each year (changingLoanMonths()).
 std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& inputs,
                                              const NetWorthAssumptions& assumptions, int32_t years,
-                                             bool withMonths = false);
+                                             bool withMonths = false,
+                                             const double* indexByYear = nullptr);
 
 // makePlan() with a loan already made by makeLoan() from the same price, down payment, term,
 // interest rate and mortgage insurance rate over at least years years.

@@ -87,12 +87,19 @@ Net worth (--net-worth; --sensitivity, --monte-carlo and --ledger imply it):
   them, with --yearly by year; CSV and --batch add NetWorthBuy, NetWorthRent,
   Advantage, NetWorthVerdict, NetWorthBreakEvenYear, BreakEvenRent, and
   --batch takes the assumptions below as optional input columns.
+  With a move-year distribution (MoveYearMostLikely above 0), "netWorth" also
+  gains ExpectedAdvantage and ChanceBuyingAhead (a share from 0 to 1) over the
+  years the move may come in, and CSV and --batch add them as columns.
   --sensitivity adds "sensitivity": "FlipPoints" (CurrentRent,
   HomeAppreciationPercentage, InvestmentReturn, InterestRate, PurchasePrice:
-  the value alone at which Advantage is 0, or null; MinimumYears) and
+  the value alone at which Advantage is 0, or null; then each loan-and-life
+  assumption that is in use, such as RateMargin once RateFixedYears is set or
+  ExtraMonthlyPayment above 0; MinimumYears) and
   "Tornado" ({"Input", "Low", "High", "AdvantageLow", "AdvantageHigh"}).
   --monte-carlo adds "monteCarlo": Paths, Seed, ChanceBuyingAhead and "Years"
-  (Year, ChanceBuyingAhead, P10, P50, P90).
+  (Year, ChanceBuyingAhead, P10, P50, P90); with a move-year distribution
+  each path sells in a year it draws, and "Move" gives ChanceBuyingAhead,
+  MeanAdvantage, P10, P50 and P90 at those years.
   --ledger prints every month as CSV instead.
 )";
 

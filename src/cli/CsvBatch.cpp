@@ -3,6 +3,7 @@
 #include "Evaluation.h"
 #include "Formats.h"
 #include "MathErrors.h"
+#include "MoveYear.h"
 #include "NetWorthReport.h"
 
 #include <bit>
@@ -228,6 +229,7 @@ void CsvBatch::line(std::string_view text, std::string& out) {
         if (m_lineNumber == 1 && text.starts_with("\xEF\xBB\xBF"))
             text.remove_prefix(3);
         if (readHeader(text)) {
+            m_withMove = m_netWorth && (moveYearDistribution(*m_netWorth) || moveYearColumn());
             out += "Line,";
             appendInputsHeader(out);
             if (m_netWorth) {
@@ -238,6 +240,8 @@ void CsvBatch::line(std::string_view text, std::string& out) {
                 constexpr std::string_view failure = ",Error,Message";
                 out.append(results, 0, results.size() - failure.size());
                 appendNetWorthHeader(out);
+                if (m_withMove)
+                    appendMoveHeader(out);
                 appendBridgeHeader(out);
                 out += failure;
             } else {
@@ -435,16 +439,19 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
         try {
             const NetWorthResult figures = netWorth(m_comparison.inputs(), assumptions);
             const NetWorthBridge bridge = netWorthBridge(m_comparison.inputs(), assumptions);
+            std::optional<MoveYearOutcome> move;
+            if (m_withMove)
+                move = netWorthMoveOutcome(m_comparison.inputs(), assumptions, &figures);
             appendNetWorthColumns(row, figures);
+            if (m_withMove)
+                appendMoveColumns(row, move);
             appendBridgeColumns(row, bridge);
         } catch (const EMathError& e) {
             failure = Failure{e.kind(), std::string("net worth: ") + e.what()};
-            row += noNetWorthColumns;
-            appendNoBridgeColumns(row);
+            appendNoNetWorthColumns(row);
         }
     } else {
-        row += noNetWorthColumns;
-        appendNoBridgeColumns(row);
+        appendNoNetWorthColumns(row);
     }
     if (failure) {
         ++m_failedCalculations;
@@ -455,6 +462,22 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
     out += row;
     appendFailureColumns(out, failure ? &*failure : nullptr);
     out += '\n';
+}
+
+bool CsvBatch::moveYearColumn() const {
+    const InputInfo* mostLikely = findInput(std::string_view("MoveYearMostLikely"));
+    for (std::size_t i = 0; i < m_assumptions.size(); ++i) {
+        if (m_assumptions[i] == mostLikely && m_columnOfAssumption[i] >= 0)
+            return true;
+    }
+    return false;
+}
+
+void CsvBatch::appendNoNetWorthColumns(std::string& row) const {
+    row += noNetWorthColumns;
+    if (m_withMove)
+        row += ",,";
+    appendNoBridgeColumns(row);
 }
 
 void CsvBatch::badRow(const std::string& message, const std::string_view* fields,
@@ -486,10 +509,8 @@ void CsvBatch::badRow(const std::string& message, const std::string_view* fields
     const Failure f{"BadInput", message};
     char columns[MaxResultColumnsLength];
     out.append(columns, writeResultColumns(columns, nothing));
-    if (m_netWorth) {
-        out += noNetWorthColumns;
-        appendNoBridgeColumns(out);
-    }
+    if (m_netWorth)
+        appendNoNetWorthColumns(out);
     appendFailureColumns(out, &f);
     out += '\n';
 }

@@ -52,6 +52,10 @@ private:
     void rowWithNetWorth(const Scenario& given, std::string_view taxRate,
                          const std::string_view* fields, char* p, std::string& out);
     void badRow(const std::string& message, const std::string_view* fields, std::string& out);
+    // Whether the header has a column for the most likely move year.
+    bool moveYearColumn() const;
+    // The empty net-worth, move and bridge columns of a row without figures.
+    void appendNoNetWorthColumns(std::string& row) const;
     void noteFailure(std::string what);
     char* writeLineNumber(char* out) const;
 
@@ -83,6 +87,9 @@ private:
     std::vector<const InputInfo*> m_assumptions; // the assumptions, each a possible column
     std::vector<int> m_columnOfAssumption;       // -1: not in the header
     std::vector<std::string> m_assumptionTexts;  // the defaults, as CSV fields
+    // A move-year distribution is set by the defaults or may be by a column: the rows give the
+    // expected advantage and the chance over it.
+    bool m_withMove = false;
 };
 
 } // namespace hw::cli

@@ -1,6 +1,7 @@
 #include "Evaluation.h"
 
 #include "MathErrors.h"
+#include "SensitivityInputs.h"
 #include "TextToNumber.h"
 
 namespace hw::cli {
@@ -85,8 +86,9 @@ void evaluateNetWorth(Evaluation& ev) {
         const NetWorthAssumptions& assumptions = ev.scenario.NetWorth;
         ev.netWorth = netWorth(numbers, assumptions);
         ev.bridge = netWorthBridge(numbers, assumptions);
+        ev.move = netWorthMoveOutcome(numbers, assumptions, &*ev.netWorth);
         if (ev.withSensitivity)
-            ev.sensitivity = sensitivity(numbers, assumptions);
+            ev.sensitivity = sensitivity(numbers, assumptions, flipRequests(ev.scenario));
         if (ev.withMonteCarlo) {
             MonteCarloControl control;
             control.Threads = 0; // the answer does not depend on how many share the paths

@@ -43,6 +43,7 @@ struct Evaluation {
     bool withMonteCarlo = false;
     std::optional<NetWorthResult> netWorth;
     std::optional<NetWorthBridge> bridge; // with netWorth
+    std::optional<MoveYearOutcome> move;  // with netWorth and a move-year distribution
 
     std::optional<SensitivityResult> sensitivity;
     std::optional<MonteCarloResult> monteCarlo;

@@ -257,7 +257,7 @@ std::string toJson(const Evaluation& ev) {
         root.insert("breakEvenYear", ev.breakEven ? JsonValue(*ev.breakEven) : JsonValue());
     }
     if (ev.netWorth)
-        root.insert("netWorth", netWorthJson(*ev.netWorth));
+        root.insert("netWorth", netWorthJson(*ev.netWorth, ev.move ? &*ev.move : nullptr));
     if (ev.bridge)
         root.insert("bridge", bridgeJson(*ev.bridge));
     if (ev.sensitivity)
@@ -309,7 +309,7 @@ std::string toTable(const Evaluation& ev) {
         out += breakEvenInWords(ev.yearly) + "\n";
     }
     if (ev.netWorth)
-        out += "\n" + netWorthTable(*ev.netWorth, ev.withYearly);
+        out += "\n" + netWorthTable(*ev.netWorth, ev.withYearly, ev.move ? &*ev.move : nullptr);
     if (ev.bridge)
         out += "\n" + bridgeTable(*ev.bridge);
     if (ev.sensitivity)
@@ -393,6 +393,8 @@ std::string toCsv(const Evaluation& ev) {
         out += ",BreakEvenYear";
     if (ev.netWorth)
         appendNetWorthHeader(out);
+    if (ev.move)
+        appendMoveHeader(out);
     if (ev.bridge)
         appendBridgeHeader(out);
     out += '\n';
@@ -409,6 +411,8 @@ std::string toCsv(const Evaluation& ev) {
     }
     if (ev.netWorth)
         appendNetWorthColumns(out, *ev.netWorth);
+    if (ev.move)
+        appendMoveColumns(out, ev.move);
     if (ev.bridge)
         appendBridgeColumns(out, *ev.bridge);
     out += '\n';

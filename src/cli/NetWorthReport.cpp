@@ -157,7 +157,7 @@ std::vector<std::pair<std::string, std::string>> netWorthInputRows(const Scenari
     return rows;
 }
 
-JsonValue netWorthJson(const NetWorthResult& r) {
+JsonValue netWorthJson(const NetWorthResult& r, const MoveYearOutcome* move) {
     JsonValue o = JsonValue::object();
     o.insert("MonthlyPayment", r.MonthlyPayment);
     o.insert("NetWorthBuy", r.NetWorthBuy);
@@ -166,6 +166,10 @@ JsonValue netWorthJson(const NetWorthResult& r) {
     o.insert("Verdict", netWorthVerdictName(r.Verdict));
     o.insert("BreakEvenYear", r.BreakEvenYear ? JsonValue(*r.BreakEvenYear) : JsonValue());
     o.insert("BreakEvenRent", r.BreakEvenRent ? JsonValue(*r.BreakEvenRent) : JsonValue());
+    if (move) {
+        o.insert("ExpectedAdvantage", move->ExpectedAdvantage);
+        o.insert("ChanceBuyingAhead", move->ChanceBuyingAhead);
+    }
     JsonValue years = JsonValue::array();
     for (const NetWorthYear& y : r.Years) {
         JsonValue row = JsonValue::object();
@@ -198,6 +202,8 @@ JsonValue sensitivityJson(const SensitivityResult& r) {
         flips.insert(inputKey(FlipInput::HouseholdIncome),
                      point ? JsonValue(point->Value) : JsonValue());
     }
+    for (const AssumptionFlipPoint& more : r.More)
+        flips.insert(more.Key, more.Point ? JsonValue(more.Point->Value) : JsonValue());
     flips.insert("MinimumYears",
                  r.Flip.MinimumYears ? JsonValue(*r.Flip.MinimumYears) : JsonValue());
     JsonValue rows = JsonValue::array();
@@ -232,10 +238,19 @@ JsonValue monteCarloJson(const MonteCarloResult& r) {
         years.append(std::move(row));
     }
     o.insert("Years", std::move(years));
+    if (r.Move) {
+        JsonValue move = JsonValue::object();
+        move.insert("ChanceBuyingAhead", r.Move->ChanceBuyingAhead);
+        move.insert("MeanAdvantage", r.Move->MeanAdvantage);
+        move.insert("P10", r.Move->P10);
+        move.insert("P50", r.Move->P50);
+        move.insert("P90", r.Move->P90);
+        o.insert("Move", std::move(move));
+    }
     return o;
 }
 
-std::string netWorthTable(const NetWorthResult& r, bool yearly) {
+std::string netWorthTable(const NetWorthResult& r, bool yearly, const MoveYearOutcome* move) {
     std::vector<std::vector<std::string>> rows = {
         {"Monthly payment (P&I)", money(r.MonthlyPayment)},
         {"Net worth if buying", money(r.NetWorthBuy)},
@@ -245,6 +260,11 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly) {
         {"Break-even year", r.BreakEvenYear ? std::to_string(*r.BreakEvenYear) : "none"},
         {"Break-even rent", r.BreakEvenRent ? money(*r.BreakEvenRent) : "none"},
     };
+    if (move) {
+        rows.push_back({"Expected advantage over the move years", money(move->ExpectedAdvantage)});
+        rows.push_back(
+            {"Chance buying is ahead at the move", percentText(move->ChanceBuyingAhead)});
+    }
     std::string out = "Net worth after " + std::to_string(r.Years.size()) +
                       (r.Years.size() == 1 ? " year\n" : " years\n") + columns(rows, "  ");
     if (yearly) {
@@ -322,6 +342,16 @@ std::string sensitivityTable(const SensitivityResult& r) {
                                                                     : " (buying ahead below)")
                    : "none"});
     }
+    for (const AssumptionFlipPoint& more : r.More) {
+        const InputInfo* info = findInput(std::string_view(more.Key));
+        const bool isMoney = info && info->Kind == InputKind::Money;
+        std::string value = "none";
+        if (more.Point)
+            value =
+                (isMoney ? money(more.Point->Value) : number(more.Point->Value)) +
+                (more.Point->BuyingAheadAbove ? " (buying ahead above)" : " (buying ahead below)");
+        flips.push_back({more.Key, value});
+    }
     flips.push_back(
         {"MinimumYears", r.Flip.MinimumYears ? std::to_string(*r.Flip.MinimumYears) : "none"});
     std::vector<std::vector<std::string>> tornado = {
@@ -343,8 +373,19 @@ std::string monteCarloTable(const MonteCarloResult& r) {
     for (const MonteCarloYear& y : r.Years)
         years.push_back({std::to_string(y.Year), percentText(y.ChanceBuyingAhead), money(y.P10),
                          money(y.P50), money(y.P90)});
-    return "Monte Carlo\n" + columns(head, "  ") + "\nAdvantage of buying by year\n" +
-           columns(years, "  ");
+    std::string out = "Monte Carlo\n" + columns(head, "  ") + "\nAdvantage of buying by year\n" +
+                      columns(years, "  ");
+    if (r.Move) {
+        const std::vector<std::vector<std::string>> move = {
+            {"Chance buying is ahead", percentText(r.Move->ChanceBuyingAhead)},
+            {"Mean advantage", money(r.Move->MeanAdvantage)},
+            {"P10", money(r.Move->P10)},
+            {"P50", money(r.Move->P50)},
+            {"P90", money(r.Move->P90)},
+        };
+        out += "\nEach path sold in the year it draws for the move\n" + columns(move, "  ");
+    }
+    return out;
 }
 
 void appendNetWorthHeader(std::string& out) {
@@ -363,6 +404,19 @@ void appendNetWorthColumns(std::string& out, const NetWorthResult& r) {
     out += ',';
     if (r.BreakEvenRent)
         out += number(*r.BreakEvenRent);
+}
+
+void appendMoveHeader(std::string& out) {
+    out += ",ExpectedAdvantage,ChanceBuyingAhead";
+}
+
+void appendMoveColumns(std::string& out, const std::optional<MoveYearOutcome>& move) {
+    if (!move) {
+        out += ",,";
+        return;
+    }
+    (out += ',') += number(move->ExpectedAdvantage);
+    (out += ',') += number(move->ChanceBuyingAhead);
 }
 
 void appendBridgeHeader(std::string& out) {
