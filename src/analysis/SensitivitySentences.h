@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hw {
 
@@ -30,6 +31,10 @@ inline constexpr std::array<FlipInput, 5> FlipSentenceOrder = {
     FlipInput::HomeAppreciationPercentage, FlipInput::InvestmentReturn, FlipInput::CurrentRent,
     FlipInput::InterestRate, FlipInput::PurchasePrice};
 
+// The flip points a view reads, in order: FlipSentenceOrder, then HouseholdIncome where the tax
+// model (the Federal one) gives it a part to play.
+std::vector<FlipInput> flipSentenceInputs(bool federalTaxes);
+
 // The value an input of the flip points has among the given inputs.
 double flipInputValue(FlipInput input, const RentBuyInputs& inputs,
                       const NetWorthAssumptions& assumptions);
@@ -39,6 +44,13 @@ double flipInputValue(FlipInput input, const RentBuyInputs& inputs,
 QString flipPointSentence(FlipInput input, const FlipPoints& flips, const RentBuyInputs& inputs,
                           const NetWorthAssumptions& assumptions, double advantage,
                           const QLocale& locale = QLocale());
+
+// The sentence of the flip point of another assumption (sensitivity()'s More), named by its
+// caption: "Rate margin: buying comes out ahead below 2.583 %."; for none, that no value in the
+// range searched (flipRangeOf()) flips the answer, and which side is ahead throughout it.
+QString assumptionFlipSentence(const AssumptionFlipPoint& flip, const RentBuyInputs& inputs,
+                               const NetWorthAssumptions& assumptions, double advantage,
+                               const QLocale& locale = QLocale());
 
 // "Buying comes out ahead if you stay at least 14 years."; for none, that buying is still behind
 // after MinimumYearsHorizon years.

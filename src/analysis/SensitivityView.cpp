@@ -43,8 +43,7 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
     auto* sentences = new QVBoxLayout;
     sentences->setSpacing(2);
     sentences->addWidget(m_advantage);
-    for (std::size_t k = 0; k < FlipSentenceOrder.size(); ++k) {
-        const FlipInput input = FlipSentenceOrder[k];
+    for (const FlipInput input : flipSentenceInputs(true)) {
         m_flip[std::size_t(input)] =
             sentenceLabel(QStringLiteral("lblFlip") + QLatin1String(inputKey(input)), this);
     }
@@ -53,6 +52,13 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
     sentences->addWidget(m_minimumYears);
     for (std::size_t k = 1; k < FlipSentenceOrder.size(); ++k)
         sentences->addWidget(m_flip[std::size_t(FlipSentenceOrder[k])]);
+    // Only the Federal tax model gives the household's income a part to play.
+    QLabel* income = m_flip[std::size_t(FlipInput::HouseholdIncome)];
+    sentences->addWidget(income);
+    income->hide();
+    m_moreFlipsLayout = new QVBoxLayout;
+    m_moreFlipsLayout->setSpacing(2);
+    sentences->addLayout(m_moreFlipsLayout);
 
     m_tornado = new TornadoChart(this);
     auto* tornadoBox = new QGroupBox(tr("What moves the advantage of buying most"), this);
@@ -118,7 +124,8 @@ void SensitivityView::refresh() {
         return;
     QString problem;
     try {
-        SensitivityResult result = sensitivity(*m_inputs, m_assumptions);
+        SensitivityResult result =
+            sensitivity(*m_inputs, m_assumptions, flipRequests(*m_inputs, m_assumptions));
         AdvantageMap map = hw::advantageMap(*m_inputs, m_assumptions, 1);
         m_result = std::move(result);
         m_map = std::move(map);
@@ -148,6 +155,8 @@ void SensitivityView::showFigures() {
                                 "ahead will show here once there are figures."));
         for (QLabel* label : m_flip)
             label->clear();
+        m_flip[std::size_t(FlipInput::HouseholdIncome)]->hide();
+        showMoreFlips({});
         m_minimumYears->clear();
         m_tornado->clear();
         m_mapWidget->clear();
@@ -157,10 +166,17 @@ void SensitivityView::showFigures() {
     const SensitivityResult& r = *m_result;
     m_advantage->setText(advantageSentence(r.Advantage, in.YearsUntilSell) +
                          tr(" What would have to be true:"));
-    for (FlipInput input : FlipSentenceOrder)
+    for (QLabel* label : m_flip)
+        label->clear();
+    for (const FlipInput input : flipSentenceInputs(r.FederalTaxes))
         m_flip[std::size_t(input)]->setText(
             flipPointSentence(input, r.Flip, in, m_shownAssumptions, r.Advantage));
+    m_flip[std::size_t(FlipInput::HouseholdIncome)]->setVisible(r.FederalTaxes);
     m_minimumYears->setText(minimumYearsSentence(r.Flip.MinimumYears));
+    QStringList more;
+    for (const AssumptionFlipPoint& flip : r.More)
+        more << assumptionFlipSentence(flip, in, m_shownAssumptions, r.Advantage);
+    showMoreFlips(more, r.More);
     m_tornado->setRows(r.Tornado, r.Advantage);
     m_mapWidget->setMap(*m_map);
 
@@ -169,6 +185,8 @@ void SensitivityView::showFigures() {
     m_advantage->setEnabled(current);
     for (QLabel* label : m_flip)
         label->setEnabled(current);
+    for (QLabel* label : m_moreFlips)
+        label->setEnabled(current);
     m_minimumYears->setEnabled(current);
     m_tornado->setEnabled(current);
     m_mapWidget->setEnabled(current);
@@ -176,6 +194,34 @@ void SensitivityView::showFigures() {
 
 QString SensitivityView::sentence(FlipInput input) const {
     return m_flip[std::size_t(input)]->text();
+}
+
+void SensitivityView::showMoreFlips(const QStringList& sentences,
+                                    const std::vector<AssumptionFlipPoint>& flips) {
+    bool same = m_moreFlips.size() == flips.size();
+    for (std::size_t i = 0; same && i < flips.size(); ++i)
+        same =
+            m_moreFlips[i]->objectName() == QStringLiteral("lblFlip") + QLatin1String(flips[i].Key);
+    if (!same) {
+        for (QLabel* label : m_moreFlips)
+            delete label;
+        m_moreFlips.clear();
+        for (const AssumptionFlipPoint& flip : flips) {
+            QLabel* label =
+                sentenceLabel(QStringLiteral("lblFlip") + QLatin1String(flip.Key), this);
+            m_moreFlipsLayout->addWidget(label);
+            m_moreFlips.push_back(label);
+        }
+    }
+    for (std::size_t i = 0; i < m_moreFlips.size(); ++i)
+        m_moreFlips[i]->setText(sentences.value(qsizetype(i)));
+}
+
+QStringList SensitivityView::moreSentences() const {
+    QStringList sentences;
+    for (const QLabel* label : m_moreFlips)
+        sentences << label->text();
+    return sentences;
 }
 
 QString SensitivityView::minimumYearsText() const {

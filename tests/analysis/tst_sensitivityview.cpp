@@ -63,6 +63,9 @@ private slots:
         Case oneYear;
         oneYear.inputs.YearsUntilSell = 1;
         QTest::newRow("one year") << oneYear;
+        Case federal;
+        federal.assumptions.TaxModel = TaxModel::Federal;
+        QTest::newRow("federal taxes") << federal;
     }
     void figuresAreTheEngines() {
         QFETCH(Case, c);
@@ -79,9 +82,9 @@ private slots:
         QVERIFY(view.result().has_value());
         QCOMPARE(view.result()->Advantage, expected.Advantage);
         const bool buyingAhead = expected.Advantage >= 0;
-        for (FlipInput input :
-             {FlipInput::CurrentRent, FlipInput::HomeAppreciationPercentage,
-              FlipInput::InvestmentReturn, FlipInput::InterestRate, FlipInput::PurchasePrice}) {
+        const bool federal = c.assumptions.TaxModel == TaxModel::Federal;
+        QCOMPARE(expected.FederalTaxes, federal);
+        for (FlipInput input : flipSentenceInputs(federal)) {
             const QString sentence = flipPointSentence(input, expected.Flip[input],
                                                        flipRange(input, c.inputs, c.assumptions),
                                                        currentValue(input, c), buyingAhead);
@@ -90,7 +93,13 @@ private slots:
                 view.findChild<QLabel*>(QStringLiteral("lblFlip") + QLatin1String(inputKey(input)));
             QVERIFY(label);
             QCOMPARE(label->text(), sentence);
+            QVERIFY(label->isVisible());
         }
+        // The household's income plays a part only in the Federal tax model.
+        auto* income = view.findChild<QLabel*>(QStringLiteral("lblFlipHouseholdIncome"));
+        QVERIFY(income);
+        QCOMPARE(income->isVisible(), federal);
+        QCOMPARE(income->text().isEmpty(), !federal);
         QCOMPARE(view.minimumYearsText(), minimumYearsSentence(expected.Flip.MinimumYears));
         auto* advantage = view.findChild<QLabel*>(QStringLiteral("lblSensitivityAdvantage"));
         QVERIFY(advantage->text().startsWith(
@@ -117,6 +126,41 @@ private slots:
         QCOMPARE(view.sentence(FlipInput::CurrentRent),
                  QStringLiteral("Buying comes out ahead if the rent is more than %1 a month.")
                      .arg(formatMoney(view.result()->Flip.CurrentRent->Value)));
+    }
+
+    // The loan's own inputs get flip points only while they play a part, each in a sentence of
+    // its own under the others, and lose it again when they stop.
+    void loanInputsInPlayGetSentences() {
+        SensitivityView view;
+        view.show();
+        RentBuyInputs in = resetInputs();
+        in.CurrentRent = 1110;
+        view.setInputs(in, NetWorthAssumptions{});
+        QVERIFY(view.result()->More.empty());
+        QVERIFY(view.moreSentences().isEmpty());
+        QVERIFY(!view.findChild<QLabel*>(QStringLiteral("lblFlipRefinanceCosts")));
+
+        NetWorthAssumptions refinance;
+        refinance.RefinanceYear = 5;
+        refinance.RefinanceRate = 6;
+        refinance.RefinanceCosts = 3000;
+        view.setInputs(in, refinance);
+        QCOMPARE(view.result()->More.size(), std::size_t{2});
+        const AssumptionFlipPoint& costs = view.result()->More[1];
+        QCOMPARE(QLatin1String(costs.Key), QLatin1String("RefinanceCosts"));
+        const std::vector<AssumptionFlipPoint> engine =
+            assumptionFlipPoints(in, refinance, flipRequests(in, refinance));
+        QVERIFY(costs.Point && engine[1].Point);
+        QCOMPARE(costs.Point->Value, engine[1].Point->Value);
+        auto* label = view.findChild<QLabel*>(QStringLiteral("lblFlipRefinanceCosts"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("Refinance costs: buying comes out ahead below %1.")
+                                    .arg(formatMoney(costs.Point->Value)));
+        QCOMPARE(view.moreSentences().size(), 2);
+
+        view.setInputs(in, NetWorthAssumptions{});
+        QVERIFY(view.moreSentences().isEmpty());
+        QVERIFY(!view.findChild<QLabel*>(QStringLiteral("lblFlipRefinanceCosts")));
     }
 
     void hiddenViewWaitsUntilShown() {
