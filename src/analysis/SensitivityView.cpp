@@ -1,6 +1,7 @@
 #include "SensitivityView.h"
 
 #include "AdvantageMapWidget.h"
+#include "InputProblemText.h"
 #include "MathErrors.h"
 #include "SensitivityInputs.h"
 #include "SensitivitySentences.h"
@@ -43,8 +44,7 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
     auto* sentences = new QVBoxLayout;
     sentences->setSpacing(2);
     sentences->addWidget(m_advantage);
-    for (std::size_t k = 0; k < FlipSentenceOrder.size(); ++k) {
-        const FlipInput input = FlipSentenceOrder[k];
+    for (const FlipInput input : flipSentenceInputs(true)) {
         m_flip[std::size_t(input)] =
             sentenceLabel(QStringLiteral("lblFlip") + QLatin1String(inputKey(input)), this);
     }
@@ -53,6 +53,10 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
     sentences->addWidget(m_minimumYears);
     for (std::size_t k = 1; k < FlipSentenceOrder.size(); ++k)
         sentences->addWidget(m_flip[std::size_t(FlipSentenceOrder[k])]);
+    // Only the Federal tax model gives the household's income a part to play.
+    QLabel* income = m_flip[std::size_t(FlipInput::HouseholdIncome)];
+    sentences->addWidget(income);
+    income->hide();
     m_moreFlipsLayout = new QVBoxLayout;
     m_moreFlipsLayout->setSpacing(2);
     sentences->addLayout(m_moreFlipsLayout);
@@ -133,6 +137,8 @@ void SensitivityView::refresh() {
         problem = tr("These inputs take the figures beyond what can be worked out "
                      "(%1).")
                       .arg(QString::fromUtf8(e.what()));
+    } catch (const InputRefused& e) {
+        problem = problemText(e.problem(), InputNaming::Caption);
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
     }
@@ -152,6 +158,7 @@ void SensitivityView::showFigures() {
                                 "ahead will show here once there are figures."));
         for (QLabel* label : m_flip)
             label->clear();
+        m_flip[std::size_t(FlipInput::HouseholdIncome)]->hide();
         showMoreFlips({});
         m_minimumYears->clear();
         m_tornado->clear();
@@ -162,9 +169,12 @@ void SensitivityView::showFigures() {
     const SensitivityResult& r = *m_result;
     m_advantage->setText(advantageSentence(r.Advantage, in.YearsUntilSell) +
                          tr(" What would have to be true:"));
-    for (FlipInput input : FlipSentenceOrder)
+    for (QLabel* label : m_flip)
+        label->clear();
+    for (const FlipInput input : flipSentenceInputs(r.FederalTaxes))
         m_flip[std::size_t(input)]->setText(
             flipPointSentence(input, r.Flip, in, m_shownAssumptions, r.Advantage));
+    m_flip[std::size_t(FlipInput::HouseholdIncome)]->setVisible(r.FederalTaxes);
     m_minimumYears->setText(minimumYearsSentence(r.Flip.MinimumYears));
     QStringList more;
     for (const AssumptionFlipPoint& flip : r.More)

@@ -63,6 +63,9 @@ private slots:
         Case oneYear;
         oneYear.inputs.YearsUntilSell = 1;
         QTest::newRow("one year") << oneYear;
+        Case federal;
+        federal.assumptions.TaxModel = TaxModel::Federal;
+        QTest::newRow("federal taxes") << federal;
     }
     void figuresAreTheEngines() {
         QFETCH(Case, c);
@@ -79,9 +82,9 @@ private slots:
         QVERIFY(view.result().has_value());
         QCOMPARE(view.result()->Advantage, expected.Advantage);
         const bool buyingAhead = expected.Advantage >= 0;
-        for (FlipInput input :
-             {FlipInput::CurrentRent, FlipInput::HomeAppreciationPercentage,
-              FlipInput::InvestmentReturn, FlipInput::InterestRate, FlipInput::PurchasePrice}) {
+        const bool federal = c.assumptions.TaxModel == TaxModel::Federal;
+        QCOMPARE(expected.FederalTaxes, federal);
+        for (FlipInput input : flipSentenceInputs(federal)) {
             const QString sentence = flipPointSentence(input, expected.Flip[input],
                                                        flipRange(input, c.inputs, c.assumptions),
                                                        currentValue(input, c), buyingAhead);
@@ -90,7 +93,13 @@ private slots:
                 view.findChild<QLabel*>(QStringLiteral("lblFlip") + QLatin1String(inputKey(input)));
             QVERIFY(label);
             QCOMPARE(label->text(), sentence);
+            QVERIFY(label->isVisible());
         }
+        // The household's income plays a part only in the Federal tax model.
+        auto* income = view.findChild<QLabel*>(QStringLiteral("lblFlipHouseholdIncome"));
+        QVERIFY(income);
+        QCOMPARE(income->isVisible(), federal);
+        QCOMPARE(income->text().isEmpty(), !federal);
         QCOMPARE(view.minimumYearsText(), minimumYearsSentence(expected.Flip.MinimumYears));
         auto* advantage = view.findChild<QLabel*>(QStringLiteral("lblSensitivityAdvantage"));
         QVERIFY(advantage->text().startsWith(
@@ -175,13 +184,15 @@ private slots:
         QTest::addColumn<QString>("reason");
         Case noYears;
         noYears.inputs.YearsUntilSell = 0;
-        QTest::newRow("no years") << noYears << "YearsUntilSell";
+        QTest::newRow("no years") << noYears
+                                  << "Years You Will Own Before Selling must be from 1 to 1000";
         Case badAssumption;
         badAssumption.assumptions.SellingCosts = 150;
-        QTest::newRow("selling costs out of range") << badAssumption << "SellingCosts";
+        QTest::newRow("selling costs out of range")
+            << badAssumption << "Selling costs must be from 0 to 100 (%); it is 150.";
         Case notFinite;
         notFinite.inputs.CurrentRent = std::nan("");
-        QTest::newRow("rent not a number") << notFinite << "CurrentRent";
+        QTest::newRow("rent not a number") << notFinite << "Current Rent must be a finite number.";
     }
     void refusedInputsKeepTheOldFiguresGreyed() {
         QFETCH(Case, bad);
