@@ -12,8 +12,8 @@ void TodaysMoneySwitch::setOn(bool on) {
 }
 
 QCheckBox* TodaysMoneySwitch::makeCheckBox(QWidget* parent) {
-    // Every other letter of the text is an access key elsewhere in the net-worth window.
-    auto* box = new QCheckBox(tr("Show in today's dollars (&Q)"), parent);
+    // The net-worth window has no letter of it left for an access key; it is in the tab order.
+    auto* box = new QCheckBox(tr("Show in today's dollars"), parent);
     box->setObjectName(QStringLiteral("chkTodaysMoney"));
     const QString tip = tr("Show each year's money divided by the rise of prices since the "
                            "purchase, at the Inflation assumption, so that amounts of different "
