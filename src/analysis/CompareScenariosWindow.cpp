@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "RememberedFolders.h"
 #include "ScenarioAdvantageChart.h"
+#include "ScenarioCommands.h"
 
 #include <QAction>
 #include <QChartView>
@@ -158,7 +159,12 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSyst
     : QWidget(parent, Qt::Window), m_helpSystem(help), m_folders(folders),
       m_current(std::move(current)) {
     setObjectName(QStringLiteral("frmCompareScenarios"));
-    setWindowTitle(CompareScenariosWindow::tr("Compare Scenarios"));
+    m_scenario =
+        new ScenarioCommands(this, CompareScenariosWindow::tr("Compare Scenarios"), QString());
+    connect(m_scenario, &ScenarioCommands::saveRequested, this,
+            &CompareScenariosWindow::saveScenarioRequested);
+    connect(m_scenario, &ScenarioCommands::saveAsRequested, this,
+            &CompareScenariosWindow::saveScenarioAsRequested);
     // As tall as the screen allows, so that both tables show most of their rows.
     QSize size(1200, 960);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -439,6 +445,38 @@ void CompareScenariosWindow::currentValuesChanged() {
     }
 }
 
+void CompareScenariosWindow::followScenario(const QString& name, bool modified) {
+    const bool renamed = name != m_scenario->followedName();
+    m_scenario->follow(name, modified);
+    if (renamed && m_list->count() == scenarioCount()) {
+        QStringList titles;
+        for (int i = 0; i < scenarioCount(); ++i)
+            titles << m_list->item(i)->data(Qt::UserRole).toString();
+        fillList(titles);
+    }
+}
+
+// One line a scenario: its title and where its values come from, the main window's with the
+// name of the scenario it shows.
+void CompareScenariosWindow::fillList(const QStringList& titles) {
+    const int row = m_list->currentRow();
+    m_list->clear();
+    const QString followed = m_scenario->followedName();
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry& e = m_entries[i];
+        QString where = QDir::toNativeSeparators(e.Path);
+        if (e.Current)
+            where = followed.isEmpty()
+                        ? tr("the main window's values, kept up to date")
+                        : tr("the main window's values of \"%1\", kept up to date").arg(followed);
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1 \u2014 %2").arg(titles[qsizetype(i)], where), m_list);
+        item->setData(Qt::UserRole, titles[qsizetype(i)]);
+        item->setToolTip(where);
+    }
+    m_list->setCurrentRow(std::min(row, scenarioCount() - 1));
+}
+
 void CompareScenariosWindow::recompute() {
     std::vector<Scenario> scenarios;
     for (const Entry& e : m_entries)
@@ -449,17 +487,7 @@ void CompareScenariosWindow::recompute() {
         m_comparison.reset();
 
     const QStringList titles = m_comparison ? m_comparison->Titles : scenarioTitles(scenarios);
-    const int row = m_list->currentRow();
-    m_list->clear();
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry& e = m_entries[i];
-        const QString where = e.Current ? tr("the main window's values, kept up to date")
-                                        : QDir::toNativeSeparators(e.Path);
-        auto* item = new QListWidgetItem(
-            QStringLiteral("%1 \u2014 %2").arg(titles[qsizetype(i)], where), m_list);
-        item->setToolTip(e.Current ? where : QDir::toNativeSeparators(e.Path));
-    }
-    m_list->setCurrentRow(std::min(row, scenarioCount() - 1));
+    fillList(titles);
     QStringList notes;
     for (const Entry& e : m_entries)
         notes += e.Notes;
