@@ -3,6 +3,7 @@
 #include "AtomicSave.h"
 #include "ComparisonTable.h"
 #include "FileQuestion.h"
+#include "HeadingFit.h"
 #include "HelpSystem.h"
 #include "MessageBox.h"
 #include "RememberedFolders.h"
@@ -79,7 +80,7 @@ QTableWidget* table(QWidget* parent, const char* name, const QString& accessible
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
     t->horizontalHeader()->setHighlightSections(false);
     t->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    t->horizontalHeader()->setMinimumHeight(2 * t->fontMetrics().lineSpacing() + 8);
+    t->horizontalHeader()->setMinimumHeight(headingHeight(t->horizontalHeader()));
     t->setAccessibleName(accessibleName);
     t->setAccessibleDescription(description);
     return t;
@@ -92,30 +93,39 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
-// What each column needs: its widest cell, drawn bold as a differing row is, or the longest word
-// of its title, whichever is wider; titles wrap onto a second line.
-std::vector<int> columnWidths(const QTableWidget* t) {
+// What each column needs: its widest cell, drawn bold as a differing row is, or its title
+// broken onto two lines, whichever is wider. A scenario's column is at most as wide as twenty
+// digits: a longer title is shortened in the middle, and a longer message (why a comparison
+// stopped) is cut short; their tooltips hold them whole.
+std::vector<int> columnWidths(QTableWidget* t) {
     QFont bold = t->font();
     bold.setBold(true);
     const QFontMetrics cells(bold);
     const QFontMetrics titles(t->horizontalHeader()->font());
-    constexpr int Padding = 14;
+    const int titleExtra = headingExtra(t->horizontalHeader(), false);
+    const int extra = cellExtra(t);
     const int widest = 20 * cells.horizontalAdvance(QLatin1Char('0'));
     std::vector<int> widths;
     for (int c = 0; c < t->columnCount(); ++c) {
         int width = 0;
-        if (const QTableWidgetItem* title = t->horizontalHeaderItem(c)) {
-            for (const QString& word : title->text().split(QLatin1Char(' ')))
-                width = std::max(width, titles.horizontalAdvance(word) + Padding);
+        if (QTableWidgetItem* title = t->horizontalHeaderItem(c)) {
+            const QString whole = title->data(Qt::ToolTipRole).toString().isEmpty()
+                                      ? title->text()
+                                      : title->data(Qt::ToolTipRole).toString();
+            const FittedHeading fitted =
+                fitHeading(titles, whole, c == 0 ? QWIDGETSIZE_MAX : widest - titleExtra);
+            title->setText(fitted.Text);
+            title->setToolTip(whole);
+            width = fitted.Width + titleExtra;
         }
         for (int r = 0; r < t->rowCount(); ++r) {
             const QTableWidgetItem* item = t->item(r, c);
             if (item && t->columnSpan(r, c) == 1)
-                width = std::max(width, cells.horizontalAdvance(item->text()) + Padding);
+                width = std::max(width, cells.horizontalAdvance(item->text()) + extra);
         }
-        // A long message (why a comparison stopped) is cut short; its tooltip holds it whole.
         widths.push_back(c == 0 ? width : std::min(width, widest));
     }
+    t->horizontalHeader()->setMinimumHeight(headingHeight(t->horizontalHeader()));
     return widths;
 }
 
