@@ -10,24 +10,20 @@ namespace hw {
 
 namespace {
 
-// How many lines `text` wraps onto at `width`, breaking only between words; a word wider than
-// the width counts as not fitting at all.
-int linesAt(const QFontMetrics& metrics, const QStringList& words, int width) {
-    const int space = metrics.horizontalAdvance(QLatin1Char(' '));
-    int lines = 1;
-    int used = -space;
-    for (const QString& word : words) {
-        const int w = metrics.horizontalAdvance(word);
-        if (w > width)
-            return HeadingLines + 1;
-        if (used + space + w <= width) {
-            used += space + w;
-        } else {
-            ++lines;
-            used = w;
-        }
-    }
-    return lines;
+// A line's width as the header lays it out, which may round a pixel above the sum of the
+// advances.
+int lineWidth(const QFontMetrics& metrics, const QString& line) {
+    return std::max(metrics.horizontalAdvance(line),
+                    metrics.boundingRect(QRect(0, 0, 1000000, 1000), 0, line).width());
+}
+
+// How many lines `text` wraps onto at `width` as the header draws it, breaking between words;
+// a word wider than the width counts as not fitting at all.
+int linesAt(const QFontMetrics& metrics, const QString& text, int width) {
+    const QRect need = metrics.boundingRect(QRect(0, 0, width, 1000000), Qt::TextWordWrap, text);
+    if (need.width() > width)
+        return HeadingLines + 1;
+    return (need.height() + metrics.lineSpacing() / 2) / std::max(1, metrics.lineSpacing());
 }
 
 } // namespace
@@ -37,13 +33,17 @@ int headingWidth(const QFontMetrics& metrics, const QString& title) {
     if (words.isEmpty())
         return 0;
     // The best break into two lines: each split point between words, the wider line counting.
-    int best = metrics.horizontalAdvance(words.join(QLatin1Char(' ')));
+    int best = lineWidth(metrics, words.join(QLatin1Char(' ')));
     for (qsizetype split = 1; split < words.size(); ++split) {
-        const int first = metrics.horizontalAdvance(words.mid(0, split).join(QLatin1Char(' ')));
-        const int second = metrics.horizontalAdvance(words.mid(split).join(QLatin1Char(' ')));
+        const int first = lineWidth(metrics, words.mid(0, split).join(QLatin1Char(' ')));
+        const int second = lineWidth(metrics, words.mid(split).join(QLatin1Char(' ')));
         best = std::min(best, std::max(first, second));
     }
     static_assert(HeadingLines == 2, "the break above is into two lines");
+    // The layout breaks greedily, which may put a word on the first line that the best break
+    // keeps for the second; a little more room then lets it do as above.
+    for (int more = 0; more < 64 && linesAt(metrics, title, best) > HeadingLines; ++more)
+        ++best;
     return best;
 }
 
@@ -57,8 +57,7 @@ FittedHeading fitHeading(const QFontMetrics& metrics, const QString& title, int 
     const Qt::TextElideMode mode = title.endsWith(QChar(0x2026)) ? Qt::ElideRight : Qt::ElideMiddle;
     for (int budget = HeadingLines * maxWidth; budget > 0; budget -= std::max(1, maxWidth / 16)) {
         const QString text = metrics.elidedText(title, mode, budget);
-        const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (linesAt(metrics, parts, maxWidth) <= HeadingLines)
+        if (linesAt(metrics, text, maxWidth) <= HeadingLines)
             return {text, std::min(maxWidth, std::max(headingWidth(metrics, text), 1)), true};
     }
     return {metrics.elidedText(title, mode, maxWidth), maxWidth, true};
