@@ -92,7 +92,9 @@ Net worth (--net-worth; --sensitivity, --monte-carlo and --ledger imply it):
   years the move may come in, and CSV and --batch add them as columns.
   --sensitivity adds "sensitivity": "FlipPoints" (CurrentRent,
   HomeAppreciationPercentage, InvestmentReturn, InterestRate, PurchasePrice:
-  the value alone at which Advantage is 0, or null; MinimumYears) and
+  the value alone at which Advantage is 0, or null; then each loan-and-life
+  assumption that is in use, such as RateMargin once RateFixedYears is set or
+  ExtraMonthlyPayment above 0; MinimumYears) and
   "Tornado" ({"Input", "Low", "High", "AdvantageLow", "AdvantageHigh"}).
   --monte-carlo adds "monteCarlo": Paths, Seed, ChanceBuyingAhead and "Years"
   (Year, ChanceBuyingAhead, P10, P50, P90); with a move-year distribution

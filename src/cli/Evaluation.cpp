@@ -1,6 +1,7 @@
 #include "Evaluation.h"
 
 #include "MathErrors.h"
+#include "SensitivityInputs.h"
 #include "TextToNumber.h"
 
 namespace hw::cli {
@@ -87,7 +88,7 @@ void evaluateNetWorth(Evaluation& ev) {
         ev.bridge = netWorthBridge(numbers, assumptions);
         ev.move = netWorthMoveOutcome(numbers, assumptions, &*ev.netWorth);
         if (ev.withSensitivity)
-            ev.sensitivity = sensitivity(numbers, assumptions);
+            ev.sensitivity = sensitivity(numbers, assumptions, flipRequests(ev.scenario));
         if (ev.withMonteCarlo) {
             MonteCarloControl control;
             control.Threads = 0; // the answer does not depend on how many share the paths

@@ -202,6 +202,8 @@ JsonValue sensitivityJson(const SensitivityResult& r) {
         flips.insert(inputKey(FlipInput::HouseholdIncome),
                      point ? JsonValue(point->Value) : JsonValue());
     }
+    for (const AssumptionFlipPoint& more : r.More)
+        flips.insert(more.Key, more.Point ? JsonValue(more.Point->Value) : JsonValue());
     flips.insert("MinimumYears",
                  r.Flip.MinimumYears ? JsonValue(*r.Flip.MinimumYears) : JsonValue());
     JsonValue rows = JsonValue::array();
@@ -339,6 +341,16 @@ std::string sensitivityTable(const SensitivityResult& r) {
              point ? money(point->Value) + (point->BuyingAheadAbove ? " (buying ahead above)"
                                                                     : " (buying ahead below)")
                    : "none"});
+    }
+    for (const AssumptionFlipPoint& more : r.More) {
+        const InputInfo* info = findInput(std::string_view(more.Key));
+        const bool isMoney = info && info->Kind == InputKind::Money;
+        std::string value = "none";
+        if (more.Point)
+            value =
+                (isMoney ? money(more.Point->Value) : number(more.Point->Value)) +
+                (more.Point->BuyingAheadAbove ? " (buying ahead above)" : " (buying ahead below)");
+        flips.push_back({more.Key, value});
     }
     flips.push_back(
         {"MinimumYears", r.Flip.MinimumYears ? std::to_string(*r.Flip.MinimumYears) : "none"});

@@ -330,23 +330,27 @@ const std::vector<InputInfo>& table() {
             "RateIndex", CAPTION("Rate index"), "%", CAPTION("% a year"),
             CAPTION("The index an adjustable rate follows after its fixed years"),
             CAPTION("A market rate such as a one-year Treasury or SOFR rate, typically 2 to 5; "
-                    "taken as constant."),
+                    "taken as constant, except in the simulation, where it wanders."),
             assumption<&NetWorthAssumptions::RateIndex>(), 0, true, 100, "4"));
+        t.back().FlipOff = "RateFixedYears=0";
         t.push_back(assumptionSetting(
             "RateMargin", CAPTION("Rate margin"), "%", CAPTION("points"),
             CAPTION("Added to the index at each reset of an adjustable rate"),
             CAPTION("Typically 2 to 3."), assumption<&NetWorthAssumptions::RateMargin>(), 0, true,
             100, "2.75"));
+        t.back().FlipOff = "RateFixedYears=0";
         t.push_back(assumptionSetting(
             "RateCapPeriodic", CAPTION("Cap per reset"), "%", CAPTION("points"),
             CAPTION("The most one yearly reset moves an adjustable rate, up or down"),
             CAPTION("Typically 1 or 2."), assumption<&NetWorthAssumptions::RateCapPeriodic>(), 0,
             true, 100, "2"));
+        t.back().FlipOff = "RateFixedYears=0";
         t.push_back(assumptionSetting(
             "RateCapLifetime", CAPTION("Lifetime cap"), "%", CAPTION("points"),
             CAPTION("The most an adjustable rate moves from its first value, up or down"),
             CAPTION("Typically 5."), assumption<&NetWorthAssumptions::RateCapLifetime>(), 0, true,
             100, "5"));
+        t.back().FlipOff = "RateFixedYears=0";
         t.push_back(setting(InputGroup::NetWorth, "RefinanceYear", CAPTION("Refinance in year"),
                             "year", CAPTION("0: never"),
                             CAPTION("The year at whose start the balance is refinanced to a new "
@@ -360,6 +364,7 @@ const std::vector<InputInfo>& table() {
             CAPTION("The rate of the new loan of a refinance"),
             CAPTION("Today's rates, say 5 to 7."),
             assumption<&NetWorthAssumptions::RefinanceRate>(), 0, true, 100, "6"));
+        t.back().FlipOff = "RefinanceYear=0";
         t.push_back(setting(
             InputGroup::NetWorth, "RefinanceTermYears", CAPTION("Refinance term"), "years",
             CAPTION("years"), CAPTION("The term of the new loan of a refinance"),
@@ -371,22 +376,26 @@ const std::vector<InputInfo>& table() {
                     "month"),
             CAPTION("Typically 2 to 5 % of the balance."),
             assumption<&NetWorthAssumptions::RefinanceCosts>(), 0, true, Unbounded, "0"));
+        t.back().FlipOff = "RefinanceYear=0";
         t.push_back(assumptionSetting(
             "DiscountPoints", CAPTION("Discount points"), "%", CAPTION("% of the loan"),
             CAPTION("Points bought at purchase: each costs 1 % of the amount borrowed, paid in "
                     "cash, and lowers the interest rate by 0.25 percentage points"),
             CAPTION("0 to 3; they pay when the loan is kept long enough."),
             assumption<&NetWorthAssumptions::DiscountPoints>(), 0, true, 20, "0"));
+        t.back().FlipOff = "0";
         t.push_back(assumptionSetting(
             "ExtraMonthlyPayment", CAPTION("Extra each month"), "$ per month", CAPTION("a month"),
             CAPTION("Paid towards the loan's balance every month besides the payment"),
             CAPTION("0 unless you pay ahead; it ends the loan early."),
             assumption<&NetWorthAssumptions::ExtraMonthlyPayment>(), 0, true, Unbounded, "0"));
+        t.back().FlipOff = "0";
         t.push_back(assumptionSetting(
             "ExtraYearlyPayment", CAPTION("Extra each year"), "$ per year", CAPTION("a year"),
             CAPTION("Paid towards the loan's balance in the twelfth month of every year"),
             CAPTION("0 unless you pay ahead once a year, from a bonus say."),
             assumption<&NetWorthAssumptions::ExtraYearlyPayment>(), 0, true, Unbounded, "0"));
+        t.back().FlipOff = "0";
         for (auto it = t.end() - 12; it != t.end(); ++it) {
             it->Optional = true;
             it->Section = CAPTION("Loan over time");
