@@ -10,6 +10,7 @@
 #include "FileQuestion.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
+#include "MoveYearSentences.h"
 #include "NetWorthAssumptionsPanel.h"
 #include "NetWorthBridge.h"
 #include "NetWorthChart.h"
@@ -102,6 +103,11 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.25);
     m_headline->setFont(big);
+    m_move = sentenceLabel(this, "lblNetWorthMove");
+    QFont moveFont = m_move->font();
+    moveFont.setBold(true);
+    m_move->setFont(moveFont);
+    m_move->hide();
     m_stale = sentenceLabel(this, "lblNetWorthStale");
     QFont staleFont = m_stale->font();
     staleFont.setBold(true);
@@ -185,6 +191,7 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     answer->setContentsMargins(0, 0, 0, 0);
     answer->addWidget(m_stale);
     answer->addWidget(m_headline);
+    answer->addWidget(m_move);
     answer->addWidget(m_breakEvenRent);
     answer->addWidget(m_classic);
     answer->addWidget(m_chartView, 1);
@@ -318,6 +325,23 @@ QString NetWorthView::headline() const {
     return m_headline->text();
 }
 
+QString NetWorthView::moveText() const {
+    return m_move->text();
+}
+
+void NetWorthView::showMove(const NetWorthAssumptions& assumptions, const NetWorthResult& result) {
+    std::optional<MoveYearOutcome> outcome;
+    try {
+        outcome = netWorthMoveOutcome(*m_inputs, assumptions, &result);
+    } catch (const EMathError&) {
+        // The years past the horizon overflow: the move is left out, the rest still stands.
+    }
+    const std::optional<MoveYearDistribution> distribution = moveYearDistribution(assumptions);
+    m_move->setText(outcome && distribution ? moveYearSentence(*distribution, *outcome)
+                                            : QString());
+    m_move->setVisible(!m_move->text().isEmpty());
+}
+
 QString NetWorthView::breakEvenRentText() const {
     return m_breakEvenRent->text();
 }
@@ -362,6 +386,7 @@ void NetWorthView::recalculate() {
     }
     const int32_t years = m_inputs->YearsUntilSell;
     m_headline->setText(netWorthHeadline(result, years));
+    showMove(assumptions, result);
     Accessibility::describe(m_chartView, m_headline->text());
     m_breakEvenRent->setText(breakEvenRentSentence(result));
     showBridge(assumptions);

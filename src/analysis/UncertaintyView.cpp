@@ -4,6 +4,7 @@
 #include "FanChart.h"
 #include "InputRow.h"
 #include "MonteCarloRunner.h"
+#include "MoveYearSentences.h"
 #include "NetWorthSentences.h"
 #include "NumericField.h"
 #include "SensitivitySentences.h"
@@ -378,10 +379,16 @@ void UncertaintyView::showFigures() {
     }
     const MonteCarloResult& r = *m_result;
     const int32_t years = m_resultInputs->YearsUntilSell;
-    m_verdict->setText(chanceTierText(chanceTier(r.ChanceBuyingAhead)));
+    const std::optional<MoveYearDistribution> move = moveYearDistribution(m_resultAssumptions);
+    // With an uncertain move the verdict is on the futures sold when each of them moves.
+    m_verdict->setText(chanceTierText(
+        chanceTier(r.Move && move ? r.Move->ChanceBuyingAhead : r.ChanceBuyingAhead)));
     const std::optional<double> fixed =
         m_resultFixed.empty() ? std::nullopt : std::optional<double>(m_resultFixed.back());
-    m_chance->setText(chanceSentence(years, r.ChanceBuyingAhead, r.Paths, fixed));
+    QString chance = chanceSentence(years, r.ChanceBuyingAhead, r.Paths, fixed);
+    if (r.Move && move)
+        chance = simulatedMoveSentence(*move, *r.Move) + QLatin1Char(' ') + chance;
+    m_chance->setText(chance);
     m_fan->setYears(r.Years, m_resultFixed);
 
     const bool current = m_current;
