@@ -215,6 +215,9 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
     std::vector<PathCheckpoint> checkpoints(severalPasses ? std::size_t(paths) : 0);
     std::vector<double> advantages(std::size_t(paths) * std::size_t(yearsPerPass));
     std::vector<double> moveAdvantages(move ? std::size_t(paths) : 0);
+    const bool inflation = move && assumptions.Inflation != 0;
+    const double prices = 1.0 + assumptions.Inflation / 100.0;
+    std::vector<double> todaysMoveAdvantages(inflation ? std::size_t(paths) : 0);
     const double totalWork = static_cast<double>(paths) * years;
     std::atomic<int64_t> workDone{0};
 
@@ -273,8 +276,12 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
                 if (y <= lastYear)
                     advantages[std::size_t(y - firstYear) * std::size_t(paths) +
                                std::size_t(path)] = advantage;
-                if (y == moveYear)
+                if (y == moveYear) {
                     moveAdvantages[std::size_t(path)] = advantage;
+                    if (inflation)
+                        todaysMoveAdvantages[std::size_t(path)] =
+                            advantage / std::pow(prices, static_cast<double>(y));
+                }
             }
             if (severalPasses)
                 checkpoints[std::size_t(path)] = {state, random.state()};
@@ -359,19 +366,23 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
     }
 
     result.ChanceBuyingAhead = result.Years.back().ChanceBuyingAhead;
-    if (move) {
+    const auto summarizeMove = [paths](std::vector<double>& advantages) {
         MonteCarloMove m;
-        const int64_t ahead = std::count_if(moveAdvantages.begin(), moveAdvantages.end(),
-                                            [](double v) { return v >= 0; });
+        const int64_t ahead =
+            std::count_if(advantages.begin(), advantages.end(), [](double v) { return v >= 0; });
         m.ChanceBuyingAhead = static_cast<double>(ahead) / paths;
         double sum = 0;
-        for (double v : moveAdvantages)
+        for (double v : advantages)
             sum += v;
         m.MeanAdvantage = sum / paths;
-        m.P10 = percentileInPlace(moveAdvantages.data(), moveAdvantages.size(), 0.1);
-        m.P50 = percentileInPlace(moveAdvantages.data(), moveAdvantages.size(), 0.5);
-        m.P90 = percentileInPlace(moveAdvantages.data(), moveAdvantages.size(), 0.9);
-        result.Move = m;
+        m.P10 = percentileInPlace(advantages.data(), advantages.size(), 0.1);
+        m.P50 = percentileInPlace(advantages.data(), advantages.size(), 0.5);
+        m.P90 = percentileInPlace(advantages.data(), advantages.size(), 0.9);
+        return m;
+    };
+    if (move) {
+        result.Move = summarizeMove(moveAdvantages);
+        result.MoveInTodaysMoney = inflation ? summarizeMove(todaysMoveAdvantages) : result.Move;
     }
     report(1.0);
     return result;

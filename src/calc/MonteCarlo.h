@@ -78,6 +78,9 @@ struct MonteCarloResult {
     double ChanceBuyingAhead = 0;       // at the horizon, YearsUntilSell
     std::vector<MonteCarloYear> Years;  // 1..YearsUntilSell
     std::optional<MonteCarloMove> Move; // with a move-year distribution
+    // Move with each path's advantage in today's money at its move year (Inflation), which the
+    // figures above cannot give afterwards; the same as Move without inflation.
+    std::optional<MonteCarloMove> MoveInTodaysMoney;
 };
 
 struct MonteCarloControl {

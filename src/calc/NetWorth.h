@@ -41,7 +41,17 @@ std::optional<TaxModel> taxModelFromName(std::string_view name);
 // money in currency units. The ranges are checked by validate(); the engine itself refuses
 // values outside them.
 struct NetWorthAssumptions {
-    double InvestmentReturn = 5;     // yearly return on invested money, %; above -100, up to 100
+    double InvestmentReturn = 5; // yearly return on invested money, %; above -100, up to 100
+    // What investing keeps (investingAssumptionInfo()). The fee is netted from each month's
+    // growth of both portfolios: a month keeps (1 - FundFee/100)^(1/12) of what it grew to, so a
+    // year without payments in keeps (1 + InvestmentReturn/100) * (1 - FundFee/100). Of each
+    // month's difference the household that pays less invests SavingDiscipline % and spends the
+    // rest, which leaves its net worth; the money it starts with stays invested in full.
+    double FundFee = 0;            // % of the balance a year, on both portfolios; 0-100
+    double SavingDiscipline = 100; // % of the monthly difference invested; 0-100
+    // Prices' yearly rise, by which figures can be shown in today's money (TodaysMoney.h); it
+    // changes no nominal figure. -50 to 100.
+    double Inflation = 0;
     double BuyingCosts = 3;          // closing costs at purchase, % of the price; 0-100
     double SellingCosts = 6;         // costs of selling, % of the sale price; 0-100
     double Maintenance = 1;          // upkeep per year, % of the home's value; 0-100
@@ -113,6 +123,9 @@ const std::array<NetWorthAssumptionInfo, 4>& federalTaxAssumptionInfo();
 // without the whole years.
 const std::array<NetWorthAssumptionInfo, 9>& loanAssumptionInfo();
 
+// FundFee, SavingDiscipline and Inflation.
+const std::array<NetWorthAssumptionInfo, 3>& investingAssumptionInfo();
+
 // The range of FirstTaxYear.
 inline constexpr int32_t EarliestFirstTaxYear = 2025;
 inline constexpr int32_t LatestFirstTaxYear = 2100;
@@ -135,7 +148,7 @@ struct InputProblem {
 inline constexpr int32_t MaxNetWorthYears = 1000;
 
 // Every assumption outside its range, in table order, then the Federal model's (checked in
-// either model); empty when all are usable.
+// either model), the investing ones and the loan over time; empty when all are usable.
 std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions);
 
 // Everything that stops a net-worth run: the assumptions' problems, a YearsUntilSell outside
@@ -202,6 +215,9 @@ struct NetWorthMonth {
     double TaxSaving = 0;    // nonzero only in the twelfth month; lowers the owner's outlay
     double InterestRate = 0; // the loan's yearly rate this month, % (0 once repaid)
     double LoanCosts = 0;    // a refinance's costs, paid in its first month
+    // The share of the difference the household that pays less does not invest (SavingDiscipline
+    // below 100), spent and gone from its net worth.
+    double Spent = 0;
     // payment + tax + maintenance + insurance + HOA + PMI + loan costs - tax saving
     double OwnerOutlay = 0;
     double RenterOutlay = 0; // rent + renter's insurance

@@ -54,7 +54,8 @@ constexpr MonthColumn loanMonthColumns[] = {
 
 } // namespace
 
-std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loanColumns) {
+std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loanColumns,
+                              bool spentColumn, bool todaysMoney) {
     const bool returns = months.size() >= 12 && months[11].TaxYear != 0;
     std::string out = "Year,Month,MonthNumber";
     for (const MonthColumn& c : monthColumns)
@@ -68,6 +69,10 @@ std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loa
         for (const MonthColumn& c : loanMonthColumns)
             (out += ',') += c.name;
     }
+    if (spentColumn)
+        out += ",Spent";
+    if (todaysMoney)
+        out += ",Money";
     out += '\n';
     for (const NetWorthMonth& m : months) {
         out += std::to_string(m.Year);
@@ -92,6 +97,12 @@ std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loa
                 appendNumber(out, m.*c.member);
             }
         }
+        if (spentColumn) {
+            out += ',';
+            appendNumber(out, m.Spent);
+        }
+        if (todaysMoney)
+            out += ",today's dollars";
         out += '\n';
     }
     return out;

@@ -5,6 +5,7 @@
 #include "MathErrors.h"
 #include "MoveYear.h"
 #include "NetWorthReport.h"
+#include "TodaysMoney.h"
 
 #include <bit>
 #include <charconv>
@@ -133,8 +134,10 @@ std::string choiceList(const InputInfo& info) {
 // The net-worth figures of a row that has none.
 constexpr std::string_view noNetWorthColumns = ",,,,,,";
 
-CsvBatch::CsvBatch(const Scenario& defaults, std::optional<NetWorthAssumptions> netWorth)
-    : m_defaults(defaults), m_reset(commandLineDefaults()), m_netWorth(netWorth) {
+CsvBatch::CsvBatch(const Scenario& defaults, std::optional<NetWorthAssumptions> netWorth,
+                   bool todaysMoney)
+    : m_defaults(defaults), m_reset(commandLineDefaults()), m_netWorth(netWorth),
+      m_todaysMoney(netWorth && todaysMoney) {
     const std::size_t inputCount = classicInputs().size();
     m_defaultTexts.resize(inputCount);
     m_resetTexts.resize(inputCount);
@@ -243,6 +246,8 @@ void CsvBatch::line(std::string_view text, std::string& out) {
                 if (m_withMove)
                     appendMoveHeader(out);
                 appendBridgeHeader(out);
+                if (m_todaysMoney)
+                    appendMoneyHeader(out);
                 out += failure;
             } else {
                 appendResultsHeader(out);
@@ -437,21 +442,34 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
     row.append(columns, writeResultColumns(columns, m_comparison.results()));
     if (!failure) {
         try {
-            const NetWorthResult figures = netWorth(m_comparison.inputs(), assumptions);
-            const NetWorthBridge bridge = netWorthBridge(m_comparison.inputs(), assumptions);
+            NetWorthResult figures = netWorth(m_comparison.inputs(), assumptions);
+            NetWorthBridge bridge = netWorthBridge(m_comparison.inputs(), assumptions);
             std::optional<MoveYearOutcome> move;
             if (m_withMove)
-                move = netWorthMoveOutcome(m_comparison.inputs(), assumptions, &figures);
+                move = m_todaysMoney
+                           ? todaysMoneyMoveOutcome(m_comparison.inputs(), assumptions, &figures)
+                           : netWorthMoveOutcome(m_comparison.inputs(), assumptions, &figures);
+            if (m_todaysMoney) {
+                const TodaysMoney money(assumptions.Inflation);
+                figures = inTodaysMoney(std::move(figures), money);
+                bridge = inTodaysMoney(bridge, money, m_comparison.inputs().YearsUntilSell);
+            }
             appendNetWorthColumns(row, figures);
             if (m_withMove)
                 appendMoveColumns(row, move);
             appendBridgeColumns(row, bridge);
+            if (m_todaysMoney)
+                appendMoneyColumn(row);
         } catch (const EMathError& e) {
             failure = Failure{e.kind(), std::string("net worth: ") + e.what()};
             appendNoNetWorthColumns(row);
+            if (m_todaysMoney)
+                appendNoMoneyColumn(row);
         }
     } else {
         appendNoNetWorthColumns(row);
+        if (m_todaysMoney)
+            appendNoMoneyColumn(row);
     }
     if (failure) {
         ++m_failedCalculations;
@@ -509,8 +527,11 @@ void CsvBatch::badRow(const std::string& message, const std::string_view* fields
     const Failure f{"BadInput", message};
     char columns[MaxResultColumnsLength];
     out.append(columns, writeResultColumns(columns, nothing));
-    if (m_netWorth)
+    if (m_netWorth) {
         appendNoNetWorthColumns(out);
+        if (m_todaysMoney)
+            appendNoMoneyColumn(out);
+    }
     appendFailureColumns(out, &f);
     out += '\n';
 }

@@ -25,9 +25,11 @@ public:
 
     // Inputs without a column in the header take their values from `defaults`; an empty cell
     // takes the Reset value of its column. With `netWorth`, the assumptions may be columns too
-    // (those without one take these values), and each row adds its net-worth figures.
+    // (those without one take these values), and each row adds its net-worth figures; with
+    // todaysMoney in today's dollars at the row's Inflation, and a Money column says so.
     explicit CsvBatch(const Scenario& defaults,
-                      std::optional<NetWorthAssumptions> netWorth = std::nullopt);
+                      std::optional<NetWorthAssumptions> netWorth = std::nullopt,
+                      bool todaysMoney = false);
 
     // Takes the next piece of the input; every complete line in it is answered in `out`.
     // Returns false once the header is unusable; headerError() then says why.
@@ -84,6 +86,7 @@ private:
     std::string m_firstFailure;
     RentBuyComparison m_comparison;
     std::optional<NetWorthAssumptions> m_netWorth;
+    bool m_todaysMoney = false;
     std::vector<const InputInfo*> m_assumptions; // the assumptions, each a possible column
     std::vector<int> m_columnOfAssumption;       // -1: not in the header
     std::vector<std::string> m_assumptionTexts;  // the defaults, as CSV fields

@@ -157,8 +157,18 @@ std::vector<std::pair<std::string, std::string>> netWorthInputRows(const Scenari
     return rows;
 }
 
-JsonValue netWorthJson(const NetWorthResult& r, const MoveYearOutcome* move) {
+constexpr const char* TodaysDollars = "today's dollars";
+
+std::string todaysMoneyNote(bool todaysMoney, double inflation) {
+    if (!todaysMoney)
+        return {};
+    return std::string(" in ") + TodaysDollars + " (" + number(inflation) + " % inflation a year)";
+}
+
+JsonValue netWorthJson(const NetWorthResult& r, const MoveYearOutcome* move, bool todaysMoney) {
     JsonValue o = JsonValue::object();
+    if (todaysMoney)
+        o.insert("Money", TodaysDollars);
     o.insert("MonthlyPayment", r.MonthlyPayment);
     o.insert("NetWorthBuy", r.NetWorthBuy);
     o.insert("NetWorthRent", r.NetWorthRent);
@@ -250,7 +260,8 @@ JsonValue monteCarloJson(const MonteCarloResult& r) {
     return o;
 }
 
-std::string netWorthTable(const NetWorthResult& r, bool yearly, const MoveYearOutcome* move) {
+std::string netWorthTable(const NetWorthResult& r, bool yearly, const MoveYearOutcome* move,
+                          const std::string& note) {
     std::vector<std::vector<std::string>> rows = {
         {"Monthly payment (P&I)", money(r.MonthlyPayment)},
         {"Net worth if buying", money(r.NetWorthBuy)},
@@ -266,7 +277,8 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly, const MoveYearOu
             {"Chance buying is ahead at the move", percentText(move->ChanceBuyingAhead)});
     }
     std::string out = "Net worth after " + std::to_string(r.Years.size()) +
-                      (r.Years.size() == 1 ? " year\n" : " years\n") + columns(rows, "  ");
+                      (r.Years.size() == 1 ? " year" : " years") + note + "\n" +
+                      columns(rows, "  ");
     if (yearly) {
         std::vector<std::vector<std::string>> table;
         std::vector<std::string> heading = {"Year"};
@@ -279,7 +291,7 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly, const MoveYearOu
                 line.push_back(money(y.*c.member));
             table.push_back(std::move(line));
         }
-        out += "\nNet worth year by year\n" + columns(table, "");
+        out += "\nNet worth year by year" + note + "\n" + columns(table, "");
         if (hasReturns(r)) {
             std::vector<std::vector<std::string>> returns;
             std::vector<std::string> titles = {"Year", "Tax year", "Renter", "Owner"};
@@ -294,7 +306,7 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly, const MoveYearOu
                     line.push_back(money(y.*c.member));
                 returns.push_back(std::move(line));
             }
-            out += "\nFederal returns year by year\n" + columns(returns, "");
+            out += "\nFederal returns year by year" + note + "\n" + columns(returns, "");
         }
     }
     return out;
@@ -312,16 +324,16 @@ JsonValue bridgeJson(const NetWorthBridge& b) {
     return o;
 }
 
-std::string bridgeTable(const NetWorthBridge& b) {
+std::string bridgeTable(const NetWorthBridge& b, const std::string& note) {
     std::vector<std::vector<std::string>> rows = {
         {"Classic (Total Saved by BUYING)", money(b.Classic)}, {"AllYears", money(b.AllYears)}};
     for (int32_t i = 0; i < NetWorthFactorCount; ++i)
         rows.push_back({netWorthFactorName(NetWorthFactor(i)), money(b.Shares[std::size_t(i)])});
     rows.push_back({"NetWorth (advantage of buying)", money(b.NetWorth)});
-    return "From the classic answer to the net-worth one\n" + columns(rows, "  ");
+    return "From the classic answer to the net-worth one" + note + "\n" + columns(rows, "  ");
 }
 
-std::string sensitivityTable(const SensitivityResult& r) {
+std::string sensitivityTable(const SensitivityResult& r, const std::string& note) {
     std::vector<std::vector<std::string>> flips;
     for (FlipInput input :
          {FlipInput::CurrentRent, FlipInput::HomeAppreciationPercentage,
@@ -360,10 +372,10 @@ std::string sensitivityTable(const SensitivityResult& r) {
         tornado.push_back({inputKey(t.Input), number(t.Low), number(t.High), money(t.AdvantageLow),
                            money(t.AdvantageHigh)});
     return "Flip points\n" + columns(flips, "  ") + "\nTornado (advantage of buying " +
-           money(r.Advantage) + ")\n" + columns(tornado, "  ");
+           money(r.Advantage) + ")" + note + "\n" + columns(tornado, "  ");
 }
 
-std::string monteCarloTable(const MonteCarloResult& r) {
+std::string monteCarloTable(const MonteCarloResult& r, const std::string& note) {
     std::vector<std::vector<std::string>> head = {
         {"Paths", std::to_string(r.Paths)},
         {"Seed", std::to_string(r.Seed)},
@@ -373,8 +385,8 @@ std::string monteCarloTable(const MonteCarloResult& r) {
     for (const MonteCarloYear& y : r.Years)
         years.push_back({std::to_string(y.Year), percentText(y.ChanceBuyingAhead), money(y.P10),
                          money(y.P50), money(y.P90)});
-    std::string out = "Monte Carlo\n" + columns(head, "  ") + "\nAdvantage of buying by year\n" +
-                      columns(years, "  ");
+    std::string out = "Monte Carlo\n" + columns(head, "  ") + "\nAdvantage of buying by year" +
+                      note + "\n" + columns(years, "  ");
     if (r.Move) {
         const std::vector<std::vector<std::string>> move = {
             {"Chance buying is ahead", percentText(r.Move->ChanceBuyingAhead)},
@@ -383,7 +395,8 @@ std::string monteCarloTable(const MonteCarloResult& r) {
             {"P50", money(r.Move->P50)},
             {"P90", money(r.Move->P90)},
         };
-        out += "\nEach path sold in the year it draws for the move\n" + columns(move, "  ");
+        out += "\nEach path sold in the year it draws for the move" + note + "\n" +
+               columns(move, "  ");
     }
     return out;
 }
@@ -432,6 +445,18 @@ void appendBridgeColumns(std::string& out, const NetWorthBridge& b) {
     for (double share : b.Shares)
         (out += ',') += number(share);
     (out += ',') += number(b.NetWorth);
+}
+
+void appendMoneyHeader(std::string& out) {
+    out += ",Money";
+}
+
+void appendMoneyColumn(std::string& out) {
+    (out += ',') += TodaysDollars;
+}
+
+void appendNoMoneyColumn(std::string& out) {
+    out += ',';
 }
 
 void appendNoBridgeColumns(std::string& out) {

@@ -317,6 +317,33 @@ const std::vector<InputInfo>& table() {
             CAPTION("Typically 2 to 3, with inflation."),
             assumption<&NetWorthAssumptions::TaxIndexation>(), 0, true, 20, "2.5"));
 
+        // What investing keeps, and the prices today's money is reckoned in; each at its
+        // default leaves every figure as it was, so files without them read as before.
+        t.push_back(assumptionSetting(
+            "FundFee", CAPTION("Fund fee"), "%", CAPTION("% a year"),
+            CAPTION("Yearly fee on both households' invested money, as a percentage of the "
+                    "balance, netted from each month's growth"),
+            CAPTION("0.03 to 0.2 for an index fund, 0.5 to 1.5 for a managed fund or an "
+                    "adviser."),
+            assumption<&NetWorthAssumptions::FundFee>(), 0, true, 100, "0"));
+        t.back().FlipOff = "0";
+        t.push_back(assumptionSetting(
+            "SavingDiscipline", CAPTION("Saving discipline"), "%", CAPTION("% invested"),
+            CAPTION("Share of each month's difference that the household paying less invests; "
+                    "the rest is spent"),
+            CAPTION("100 if every dollar saved is invested; many households invest far less."),
+            assumption<&NetWorthAssumptions::SavingDiscipline>(), 0, true, 100, "100"));
+        t.back().FlipOff = "100";
+        t.push_back(assumptionSetting(
+            "Inflation", CAPTION("Inflation"), "%", CAPTION("% a year"),
+            CAPTION("Yearly rise of prices, by which figures are shown in today's money"),
+            CAPTION("Typically 2 to 3; 0 shows every figure as it will be paid."),
+            assumption<&NetWorthAssumptions::Inflation>(), -50, true, 100, "0"));
+        for (auto it = t.end() - 3; it != t.end(); ++it) {
+            it->Optional = true;
+            it->Section = CAPTION("Investing and prices");
+        }
+
         // The loan over time: each at its default leaves the fixed loan of the classic inputs.
         t.push_back(setting(InputGroup::NetWorth, "RateFixedYears", CAPTION("Rate fixed for"),
                             "years", CAPTION("years"),

@@ -707,6 +707,9 @@ void TestNetWorthWindow::keyboard() {
         expected << QStringLiteral("edt") + QString::fromLatin1(info.Key);
     // Then the tax model; the Federal model's own inputs are disabled under the Simple one.
     expected << QStringLiteral("cbTaxModel");
+    // Then what investing keeps and today's money, under it.
+    for (const NetWorthAssumptionInfo& info : investingAssumptionInfo())
+        expected << QStringLiteral("edt") + QString::fromLatin1(info.Key);
     // Then the loan over time, in the second column.
     for (const char* key :
          {"RateFixedYears", "RateIndex", "RateMargin", "RateCapPeriodic", "RateCapLifetime",

@@ -58,6 +58,9 @@ const QByteArray defaultText = R"({
     "StateIncomeTaxRate": 5,
     "FirstTaxYear": 2027,
     "TaxIndexation": 2.5,
+    "FundFee": 0,
+    "SavingDiscipline": 100,
+    "Inflation": 0,
     "RateFixedYears": 0,
     "RateIndex": 4,
     "RateMargin": 2.75,
@@ -491,39 +494,39 @@ void TestScenarioFile::badFiles_data() {
         << QStringLiteral("StandardDeduction") << 29;
     QTest::newRow("volatility above its range")
         << withValue("ReturnVolatility", "100.5")
-        << QStringLiteral("Line 56: ReturnVolatility must be from 0 to 100 (points); it is 100.5.")
-        << QStringLiteral("ReturnVolatility") << 56;
+        << QStringLiteral("Line 59: ReturnVolatility must be from 0 to 100 (points); it is 100.5.")
+        << QStringLiteral("ReturnVolatility") << 59;
     QTest::newRow("correlation beyond one")
         << withValue("Correlation", "-1.25")
-        << QStringLiteral("Line 57: Correlation must be from -1 to 1; it is -1.25.")
-        << QStringLiteral("Correlation") << 57;
+        << QStringLiteral("Line 60: Correlation must be from -1 to 1; it is -1.25.")
+        << QStringLiteral("Correlation") << 60;
     QTest::newRow("too few paths")
         << withValue("Paths", "99")
-        << QStringLiteral("Line 58: Paths must be a whole number from 100 to 1000000; it is 99.")
-        << QStringLiteral("Paths") << 58;
+        << QStringLiteral("Line 61: Paths must be a whole number from 100 to 1000000; it is 99.")
+        << QStringLiteral("Paths") << 61;
     QTest::newRow("paths not whole")
         << withValue("Paths", "1000.5")
-        << QStringLiteral("Line 58: Paths must be a whole number from 100 to 1000000; it is "
+        << QStringLiteral("Line 61: Paths must be a whole number from 100 to 1000000; it is "
                           "1000.5.")
-        << QStringLiteral("Paths") << 58;
+        << QStringLiteral("Paths") << 61;
     QTest::newRow("negative seed")
         << withValue("Seed", "-1")
-        << QStringLiteral("Line 59: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 62: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is -1.")
-        << QStringLiteral("Seed") << 59;
+        << QStringLiteral("Seed") << 62;
     QTest::newRow("seed beyond 64 bits")
         << withValue("Seed", "18446744073709551616")
-        << QStringLiteral("Line 59: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 62: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is 18446744073709551616.")
-        << QStringLiteral("Seed") << 59;
+        << QStringLiteral("Seed") << 62;
     QTest::newRow("seed with an exponent beyond exact doubles")
         << withValue("Seed", "1e17")
-        << QStringLiteral("Line 59: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 62: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is 1e17.")
-        << QStringLiteral("Seed") << 59;
+        << QStringLiteral("Seed") << 62;
     QTest::newRow("seed as text") << withValue("Seed", "\"42\"")
-                                  << QStringLiteral("Line 59: Seed must be a number, not text")
-                                  << QStringLiteral("Seed") << 59;
+                                  << QStringLiteral("Line 62: Seed must be a number, not text")
+                                  << QStringLiteral("Seed") << 62;
     QTest::newRow("NaN") << withValue("CurrentRent", "NaN")
                          << QStringLiteral("It is not a scenario file: its text is not JSON (line "
                                            "7, column 20: NaN and Infinity are not numbers in "
@@ -947,7 +950,7 @@ void TestScenarioFile::failedSaveKeepsTheOldFile() {
 
 void TestScenarioFile::keyTable() {
     const std::span<const hw::InputInfo> keys = hw::inputCatalogue();
-    QCOMPARE(keys.size(), std::size_t(51));
+    QCOMPARE(keys.size(), std::size_t(54));
     QCOMPARE(QLatin1String(keys[0].Key), QLatin1String("CurrentRent"));
     QCOMPARE(QLatin1String(keys[10].Key), QLatin1String("IncomeTaxRate"));
     QCOMPARE(keys[10].Group, hw::InputGroup::Classic);
@@ -955,8 +958,8 @@ void TestScenarioFile::keyTable() {
     QCOMPARE(keys[11].Group, hw::InputGroup::NetWorth);
     QCOMPARE(hw::inputIndex(u"propertytaxrate"), 8);
     QCOMPARE(hw::inputIndex(u"PMIRATE"), 16);
-    QCOMPARE(hw::inputIndex(u"seed"), 48);
-    QCOMPARE(keys[48].Group, hw::InputGroup::Simulation);
+    QCOMPARE(hw::inputIndex(u"seed"), 51);
+    QCOMPARE(keys[51].Group, hw::InputGroup::Simulation);
     QCOMPARE(hw::inputIndex(u"Garage"), -1);
     QCOMPARE(hw::inputIndex(u""), -1);
     QCOMPARE(QLatin1String(hw::inputGroupName(hw::InputGroup::NetWorth)),
