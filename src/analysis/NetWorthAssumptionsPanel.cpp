@@ -89,9 +89,9 @@ QString NetWorthAssumptionsPanel::caption(const InputInfo& info) {
 
 QString NetWorthAssumptionsPanel::hint(const InputInfo& info) {
     if (info.Kind == InputKind::Choice)
-        return QStringLiteral("%1. %2").arg(inputHint(info), inputTypical(info));
+        return tr("%1. %2").arg(inputHint(info), inputTypical(info));
     if (info.Kind == InputKind::Years) {
-        return QStringLiteral("%1. %2 Accepted: %3.")
+        return tr("%1. %2 Accepted: %3.")
             .arg(inputHint(info), inputTypical(info), acceptedRange(info));
     }
     // Money fields show their currency sign; percentages say what they are.

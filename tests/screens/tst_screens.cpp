@@ -1,8 +1,8 @@
 // Renders the main window and every secondary window, saves each picture for people to look at,
-// and fails on any text that does not fit the control that shows it. The screen's scale comes
-// from the environment (QT_SCALE_FACTOR, QT_FONT_DPI), which CTest sets per run; SCREENS_DARK=1
-// puts a dark palette on the application, SCREENS_DIR says where the pictures go and
-// SCREENS_RUN names the run's folder there.
+// and fails on any text that does not fit the control that shows it or whose access key another
+// text of the window claims too. The screen's scale comes from the environment (QT_SCALE_FACTOR,
+// QT_FONT_DPI), which CTest sets per run; SCREENS_DARK=1 puts a dark palette on the application,
+// SCREENS_DIR says where the pictures go and SCREENS_RUN names the run's folder there.
 
 #include "ChmHelpSystem.h"
 #include "ClickablePicture.h"
@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -368,6 +369,46 @@ QStringList clippedTexts(QWidget* window) {
     return problems;
 }
 
+// The access keys of the window's visible texts that more than one of them claims: Alt with the
+// letter reaches only the first, whatever the language.
+QStringList sharedAccessKeys(QWidget* window) {
+    QMap<QString, QStringList> owners;
+    const auto claim = [&owners](const QString& text, const QString& owner) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            owners[key.toString()] << QStringLiteral("%1 \"%2\"").arg(owner, text);
+    };
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->isVisible() || w->window() != window)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+            claim(label->text(), w->objectName());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            claim(button->text(), w->objectName());
+        else if (auto* group = qobject_cast<QGroupBox*>(w); group && group->isCheckable())
+            claim(group->title(), w->objectName());
+        else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i) {
+                if (bar->isTabVisible(i))
+                    claim(bar->tabText(i), w->objectName());
+            }
+        } else if (auto* menus = qobject_cast<QMenuBar*>(w)) {
+            for (QAction* menu : menus->actions()) {
+                if (menu->isVisible())
+                    claim(menu->text(), w->objectName());
+            }
+        }
+    }
+    QStringList shared;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+        if (it.value().size() > 1)
+            shared << QStringLiteral("access key %1 shared by %2")
+                          .arg(it.key(), it.value().join(QStringLiteral(", ")));
+    }
+    return shared;
+}
+
 } // namespace
 
 class tst_Screens : public QObject {
@@ -520,7 +561,7 @@ QWidget* tst_Screens::openWindow(const QString& action, const QString& name) {
 void tst_Screens::saveAndCheck(QWidget* window, const QString& picture) {
     const QPixmap shot = window->grab();
     shot.save(m_dir + QLatin1Char('/') + picture + QStringLiteral(".png"));
-    const QStringList problems = clippedTexts(window);
+    const QStringList problems = clippedTexts(window) + sharedAccessKeys(window);
     if (!problems.isEmpty())
         m_modalProblems += problems;
 }
