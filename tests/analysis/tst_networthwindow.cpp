@@ -717,10 +717,11 @@ void TestNetWorthWindow::keyboard() {
           "DiscountPoints", "ExtraMonthlyPayment", "ExtraYearlyPayment", "MoveYearMostLikely",
           "MoveYearEarliest", "MoveYearLatest"})
         expected << QStringLiteral("edt") + QString::fromLatin1(key);
-    expected << QStringLiteral("btnNetWorthDefaults") << QStringLiteral("qt_tabwidget_tabbar")
-             << QStringLiteral("tblNetWorthYears") << QStringLiteral("btnNetWorthHelp")
-             << QStringLiteral("btnNetWorthCopy") << QStringLiteral("btnNetWorthExport")
-             << QStringLiteral("btnNetWorthExportLedger");
+    // The chart takes the focus, so that its arrow keys read its years.
+    expected << QStringLiteral("btnNetWorthDefaults") << QStringLiteral("chtNetWorth")
+             << QStringLiteral("qt_tabwidget_tabbar") << QStringLiteral("tblNetWorthYears")
+             << QStringLiteral("btnNetWorthHelp") << QStringLiteral("btnNetWorthCopy")
+             << QStringLiteral("btnNetWorthExport") << QStringLiteral("btnNetWorthExportLedger");
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         visited << QApplication::focusWidget()->objectName();
