@@ -951,7 +951,7 @@ void TestNetWorthWindow::uncertainMoveBesideTheHeadline() {
     QCOMPARE(m_view->headline(), netWorthHeadline(netWorth(resetInputs(), a), 8));
     // An earliest year after the most likely one is refused, and the figures stay.
     type(field(QStringLiteral("MoveYearEarliest")), QStringLiteral("7"));
-    QVERIFY(m_view->statusText().contains(QStringLiteral("MoveYearEarliest must be at most")));
+    QVERIFY(m_view->statusText().contains(QStringLiteral("Move at the earliest must be at most")));
     QVERIFY(part<QLabel>("lblNetWorthStale")->isVisible());
     QCOMPARE(m_view->moveText(), moveYearSentence({3, 6, 12}, *outcome));
     type(field(QStringLiteral("MoveYearEarliest")), QStringLiteral("3"));
