@@ -9,6 +9,7 @@
 #include "NetWorthSentences.h"
 #include "NumericField.h"
 #include "SensitivitySentences.h"
+#include "TodaysMoney.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -376,24 +377,35 @@ void UncertaintyView::showFigures() {
         m_fan->clear();
         return;
     }
-    const MonteCarloResult& r = *m_result;
+    const TodaysMoney money(m_todaysMoney ? m_resultAssumptions.Inflation : 0.0);
+    const MonteCarloResult r = inTodaysMoney(*m_result, money);
+    std::vector<double> fixedByYear = m_resultFixed;
+    for (std::size_t i = 0; i < fixedByYear.size(); ++i)
+        fixedByYear[i] = money.atYearEnd(fixedByYear[i], int32_t(i + 1));
     const int32_t years = m_resultInputs->YearsUntilSell;
     const std::optional<MoveYearDistribution> move = moveYearDistribution(m_resultAssumptions);
     // With an uncertain move the verdict is on the futures sold when each of them moves.
     m_verdict->setText(chanceTierText(
         chanceTier(r.Move && move ? r.Move->ChanceBuyingAhead : r.ChanceBuyingAhead)));
     const std::optional<double> fixed =
-        m_resultFixed.empty() ? std::nullopt : std::optional<double>(m_resultFixed.back());
+        fixedByYear.empty() ? std::nullopt : std::optional<double>(fixedByYear.back());
     QString chance = chanceSentence(years, r.ChanceBuyingAhead, r.Paths, fixed);
     if (r.Move && move)
         chance = simulatedMoveSentence(*move, *r.Move) + QLatin1Char(' ') + chance;
     m_chance->setText(chance);
-    m_fan->setYears(r.Years, m_resultFixed);
+    m_fan->setYears(r.Years, fixedByYear);
 
     const bool current = m_current;
     m_verdict->setEnabled(current);
     m_chance->setEnabled(current);
     m_fan->setEnabled(current);
+}
+
+void UncertaintyView::setTodaysMoney(bool on) {
+    if (on == m_todaysMoney)
+        return;
+    m_todaysMoney = on;
+    showFigures();
 }
 
 QString UncertaintyView::verdictText() const {
