@@ -12,12 +12,14 @@
 #include "HtmlLabel.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "NumericField.h"
 #include "RememberedFolders.h"
 #include "ScenarioFile.h"
 #include "Shell.h"
 #include "Translations.h"
 #include "UncertaintyView.h"
 
+#include "UncertaintyView.h"
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
@@ -46,6 +48,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -501,6 +504,7 @@ private slots:
     void window_data();
     void window();
     void loanOverTime();
+    void uncertainMove();
     void compareFilled();
     void chartReadings_data();
     void chartReadings();
@@ -805,6 +809,54 @@ void tst_Screens::loanOverTime() {
     saveAndCheck(window, QStringLiteral("networth-loan"));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
                       Qt::LeftButton);
+    QVERIFY2(m_modalProblems.isEmpty(),
+             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+}
+
+// The Net Worth window with an uncertain move: the expected advantage and the chance under the
+// headline, then the Uncertainty tab with each future's own move year.
+void tst_Screens::uncertainMove() {
+    m_modalProblems.clear();
+    // A rent at which the fixed year and the uncertain move disagree.
+    auto* rent = m_main->findChild<hw::NumericField*>(QStringLiteral("edtCurrentRent"));
+    auto* taxRate = m_main->findChild<QComboBox*>(QStringLiteral("cbTaxRate"));
+    QVERIFY(rent && taxRate);
+    const auto compare = [&](double value) {
+        rent->setAsFloat(value);
+        const QString rate = taxRate->currentText();
+        taxRate->setEditText(QStringLiteral("28"));
+        taxRate->setEditText(rate);
+    };
+    compare(1050);
+    QWidget* window = openWindow(QStringLiteral("mnuFileNetWorth"), QStringLiteral("frmNetWorth"));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const std::pair<const char*, const char*> values[] = {
+        {"edtMoveYearMostLikely", "10"}, {"edtMoveYearEarliest", "3"}, {"edtMoveYearLatest", "25"}};
+    for (const auto& [name, text] : values) {
+        auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY2(field, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QLatin1String(text));
+    }
+    QCoreApplication::processEvents();
+    auto* move = window->findChild<QLabel*>(QStringLiteral("lblNetWorthMove"));
+    QVERIFY(move && move->isVisible() && !move->text().isEmpty());
+    saveAndCheck(window, QStringLiteral("networth-move"));
+
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabsAnalysis"));
+    QVERIFY(tabs);
+    auto* uncertainty = window->findChild<hw::UncertaintyView*>();
+    QVERIFY(uncertainty);
+    tabs->setCurrentWidget(uncertainty);
+    QTRY_VERIFY_WITH_TIMEOUT(uncertainty->isCurrent(), 120000);
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("uncertainty-move"));
+    tabs->setCurrentIndex(0);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
+                      Qt::LeftButton);
+    compare(750);
     QVERIFY2(m_modalProblems.isEmpty(),
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
