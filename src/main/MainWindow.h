@@ -49,6 +49,7 @@ class PromotionPage;
 class Shell;
 class RememberedFolders;
 class NetWorthWindow;
+class TodaysMoneySwitch;
 class CompareScenariosWindow;
 struct InputInfo;
 class YearByYearWindow;
@@ -276,6 +277,8 @@ private:
     PromotionPage* m_promotionPage = nullptr;
     QPointer<YearByYearWindow> m_yearByYear; // created on first use
     QPointer<NetWorthWindow> m_netWorth;     // likewise
+    // Whether the net-worth money is in today's dollars, in every window and the report.
+    TodaysMoneySwitch* m_todaysMoney = nullptr;
     // Likewise created on first use.
     QPointer<CompareScenariosWindow> m_compareScenarios;
     int m_webPanel = -1;

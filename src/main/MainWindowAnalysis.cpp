@@ -67,7 +67,7 @@ void MainWindow::showYearByYear() {
 
 void MainWindow::showNetWorth() {
     if (!m_netWorth) {
-        auto* window = new NetWorthWindow(m_help, m_folders, this);
+        auto* window = new NetWorthWindow(m_help, m_folders, this, m_todaysMoney);
         m_netWorth = window;
         window->netWorthView()->setAssumptions(m_savedInputs.NetWorth);
         connect(this, &MainWindow::comparisonCompleted, window, &NetWorthWindow::followComparison);
