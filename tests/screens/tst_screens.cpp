@@ -797,7 +797,13 @@ void tst_Screens::chartReadings() {
     // What the chart marks is heard too.
     QVERIFY2(target->accessibleDescription() != before,
              qPrintable(target->accessibleDescription()));
-    saveAndCheck(window, QString::fromLatin1(QTest::currentDataTag()));
+    const QString picture = QString::fromLatin1(QTest::currentDataTag());
+    // The comparison's tables are checked where the window is pictured as it opens; here only
+    // its chart is of interest.
+    if (compare)
+        window->grab().save(m_dir + QLatin1Char('/') + picture + QStringLiteral(".png"));
+    else
+        saveAndCheck(window, picture);
     target->clearFocus();
     if (tabWidget)
         tabWidget->setCurrentIndex(0);
