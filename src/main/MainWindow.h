@@ -18,6 +18,7 @@
 
 #include "MonteCarlo.h"
 #include "NetWorth.h"
+#include "PaperChoice.h"
 #include "RecentFiles.h"
 #include "RentBuy.h"
 #include "ScenarioFile.h"
@@ -141,6 +142,8 @@ private:
     Shell& m_shell;
     HelpSystem& m_help;
     RememberedFolders& m_folders;
+    // The paper both reports are saved on, as last picked.
+    PaperChoice m_paper;
 
     // The window's controls, named by their objectNames.
     struct Controls {
