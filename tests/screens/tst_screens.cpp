@@ -728,15 +728,17 @@ void tst_Screens::todaysMoney() {
     QWidget* window = openWindow(QStringLiteral("mnuFileNetWorth"), QStringLiteral("frmNetWorth"));
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const std::pair<const char*, const char*> values[] = {
-        {"edtFundFee", "0.5"}, {"edtSavingDiscipline", "80"}, {"edtInflation", "2.5"}};
-    for (const auto& [name, text] : values) {
+    // In the window's own decimal sign, as a user types it.
+    const std::pair<const char*, double> values[] = {
+        {"edtFundFee", 0.5}, {"edtSavingDiscipline", 80}, {"edtInflation", 2.5}};
+    const QLocale locale;
+    for (const auto& [name, value] : values) {
         auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
         QVERIFY2(field, name);
         field->setFocus();
         field->selectAll();
-        QTest::keyClicks(field, QLatin1String(text));
-        QCOMPARE(field->text().toDouble(), QByteArray(text).toDouble());
+        QTest::keyClicks(field, locale.toString(value));
+        QCOMPARE(locale.toDouble(field->text()), value);
     }
     auto* box = window->findChild<QCheckBox*>(QStringLiteral("chkTodaysMoney"));
     QVERIFY(box);
