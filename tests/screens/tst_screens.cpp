@@ -12,12 +12,14 @@
 #include "HtmlLabel.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "NumericField.h"
 #include "RememberedFolders.h"
 #include "ScenarioFile.h"
 #include "Shell.h"
 #include "Translations.h"
 #include "UncertaintyView.h"
 
+#include "UncertaintyView.h"
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
@@ -46,6 +48,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -501,6 +504,7 @@ private slots:
     void window_data();
     void window();
     void loanOverTime();
+    void uncertainMove();
     void todaysMoney();
     void compareFilled();
     void chartReadings_data();
@@ -810,33 +814,50 @@ void tst_Screens::loanOverTime() {
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
 
-// The investing assumptions set and the switch to today's dollars on: the line under the headline
-// and every figure in today's dollars.
-void tst_Screens::todaysMoney() {
+// The Net Worth window with an uncertain move: the expected advantage and the chance under the
+// headline, then the Uncertainty tab with each future's own move year.
+void tst_Screens::uncertainMove() {
     m_modalProblems.clear();
+    // A rent at which the fixed year and the uncertain move disagree.
+    auto* rent = m_main->findChild<hw::NumericField*>(QStringLiteral("edtCurrentRent"));
+    auto* taxRate = m_main->findChild<QComboBox*>(QStringLiteral("cbTaxRate"));
+    QVERIFY(rent && taxRate);
+    const auto compare = [&](double value) {
+        rent->setAsFloat(value);
+        const QString rate = taxRate->currentText();
+        taxRate->setEditText(QStringLiteral("28"));
+        taxRate->setEditText(rate);
+    };
+    compare(1050);
     QWidget* window = openWindow(QStringLiteral("mnuFileNetWorth"), QStringLiteral("frmNetWorth"));
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    // In the window's own decimal sign, as a user types it.
-    const std::pair<const char*, double> values[] = {
-        {"edtFundFee", 0.5}, {"edtSavingDiscipline", 80}, {"edtInflation", 2.5}};
-    const QLocale locale;
-    for (const auto& [name, value] : values) {
+    const std::pair<const char*, const char*> values[] = {
+        {"edtMoveYearMostLikely", "10"}, {"edtMoveYearEarliest", "3"}, {"edtMoveYearLatest", "25"}};
+    for (const auto& [name, text] : values) {
         auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
         QVERIFY2(field, name);
         field->setFocus();
         field->selectAll();
-        QTest::keyClicks(field, locale.toString(value));
-        QCOMPARE(locale.toDouble(field->text()), value);
+        QTest::keyClicks(field, QLatin1String(text));
     }
-    auto* box = window->findChild<QCheckBox*>(QStringLiteral("chkTodaysMoney"));
-    QVERIFY(box);
-    box->click();
     QCoreApplication::processEvents();
-    saveAndCheck(window, QStringLiteral("networth-todaysmoney"));
-    box->click();
+    auto* move = window->findChild<QLabel*>(QStringLiteral("lblNetWorthMove"));
+    QVERIFY(move && move->isVisible() && !move->text().isEmpty());
+    saveAndCheck(window, QStringLiteral("networth-move"));
+
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabsAnalysis"));
+    QVERIFY(tabs);
+    auto* uncertainty = window->findChild<hw::UncertaintyView*>();
+    QVERIFY(uncertainty);
+    tabs->setCurrentWidget(uncertainty);
+    QTRY_VERIFY_WITH_TIMEOUT(uncertainty->isCurrent(), 120000);
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("uncertainty-move"));
+    tabs->setCurrentIndex(0);
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
                       Qt::LeftButton);
+    compare(750);
     QVERIFY2(m_modalProblems.isEmpty(),
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
@@ -872,6 +893,37 @@ void tst_Screens::compareFilled() {
     while (window->scenarioCount() > 0)
         window->removeScenario(0);
     window->resize(before);
+    QVERIFY2(m_modalProblems.isEmpty(),
+             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+}
+
+// The investing assumptions set and the switch to today's dollars on: the line under the headline
+// and every figure in today's dollars.
+void tst_Screens::todaysMoney() {
+    m_modalProblems.clear();
+    QWidget* window = openWindow(QStringLiteral("mnuFileNetWorth"), QStringLiteral("frmNetWorth"));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // In the window's own decimal sign, as a user types it.
+    const std::pair<const char*, double> values[] = {
+        {"edtFundFee", 0.5}, {"edtSavingDiscipline", 80}, {"edtInflation", 2.5}};
+    const QLocale locale;
+    for (const auto& [name, value] : values) {
+        auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY2(field, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, locale.toString(value));
+        QCOMPARE(locale.toDouble(field->text()), value);
+    }
+    auto* box = window->findChild<QCheckBox*>(QStringLiteral("chkTodaysMoney"));
+    QVERIFY(box);
+    box->click();
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("networth-todaysmoney"));
+    box->click();
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
+                      Qt::LeftButton);
     QVERIFY2(m_modalProblems.isEmpty(),
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
