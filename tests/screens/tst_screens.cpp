@@ -12,12 +12,14 @@
 #include "HtmlLabel.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "NumericField.h"
 #include "RememberedFolders.h"
 #include "ScenarioFile.h"
 #include "Shell.h"
 #include "Translations.h"
 #include "UncertaintyView.h"
 
+#include "UncertaintyView.h"
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
@@ -46,6 +48,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -501,6 +504,7 @@ private slots:
     void window_data();
     void window();
     void loanOverTime();
+    void uncertainMove();
     void compareFilled();
     void chartReadings_data();
     void chartReadings();
@@ -809,40 +813,86 @@ void tst_Screens::loanOverTime() {
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
 
-// Compare Scenarios with the main window's values and two files, one with a name too long for
-// its column's heading.
-void tst_Screens::compareFilled() {
+// The Net Worth window with an uncertain move: the expected advantage and the chance under the
+// headline, then the Uncertainty tab with each future's own move year.
+void tst_Screens::uncertainMove() {
     m_modalProblems.clear();
-    auto* window = static_cast<hw::CompareScenariosWindow*>(openWindow(
-        QStringLiteral("mnuFileCompareScenarios"), QStringLiteral("frmCompareScenarios")));
+    // A rent at which the fixed year and the uncertain move disagree.
+    auto* rent = m_main->findChild<hw::NumericField*>(QStringLiteral("edtCurrentRent"));
+    auto* taxRate = m_main->findChild<QComboBox*>(QStringLiteral("cbTaxRate"));
+    QVERIFY(rent && taxRate);
+    const auto compare = [&](double value) {
+        rent->setAsFloat(value);
+        const QString rate = taxRate->currentText();
+        taxRate->setEditText(QStringLiteral("28"));
+        taxRate->setEditText(rate);
+    };
+    compare(1050);
+    QWidget* window = openWindow(QStringLiteral("mnuFileNetWorth"), QStringLiteral("frmNetWorth"));
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTemporaryDir files;
-    QStringList paths;
-    const QString names[] = {QStringLiteral("Maple Street, the three-bedroom house near the park "
-                                            "with the large garden"),
-                             QStringLiteral("Birch Lane")};
-    for (const QString& name : names) {
-        hw::Scenario scenario = m_main->currentScenario();
-        scenario.Name = name;
-        scenario.Inputs.PurchasePrice += 25000 * double(paths.size() + 1);
-        paths << files.filePath(QStringLiteral("%1.hearthwise").arg(paths.size()));
-        hw::writeScenario(paths.back(), scenario);
+    const std::pair<const char*, const char*> values[] = {
+        {"edtMoveYearMostLikely", "10"}, {"edtMoveYearEarliest", "3"}, {"edtMoveYearLatest", "25"}};
+    for (const auto& [name, text] : values) {
+        auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY2(field, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QLatin1String(text));
     }
-    window->addCurrentWindow();
-    window->addFiles(paths);
-    QCOMPARE(window->scenarioCount(), 3);
-    // As large as on a desktop's screen, which the offscreen one is smaller than.
-    const QSize before = window->size();
-    window->resize(1200, 900);
     QCoreApplication::processEvents();
-    saveAndCheck(window, QStringLiteral("compare-filled"));
-    while (window->scenarioCount() > 0)
-        window->removeScenario(0);
-    window->resize(before);
-    QVERIFY2(m_modalProblems.isEmpty(),
-             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
-}
+    auto* move = window->findChild<QLabel*>(QStringLiteral("lblNetWorthMove"));
+    QVERIFY(move && move->isVisible() && !move->text().isEmpty());
+    saveAndCheck(window, QStringLiteral("networth-move"));
 
-QTEST_MAIN(tst_Screens)
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabsAnalysis"));
+    QVERIFY(tabs);
+    auto* uncertainty = window->findChild<hw::UncertaintyView*>();
+    QVERIFY(uncertainty);
+    tabs->setCurrentWidget(uncertainty);
+    QTRY_VERIFY_WITH_TIMEOUT(uncertainty->isCurrent(), 120000);
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("uncertainty-move"));
+    tabs->setCurrentIndex(0);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
+                      Qt::LeftButton);
+    compare(750);
+
+    // Compare Scenarios with the main window's values and two files, one with a name too long for
+    // its column's heading.
+    void tst_Screens::compareFilled() {
+        m_modalProblems.clear();
+        auto* window = static_cast<hw::CompareScenariosWindow*>(openWindow(
+            QStringLiteral("mnuFileCompareScenarios"), QStringLiteral("frmCompareScenarios")));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTemporaryDir files;
+        QStringList paths;
+        const QString names[] = {
+            QStringLiteral("Maple Street, the three-bedroom house near the park "
+                           "with the large garden"),
+            QStringLiteral("Birch Lane")};
+        for (const QString& name : names) {
+            hw::Scenario scenario = m_main->currentScenario();
+            scenario.Name = name;
+            scenario.Inputs.PurchasePrice += 25000 * double(paths.size() + 1);
+            paths << files.filePath(QStringLiteral("%1.hearthwise").arg(paths.size()));
+            hw::writeScenario(paths.back(), scenario);
+        }
+        window->addCurrentWindow();
+        window->addFiles(paths);
+        QCOMPARE(window->scenarioCount(), 3);
+        // As large as on a desktop's screen, which the offscreen one is smaller than.
+        const QSize before = window->size();
+        window->resize(1200, 900);
+        QCoreApplication::processEvents();
+        saveAndCheck(window, QStringLiteral("compare-filled"));
+        while (window->scenarioCount() > 0)
+            window->removeScenario(0);
+        window->resize(before);
+        QVERIFY2(m_modalProblems.isEmpty(),
+                 qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+    }
+
+    QTEST_MAIN(tst_Screens)
 #include "tst_screens.moc"
