@@ -857,42 +857,44 @@ void tst_Screens::uncertainMove() {
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
                       Qt::LeftButton);
     compare(750);
+    QVERIFY2(m_modalProblems.isEmpty(),
+             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+}
 
-    // Compare Scenarios with the main window's values and two files, one with a name too long for
-    // its column's heading.
-    void tst_Screens::compareFilled() {
-        m_modalProblems.clear();
-        auto* window = static_cast<hw::CompareScenariosWindow*>(openWindow(
-            QStringLiteral("mnuFileCompareScenarios"), QStringLiteral("frmCompareScenarios")));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTemporaryDir files;
-        QStringList paths;
-        const QString names[] = {
-            QStringLiteral("Maple Street, the three-bedroom house near the park "
-                           "with the large garden"),
-            QStringLiteral("Birch Lane")};
-        for (const QString& name : names) {
-            hw::Scenario scenario = m_main->currentScenario();
-            scenario.Name = name;
-            scenario.Inputs.PurchasePrice += 25000 * double(paths.size() + 1);
-            paths << files.filePath(QStringLiteral("%1.hearthwise").arg(paths.size()));
-            hw::writeScenario(paths.back(), scenario);
-        }
-        window->addCurrentWindow();
-        window->addFiles(paths);
-        QCOMPARE(window->scenarioCount(), 3);
-        // As large as on a desktop's screen, which the offscreen one is smaller than.
-        const QSize before = window->size();
-        window->resize(1200, 900);
-        QCoreApplication::processEvents();
-        saveAndCheck(window, QStringLiteral("compare-filled"));
-        while (window->scenarioCount() > 0)
-            window->removeScenario(0);
-        window->resize(before);
-        QVERIFY2(m_modalProblems.isEmpty(),
-                 qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+// Compare Scenarios with the main window's values and two files, one with a name too long for
+// its column's heading.
+void tst_Screens::compareFilled() {
+    m_modalProblems.clear();
+    auto* window = static_cast<hw::CompareScenariosWindow*>(openWindow(
+        QStringLiteral("mnuFileCompareScenarios"), QStringLiteral("frmCompareScenarios")));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTemporaryDir files;
+    QStringList paths;
+    const QString names[] = {QStringLiteral("Maple Street, the three-bedroom house near the park "
+                                            "with the large garden"),
+                             QStringLiteral("Birch Lane")};
+    for (const QString& name : names) {
+        hw::Scenario scenario = m_main->currentScenario();
+        scenario.Name = name;
+        scenario.Inputs.PurchasePrice += 25000 * double(paths.size() + 1);
+        paths << files.filePath(QStringLiteral("%1.hearthwise").arg(paths.size()));
+        hw::writeScenario(paths.back(), scenario);
     }
+    window->addCurrentWindow();
+    window->addFiles(paths);
+    QCOMPARE(window->scenarioCount(), 3);
+    // As large as on a desktop's screen, which the offscreen one is smaller than.
+    const QSize before = window->size();
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("compare-filled"));
+    while (window->scenarioCount() > 0)
+        window->removeScenario(0);
+    window->resize(before);
+    QVERIFY2(m_modalProblems.isEmpty(),
+             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+}
 
-    QTEST_MAIN(tst_Screens)
+QTEST_MAIN(tst_Screens)
 #include "tst_screens.moc"
