@@ -2,6 +2,7 @@
 
 #include "MathErrors.h"
 #include "NetWorthSentences.h"
+#include "OneOffCostsSummary.h"
 #include "ScenarioText.h"
 #include "TextToNumber.h"
 
@@ -46,6 +47,8 @@ bool reached(const RentBuyResults& r, RentBuyStage stage) {
 // An input as the table shows it: money and percentages in the locale's notation, a number
 // held as text (the tax rate) as a percentage when it is one.
 QString valueText(const InputInfo& info, const Scenario& s, const QLocale& locale) {
+    if (info.Kind == InputKind::List)
+        return oneOffCostsSummary(s.NetWorth.OneOffCosts, locale);
     if (isTextInput(info))
         return taxRateText(inputString(info, s), locale);
     const double value = inputNumber(info, s);
@@ -60,6 +63,7 @@ QString valueText(const InputInfo& info, const Scenario& s, const QLocale& local
     case InputKind::Number:
         return locale.toString(value, 'g', QLocale::FloatingPointShortest);
     case InputKind::Choice:
+    case InputKind::List:
         return inputString(info, s);
     }
     return QString();

@@ -360,7 +360,7 @@ void NetWorthView::recalculate() {
     } else {
         m_panel->clearMarginalRate();
     }
-    const int32_t years = m_inputs->YearsUntilSell;
+    const int32_t years = netWorthHorizon(*m_inputs, assumptions);
     m_headline->setText(netWorthHeadline(result, years));
     Accessibility::describe(m_chartView, m_headline->text());
     m_breakEvenRent->setText(breakEvenRentSentence(result));
@@ -549,9 +549,9 @@ void NetWorthView::exportCsv() {
 QByteArray NetWorthView::ledgerCsv() const {
     if (!hasFigures())
         return {};
-    return QByteArray::fromStdString(
-        netWorthLedgerCsv(netWorthLedger(m_resultInputs, m_resultAssumptions),
-                          loanChangesOverTime(m_resultAssumptions)));
+    return QByteArray::fromStdString(netWorthLedgerCsv(
+        netWorthLedger(m_resultInputs, m_resultAssumptions),
+        loanChangesOverTime(m_resultAssumptions), homeLifeChanges(m_resultAssumptions)));
 }
 
 void NetWorthView::exportLedger() {

@@ -155,7 +155,7 @@ void SensitivityView::showFigures() {
     }
     const RentBuyInputs& in = *m_shownInputs;
     const SensitivityResult& r = *m_result;
-    m_advantage->setText(advantageSentence(r.Advantage, in.YearsUntilSell) +
+    m_advantage->setText(advantageSentence(r.Advantage, netWorthHorizon(in, m_shownAssumptions)) +
                          tr(" What would have to be true:"));
     for (FlipInput input : FlipSentenceOrder)
         m_flip[std::size_t(input)]->setText(

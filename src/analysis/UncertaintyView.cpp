@@ -377,7 +377,7 @@ void UncertaintyView::showFigures() {
         return;
     }
     const MonteCarloResult& r = *m_result;
-    const int32_t years = m_resultInputs->YearsUntilSell;
+    const int32_t years = netWorthHorizon(*m_resultInputs, m_resultAssumptions);
     m_verdict->setText(chanceTierText(chanceTier(r.ChanceBuyingAhead)));
     const std::optional<double> fixed =
         m_resultFixed.empty() ? std::nullopt : std::optional<double>(m_resultFixed.back());

@@ -148,10 +148,11 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
                                               const MonteCarloSettings& settings,
                                               const MonteCarloControl& control) {
     requireValid(inputs, assumptions, settings);
-    const detail::NetWorthPlan plan = detail::makePlan(inputs, assumptions, inputs.YearsUntilSell);
+    const detail::NetWorthPlan plan =
+        detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions));
     const RateSampler sampler(inputs, assumptions, settings);
     const int32_t paths = settings.Paths;
-    const int32_t years = inputs.YearsUntilSell;
+    const int32_t years = netWorthHorizon(inputs, assumptions);
     const int32_t yearsPerPass =
         static_cast<int32_t>(std::clamp<int64_t>(control.MaxHeldAdvantages / paths, 1, years));
     const bool severalPasses = yearsPerPass < years;

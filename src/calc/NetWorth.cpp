@@ -84,6 +84,23 @@ const std::array<NetWorthAssumptionInfo, 9> loanTable = {{
      "$ per year", "Paid towards the loan in the twelfth month of every year"},
 }};
 
+const std::array<NetWorthAssumptionInfo, 7> homeLifeTable = {{
+    {"RentalIncome", &NetWorthAssumptions::RentalIncome, 0, 0, true, Unbounded, "$ per month",
+     "Rent from part of the home in year 1, before vacancy"},
+    {"RentalIncomeGrowth", &NetWorthAssumptions::RentalIncomeGrowth, 3, -50, true, 50, "%",
+     "Yearly growth of the rents the owner collects"},
+    {"Vacancy", &NetWorthAssumptions::Vacancy, 5, 0, true, 100, "%",
+     "The share of the year the rented part stands empty"},
+    {"RentOutRent", &NetWorthAssumptions::RentOutRent, 0, 0, true, Unbounded, "$ per month",
+     "The whole home's rent in year 1, for renting it out after the move"},
+    {"RentOutVacancy", &NetWorthAssumptions::RentOutVacancy, 5, 0, true, 100, "%",
+     "The share of the time the home stands empty once rented out"},
+    {"RentOutManagementFee", &NetWorthAssumptions::RentOutManagementFee, 8, 0, true, 100, "%",
+     "The manager's fee, as a percentage of the rent collected"},
+    {"RentOutUpkeep", &NetWorthAssumptions::RentOutUpkeep, 1, 0, true, 100, "%",
+     "Upkeep per year while rented out, as a percentage of the home's value"},
+}};
+
 // A whole number of years and its range, with the sentence validate() gives when it is outside.
 void checkYears(std::vector<InputProblem>& problems, const char* key, int32_t value,
                 int32_t minimum, int32_t maximum, const char* meaning) {
@@ -183,6 +200,25 @@ const std::array<NetWorthAssumptionInfo, 9>& loanAssumptionInfo() {
     return loanTable;
 }
 
+const std::array<NetWorthAssumptionInfo, 7>& homeLifeAssumptionInfo() {
+    return homeLifeTable;
+}
+
+bool homeLifeChanges(const NetWorthAssumptions& a) {
+    return !a.OneOffCosts.empty() || a.RentalIncome != 0 || a.AfterMove == AfterMove::RentOut;
+}
+
+int32_t netWorthHorizon(const RentBuyInputs& inputs, const NetWorthAssumptions& a) {
+    if (a.AfterMove != AfterMove::RentOut)
+        return inputs.YearsUntilSell;
+    // Both are checked to lie within 1..MaxNetWorthYears, so the sum cannot overflow.
+    return inputs.YearsUntilSell + a.RentOutYears;
+}
+
+const char* afterMoveName(AfterMove afterMove) {
+    return afterMove == AfterMove::RentOut ? "RentOut" : "Sell";
+}
+
 bool loanChangesOverTime(const NetWorthAssumptions& a) {
     return a.RateFixedYears > 0 || a.RefinanceYear > 0 || a.DiscountPoints != 0 ||
            a.ExtraMonthlyPayment != 0 || a.ExtraYearlyPayment != 0;
@@ -257,6 +293,17 @@ std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions) {
     checkYears(problems, "RefinanceYear", assumptions.RefinanceYear, 0, MaxNetWorthYears,
                "the year, 0 for none");
     checkYears(problems, "RefinanceTermYears", assumptions.RefinanceTermYears, 1, 100, "years");
+    if (std::string why = oneOffCostsProblem(assumptions.OneOffCosts); !why.empty())
+        problems.push_back({"OneOffCosts", why});
+    const auto afterMove = static_cast<int32_t>(assumptions.AfterMove);
+    if (afterMove < 0 || afterMove >= AfterMoveCount)
+        problems.push_back({"AfterMove", "AfterMove must be Sell or RentOut."});
+    checkYears(problems, "RentOutYears", assumptions.RentOutYears, 1, MaxNetWorthYears,
+               "years rented out after the move");
+    for (const NetWorthAssumptionInfo& info : homeLifeTable) {
+        if (auto why = rangeProblem(info, assumptions.*info.Member))
+            problems.push_back({info.Key, *why});
+    }
     return problems;
 }
 
@@ -283,6 +330,17 @@ std::vector<InputProblem> validateNetWorth(const RentBuyInputs& inputs,
                                                   std::to_string(MaxNetWorthYears) +
                                                   " for the net-worth comparison; it is " +
                                                   std::to_string(inputs.YearsUntilSell) + "."});
+    }
+    if (assumptions.AfterMove == AfterMove::RentOut && inputs.YearsUntilSell >= 1 &&
+        inputs.YearsUntilSell <= MaxNetWorthYears && assumptions.RentOutYears >= 1 &&
+        assumptions.RentOutYears <= MaxNetWorthYears &&
+        inputs.YearsUntilSell + assumptions.RentOutYears > MaxNetWorthYears) {
+        problems.push_back(
+            {"RentOutYears", "YearsUntilSell and RentOutYears together must be at "
+                             "most " +
+                                 std::to_string(MaxNetWorthYears) + " years; they are " +
+                                 std::to_string(inputs.YearsUntilSell + assumptions.RentOutYears) +
+                                 "."});
     }
     for (InputProblem& p : validate(assumptions))
         problems.push_back(std::move(p));
@@ -435,6 +493,10 @@ NetWorthPlan makePlan(std::shared_ptr<const NetWorthLoan> loan, const RentBuyInp
     // Points are cash the buyer pays at purchase, which the renter keeps invested.
     if (p.Loan->PointsCost != 0)
         p.StartPortfolio += p.Loan->PointsCost;
+    if (homeLifeChanges(a)) {
+        p.Life = std::make_shared<const PlanLife>(makePlanLife(in, a, years));
+        p.RentOutUpkeepRate = p.Life->RentOutUpkeepRate;
+    }
     planFederalTaxes(p, a);
     return p;
 }
@@ -496,6 +558,7 @@ void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreci
     for (int32_t y = 1; y < p.Years; ++y) {
         yearOutlays(p, shared, y, invest);
         advanceHomeAndRent(p, shared, appreciationPercent);
+        addImprovements(p, shared, y);
         // runYear() checks every year's net worths; with every term this far from overflow they
         // are finite (either model's taxes on gains are a fraction of the gains), and otherwise
         // each run is repeated alone to raise what it raises.
@@ -621,14 +684,14 @@ std::optional<double> breakEvenRent(const NetWorthPlan& plan,
 std::vector<NetWorthYear> netWorthYears(const RentBuyInputs& inputs,
                                         const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
-    return yearsOf(detail::makePlan(inputs, assumptions, inputs.YearsUntilSell));
+    return yearsOf(detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions)));
 }
 
 std::vector<NetWorthMonth> netWorthLedger(const RentBuyInputs& inputs,
                                           const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
     const detail::NetWorthPlan plan =
-        detail::makePlan(inputs, assumptions, inputs.YearsUntilSell, true);
+        detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions), true);
     std::vector<NetWorthMonth> months;
     months.reserve(static_cast<std::size_t>(plan.Years) * 12);
     detail::runFixedRates(
@@ -647,15 +710,18 @@ std::optional<int32_t> netWorthBreakEvenYear(const std::vector<NetWorthYear>& ye
 std::optional<double> breakEvenRent(const RentBuyInputs& inputs,
                                     const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
-    return detail::breakEvenRent(detail::makePlan(inputs, assumptions, inputs.YearsUntilSell));
+    return detail::breakEvenRent(
+        detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions)));
 }
 
 NetWorthResult netWorth(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
-    const detail::NetWorthPlan plan = detail::makePlan(inputs, assumptions, inputs.YearsUntilSell);
+    const detail::NetWorthPlan plan =
+        detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions));
     NetWorthResult r;
     r.MonthlyPayment = plan.Payment;
     r.Years = yearsOf(plan);
+    r.HomeLife = plan.Life != nullptr;
     const NetWorthYear& last = r.Years.back();
     r.NetWorthBuy = last.NetWorthBuy;
     r.NetWorthRent = last.NetWorthRent;

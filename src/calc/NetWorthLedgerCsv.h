@@ -14,7 +14,10 @@ namespace hw {
 // NetWorthMonth, in the order NetWorthMonth declares them; numbers as plain decimals that read
 // back to the same double; lines end in '\n'. A ledger of the Federal model adds TaxYear and the
 // year's returns, filled in each twelfth month and blank in the others. With loanColumns (when
-// the loan changes over time) InterestRate and LoanCosts come last.
-std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loanColumns = false);
+// the loan changes over time) InterestRate and LoanCosts come next, and with lifeColumns (one-off
+// costs or rental income, homeLifeChanges()) OneOffCost, RentalIncome, ManagementFee and
+// OwnerRent last.
+std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loanColumns = false,
+                              bool lifeColumns = false);
 
 } // namespace hw

@@ -6,6 +6,7 @@
 #include "FanChart.h"
 #include "InputCatalogue.h"
 #include "NetWorthSentences.h"
+#include "OneOffCostsSummary.h"
 #include "Report.h"
 #include "ReportCharts.h"
 #include "ReportTexts.h"
@@ -180,7 +181,7 @@ void ReportPainter::paintSummaryPage() {
 void ReportPainter::paintNetWorthPage() {
     ReportSheet& sheet = m_sheet;
     const QLocale& locale = m_locale;
-    const int32_t years = m_report.inputs().YearsUntilSell;
+    const int32_t years = netWorthHorizon(m_report.inputs(), m_report.assumptions());
     drawHeading(QStringLiteral("Net worth: Renting vs. Buying"),
                 QStringLiteral("What each household would own if everything were sold"));
     if (!m_report.netWorth()) {
@@ -213,8 +214,9 @@ void ReportPainter::paintNetWorthPage() {
     for (const InputInfo& info : inputCatalogue())
         if (info.Group == InputGroup::NetWorth)
             used.emplace_back(inputHint(info),
-                              info.Kind == InputKind::Choice
-                                  ? inputString(info, assumed)
+                              info.Kind == InputKind::Choice ? inputString(info, assumed)
+                              : info.Kind == InputKind::List
+                                  ? oneOffCostsSummary(assumed.NetWorth.OneOffCosts, locale)
                                   : assumptionText(locale, info, inputNumber(info, assumed)));
     const double left =
         drawList(0, sheet.y, QStringLiteral("After %1 years").arg(locale.toString(years)), horizon);
@@ -290,7 +292,7 @@ void ReportPainter::paintUncertaintyPage() {
     }
     const MonteCarloResult& mc = *m_report.monteCarlo();
     const NetWorthResult& n = *m_report.netWorth();
-    const int32_t years = m_report.inputs().YearsUntilSell;
+    const int32_t years = netWorthHorizon(m_report.inputs(), m_report.assumptions());
     sheet.paragraph(m_verdict, chanceTierText(chanceTier(mc.ChanceBuyingAhead)));
     sheet.y += 2;
     sheet.paragraph(m_body, chanceSentence(years, mc.ChanceBuyingAhead, mc.Paths, n.Advantage));

@@ -626,6 +626,11 @@ void TestNetWorthWindow::keyboard() {
           "RefinanceYear", "RefinanceRate", "RefinanceTermYears", "RefinanceCosts",
           "DiscountPoints", "ExtraMonthlyPayment", "ExtraYearlyPayment"})
         expected << QStringLiteral("edt") + QString::fromLatin1(key);
+    // Then the home's costs and income in the third; renting out's own inputs are disabled
+    // while the home is sold at the move.
+    expected << QStringLiteral("tblOneOffCosts") << QStringLiteral("edtRentalIncome")
+             << QStringLiteral("edtRentalIncomeGrowth") << QStringLiteral("edtVacancy")
+             << QStringLiteral("cbAfterMove");
     expected << QStringLiteral("btnNetWorthDefaults") << QStringLiteral("qt_tabwidget_tabbar")
              << QStringLiteral("tblNetWorthYears") << QStringLiteral("btnNetWorthHelp")
              << QStringLiteral("btnNetWorthCopy") << QStringLiteral("btnNetWorthExport")

@@ -69,7 +69,17 @@ const QByteArray defaultText = R"({
     "RefinanceCosts": 0,
     "DiscountPoints": 0,
     "ExtraMonthlyPayment": 0,
-    "ExtraYearlyPayment": 0
+    "ExtraYearlyPayment": 0,
+    "OneOffCosts": "",
+    "RentalIncome": 0,
+    "RentalIncomeGrowth": 3,
+    "Vacancy": 5,
+    "AfterMove": "Sell",
+    "RentOutYears": 10,
+    "RentOutRent": 0,
+    "RentOutVacancy": 5,
+    "RentOutManagementFee": 8,
+    "RentOutUpkeep": 1
   },
   "monteCarlo": {
     "AppreciationVolatility": 5,
@@ -484,41 +494,56 @@ void TestScenarioFile::badFiles_data() {
         << QStringLiteral("Line 29: StandardDeduction must be 0 or more ($ per year); it is "
                           "-1e-3.")
         << QStringLiteral("StandardDeduction") << 29;
+    QTest::newRow("one-off costs not a list")
+        << withValue("OneOffCosts", "\"12:15000\"")
+        << QStringLiteral("Line 50: OneOffCosts item 1 (\"12:15000\") must be year:amount:percent, "
+                          "such as 12:15000:0; items are separated by ';'.")
+        << QStringLiteral("OneOffCosts") << 50;
+    QTest::newRow("one-off costs as a number")
+        << withValue("OneOffCosts", "12")
+        << QStringLiteral("Line 50: OneOffCosts must be text in double quotes, such as "
+                          "\"12:15000:0\", not a number")
+        << QStringLiteral("OneOffCosts") << 50;
+    QTest::newRow("no such thing after the move")
+        << withValue("AfterMove", "\"Keep\"")
+        << QStringLiteral(
+               "Line 54: AfterMove must be one of \"Sell\", \"RentOut\"; it is \"Keep\".")
+        << QStringLiteral("AfterMove") << 54;
     QTest::newRow("volatility above its range")
         << withValue("ReturnVolatility", "100.5")
-        << QStringLiteral("Line 53: ReturnVolatility must be from 0 to 100 (points); it is 100.5.")
-        << QStringLiteral("ReturnVolatility") << 53;
+        << QStringLiteral("Line 63: ReturnVolatility must be from 0 to 100 (points); it is 100.5.")
+        << QStringLiteral("ReturnVolatility") << 63;
     QTest::newRow("correlation beyond one")
         << withValue("Correlation", "-1.25")
-        << QStringLiteral("Line 54: Correlation must be from -1 to 1; it is -1.25.")
-        << QStringLiteral("Correlation") << 54;
+        << QStringLiteral("Line 64: Correlation must be from -1 to 1; it is -1.25.")
+        << QStringLiteral("Correlation") << 64;
     QTest::newRow("too few paths")
         << withValue("Paths", "99")
-        << QStringLiteral("Line 55: Paths must be a whole number from 100 to 1000000; it is 99.")
-        << QStringLiteral("Paths") << 55;
+        << QStringLiteral("Line 65: Paths must be a whole number from 100 to 1000000; it is 99.")
+        << QStringLiteral("Paths") << 65;
     QTest::newRow("paths not whole")
         << withValue("Paths", "1000.5")
-        << QStringLiteral("Line 55: Paths must be a whole number from 100 to 1000000; it is "
+        << QStringLiteral("Line 65: Paths must be a whole number from 100 to 1000000; it is "
                           "1000.5.")
-        << QStringLiteral("Paths") << 55;
+        << QStringLiteral("Paths") << 65;
     QTest::newRow("negative seed")
         << withValue("Seed", "-1")
-        << QStringLiteral("Line 56: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 66: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is -1.")
-        << QStringLiteral("Seed") << 56;
+        << QStringLiteral("Seed") << 66;
     QTest::newRow("seed beyond 64 bits")
         << withValue("Seed", "18446744073709551616")
-        << QStringLiteral("Line 56: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 66: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is 18446744073709551616.")
-        << QStringLiteral("Seed") << 56;
+        << QStringLiteral("Seed") << 66;
     QTest::newRow("seed with an exponent beyond exact doubles")
         << withValue("Seed", "1e17")
-        << QStringLiteral("Line 56: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 66: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is 1e17.")
-        << QStringLiteral("Seed") << 56;
+        << QStringLiteral("Seed") << 66;
     QTest::newRow("seed as text") << withValue("Seed", "\"42\"")
-                                  << QStringLiteral("Line 56: Seed must be a number, not text")
-                                  << QStringLiteral("Seed") << 56;
+                                  << QStringLiteral("Line 66: Seed must be a number, not text")
+                                  << QStringLiteral("Seed") << 66;
     QTest::newRow("NaN") << withValue("CurrentRent", "NaN")
                          << QStringLiteral("It is not a scenario file: its text is not JSON (line "
                                            "7, column 20: NaN and Infinity are not numbers in "
@@ -942,7 +967,7 @@ void TestScenarioFile::failedSaveKeepsTheOldFile() {
 
 void TestScenarioFile::keyTable() {
     const std::span<const hw::InputInfo> keys = hw::inputCatalogue();
-    QCOMPARE(keys.size(), std::size_t(46));
+    QCOMPARE(keys.size(), std::size_t(56));
     QCOMPARE(QLatin1String(keys[0].Key), QLatin1String("CurrentRent"));
     QCOMPARE(QLatin1String(keys[10].Key), QLatin1String("IncomeTaxRate"));
     QCOMPARE(keys[10].Group, hw::InputGroup::Classic);
@@ -950,8 +975,8 @@ void TestScenarioFile::keyTable() {
     QCOMPARE(keys[11].Group, hw::InputGroup::NetWorth);
     QCOMPARE(hw::inputIndex(u"propertytaxrate"), 8);
     QCOMPARE(hw::inputIndex(u"PMIRATE"), 16);
-    QCOMPARE(hw::inputIndex(u"seed"), 45);
-    QCOMPARE(keys[45].Group, hw::InputGroup::Simulation);
+    QCOMPARE(hw::inputIndex(u"seed"), 55);
+    QCOMPARE(keys[55].Group, hw::InputGroup::Simulation);
     QCOMPARE(hw::inputIndex(u"Garage"), -1);
     QCOMPARE(hw::inputIndex(u""), -1);
     QCOMPARE(QLatin1String(hw::inputGroupName(hw::InputGroup::NetWorth)),

@@ -22,12 +22,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
@@ -37,6 +39,7 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -49,6 +52,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -377,6 +381,7 @@ private slots:
     void window_data();
     void window();
     void loanOverTime();
+    void homeLife();
 
 private:
     QWidget* openWindow(const QString& action, const QString& name);
@@ -594,6 +599,47 @@ void tst_Screens::loanOverTime() {
     saveAndCheck(window, QStringLiteral("networth-loan"));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
                       Qt::LeftButton);
+    QVERIFY2(m_modalProblems.isEmpty(),
+             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+}
+
+// The Net Worth window with two one-off costs, rent from part of the home and the home rented out
+// after the move: its third column filled in.
+void tst_Screens::homeLife() {
+    m_modalProblems.clear();
+    QWidget* window = openWindow(QStringLiteral("mnuFileNetWorth"), QStringLiteral("frmNetWorth"));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* add = window->findChild<QPushButton*>(QStringLiteral("btnAddOneOffCost"));
+    QVERIFY(add);
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("tblOneOffCosts"));
+    QVERIFY(table);
+    const std::tuple<int, double, double> costs[] = {{3, 40000, 50}, {12, 15000, 0}};
+    for (const auto& [year, amount, share] : costs) {
+        QTest::mouseClick(add, Qt::LeftButton);
+        const int row = table->rowCount() - 1;
+        qobject_cast<QSpinBox*>(table->cellWidget(row, 0))->setValue(year);
+        qobject_cast<QDoubleSpinBox*>(table->cellWidget(row, 1))->setValue(amount);
+        qobject_cast<QDoubleSpinBox*>(table->cellWidget(row, 2))->setValue(share);
+    }
+    auto* afterMove = window->findChild<QComboBox*>(QStringLiteral("cbAfterMove"));
+    QVERIFY(afterMove);
+    afterMove->setCurrentIndex(1);
+    emit afterMove->activated(1);
+    const std::pair<const char*, const char*> values[] = {
+        {"edtRentalIncome", "600"}, {"edtRentOutRent", "1400"}, {"edtRentOutYears", "8"}};
+    for (const auto& [name, text] : values) {
+        auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY2(field, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QLatin1String(text));
+    }
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("networth-homelife"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
+                      Qt::LeftButton);
+    QCOMPARE(table->rowCount(), 0);
     QVERIFY2(m_modalProblems.isEmpty(),
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
