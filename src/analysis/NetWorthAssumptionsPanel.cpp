@@ -337,7 +337,9 @@ void NetWorthAssumptionsPanel::showWhatIsUsed() {
         m_units[i]->setVisible(!hidden);
         r.label->setText(why.isEmpty() ? inputLabel(info) : caption(info));
         r.label->setBuddy(why.isEmpty() && !info.Section ? input : nullptr);
-        if (hidden)
+        // Renting out's inputs stand together under the choice that explains them: disabled,
+        // without a note under each.
+        if (hidden || rentOutOnly(info))
             why.clear();
         r.unused->setText(why);
         r.unused->setToolTip(because);

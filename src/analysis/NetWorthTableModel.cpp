@@ -1,6 +1,7 @@
 #include "NetWorthTableModel.h"
 
 #include "NetWorthSentences.h"
+#include "TableText.h"
 
 #include <cmath>
 
@@ -12,6 +13,20 @@ namespace {
 double toCents(double value) {
     const double cents = std::round(value * 100) / 100;
     return cents == 0 ? 0.0 : cents;
+}
+
+bool isWholeNumber(int column) {
+    return column == NetWorthTableModel::Year || column == NetWorthTableModel::TaxYear;
+}
+
+bool isDeductionKind(int column) {
+    return column == NetWorthTableModel::RenterDeductionKind ||
+           column == NetWorthTableModel::OwnerDeductionKind;
+}
+
+bool itemizes(const NetWorthYear& row, int column) {
+    return column == NetWorthTableModel::RenterDeductionKind ? row.RenterItemizes
+                                                             : row.OwnerItemizes;
 }
 
 } // namespace
@@ -42,6 +57,34 @@ QString NetWorthTableModel::columnTitle(int column) {
         return tr("Net worth, renting");
     case Advantage:
         return tr("Buying ahead by");
+    case TaxYear:
+        return tr("Tax year");
+    case RenterDeductionKind:
+        return tr("Renter's deduction");
+    case RenterDeduction:
+        return tr("Renter deducts");
+    case RenterTaxableIncome:
+        return tr("Renter's taxable income");
+    case RenterIncomeTax:
+        return tr("Renter's income tax");
+    case RenterSALT:
+        return tr("Renter's SALT deducted");
+    case OwnerDeductionKind:
+        return tr("Owner's deduction");
+    case OwnerDeduction:
+        return tr("Owner deducts");
+    case OwnerTaxableIncome:
+        return tr("Owner's taxable income");
+    case OwnerIncomeTax:
+        return tr("Owner's income tax");
+    case OwnerSALT:
+        return tr("Owner's SALT deducted");
+    case DeductibleInterest:
+        return tr("Deductible interest");
+    case RenterGainsTax:
+        return tr("Renter's tax on gains");
+    case OwnerGainsTax:
+        return tr("Owner's tax on gains");
     default:
         return QString();
     }
@@ -75,6 +118,44 @@ QString NetWorthTableModel::columnMeaning(int column) {
     case Advantage:
         return tr("Net worth if buying less net worth if renting; below zero, "
                   "renting is ahead.");
+    case TaxYear:
+        return tr("The calendar year whose tax tables the year's returns use.");
+    case RenterDeductionKind:
+        return tr("Whether the renter takes the standard deduction or itemizes: whichever "
+                  "is larger.");
+    case RenterDeduction:
+        return tr("The deduction the renter takes: the larger of the standard deduction "
+                  "and the itemized deductions.");
+    case RenterTaxableIncome:
+        return tr("The renter's income less the deduction taken.");
+    case RenterIncomeTax:
+        return tr("Federal income tax on the renter's taxable income.");
+    case RenterSALT:
+        return tr("State and local taxes among the renter's itemized deductions, after "
+                  "the cap.");
+    case OwnerDeductionKind:
+        return tr("Whether the owner takes the standard deduction or itemizes: whichever "
+                  "is larger.");
+    case OwnerDeduction:
+        return tr("The deduction the owner takes: the larger of the standard deduction and "
+                  "the itemized deductions.");
+    case OwnerTaxableIncome:
+        return tr("The owner's income less the deduction taken.");
+    case OwnerIncomeTax:
+        return tr("Federal income tax on the owner's taxable income; the renter's less the "
+                  "owner's is the year's tax saving.");
+    case OwnerSALT:
+        return tr("State and local income tax and property tax among the owner's itemized "
+                  "deductions, after the cap.");
+    case DeductibleInterest:
+        return tr("The owner's mortgage interest that may be deducted, within the limit on "
+                  "the loan.");
+    case RenterGainsTax:
+        return tr("Tax on the renter's investment gains if sold at the year's end, with the "
+                  "net investment income tax.");
+    case OwnerGainsTax:
+        return tr("Tax on the owner's gains on the investments and the home if sold at the "
+                  "year's end, with the net investment income tax.");
     default:
         return QString();
     }
@@ -104,42 +185,74 @@ double NetWorthTableModel::value(const NetWorthYear& row, int column) {
         return row.NetWorthRent;
     case Advantage:
         return row.NetWorthBuy - row.NetWorthRent;
+    case TaxYear:
+        return row.TaxYear;
+    case RenterDeductionKind:
+    case OwnerDeductionKind:
+        return itemizes(row, column) ? 1 : 0;
+    case RenterDeduction:
+        return row.RenterDeduction;
+    case RenterTaxableIncome:
+        return row.RenterTaxableIncome;
+    case RenterIncomeTax:
+        return row.RenterIncomeTax;
+    case RenterSALT:
+        return row.RenterSALT;
+    case OwnerDeduction:
+        return row.OwnerDeduction;
+    case OwnerTaxableIncome:
+        return row.OwnerTaxableIncome;
+    case OwnerIncomeTax:
+        return row.OwnerIncomeTax;
+    case OwnerSALT:
+        return row.OwnerSALT;
+    case DeductibleInterest:
+        return row.DeductibleInterest;
+    case RenterGainsTax:
+        return row.RenterGainsTax;
+    case OwnerGainsTax:
+        return row.OwnerGainsTax;
     default:
         return 0;
     }
 }
 
+int NetWorthTableModel::columnCountFor(const std::vector<NetWorthYear>& rows) {
+    // Only the Federal model names a calendar year for its returns.
+    return !rows.empty() && rows.front().TaxYear != 0 ? ColumnCount : SimpleColumnCount;
+}
+
 QString NetWorthTableModel::displayText(const NetWorthYear& row, int column,
                                         const QLocale& locale) {
-    if (column == Year)
-        return QString::number(row.Year);
+    if (isWholeNumber(column))
+        return QString::number(int32_t(value(row, column)));
+    if (isDeductionKind(column))
+        return itemizes(row, column) ? tr("Itemized") : tr("Standard");
     return formatMoney(value(row, column), locale);
 }
 
 QString NetWorthTableModel::plainText(const NetWorthYear& row, int column, const QLocale& locale) {
-    if (column == Year)
-        return QString::number(row.Year);
-    QString text = QString::number(toCents(value(row, column)), 'f', 2);
-    const QString point = locale.decimalPoint();
-    if (!point.isEmpty() && point != QLatin1String("."))
-        text.replace(QLatin1Char('.'), point);
-    if (!locale.negativeSign().isEmpty() && locale.negativeSign() != QLatin1String("-"))
-        text.replace(QLatin1Char('-'), locale.negativeSign());
-    return text;
+    if (isWholeNumber(column))
+        return QString::number(int32_t(value(row, column)));
+    if (isDeductionKind(column))
+        return displayText(row, column, locale);
+    return plainNumber(value(row, column), locale);
 }
 
 void NetWorthTableModel::setRows(std::vector<NetWorthYear> rows) {
-    // Same number of years: the rows keep their places, so selections and the view's sorting
-    // stay as they are and only the figures repaint.
-    if (rows.size() == m_rows.size() && m_locale == QLocale()) {
+    // Same number of years and columns: the rows keep their places, so selections and the
+    // view's sorting stay as they are and only the figures repaint.
+    const int columns = columnCountFor(rows);
+    if (rows.size() == m_rows.size() && columns == m_columns && m_locale == QLocale()) {
         m_rows = std::move(rows);
         if (!m_rows.empty())
-            emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1),
+            emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, m_columns - 1),
                              {Qt::DisplayRole, ValueRole});
         return;
     }
     beginResetModel();
     m_rows = std::move(rows);
+    m_columns = columns;
     m_locale = QLocale();
     endResetModel();
 }
@@ -149,11 +262,11 @@ int NetWorthTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int NetWorthTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : m_columns;
 }
 
 QVariant NetWorthTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(m_rows.size()))
+    if (!index.isValid() || index.row() >= int(m_rows.size()) || index.column() >= m_columns)
         return {};
     const NetWorthYear& row = m_rows[size_t(index.row())];
     switch (role) {
@@ -162,7 +275,8 @@ QVariant NetWorthTableModel::data(const QModelIndex& index, int role) const {
     case ValueRole:
         return value(row, index.column());
     case Qt::TextAlignmentRole:
-        return int(Qt::AlignRight | Qt::AlignVCenter);
+        return int((isDeductionKind(index.column()) ? Qt::AlignLeft : Qt::AlignRight) |
+                   Qt::AlignVCenter);
     default:
         return {};
     }
@@ -180,31 +294,24 @@ QVariant NetWorthTableModel::headerData(int section, Qt::Orientation orientation
 
 QString netWorthTabSeparated(const std::vector<NetWorthYear>& rows, const std::vector<int>& order,
                              const QLocale& locale) {
-    QString text;
-    text.reserve(int((order.size() + 1) * NetWorthTableModel::ColumnCount * 12));
-    for (int c = 0; c < NetWorthTableModel::ColumnCount; ++c) {
-        if (c > 0)
-            text += QLatin1Char('\t');
-        text += NetWorthTableModel::columnTitle(c);
-    }
-    text += QLatin1Char('\n');
+    QStringList titles;
+    for (int c = 0; c < NetWorthTableModel::columnCountFor(rows); ++c)
+        titles << NetWorthTableModel::columnTitle(c);
+    std::vector<int> shown;
     for (int i : order) {
-        if (i < 0 || size_t(i) >= rows.size())
-            continue;
-        for (int c = 0; c < NetWorthTableModel::ColumnCount; ++c) {
-            if (c > 0)
-                text += QLatin1Char('\t');
-            text += NetWorthTableModel::plainText(rows[size_t(i)], c, locale);
-        }
-        text += QLatin1Char('\n');
+        if (i >= 0 && size_t(i) < rows.size())
+            shown.push_back(i);
     }
-    return text;
+    return tabSeparated(titles, int(shown.size()), [&](int r, int c) {
+        return NetWorthTableModel::plainText(rows[size_t(shown[size_t(r)])], c, locale);
+    });
 }
 
 QByteArray netWorthCsv(const std::vector<NetWorthYear>& rows, const std::vector<int>& order) {
+    const int columns = NetWorthTableModel::columnCountFor(rows);
     QByteArray csv;
-    csv.reserve(qsizetype((order.size() + 1) * NetWorthTableModel::ColumnCount * 12));
-    for (int c = 0; c < NetWorthTableModel::ColumnCount; ++c) {
+    csv.reserve(qsizetype((order.size() + 1) * size_t(columns) * 12));
+    for (int c = 0; c < columns; ++c) {
         if (c > 0)
             csv += ',';
         // Titles hold an apostrophe at most, never a comma or quote, but quoting keeps any
@@ -216,12 +323,16 @@ QByteArray netWorthCsv(const std::vector<NetWorthYear>& rows, const std::vector<
         if (i < 0 || size_t(i) >= rows.size())
             continue;
         const NetWorthYear& row = rows[size_t(i)];
-        for (int c = 0; c < NetWorthTableModel::ColumnCount; ++c) {
+        for (int c = 0; c < columns; ++c) {
             if (c > 0)
                 csv += ',';
-            csv += c == NetWorthTableModel::Year
-                       ? QByteArray::number(row.Year)
-                       : QByteArray::number(toCents(NetWorthTableModel::value(row, c)), 'f', 2);
+            if (isWholeNumber(c))
+                csv += QByteArray::number(int32_t(NetWorthTableModel::value(row, c)));
+            else if (isDeductionKind(c))
+                // The same words in every language, as hearthwise-calc's yearly returns write them.
+                csv += itemizes(row, c) ? "itemized" : "standard";
+            else
+                csv += QByteArray::number(toCents(NetWorthTableModel::value(row, c)), 'f', 2);
         }
         csv += "\r\n";
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The net-worth comparison year by year, one row a year, as the net-worth view's table shows it,
-// copies it and exports it.
+// copies it and exports it. Rows of the Federal tax model carry the two households' returns, and
+// the table then has their columns after the net worths.
 
 #include "NetWorth.h"
 
@@ -27,6 +28,22 @@ public:
         NetWorthBuy,
         NetWorthRent,
         Advantage,
+        // Every table has the columns above; the Federal model's rows add these.
+        SimpleColumnCount,
+        TaxYear = SimpleColumnCount,
+        RenterDeductionKind, // standard or itemized
+        RenterDeduction,
+        RenterTaxableIncome,
+        RenterIncomeTax,
+        RenterSALT,
+        OwnerDeductionKind,
+        OwnerDeduction,
+        OwnerTaxableIncome,
+        OwnerIncomeTax,
+        OwnerSALT,
+        DeductibleInterest,
+        RenterGainsTax,
+        OwnerGainsTax,
         ColumnCount
     };
     // The raw number behind a cell, for sorting and tests.
@@ -37,8 +54,12 @@ public:
     static QString columnTitle(int column);
     // What the column holds, for the header's tooltip.
     static QString columnMeaning(int column);
+    // How many columns a table of these rows has: the Federal model's returns add theirs.
+    static int columnCountFor(const std::vector<NetWorthYear>& rows);
+    // A deduction's kind is 1 when itemized, 0 when standard.
     static double value(const NetWorthYear& row, int column);
-    // The year as a whole number, money with the currency sign, grouping and two decimals.
+    // The years as whole numbers, a deduction's kind in words, money with the currency sign,
+    // grouping and two decimals.
     static QString displayText(const NetWorthYear& row, int column, const QLocale& locale);
     // No grouping and no currency sign, only the locale's decimal point: what a spreadsheet
     // pasted into reads as a number.
@@ -55,16 +76,18 @@ public:
 
 private:
     std::vector<NetWorthYear> m_rows;
+    int m_columns = SimpleColumnCount;
     QLocale m_locale;
 };
 
 // The given rows (by index into rows, in that order) under a header line, cells separated by
-// tabs, numbers in the locale's plain form.
+// tabs, numbers in the locale's plain form; as many columns as columnCountFor(rows).
 QString netWorthTabSeparated(const std::vector<NetWorthYear>& rows, const std::vector<int>& order,
                              const QLocale& locale = QLocale());
 
 // The same as comma-separated values for a file: the header's titles, then numbers with a full
-// stop as the decimal point and no grouping, whatever the locale, lines ending in CR LF.
+// stop as the decimal point and no grouping, whatever the locale, a deduction's kind as
+// "standard" or "itemized", lines ending in CR LF.
 QByteArray netWorthCsv(const std::vector<NetWorthYear>& rows, const std::vector<int>& order);
 
 } // namespace hw

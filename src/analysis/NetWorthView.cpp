@@ -460,10 +460,11 @@ void NetWorthView::refreshStatus() {
 // when the longest text of some column changes length. A column is as wide as its figures or
 // the longest word of its title, whichever is wider; the titles wrap onto two lines.
 void NetWorthView::fitColumns() {
-    std::vector<qsizetype> widest(NetWorthTableModel::ColumnCount, 0);
+    const int columns = m_model->columnCount();
+    std::vector<qsizetype> widest(size_t(columns), 0);
     const QLocale locale;
     for (const NetWorthYear& row : m_model->rows()) {
-        for (int c = 0; c < NetWorthTableModel::ColumnCount; ++c)
+        for (int c = 0; c < columns; ++c)
             widest[size_t(c)] =
                 std::max(widest[size_t(c)], NetWorthTableModel::displayText(row, c, locale).size());
     }
@@ -477,8 +478,8 @@ void NetWorthView::fitColumns() {
                            2 * style()->pixelMetric(QStyle::PM_HeaderMarkSize) + 4;
     const int cellExtra =
         2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 8;
-    m_columnWidths.assign(NetWorthTableModel::ColumnCount, 0);
-    for (int c = 0; c < NetWorthTableModel::ColumnCount; ++c) {
+    m_columnWidths.assign(size_t(columns), 0);
+    for (int c = 0; c < columns; ++c) {
         int& width = m_columnWidths[size_t(c)];
         for (const QString& w : NetWorthTableModel::columnTitle(c).split(QLatin1Char(' ')))
             width = std::max(width, titles.horizontalAdvance(w) + titleExtra);
@@ -549,9 +550,10 @@ void NetWorthView::exportCsv() {
 QByteArray NetWorthView::ledgerCsv() const {
     if (!hasFigures())
         return {};
-    return QByteArray::fromStdString(netWorthLedgerCsv(
-        netWorthLedger(m_resultInputs, m_resultAssumptions),
-        loanChangesOverTime(m_resultAssumptions), homeLifeChanges(m_resultAssumptions)));
+    return QByteArray::fromStdString(
+        netWorthLedgerCsv(netWorthLedger(m_resultInputs, m_resultAssumptions),
+                          loanChangesOverTime(m_resultAssumptions), false, false,
+                          homeLifeChanges(m_resultAssumptions)));
 }
 
 void NetWorthView::exportLedger() {

@@ -1,5 +1,8 @@
 #include "ScheduleModel.h"
 
+#include "NetWorthSentences.h"
+#include "TableText.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -84,17 +87,13 @@ double ScheduleModel::value(const YearlyRow& row, int column) {
 QString ScheduleModel::displayText(const YearlyRow& row, int column, const QLocale& locale) {
     if (column == Year)
         return locale.toString(row.Year);
-    return locale.toString(value(row, column), 'f', 2);
+    return formatMoney(value(row, column), locale);
 }
 
 QString ScheduleModel::plainText(const YearlyRow& row, int column, const QLocale& locale) {
     if (column == Year)
         return QString::number(row.Year);
-    QString text = QString::number(value(row, column), 'f', 2);
-    const QString point = locale.decimalPoint();
-    if (point != QLatin1String("."))
-        text.replace(QLatin1Char('.'), point);
-    return text;
+    return plainNumber(value(row, column), locale);
 }
 
 void ScheduleModel::setRows(std::vector<YearlyRow> rows) {
@@ -106,23 +105,11 @@ void ScheduleModel::setRows(std::vector<YearlyRow> rows) {
 }
 
 QString ScheduleModel::toTabSeparated() const {
-    QString text;
-    text.reserve(int((m_rows.size() + 1) * ColumnCount * 12));
-    for (int c = 0; c < ColumnCount; ++c) {
-        if (c > 0)
-            text += QLatin1Char('\t');
-        text += columnTitle(c);
-    }
-    text += QLatin1Char('\n');
-    for (const YearlyRow& row : m_rows) {
-        for (int c = 0; c < ColumnCount; ++c) {
-            if (c > 0)
-                text += QLatin1Char('\t');
-            text += plainText(row, c, m_locale);
-        }
-        text += QLatin1Char('\n');
-    }
-    return text;
+    QStringList titles;
+    for (int c = 0; c < ColumnCount; ++c)
+        titles << columnTitle(c);
+    return tabSeparated(titles, int(m_rows.size()),
+                        [this](int r, int c) { return plainText(m_rows[size_t(r)], c, m_locale); });
 }
 
 int ScheduleModel::rowCount(const QModelIndex& parent) const {

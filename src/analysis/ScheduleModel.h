@@ -42,7 +42,8 @@ public:
 
     static QString columnTitle(int column);
     static double value(const YearlyRow& row, int column);
-    // The year as a whole number, money with the locale's grouping and two decimals.
+    // The year as a whole number, money with the currency sign, the locale's separators and two
+    // decimals.
     static QString displayText(const YearlyRow& row, int column, const QLocale& locale);
     // No grouping and no currency sign, only the locale's decimal point: what a spreadsheet
     // pasted into reads as a number.

@@ -5,6 +5,8 @@
 #include "NetWorthSentences.h"
 #include "SensitivityInputs.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace hw {
@@ -120,6 +122,39 @@ QString flipPointSentence(FlipInput input, const FlipPoints& flips, const RentBu
                           const QLocale& locale) {
     return flipPointSentence(input, flips[input], flipRange(input, inputs, assumptions),
                              flipInputValue(input, inputs, assumptions), advantage >= 0, locale);
+}
+
+QString assumptionFlipSentence(const AssumptionFlipPoint& flip, const RentBuyInputs& inputs,
+                               const NetWorthAssumptions& assumptions, double advantage,
+                               const QLocale& locale) {
+    const InputInfo* info = findInput(std::string_view(flip.Key ? flip.Key : ""));
+    if (!info)
+        return QString();
+    Scenario values;
+    values.Inputs = inputs;
+    values.NetWorth = assumptions;
+    const auto shown = [&](double value) {
+        if (info->Kind == InputKind::Money)
+            return formatMoney(value, locale);
+        if (info->Kind == InputKind::Percent)
+            return chart::percent(value, locale);
+        return locale.toString(value, 'g', 6);
+    };
+    const QString caption = inputCaption(*info);
+    if (flip.Point) {
+        return (flip.Point->BuyingAheadAbove
+                    ? QCoreApplication::translate("hw", "%1: buying comes out ahead above %2.")
+                    : QCoreApplication::translate("hw", "%1: buying comes out ahead below %2."))
+            .arg(caption, shown(flip.Point->Value));
+    }
+    const FlipRange range = flipRangeOf(*info, values);
+    return (advantage >= 0 ? QCoreApplication::translate(
+                                 "hw", "%1: no value from %2 to %3 flips the answer; buying "
+                                       "comes out ahead throughout.")
+                           : QCoreApplication::translate(
+                                 "hw", "%1: no value from %2 to %3 flips the answer; renting "
+                                       "comes out ahead throughout."))
+        .arg(caption, shown(range.Low), shown(range.High));
 }
 
 QString minimumYearsSentence(std::optional<int32_t> years) {

@@ -40,6 +40,13 @@ QString flipPointSentence(FlipInput input, const FlipPoints& flips, const RentBu
                           const NetWorthAssumptions& assumptions, double advantage,
                           const QLocale& locale = QLocale());
 
+// The sentence of the flip point of another assumption (sensitivity()'s More), named by its
+// caption: "Rate margin: buying comes out ahead below 2.583 %."; for none, that no value in the
+// range searched (flipRangeOf()) flips the answer, and which side is ahead throughout it.
+QString assumptionFlipSentence(const AssumptionFlipPoint& flip, const RentBuyInputs& inputs,
+                               const NetWorthAssumptions& assumptions, double advantage,
+                               const QLocale& locale = QLocale());
+
 // "Buying comes out ahead if you stay at least 14 years."; for none, that buying is still behind
 // after MinimumYearsHorizon years.
 QString minimumYearsSentence(std::optional<int32_t> years);

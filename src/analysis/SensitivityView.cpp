@@ -53,6 +53,9 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
     sentences->addWidget(m_minimumYears);
     for (std::size_t k = 1; k < FlipSentenceOrder.size(); ++k)
         sentences->addWidget(m_flip[std::size_t(FlipSentenceOrder[k])]);
+    m_moreFlipsLayout = new QVBoxLayout;
+    m_moreFlipsLayout->setSpacing(2);
+    sentences->addLayout(m_moreFlipsLayout);
 
     m_tornado = new TornadoChart(this);
     auto* tornadoBox = new QGroupBox(tr("What moves the advantage of buying most"), this);
@@ -118,7 +121,8 @@ void SensitivityView::refresh() {
         return;
     QString problem;
     try {
-        SensitivityResult result = sensitivity(*m_inputs, m_assumptions);
+        SensitivityResult result =
+            sensitivity(*m_inputs, m_assumptions, flipRequests(*m_inputs, m_assumptions));
         AdvantageMap map = hw::advantageMap(*m_inputs, m_assumptions, 1);
         m_result = std::move(result);
         m_map = std::move(map);
@@ -148,6 +152,7 @@ void SensitivityView::showFigures() {
                                 "ahead will show here once there are figures."));
         for (QLabel* label : m_flip)
             label->clear();
+        showMoreFlips({});
         m_minimumYears->clear();
         m_tornado->clear();
         m_mapWidget->clear();
@@ -161,6 +166,10 @@ void SensitivityView::showFigures() {
         m_flip[std::size_t(input)]->setText(
             flipPointSentence(input, r.Flip, in, m_shownAssumptions, r.Advantage));
     m_minimumYears->setText(minimumYearsSentence(r.Flip.MinimumYears));
+    QStringList more;
+    for (const AssumptionFlipPoint& flip : r.More)
+        more << assumptionFlipSentence(flip, in, m_shownAssumptions, r.Advantage);
+    showMoreFlips(more, r.More);
     m_tornado->setRows(r.Tornado, r.Advantage);
     m_mapWidget->setMap(*m_map);
 
@@ -169,6 +178,8 @@ void SensitivityView::showFigures() {
     m_advantage->setEnabled(current);
     for (QLabel* label : m_flip)
         label->setEnabled(current);
+    for (QLabel* label : m_moreFlips)
+        label->setEnabled(current);
     m_minimumYears->setEnabled(current);
     m_tornado->setEnabled(current);
     m_mapWidget->setEnabled(current);
@@ -176,6 +187,34 @@ void SensitivityView::showFigures() {
 
 QString SensitivityView::sentence(FlipInput input) const {
     return m_flip[std::size_t(input)]->text();
+}
+
+void SensitivityView::showMoreFlips(const QStringList& sentences,
+                                    const std::vector<AssumptionFlipPoint>& flips) {
+    bool same = m_moreFlips.size() == flips.size();
+    for (std::size_t i = 0; same && i < flips.size(); ++i)
+        same =
+            m_moreFlips[i]->objectName() == QStringLiteral("lblFlip") + QLatin1String(flips[i].Key);
+    if (!same) {
+        for (QLabel* label : m_moreFlips)
+            delete label;
+        m_moreFlips.clear();
+        for (const AssumptionFlipPoint& flip : flips) {
+            QLabel* label =
+                sentenceLabel(QStringLiteral("lblFlip") + QLatin1String(flip.Key), this);
+            m_moreFlipsLayout->addWidget(label);
+            m_moreFlips.push_back(label);
+        }
+    }
+    for (std::size_t i = 0; i < m_moreFlips.size(); ++i)
+        m_moreFlips[i]->setText(sentences.value(qsizetype(i)));
+}
+
+QStringList SensitivityView::moreSentences() const {
+    QStringList sentences;
+    for (const QLabel* label : m_moreFlips)
+        sentences << label->text();
+    return sentences;
 }
 
 QString SensitivityView::minimumYearsText() const {

@@ -18,8 +18,10 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace hw {
 
@@ -43,6 +45,8 @@ public:
     bool isCurrent() const { return m_current; }
 
     QString sentence(FlipInput input) const;
+    // The sentences of the other assumptions' flip points, in catalogue order.
+    QStringList moreSentences() const;
     QString minimumYearsText() const;
     QString statusText() const;
 
@@ -66,9 +70,15 @@ protected:
 private:
     void refresh();
     void showFigures();
+    void showMoreFlips(const QStringList& sentences,
+                       const std::vector<AssumptionFlipPoint>& flips = {});
 
     QLabel* m_advantage = nullptr;
     std::array<QLabel*, 5> m_flip{};
+    // The flip points of the loan-and-life assumptions in play, one label each, made anew when
+    // the set of them changes.
+    QVBoxLayout* m_moreFlipsLayout = nullptr;
+    std::vector<QLabel*> m_moreFlips;
     QLabel* m_minimumYears = nullptr;
     TornadoChart* m_tornado = nullptr;
     AdvantageMapWidget* m_mapWidget = nullptr;

@@ -13,8 +13,8 @@ constexpr int32_t MonthlyPeriod = 6;
 
 // The rate of a reset: towards index + margin by at most the periodic cap, and within the
 // lifetime cap of the first rate either way.
-double resetRate(double rate, double firstRate, const NetWorthAssumptions& a) {
-    const double target = a.RateIndex + a.RateMargin;
+double resetRate(double rate, double firstRate, const NetWorthAssumptions& a, double index) {
+    const double target = index + a.RateMargin;
     const double moved = std::clamp(target, rate - a.RateCapPeriodic, rate + a.RateCapPeriodic);
     return std::clamp(moved, firstRate - a.RateCapLifetime, firstRate + a.RateCapLifetime);
 }
@@ -27,7 +27,7 @@ double rateAfterPoints(double interestRate, double points) {
 }
 
 std::vector<LoanMonth> changingLoanMonths(const LoanStart& start, const NetWorthAssumptions& a,
-                                          int64_t months) {
+                                          int64_t months, const double* indexByYear) {
     std::vector<LoanMonth> out(static_cast<std::size_t>(std::max<int64_t>(months, 0)));
     // Without payments there is no loan, as in the fixed loan's closed form.
     double balance = start.TermMonths > 0 ? start.Borrowed : 0.0;
@@ -47,7 +47,9 @@ std::vector<LoanMonth> changingLoanMonths(const LoanStart& start, const NetWorth
                 l.Costs = a.RefinanceCosts;
                 refinanced = true;
             } else if (!refinanced && a.RateFixedYears > 0 && year > a.RateFixedYears && left > 0) {
-                const double next = resetRate(rate, start.Rate, a);
+                const double index =
+                    indexByYear ? indexByYear[static_cast<std::size_t>(year - 1)] : a.RateIndex;
+                const double next = resetRate(rate, start.Rate, a, index);
                 if (next != rate) {
                     rate = next;
                     payment = CalcPayment(static_cast<int32_t>(left), MonthlyPeriod, balance, rate);

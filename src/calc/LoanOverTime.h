@@ -25,8 +25,10 @@ struct LoanStart {
 
 // Months 1..months. A rate reset or a refinance happens at the start of a year and recomputes
 // the payment over the months left; an extra payment never pays more than is owed, and the loan's
-// last payment pays off what is left.
+// last payment pays off what is left. A reset at the start of year y follows indexByYear[y - 1]
+// when given (the simulation's index path, one value for each year of the months), else the
+// fixed RateIndex.
 std::vector<LoanMonth> changingLoanMonths(const LoanStart& start, const NetWorthAssumptions& a,
-                                          int64_t months);
+                                          int64_t months, const double* indexByYear = nullptr);
 
 } // namespace hw::detail

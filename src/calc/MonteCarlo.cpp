@@ -2,6 +2,7 @@
 
 #include "Processors.h"
 
+#include "MoveYear.h"
 #include "NetWorthMethod.h"
 #include "RandomStream.h"
 
@@ -40,11 +41,17 @@ public:
           m_independent(std::sqrt(1.0 - s.Correlation * s.Correlation)) {}
 
     PathRates draw(RandomStream& random) const {
+        double shock = 0;
+        return draw(random, shock);
+    }
+
+    // Also gives the return's standardised shock, which the rate index follows in part.
+    PathRates draw(RandomStream& random, double& returnShock) const {
         const auto [z1, z2] = random.normalPair();
+        returnShock = m_correlation * z1 + m_independent * z2;
         PathRates r;
         r.Appreciation = keptAboveTotalLoss(m_appreciation + m_appreciationVolatility * z1);
-        r.Return = keptAboveTotalLoss(m_return + m_returnVolatility *
-                                                     (m_correlation * z1 + m_independent * z2));
+        r.Return = keptAboveTotalLoss(m_return + m_returnVolatility * returnShock);
         return r;
     }
 
@@ -56,6 +63,35 @@ private:
     double m_correlation;
     double m_independent;
 };
+
+// The streams a path draws from besides its own.
+constexpr uint64_t IndexStream = 1;
+constexpr uint64_t MoveStream = 2;
+
+constexpr double LowestIndex = 0;
+constexpr double HighestIndex = 100;
+
+// Whether the paths' loans differ: an adjustable rate that resets within the years run, under
+// an index that moves.
+bool indexWanders(const NetWorthAssumptions& a, const MonteCarloSettings& s, int32_t years) {
+    return a.RateFixedYears > 0 && a.RateFixedYears < years && s.IndexVolatility > 0;
+}
+
+// The index at the start of years 1..returnShocks.size(), from the returns' shocks of the years
+// before, as MonteCarlo.h writes it.
+void indexPath(const NetWorthAssumptions& a, const MonteCarloSettings& s,
+               const std::vector<double>& returnShocks, RandomStream random,
+               std::vector<double>& out) {
+    const double independent = std::sqrt(1.0 - s.IndexCorrelation * s.IndexCorrelation);
+    out.resize(returnShocks.size());
+    double index = a.RateIndex;
+    for (std::size_t y = 0; y < returnShocks.size(); ++y) {
+        out[y] = index;
+        const double z3 = random.normalPair().first;
+        const double w = s.IndexCorrelation * returnShocks[y] + independent * z3;
+        index = std::clamp(index + s.IndexVolatility * w, LowestIndex, HighestIndex);
+    }
+}
 
 void requireValid(const RentBuyInputs& in, const NetWorthAssumptions& a,
                   const MonteCarloSettings& s) {
@@ -120,6 +156,8 @@ std::vector<InputProblem> validate(const MonteCarloSettings& s) {
     within("ReturnVolatility", s.ReturnVolatility, 0, 100, " (points)");
     within("Correlation", s.Correlation, -1, 1, "");
     within("Paths", s.Paths, MinimumPaths, MaximumPaths, "");
+    within("IndexVolatility", s.IndexVolatility, 0, 100, " (points)");
+    within("IndexCorrelation", s.IndexCorrelation, -1, 1, "");
     return problems;
 }
 
@@ -148,8 +186,13 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
                                               const MonteCarloSettings& settings,
                                               const MonteCarloControl& control) {
     requireValid(inputs, assumptions, settings);
-    const detail::NetWorthPlan plan =
-        detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions));
+    const std::optional<MoveYearDistribution> move = moveYearDistribution(assumptions);
+    const std::optional<MoveYearSampler> moveSampler =
+        move ? std::optional<MoveYearSampler>(*move) : std::nullopt;
+    // Paths run on past the horizon to a later move year; the yearly figures stop at the horizon.
+    const int32_t runYears = yearsWithMove(inputs, assumptions);
+    const detail::NetWorthPlan plan = detail::makePlan(inputs, assumptions, runYears);
+    const bool wanders = indexWanders(assumptions, settings, runYears);
     const RateSampler sampler(inputs, assumptions, settings);
     const int32_t paths = settings.Paths;
     const int32_t years = netWorthHorizon(inputs, assumptions);
@@ -171,6 +214,10 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
 
     std::vector<PathCheckpoint> checkpoints(severalPasses ? std::size_t(paths) : 0);
     std::vector<double> advantages(std::size_t(paths) * std::size_t(yearsPerPass));
+    std::vector<double> moveAdvantages(move ? std::size_t(paths) : 0);
+    const bool inflation = move && assumptions.Inflation != 0;
+    const double prices = 1.0 + assumptions.Inflation / 100.0;
+    std::vector<double> todaysMoveAdvantages(inflation ? std::size_t(paths) : 0);
     const double totalWork = static_cast<double>(paths) * years;
     std::atomic<int64_t> workDone{0};
 
@@ -183,19 +230,58 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
         const int32_t lastYear = std::min(years, firstYear + yearsPerPass - 1);
         const int32_t span = lastYear - firstYear + 1;
 
-        const auto runPath = [&](int32_t path) {
+        // What a thread reuses from path to path when the loans differ.
+        struct PathScratch {
+            detail::NetWorthPlan Plan;
+            std::vector<PathRates> Rates;
+            std::vector<double> Shocks;
+            std::vector<double> Index;
+        };
+        const auto runPath = [&](int32_t path, PathScratch& scratch) {
             const bool resumed = firstYear > 1;
+            const int32_t moveYear =
+                moveSampler ? moveSampler->draw(
+                                  RandomStream::forPath(settings.Seed, uint64_t(path), MoveStream)
+                                      .uniform())
+                            : 0;
+            const int32_t lastRun = lastYear == years ? std::max(lastYear, moveYear) : lastYear;
             detail::NetWorthState state =
                 resumed ? checkpoints[std::size_t(path)].State : detail::startState(plan);
             RandomStream random = resumed ? RandomStream(checkpoints[std::size_t(path)].Random)
                                           : RandomStream::forPath(settings.Seed, uint64_t(path));
-            for (int32_t y = firstYear; y <= lastYear; ++y) {
-                const PathRates rates = sampler.draw(random);
+            const detail::NetWorthPlan* pathPlan = &plan;
+            if (wanders) {
+                // The loan follows the index from year 1, so the path's draws are made again from
+                // its start, and its own loan worked out through the last year run.
+                random = RandomStream::forPath(settings.Seed, uint64_t(path));
+                scratch.Rates.resize(std::size_t(lastRun));
+                scratch.Shocks.resize(std::size_t(lastRun));
+                for (int32_t y = 0; y < lastRun; ++y)
+                    scratch.Rates[std::size_t(y)] =
+                        sampler.draw(random, scratch.Shocks[std::size_t(y)]);
+                indexPath(assumptions, settings, scratch.Shocks,
+                          RandomStream::forPath(settings.Seed, uint64_t(path), IndexStream),
+                          scratch.Index);
+                scratch.Plan.Loan =
+                    detail::makeLoan(inputs, assumptions, lastRun, false, scratch.Index.data());
+                pathPlan = &scratch.Plan;
+            }
+            for (int32_t y = firstYear; y <= lastRun; ++y) {
+                const PathRates rates =
+                    wanders ? scratch.Rates[std::size_t(y - 1)] : sampler.draw(random);
                 const NetWorthYear row =
-                    detail::runYear(plan, state, y, rates.Appreciation,
+                    detail::runYear(*pathPlan, state, y, rates.Appreciation,
                                     detail::monthlyGrowth(rates.Return), detail::IgnoreMonths{});
-                advantages[std::size_t(y - firstYear) * std::size_t(paths) + std::size_t(path)] =
-                    row.NetWorthBuy - row.NetWorthRent;
+                const double advantage = row.NetWorthBuy - row.NetWorthRent;
+                if (y <= lastYear)
+                    advantages[std::size_t(y - firstYear) * std::size_t(paths) +
+                               std::size_t(path)] = advantage;
+                if (y == moveYear) {
+                    moveAdvantages[std::size_t(path)] = advantage;
+                    if (inflation)
+                        todaysMoveAdvantages[std::size_t(path)] =
+                            advantage / std::pow(prices, static_cast<double>(y));
+                }
             }
             if (severalPasses)
                 checkpoints[std::size_t(path)] = {state, random.state()};
@@ -205,6 +291,9 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
         std::atomic<bool> stop{false};
         FirstFailure failure;
         const auto work = [&](bool reportsProgress) {
+            PathScratch scratch;
+            if (wanders)
+                scratch.Plan = plan;
             for (;;) {
                 if (stop.load(std::memory_order_relaxed) || cancelled()) {
                     stop = true;
@@ -217,7 +306,7 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
                 const int32_t end = std::min(paths, first + BatchPaths);
                 try {
                     for (int32_t path = first; path < end; ++path)
-                        runPath(path);
+                        runPath(path, scratch);
                 } catch (...) {
                     failure.record(batch, std::current_exception());
                     stop = true;
@@ -277,6 +366,24 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
     }
 
     result.ChanceBuyingAhead = result.Years.back().ChanceBuyingAhead;
+    const auto summarizeMove = [paths](std::vector<double>& advantages) {
+        MonteCarloMove m;
+        const int64_t ahead =
+            std::count_if(advantages.begin(), advantages.end(), [](double v) { return v >= 0; });
+        m.ChanceBuyingAhead = static_cast<double>(ahead) / paths;
+        double sum = 0;
+        for (double v : advantages)
+            sum += v;
+        m.MeanAdvantage = sum / paths;
+        m.P10 = percentileInPlace(advantages.data(), advantages.size(), 0.1);
+        m.P50 = percentileInPlace(advantages.data(), advantages.size(), 0.5);
+        m.P90 = percentileInPlace(advantages.data(), advantages.size(), 0.9);
+        return m;
+    };
+    if (move) {
+        result.Move = summarizeMove(moveAdvantages);
+        result.MoveInTodaysMoney = inflation ? summarizeMove(todaysMoveAdvantages) : result.Move;
+    }
     report(1.0);
     return result;
 }

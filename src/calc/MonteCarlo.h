@@ -12,6 +12,19 @@
 // place, and the statistics are taken afterwards, so any number of threads gives the same bits
 // (on one machine and C library; std::log, std::sqrt and std::pow are the only library
 // functions involved). With both volatilities 0 every path is the fixed-rate comparison.
+//
+// An adjustable rate (RateFixedYears above 0) follows an index that wanders too:
+//   I_0 = RateIndex,  I_y = clamp(I_{y-1} + IndexVolatility * w_y, 0, 100)
+//   w_y = IndexCorrelation * e_y + sqrt(1 - IndexCorrelation^2) * z3
+// where e_y = Correlation * z1 + sqrt(1 - Correlation^2) * z2 is year y's standardised return
+// shock and z3 the first of a normal pair from the path's part-1 stream
+// (RandomStream::forPath(Seed, path, 1)). The reset at the start of year y moves the rate
+// towards I_{y-1} + RateMargin within its caps, as the fixed-rate run does with RateIndex. A fixed
+// rate, or IndexVolatility 0, draws nothing for the index, so its paths are the same as before.
+//
+// With a move-year distribution (MoveYear.h) each path also draws its move year, from one
+// uniform of its part-2 stream, and is sold at the end of that year: Move summarises the
+// advantage at those years. The yearly figures and ChanceBuyingAhead stay those at the horizon.
 
 #include "NetWorth.h"
 #include "RentBuy.h"
@@ -33,6 +46,9 @@ struct MonteCarloSettings {
     double Correlation = 0.3;          // of appreciation and return, -1 to 1
     int32_t Paths = 10000;             // MinimumPaths to MaximumPaths
     uint64_t Seed = 1;                 // any value
+    // The index of an adjustable rate (see above); unused when the rate is fixed.
+    double IndexVolatility = 1;    // points of the index's yearly change, 0-100
+    double IndexCorrelation = 0.3; // of the index's change and the return, -1 to 1
 };
 
 // Every setting outside its range (keys "AppreciationVolatility", "ReturnVolatility",
@@ -47,11 +63,24 @@ struct MonteCarloYear {
     double P90 = 0;
 };
 
+// Every path sold at the end of the year it drew from the move-year distribution.
+struct MonteCarloMove {
+    double ChanceBuyingAhead = 0; // share of paths with Advantage >= 0 at their move
+    double MeanAdvantage = 0;     // the paths' advantages at their move, summed in path order
+    double P10 = 0;
+    double P50 = 0;
+    double P90 = 0;
+};
+
 struct MonteCarloResult {
     int32_t Paths = 0;
     uint64_t Seed = 0;
-    double ChanceBuyingAhead = 0;      // at the horizon, YearsUntilSell
-    std::vector<MonteCarloYear> Years; // 1..YearsUntilSell
+    double ChanceBuyingAhead = 0;       // at the horizon, YearsUntilSell
+    std::vector<MonteCarloYear> Years;  // 1..YearsUntilSell
+    std::optional<MonteCarloMove> Move; // with a move-year distribution
+    // Move with each path's advantage in today's money at its move year (Inflation), which the
+    // figures above cannot give afterwards; the same as Move without inflation.
+    std::optional<MonteCarloMove> MoveInTodaysMoney;
 };
 
 struct MonteCarloControl {

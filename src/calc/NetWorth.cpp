@@ -3,6 +3,7 @@
 #include "CheckedMath.h"
 #include "LoanMath.h"
 #include "LoanOverTime.h"
+#include "MoveYear.h"
 #include "NetWorthMethod.h"
 
 #include <algorithm>
@@ -99,6 +100,15 @@ const std::array<NetWorthAssumptionInfo, 7> homeLifeTable = {{
      "The manager's fee, as a percentage of the rent collected"},
     {"RentOutUpkeep", &NetWorthAssumptions::RentOutUpkeep, 1, 0, true, 100, "%",
      "Upkeep per year while rented out, as a percentage of the home's value"},
+}};
+
+const std::array<NetWorthAssumptionInfo, 3> investingTable = {{
+    {"FundFee", &NetWorthAssumptions::FundFee, 0, 0, true, 100, "%",
+     "Yearly fee on invested money, as a percentage of the balance"},
+    {"SavingDiscipline", &NetWorthAssumptions::SavingDiscipline, 100, 0, true, 100, "%",
+     "Share of the monthly difference that is invested; the rest is spent"},
+    {"Inflation", &NetWorthAssumptions::Inflation, 0, -50, true, 100, "%",
+     "Yearly rise of prices, for figures in today's money"},
 }};
 
 // A whole number of years and its range, with the sentence validate() gives when it is outside.
@@ -219,6 +229,10 @@ const char* afterMoveName(AfterMove afterMove) {
     return afterMove == AfterMove::RentOut ? "RentOut" : "Sell";
 }
 
+const std::array<NetWorthAssumptionInfo, 3>& investingAssumptionInfo() {
+    return investingTable;
+}
+
 bool loanChangesOverTime(const NetWorthAssumptions& a) {
     return a.RateFixedYears > 0 || a.RefinanceYear > 0 || a.DiscountPoints != 0 ||
            a.ExtraMonthlyPayment != 0 || a.ExtraYearlyPayment != 0;
@@ -284,6 +298,10 @@ std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions) {
                                                 std::to_string(LatestFirstTaxYear) + "; it is " +
                                                 std::to_string(assumptions.FirstTaxYear) + "."});
     }
+    for (const NetWorthAssumptionInfo& info : investingTable) {
+        if (auto why = rangeProblem(info, assumptions.*info.Member))
+            problems.push_back({info.Key, *why});
+    }
     checkYears(problems, "RateFixedYears", assumptions.RateFixedYears, 0, 100,
                "years, 0 for a rate fixed for the term");
     for (const NetWorthAssumptionInfo& info : loanTable) {
@@ -303,6 +321,12 @@ std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions) {
     for (const NetWorthAssumptionInfo& info : homeLifeTable) {
         if (auto why = rangeProblem(info, assumptions.*info.Member))
             problems.push_back({info.Key, *why});
+    }
+    appendMoveYearProblems(assumptions, problems);
+    if (assumptions.AfterMove == AfterMove::RentOut && assumptions.MoveYearMostLikely > 0) {
+        problems.push_back({"AfterMove", "AfterMove=RentOut needs the move in YearsUntilSell: it "
+                                         "cannot be combined with a move year most likely in "
+                                         "MoveYearMostLikely."});
     }
     return problems;
 }
@@ -374,7 +398,8 @@ void requireValid(const RentBuyInputs& inputs, const NetWorthAssumptions& assump
 }
 
 std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetWorthAssumptions& a,
-                                             int32_t years, bool withMonths) {
+                                             int32_t years, bool withMonths,
+                                             const double* indexByYear) {
     using namespace checked;
     auto loan = std::make_shared<NetWorthLoan>();
     NetWorthLoan& p = *loan;
@@ -407,7 +432,7 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
     if (changing) {
         schedule = changingLoanMonths(
             {p.Borrowed, firstRate, p.Payment, p.TermMonths, monthlyPMI, pmiThreshold}, a,
-            horizonMonths);
+            horizonMonths, indexByYear);
     }
     if (withMonths)
         p.Months.resize(static_cast<std::size_t>(horizonMonths));
@@ -476,6 +501,8 @@ NetWorthPlan makePlan(std::shared_ptr<const NetWorthLoan> loan, const RentBuyInp
     p.RentGrowth = 1.0 + in.AnnualRentIncrease / 100.0;
     p.Appreciation = in.HomeAppreciationPercentage;
     p.Growth = monthlyGrowth(a.InvestmentReturn);
+    p.FeeFactor = feeFactor(a.FundFee);
+    p.Invested = a.SavingDiscipline / 100.0;
     p.PropertyTaxRate = in.PropertyTaxRate / 100.0;
     p.MaintenanceRate = a.Maintenance / 100.0;
     p.MonthlyInsurance = in.AnnualHomeownersInsurance / 12.0;
@@ -531,27 +558,36 @@ void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreci
     std::vector<double> renterPortfolios(count, shared.RenterPortfolio);
     double* __restrict owner = ownerPortfolios.data();
     double* __restrict renter = renterPortfolios.data();
+    // The fund fee is netted from every growth, as runYear() nets it.
+    std::vector<double> feeNetted;
+    if (p.FeeFactor != 1.0) {
+        feeNetted.resize(count);
+        for (std::size_t j = 0; j < count; ++j)
+            feeNetted[j] = growths[j] * p.FeeFactor;
+    }
+    const double* netGrowths = feeNetted.empty() ? growths : feeNetted.data();
     bool ownerEmpty = shared.OwnerPortfolio == 0; // then growing it changes nothing
-    const auto invest = [&](int32_t months, double difference) {
-        if (difference > 0) {
+    const auto invest = [&](int32_t months, double outlayDifference) {
+        if (outlayDifference > 0) {
+            const double difference = outlayDifference * p.Invested;
             for (int32_t m = 0; m < months; ++m) {
                 if (!ownerEmpty) {
                     for (std::size_t j = 0; j < count; ++j)
-                        owner[j] *= growths[j];
+                        owner[j] *= netGrowths[j];
                 }
                 for (std::size_t j = 0; j < count; ++j)
-                    renter[j] = renter[j] * growths[j] + difference;
+                    renter[j] = renter[j] * netGrowths[j] + difference;
                 shared.RenterPaidIn += difference;
             }
             return;
         }
-        const double intoOwner = 0.0 - difference;
+        const double intoOwner = (0.0 - outlayDifference) * p.Invested;
         ownerEmpty = false;
         for (int32_t m = 0; m < months; ++m) {
             for (std::size_t j = 0; j < count; ++j)
-                owner[j] = owner[j] * growths[j] + intoOwner;
+                owner[j] = owner[j] * netGrowths[j] + intoOwner;
             for (std::size_t j = 0; j < count; ++j)
-                renter[j] *= growths[j];
+                renter[j] *= netGrowths[j];
             shared.OwnerPaidIn += intoOwner;
         }
     };

@@ -49,7 +49,17 @@ inline constexpr int AfterMoveCount = 2;
 // money in currency units. The ranges are checked by validate(); the engine itself refuses
 // values outside them.
 struct NetWorthAssumptions {
-    double InvestmentReturn = 5;     // yearly return on invested money, %; above -100, up to 100
+    double InvestmentReturn = 5; // yearly return on invested money, %; above -100, up to 100
+    // What investing keeps (investingAssumptionInfo()). The fee is netted from each month's
+    // growth of both portfolios: a month keeps (1 - FundFee/100)^(1/12) of what it grew to, so a
+    // year without payments in keeps (1 + InvestmentReturn/100) * (1 - FundFee/100). Of each
+    // month's difference the household that pays less invests SavingDiscipline % and spends the
+    // rest, which leaves its net worth; the money it starts with stays invested in full.
+    double FundFee = 0;            // % of the balance a year, on both portfolios; 0-100
+    double SavingDiscipline = 100; // % of the monthly difference invested; 0-100
+    // Prices' yearly rise, by which figures can be shown in today's money (TodaysMoney.h); it
+    // changes no nominal figure. -50 to 100.
+    double Inflation = 0;
     double BuyingCosts = 3;          // closing costs at purchase, % of the price; 0-100
     double SellingCosts = 6;         // costs of selling, % of the sale price; 0-100
     double Maintenance = 1;          // upkeep per year, % of the home's value; 0-100
@@ -83,6 +93,12 @@ struct NetWorthAssumptions {
     double DiscountPoints = 0;       // bought at purchase, % of the loan each; 0-20
     double ExtraMonthlyPayment = 0;  // paid towards the balance every month, $; >= 0
     double ExtraYearlyPayment = 0;   // paid towards the balance every twelfth month, $; >= 0
+    // An uncertain move (MoveYear.h): most likely at the end of year MoveYearMostLikely, never
+    // before MoveYearEarliest nor after MoveYearLatest (0: the most likely year). 0 in
+    // MoveYearMostLikely: only YearsUntilSell counts.
+    int32_t MoveYearMostLikely = 0; // 0-MaxNetWorthYears
+    int32_t MoveYearEarliest = 0;   // 0-MaxNetWorthYears, at most MoveYearMostLikely
+    int32_t MoveYearLatest = 0;     // 0-MaxNetWorthYears, at least MoveYearMostLikely
     // One-off costs, rental income and renting out after the move; all off by default.
     std::vector<OneOffCost> OneOffCosts; // each paid in the twelfth month of its year
     double RentalIncome = 0;             // rent from part of the home in year 1, $ per month; >= 0
@@ -140,6 +156,9 @@ const std::array<NetWorthAssumptionInfo, 9>& loanAssumptionInfo();
 // choice and the whole years.
 const std::array<NetWorthAssumptionInfo, 7>& homeLifeAssumptionInfo();
 
+// FundFee, SavingDiscipline and Inflation.
+const std::array<NetWorthAssumptionInfo, 3>& investingAssumptionInfo();
+
 // The range of FirstTaxYear.
 inline constexpr int32_t EarliestFirstTaxYear = 2025;
 inline constexpr int32_t LatestFirstTaxYear = 2100;
@@ -162,7 +181,7 @@ struct InputProblem {
 inline constexpr int32_t MaxNetWorthYears = 1000;
 
 // Every assumption outside its range, in table order, then the Federal model's (checked in
-// either model); empty when all are usable.
+// either model), the investing ones and the loan over time; empty when all are usable.
 std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions);
 
 // Everything that stops a net-worth run: the assumptions' problems, a YearsUntilSell outside
@@ -238,6 +257,9 @@ struct NetWorthMonth {
     double RentalIncome = 0;  // rent collected this month, after vacancy
     double ManagementFee = 0; // of the rent collected, while the home is rented out
     double OwnerRent = 0;     // rent and renter's insurance the owner pays once moved out
+    // The share of the difference the household that pays less does not invest (SavingDiscipline
+    // below 100), spent and gone from its net worth.
+    double Spent = 0;
     // payment + tax + maintenance + insurance + HOA + PMI + loan costs + one-off cost
     // + management fee + owner's rent - rental income - tax saving
     double OwnerOutlay = 0;

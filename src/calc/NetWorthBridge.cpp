@@ -14,6 +14,8 @@ using detail::NetWorthPlan;
 // The plan's figures that the factors switch, as the scenario has them.
 struct FactorTerms {
     double Growth = 1;
+    double FeeFactor = 1;
+    double Invested = 1;
     double SaleFactor = 1;
     double PurchaseBasis = 0;
     double StartPortfolio = 0;
@@ -32,6 +34,8 @@ struct FactorTerms {
 FactorTerms termsOf(const NetWorthPlan& p) {
     FactorTerms t;
     t.Growth = p.Growth;
+    t.FeeFactor = p.FeeFactor;
+    t.Invested = p.Invested;
     t.SaleFactor = p.SaleFactor;
     t.PurchaseBasis = p.PurchaseBasis;
     t.StartPortfolio = p.StartPortfolio;
@@ -52,7 +56,13 @@ FactorTerms termsOf(const NetWorthPlan& p) {
 // by choosing the plan (see LoanPlans); everything else is a figure of the plan.
 void switchFactors(NetWorthPlan& p, const FactorTerms& on, NetWorthFactors factors) {
     using F = NetWorthFactor;
-    p.Growth = factors.has(F::InvestmentReturn) ? on.Growth : 1.0;
+    // Off, money one household saves is kept as cash, every dollar of it, as the classic
+    // comparison counts it: no return, no fund fee, and nothing of it spent. The fee and the
+    // saving discipline are part of what investing does, so they switch with the return.
+    const bool investing = factors.has(F::InvestmentReturn);
+    p.Growth = investing ? on.Growth : 1.0;
+    p.FeeFactor = investing ? on.FeeFactor : 1.0;
+    p.Invested = investing ? on.Invested : 1.0;
 
     const bool costs = factors.has(F::BuyingSellingCosts);
     p.SaleFactor = costs ? on.SaleFactor : 1.0;
@@ -106,10 +116,13 @@ public:
         return detail::advantageAtHorizon(plan, plan.StartRent);
     }
 
-    // advantage() without and with the investment return, in one pass: the factor changes only
-    // the growth, which the months' outlays do not depend on.
+    // advantage() without and with the investment return, in one pass when the factor changes
+    // only the growth, which the months' outlays do not depend on; a fund fee or money spent
+    // changes more, and then each is run alone.
     std::array<double, 2> advantageWithoutAndWithReturn(NetWorthFactors without) {
         const NetWorthFactors with = without.with(NetWorthFactor::InvestmentReturn);
+        if (m_terms.FeeFactor != 1.0 || m_terms.Invested != 1.0)
+            return {advantage(without), advantage(with)};
         NetWorthPlan& plan =
             with.has(NetWorthFactor::MortgageInsurance) || !m_without.Loan ? m_with : m_without;
         switchFactors(plan, m_terms, with);

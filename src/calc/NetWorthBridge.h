@@ -5,7 +5,8 @@
 // averaging what each adds (its Shapley value) gives every factor a share that depends on no
 // order, and the shares add up exactly to the gap between the two answers.
 //
-// Off, each factor stands as the classic comparison counts it: investment return 0 %, no costs
+// Off, each factor stands as the classic comparison counts it: investment return 0 % with no
+// fund fee and every dollar saved kept (the saving discipline is part of investing), no costs
 // of buying or selling (nor discount points or a refinance's costs), no maintenance, one-off
 // costs or association fees, no mortgage insurance, no renter's
 // insurance, a tax saving of the income-tax rate times the year's mortgage interest and

@@ -63,7 +63,7 @@ constexpr MonthColumn lifeMonthColumns[] = {
 } // namespace
 
 std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loanColumns,
-                              bool lifeColumns) {
+                              bool spentColumn, bool todaysMoney, bool lifeColumns) {
     const bool returns = months.size() >= 12 && months[11].TaxYear != 0;
     std::string out = "Year,Month,MonthNumber";
     for (const MonthColumn& c : monthColumns)
@@ -81,6 +81,10 @@ std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loa
         for (const MonthColumn& c : lifeMonthColumns)
             (out += ',') += c.name;
     }
+    if (spentColumn)
+        out += ",Spent";
+    if (todaysMoney)
+        out += ",Money";
     out += '\n';
     for (const NetWorthMonth& m : months) {
         out += std::to_string(m.Year);
@@ -111,6 +115,12 @@ std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loa
                 appendNumber(out, m.*c.member);
             }
         }
+        if (spentColumn) {
+            out += ',';
+            appendNumber(out, m.Spent);
+        }
+        if (todaysMoney)
+            out += ",today's dollars";
         out += '\n';
     }
     return out;

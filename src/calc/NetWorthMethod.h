@@ -86,6 +86,8 @@ struct NetWorthPlan {
     double RentGrowth = 1;      // 1 + AnnualRentIncrease / 100
     double Appreciation = 0;    // HomeAppreciationPercentage, for fixed-rate runs
     double Growth = 1;          // monthly growth factor of InvestmentReturn, for fixed-rate runs
+    double FeeFactor = 1;       // share of a month's grown balance the fund fee leaves, any run
+    double Invested = 1;        // share of each month's difference invested (SavingDiscipline)
     double PropertyTaxRate = 0; // fraction of the value per year
     double MaintenanceRate = 0; // likewise
     double MonthlyInsurance = 0;
@@ -114,10 +116,12 @@ struct NetWorthPlan {
 NetWorthPlan makePlan(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions,
                       int32_t years, bool withMonths = false);
 
-// The loan part of makePlan(), over years years.
+// The loan part of makePlan(), over years years. indexByYear, when given, holds at least `years`
+// values: the index an adjustable rate follows at the start of each year (changingLoanMonths()).
 std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& inputs,
                                              const NetWorthAssumptions& assumptions, int32_t years,
-                                             bool withMonths = false);
+                                             bool withMonths = false,
+                                             const double* indexByYear = nullptr);
 
 // makePlan() with a loan already made by makeLoan() from the same price, down payment, term,
 // interest rate and mortgage insurance rate over at least years years.
@@ -127,6 +131,12 @@ NetWorthPlan makePlan(std::shared_ptr<const NetWorthLoan> loan, const RentBuyInp
 // The monthly factor by which invested money grows at a yearly return in percent.
 inline double monthlyGrowth(double returnPercent) {
     return std::pow(1.0 + returnPercent / 100.0, 1.0 / 12.0);
+}
+
+// The monthly share of a balance that a yearly fee in percent leaves: twelve of them leave
+// 1 - fee / 100. Exactly 1 without a fee.
+inline double feeFactor(double feePercent) {
+    return feePercent == 0 ? 1.0 : std::pow(1.0 - feePercent / 100.0, 1.0 / 12.0);
 }
 
 struct NetWorthState {
@@ -212,10 +222,12 @@ struct IgnoreMonths {};
     throw EOverflow();
 }
 
-// `months` months of growth, each followed by investing the difference of the outlays on the
-// side that pays less, as the month loop of runYear() does it.
-inline void investMonths(NetWorthState& s, double growth, double difference, int32_t months) {
-    if (difference > 0) {
+// `months` months of growth, each followed by investing the share `invested` of the difference
+// of the outlays on the side that pays less, as the month loop of runYear() does it.
+inline void investMonths(NetWorthState& s, double growth, double outlayDifference, double invested,
+                         int32_t months) {
+    if (outlayDifference > 0) {
+        const double difference = outlayDifference * invested;
         if (s.OwnerPortfolio == 0 && growth >= 0 && std::isfinite(growth)) {
             // Growing nothing by a finite factor leaves nothing, of the same sign.
             for (int32_t m = 0; m < months; ++m) {
@@ -231,7 +243,7 @@ inline void investMonths(NetWorthState& s, double growth, double difference, int
         }
         return;
     }
-    const double intoOwner = 0.0 - difference;
+    const double intoOwner = (0.0 - outlayDifference) * invested;
     for (int32_t m = 0; m < months; ++m) {
         s.OwnerPortfolio = s.OwnerPortfolio * growth + intoOwner;
         s.RenterPortfolio *= growth;
@@ -330,12 +342,14 @@ inline void addImprovements(const NetWorthPlan& p, NetWorthState& s, int32_t yea
 }
 
 // Runs year `year` (1-based; the state must hold the end of the year before) at a yearly home
-// appreciation in percent and a monthly growth factor of invested money, calls onMonth with
+// appreciation in percent and a monthly growth factor of invested money (before the plan's fund
+// fee, which is netted from it here), calls onMonth with
 // each month's NetWorthMonth, and returns the year's row. Throws EOverflow or EInvalidOp when
 // the year's net worths are no longer finite numbers.
 template <class OnMonth>
 NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
                      double appreciationPercent, double growth, OnMonth&& onMonth) {
+    growth *= p.FeeFactor;
     if (year < 1 || year > p.Years) [[unlikely]]
         throw std::out_of_range("A year outside the plan's horizon");
     const double propertyTax = p.PropertyTaxRate * s.HomeValue / 12.0;
@@ -352,7 +366,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     OwnerYearTax ownerTax;
     if constexpr (std::is_same_v<std::decay_t<OnMonth>, IgnoreMonths>) {
         const YearSums sums = yearOutlays(p, s, year, [&](int32_t months, double difference) {
-            investMonths(s, growth, difference, months);
+            investMonths(s, growth, difference, p.Invested, months);
         });
         interestPaid = sums.InterestPaid;
         propertyTaxPaid = sums.PropertyTaxPaid;
@@ -382,12 +396,16 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
             const double difference = ownerOutlay - renterOutlay;
             double intoOwner = 0;
             double intoRenter = 0;
+            double spent = 0;
             if (difference > 0) {
-                intoRenter = difference;
+                intoRenter = difference * p.Invested;
+                spent = difference - intoRenter;
                 s.RenterPortfolio += intoRenter;
                 s.RenterPaidIn += intoRenter;
             } else {
-                intoOwner = 0.0 - difference; // never -0 in the ledger
+                const double saved = 0.0 - difference; // never -0 in the ledger
+                intoOwner = saved * p.Invested;
+                spent = saved - intoOwner;
                 s.OwnerPortfolio += intoOwner;
                 s.OwnerPaidIn += intoOwner;
             }
@@ -416,6 +434,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
                     month.ManagementFee = life.Year->MonthlyFee;
                     month.OwnerRent = life.OwnerRent;
                 }
+                month.Spent = spent;
                 month.OwnerOutlay = ownerOutlay;
                 month.RenterOutlay = renterOutlay;
                 month.PaidIntoOwnerPortfolio = intoOwner;

@@ -13,7 +13,8 @@
 // A Monte Carlo path numbered `path` under seed `seed` draws from
 // RandomStream::forPath(seed, path): its SplitMix64 starts at mix(mix(seed) + path), and the
 // next four SplitMix64 outputs are the xoshiro256** state. Every path thus has its own stream,
-// whatever thread runs it.
+// whatever thread runs it. Part k of a path starts its SplitMix64 at that value XOR mix(k), so
+// part 0 is the path's stream (mix(0) is 0).
 
 #include <array>
 #include <cmath>
@@ -42,9 +43,11 @@ public:
     // A stream started from a raw xoshiro256** state, which must not be all zero.
     explicit RandomStream(const State& state) : m_s(state) {}
 
-    // The stream of one path under one seed.
-    static RandomStream forPath(uint64_t seed, uint64_t path) {
-        uint64_t sm = splitMix64Mix(splitMix64Mix(seed) + path);
+    // The stream of one path under one seed; part 1, 2, ... are further streams of the same path,
+    // independent of it and of each other, for draws that only some runs make (part 0 is the
+    // path's own stream).
+    static RandomStream forPath(uint64_t seed, uint64_t path, uint64_t part = 0) {
+        uint64_t sm = splitMix64Mix(splitMix64Mix(seed) + path) ^ splitMix64Mix(part);
         State s;
         for (uint64_t& word : s)
             word = splitMix64(sm);

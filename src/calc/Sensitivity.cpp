@@ -197,6 +197,28 @@ FlipPoints flipPointsChecked(const Loan& loan, const RentBuyInputs& in,
     return p;
 }
 
+std::vector<AssumptionFlipPoint>
+assumptionFlipPointsChecked(const RentBuyInputs& in, const NetWorthAssumptions& a,
+                            std::span<const FlipRequest> requests) {
+    std::vector<AssumptionFlipPoint> points;
+    points.reserve(requests.size());
+    for (const FlipRequest& request : requests) {
+        AssumptionFlipPoint p;
+        p.Key = request.Key;
+        if (request.Set) {
+            p.Point = nearestCrossing(
+                [&](double value) {
+                    NetWorthAssumptions changed = a;
+                    request.Set(changed, value);
+                    return advantageWith(in, changed);
+                },
+                request.Current, request.Range);
+        }
+        points.push_back(p);
+    }
+    return points;
+}
+
 TornadoRow tornadoRow(TornadoInput input, double low, double high, const Loan& loan,
                       const RentBuyInputs& in, const NetWorthAssumptions& a,
                       double RentBuyInputs::*inputMember) {
@@ -330,13 +352,21 @@ FlipPoints flipPoints(const RentBuyInputs& inputs, const NetWorthAssumptions& as
     return flipPointsChecked(sharedLoan(inputs, assumptions), inputs, assumptions);
 }
 
+std::vector<AssumptionFlipPoint> assumptionFlipPoints(const RentBuyInputs& inputs,
+                                                      const NetWorthAssumptions& assumptions,
+                                                      std::span<const FlipRequest> requests) {
+    detail::requireValid(inputs, assumptions);
+    return assumptionFlipPointsChecked(inputs, assumptions, requests);
+}
+
 std::vector<TornadoRow> tornado(const RentBuyInputs& inputs,
                                 const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
     return tornadoChecked(sharedLoan(inputs, assumptions), inputs, assumptions);
 }
 
-SensitivityResult sensitivity(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions) {
+SensitivityResult sensitivity(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions,
+                              std::span<const FlipRequest> requests) {
     detail::requireValid(inputs, assumptions);
     const Loan loan = sharedLoan(inputs, assumptions);
     SensitivityResult r;
@@ -344,6 +374,7 @@ SensitivityResult sensitivity(const RentBuyInputs& inputs, const NetWorthAssumpt
     r.Flip = flipPointsChecked(loan, inputs, assumptions);
     r.Tornado = tornadoChecked(loan, inputs, assumptions);
     r.FederalTaxes = assumptions.TaxModel == TaxModel::Federal;
+    r.More = assumptionFlipPointsChecked(inputs, assumptions, requests);
     return r;
 }
 

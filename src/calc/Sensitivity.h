@@ -11,7 +11,9 @@
 #include "RentBuy.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,27 @@ struct FlipPoints {
 
 FlipPoints flipPoints(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions);
 
+// Any other assumption that is a number, varied alone for its flip point: the scenario layer
+// asks for those of its catalogue whose value plays a part (SensitivityInputs.h).
+struct FlipRequest {
+    const char* Key = nullptr; // names the flip point in the result
+    double Current = 0;        // the assumption's value now
+    FlipRange Range;
+    // Writes a value of the assumption into a copy of the assumptions.
+    std::function<void(NetWorthAssumptions&, double)> Set;
+};
+
+struct AssumptionFlipPoint {
+    const char* Key = nullptr;
+    std::optional<FlipPoint> Point; // as flipPoint() finds it
+};
+
+// The flip point of each request, in their order, searched as flipPoint() searches; every run
+// works its own loan out, since most of these assumptions change it.
+std::vector<AssumptionFlipPoint> assumptionFlipPoints(const RentBuyInputs& inputs,
+                                                      const NetWorthAssumptions& assumptions,
+                                                      std::span<const FlipRequest> requests);
+
 // The inputs of the tornado, in its order; the scenario layer names them.
 enum class TornadoInput {
     CurrentRent,
@@ -115,9 +138,11 @@ struct SensitivityResult {
     FlipPoints Flip;
     std::vector<TornadoRow> Tornado;
     bool FederalTaxes = false; // the Federal tax model: HouseholdIncome has a flip point to seek
+    std::vector<AssumptionFlipPoint> More; // of the requests, in their order
 };
 
-SensitivityResult sensitivity(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions);
+SensitivityResult sensitivity(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions,
+                              std::span<const FlipRequest> requests = {});
 
 // Points on each axis of the map, and how far the axes reach either side of the current values.
 inline constexpr int MapPoints = 41;

@@ -10,6 +10,7 @@
 #include "NetWorthReport.h"
 #include "ScenarioComparison.h"
 #include "ScenarioFile.h"
+#include "TodaysMoney.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
@@ -87,13 +88,27 @@ Net worth (--net-worth; --sensitivity, --monte-carlo and --ledger imply it):
   them, with --yearly by year; CSV and --batch add NetWorthBuy, NetWorthRent,
   Advantage, NetWorthVerdict, NetWorthBreakEvenYear, BreakEvenRent, and
   --batch takes the assumptions below as optional input columns.
+  With a move-year distribution (MoveYearMostLikely above 0), "netWorth" also
+  gains ExpectedAdvantage and ChanceBuyingAhead (a share from 0 to 1) over the
+  years the move may come in, and CSV and --batch add them as columns.
   --sensitivity adds "sensitivity": "FlipPoints" (CurrentRent,
   HomeAppreciationPercentage, InvestmentReturn, InterestRate, PurchasePrice:
-  the value alone at which Advantage is 0, or null; MinimumYears) and
+  the value alone at which Advantage is 0, or null; then each loan-and-life
+  assumption that is in use, such as RateMargin once RateFixedYears is set or
+  ExtraMonthlyPayment above 0; MinimumYears) and
   "Tornado" ({"Input", "Low", "High", "AdvantageLow", "AdvantageHigh"}).
   --monte-carlo adds "monteCarlo": Paths, Seed, ChanceBuyingAhead and "Years"
-  (Year, ChanceBuyingAhead, P10, P50, P90).
-  --ledger prints every month as CSV instead.
+  (Year, ChanceBuyingAhead, P10, P50, P90); with a move-year distribution
+  each path sells in a year it draws, and "Move" gives ChanceBuyingAhead,
+  MeanAdvantage, P10, P50 and P90 at those years.
+  --ledger prints every month as CSV instead (with Spent when SavingDiscipline
+  is below 100).
+  --real shows that money in today's dollars: a figure at the end of year t
+  divided by (1 + Inflation/100)^t, a month m of the ledger by
+  (1 + Inflation/100)^(m/12); the payment, the break-even rent and the flip
+  points are today's already. JSON "netWorth" starts with "Money": "today's
+  dollars", tables say so in their headings, CSV, --batch and --ledger add a
+  Money column. The classic results stay as they are.
 )";
 
 const char* const monteCarloHelp = "  The simulation's settings, as KEY=VALUE:\n";
@@ -225,8 +240,8 @@ struct FileCloser {
 };
 
 int runBatch(const std::string& path, const Scenario& defaults,
-             const std::optional<NetWorthAssumptions>& netWorth, std::FILE* in, Output& out,
-             std::FILE* err) {
+             const std::optional<NetWorthAssumptions>& netWorth, bool todaysMoney, std::FILE* in,
+             Output& out, std::FILE* err) {
     std::unique_ptr<std::FILE, FileCloser> owned;
     std::FILE* source = in;
     if (!path.empty() && path != "-") {
@@ -237,7 +252,7 @@ int runBatch(const std::string& path, const Scenario& defaults,
         source = owned.get();
     }
 
-    CsvBatch batch(defaults, netWorth);
+    CsvBatch batch(defaults, netWorth, todaysMoney);
     std::vector<char> chunk(1 << 20);
     std::string answer;
     answer.reserve(chunk.size() * 8);
@@ -363,6 +378,8 @@ struct Options {
                                   "and returns wander (implies --net-worth)."};
     QCommandLineOption ledger{"ledger",
                               "With --net-worth: print every month's cash flows as CSV instead."};
+    QCommandLineOption real{"real", "Show the net-worth money in today's dollars, at the Inflation "
+                                    "assumption (implies --net-worth)."};
     QCommandLineOption scenario{
         "scenario",
         "Start from the inputs of a scenario file; options and KEY=VALUE override them.", "file"};
@@ -392,8 +409,8 @@ struct Options {
             parser.addOption(inputs.back().second);
         }
         for (const QCommandLineOption* o :
-             {&format, &yearly, &batch, &netWorth, &sensitivity, &monteCarlo, &ledger, &scenario,
-              &saveScenario, &compare})
+             {&format, &yearly, &batch, &netWorth, &sensitivity, &monteCarlo, &ledger, &real,
+              &scenario, &saveScenario, &compare})
             parser.addOption(*o);
         parser.addPositionalArgument("KEY=VALUE", "An input by its saved-values key.",
                                      "[KEY=VALUE...]");
@@ -508,6 +525,7 @@ struct Wanted {
     bool sensitivity = false;
     bool monteCarlo = false;
     bool netWorth = false;
+    bool todaysMoney = false;
 };
 
 // What the net-worth options ask for, refused where they do not go together or the inputs
@@ -533,12 +551,19 @@ std::optional<int> checkNetWorth(const Options& o, const Wanted& w, bool batch,
     return std::nullopt;
 }
 
-int runLedger(const Scenario& scenario, Output& out, std::FILE* err) {
+int runLedger(const Scenario& scenario, bool todaysMoney, Output& out, std::FILE* err) {
     Evaluation ev = evaluate(scenario, false);
     if (!ev.failure) {
         try {
-            out.write(netWorthLedgerCsv(netWorthLedger(numericInputs(scenario), scenario.NetWorth),
-                                        loanChangesOverTime(scenario.NetWorth),
+            std::vector<NetWorthMonth> months =
+                netWorthLedger(numericInputs(scenario), scenario.NetWorth);
+            if (todaysMoney) {
+                const TodaysMoney money(scenario.NetWorth.Inflation);
+                for (NetWorthMonth& m : months)
+                    m = inTodaysMoney(m, money);
+            }
+            out.write(netWorthLedgerCsv(months, loanChangesOverTime(scenario.NetWorth),
+                                        scenario.NetWorth.SavingDiscipline < 100, todaysMoney,
                                         homeLifeChanges(scenario.NetWorth)));
             return ExitOk;
         } catch (const EMathError& e) {
@@ -561,6 +586,7 @@ int runSingle(const Scenario& scenario, const Wanted& w, const QString& format, 
     ev.withNetWorth = w.netWorth;
     ev.withSensitivity = w.sensitivity;
     ev.withMonteCarlo = w.monteCarlo;
+    ev.todaysMoney = w.todaysMoney;
     evaluateNetWorth(ev);
     if (format == "json")
         out.write(toJson(ev));
@@ -631,7 +657,9 @@ int run(const QStringList& arguments, std::FILE* in, Output& out, std::FILE* err
     w.ledger = o.parser.isSet(o.ledger);
     w.sensitivity = o.parser.isSet(o.sensitivity);
     w.monteCarlo = o.parser.isSet(o.monteCarlo);
-    w.netWorth = o.parser.isSet(o.netWorth) || w.sensitivity || w.monteCarlo || w.ledger;
+    w.todaysMoney = o.parser.isSet(o.real);
+    w.netWorth =
+        o.parser.isSet(o.netWorth) || w.sensitivity || w.monteCarlo || w.ledger || w.todaysMoney;
 
     if (o.parser.isSet(o.saveScenario))
         if (const auto status = saveScenarioFile(o, scenario, opened, err))
@@ -646,10 +674,11 @@ int run(const QStringList& arguments, std::FILE* in, Output& out, std::FILE* err
         if (o.parser.isSet(o.format) && format != "csv")
             return usage(err, "--batch writes CSV only");
         return runBatch(batchFile.value_or(QString()).toStdString(), scenario,
-                        w.netWorth ? std::optional(scenario.NetWorth) : std::nullopt, in, out, err);
+                        w.netWorth ? std::optional(scenario.NetWorth) : std::nullopt, w.todaysMoney,
+                        in, out, err);
     }
     if (w.ledger)
-        return runLedger(scenario, out, err);
+        return runLedger(scenario, w.todaysMoney, out, err);
     return runSingle(scenario, w, format, out, err);
 }
 

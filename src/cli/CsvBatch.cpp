@@ -3,7 +3,9 @@
 #include "Evaluation.h"
 #include "Formats.h"
 #include "MathErrors.h"
+#include "MoveYear.h"
 #include "NetWorthReport.h"
+#include "TodaysMoney.h"
 
 #include <bit>
 #include <charconv>
@@ -132,8 +134,10 @@ std::string choiceList(const InputInfo& info) {
 // The net-worth figures of a row that has none.
 constexpr std::string_view noNetWorthColumns = ",,,,,,";
 
-CsvBatch::CsvBatch(const Scenario& defaults, std::optional<NetWorthAssumptions> netWorth)
-    : m_defaults(defaults), m_reset(commandLineDefaults()), m_netWorth(netWorth) {
+CsvBatch::CsvBatch(const Scenario& defaults, std::optional<NetWorthAssumptions> netWorth,
+                   bool todaysMoney)
+    : m_defaults(defaults), m_reset(commandLineDefaults()), m_netWorth(netWorth),
+      m_todaysMoney(netWorth && todaysMoney) {
     const std::size_t inputCount = classicInputs().size();
     m_defaultTexts.resize(inputCount);
     m_resetTexts.resize(inputCount);
@@ -231,6 +235,7 @@ void CsvBatch::line(std::string_view text, std::string& out) {
         if (m_lineNumber == 1 && text.starts_with("\xEF\xBB\xBF"))
             text.remove_prefix(3);
         if (readHeader(text)) {
+            m_withMove = m_netWorth && (moveYearDistribution(*m_netWorth) || moveYearColumn());
             out += "Line,";
             appendInputsHeader(out);
             if (m_netWorth) {
@@ -241,7 +246,11 @@ void CsvBatch::line(std::string_view text, std::string& out) {
                 constexpr std::string_view failure = ",Error,Message";
                 out.append(results, 0, results.size() - failure.size());
                 appendNetWorthHeader(out);
+                if (m_withMove)
+                    appendMoveHeader(out);
                 appendBridgeHeader(out);
+                if (m_todaysMoney)
+                    appendMoneyHeader(out);
                 out += failure;
             } else {
                 appendResultsHeader(out);
@@ -446,18 +455,34 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
     row.append(columns, writeResultColumns(columns, m_comparison.results()));
     if (!failure) {
         try {
-            const NetWorthResult figures = netWorth(m_comparison.inputs(), assumptions);
-            const NetWorthBridge bridge = netWorthBridge(m_comparison.inputs(), assumptions);
+            NetWorthResult figures = netWorth(m_comparison.inputs(), assumptions);
+            NetWorthBridge bridge = netWorthBridge(m_comparison.inputs(), assumptions);
+            std::optional<MoveYearOutcome> move;
+            if (m_withMove)
+                move = m_todaysMoney
+                           ? todaysMoneyMoveOutcome(m_comparison.inputs(), assumptions, &figures)
+                           : netWorthMoveOutcome(m_comparison.inputs(), assumptions, &figures);
+            if (m_todaysMoney) {
+                const TodaysMoney money(assumptions.Inflation);
+                figures = inTodaysMoney(std::move(figures), money);
+                bridge = inTodaysMoney(bridge, money, m_comparison.inputs().YearsUntilSell);
+            }
             appendNetWorthColumns(row, figures);
+            if (m_withMove)
+                appendMoveColumns(row, move);
             appendBridgeColumns(row, bridge);
+            if (m_todaysMoney)
+                appendMoneyColumn(row);
         } catch (const EMathError& e) {
             failure = Failure{e.kind(), std::string("net worth: ") + e.what()};
-            row += noNetWorthColumns;
-            appendNoBridgeColumns(row);
+            appendNoNetWorthColumns(row);
+            if (m_todaysMoney)
+                appendNoMoneyColumn(row);
         }
     } else {
-        row += noNetWorthColumns;
-        appendNoBridgeColumns(row);
+        appendNoNetWorthColumns(row);
+        if (m_todaysMoney)
+            appendNoMoneyColumn(row);
     }
     if (failure) {
         ++m_failedCalculations;
@@ -468,6 +493,22 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
     out += row;
     appendFailureColumns(out, failure ? &*failure : nullptr);
     out += '\n';
+}
+
+bool CsvBatch::moveYearColumn() const {
+    const InputInfo* mostLikely = findInput(std::string_view("MoveYearMostLikely"));
+    for (std::size_t i = 0; i < m_assumptions.size(); ++i) {
+        if (m_assumptions[i] == mostLikely && m_columnOfAssumption[i] >= 0)
+            return true;
+    }
+    return false;
+}
+
+void CsvBatch::appendNoNetWorthColumns(std::string& row) const {
+    row += noNetWorthColumns;
+    if (m_withMove)
+        row += ",,";
+    appendNoBridgeColumns(row);
 }
 
 void CsvBatch::badRow(const std::string& message, const std::string_view* fields,
@@ -500,8 +541,9 @@ void CsvBatch::badRow(const std::string& message, const std::string_view* fields
     char columns[MaxResultColumnsLength];
     out.append(columns, writeResultColumns(columns, nothing));
     if (m_netWorth) {
-        out += noNetWorthColumns;
-        appendNoBridgeColumns(out);
+        appendNoNetWorthColumns(out);
+        if (m_todaysMoney)
+            appendNoMoneyColumn(out);
     }
     appendFailureColumns(out, &f);
     out += '\n';

@@ -25,9 +25,11 @@ public:
 
     // Inputs without a column in the header take their values from `defaults`; an empty cell
     // takes the Reset value of its column. With `netWorth`, the assumptions may be columns too
-    // (those without one take these values), and each row adds its net-worth figures.
+    // (those without one take these values), and each row adds its net-worth figures; with
+    // todaysMoney in today's dollars at the row's Inflation, and a Money column says so.
     explicit CsvBatch(const Scenario& defaults,
-                      std::optional<NetWorthAssumptions> netWorth = std::nullopt);
+                      std::optional<NetWorthAssumptions> netWorth = std::nullopt,
+                      bool todaysMoney = false);
 
     // Takes the next piece of the input; every complete line in it is answered in `out`.
     // Returns false once the header is unusable; headerError() then says why.
@@ -52,6 +54,10 @@ private:
     void rowWithNetWorth(const Scenario& given, std::string_view taxRate,
                          const std::string_view* fields, char* p, std::string& out);
     void badRow(const std::string& message, const std::string_view* fields, std::string& out);
+    // Whether the header has a column for the most likely move year.
+    bool moveYearColumn() const;
+    // The empty net-worth, move and bridge columns of a row without figures.
+    void appendNoNetWorthColumns(std::string& row) const;
     void noteFailure(std::string what);
     char* writeLineNumber(char* out) const;
 
@@ -80,9 +86,13 @@ private:
     std::string m_firstFailure;
     RentBuyComparison m_comparison;
     std::optional<NetWorthAssumptions> m_netWorth;
+    bool m_todaysMoney = false;
     std::vector<const InputInfo*> m_assumptions; // the assumptions, each a possible column
     std::vector<int> m_columnOfAssumption;       // -1: not in the header
     std::vector<std::string> m_assumptionTexts;  // the defaults, as CSV fields
+    // A move-year distribution is set by the defaults or may be by a column: the rows give the
+    // expected advantage and the chance over it.
+    bool m_withMove = false;
 };
 
 } // namespace hw::cli

@@ -1,7 +1,9 @@
 #include "Evaluation.h"
 
 #include "MathErrors.h"
+#include "SensitivityInputs.h"
 #include "TextToNumber.h"
+#include "TodaysMoney.h"
 
 namespace hw::cli {
 
@@ -85,12 +87,24 @@ void evaluateNetWorth(Evaluation& ev) {
         const NetWorthAssumptions& assumptions = ev.scenario.NetWorth;
         ev.netWorth = netWorth(numbers, assumptions);
         ev.bridge = netWorthBridge(numbers, assumptions);
+        ev.move = ev.todaysMoney ? todaysMoneyMoveOutcome(numbers, assumptions, &*ev.netWorth)
+                                 : netWorthMoveOutcome(numbers, assumptions, &*ev.netWorth);
         if (ev.withSensitivity)
-            ev.sensitivity = sensitivity(numbers, assumptions);
+            ev.sensitivity = sensitivity(numbers, assumptions, flipRequests(ev.scenario));
         if (ev.withMonteCarlo) {
             MonteCarloControl control;
             control.Threads = 0; // the answer does not depend on how many share the paths
             ev.monteCarlo = runMonteCarlo(numbers, assumptions, ev.scenario.MonteCarlo, control);
+        }
+        if (ev.todaysMoney) {
+            const TodaysMoney money(assumptions.Inflation);
+            const int32_t horizon = numbers.YearsUntilSell;
+            ev.netWorth = inTodaysMoney(std::move(*ev.netWorth), money);
+            ev.bridge = inTodaysMoney(*ev.bridge, money, horizon);
+            if (ev.sensitivity)
+                ev.sensitivity = inTodaysMoney(std::move(*ev.sensitivity), money, horizon);
+            if (ev.monteCarlo)
+                ev.monteCarlo = inTodaysMoney(std::move(*ev.monteCarlo), money);
         }
     } catch (const EMathError& e) {
         ev.failure = Failure{e.kind(), std::string("net worth: ") + e.what()};

@@ -41,8 +41,11 @@ struct Evaluation {
     bool withNetWorth = false;
     bool withSensitivity = false;
     bool withMonteCarlo = false;
+    // The net-worth figures in today's dollars, at the Inflation assumption.
+    bool todaysMoney = false;
     std::optional<NetWorthResult> netWorth;
     std::optional<NetWorthBridge> bridge; // with netWorth
+    std::optional<MoveYearOutcome> move;  // with netWorth and a move-year distribution
 
     std::optional<SensitivityResult> sensitivity;
     std::optional<MonteCarloResult> monteCarlo;
@@ -56,8 +59,8 @@ Evaluation evaluate(const Scenario& s, bool withYearly);
 RentBuyInputs numericInputs(const Scenario& s);
 
 // Runs the net-worth comparison, and the sensitivity and simulation that ev asks for, after a
-// classic comparison that completed. The inputs must have passed validateNetWorth() and
-// validate(MonteCarloSettings); a math error becomes ev.failure.
+// classic comparison that completed, in today's dollars when ev asks. The inputs must have
+// passed validateNetWorth() and validate(MonteCarloSettings); a math error becomes ev.failure.
 void evaluateNetWorth(Evaluation& ev);
 
 } // namespace hw::cli

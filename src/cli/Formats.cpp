@@ -257,7 +257,8 @@ std::string toJson(const Evaluation& ev) {
         root.insert("breakEvenYear", ev.breakEven ? JsonValue(*ev.breakEven) : JsonValue());
     }
     if (ev.netWorth)
-        root.insert("netWorth", netWorthJson(*ev.netWorth));
+        root.insert("netWorth",
+                    netWorthJson(*ev.netWorth, ev.move ? &*ev.move : nullptr, ev.todaysMoney));
     if (ev.bridge)
         root.insert("bridge", bridgeJson(*ev.bridge));
     if (ev.sensitivity)
@@ -308,14 +309,16 @@ std::string toTable(const Evaluation& ev) {
         out += yearlyTable(ev);
         out += breakEvenInWords(ev.yearly) + "\n";
     }
+    const std::string note = todaysMoneyNote(ev.todaysMoney, ev.scenario.NetWorth.Inflation);
     if (ev.netWorth)
-        out += "\n" + netWorthTable(*ev.netWorth, ev.withYearly);
+        out +=
+            "\n" + netWorthTable(*ev.netWorth, ev.withYearly, ev.move ? &*ev.move : nullptr, note);
     if (ev.bridge)
-        out += "\n" + bridgeTable(*ev.bridge);
+        out += "\n" + bridgeTable(*ev.bridge, note);
     if (ev.sensitivity)
-        out += "\n" + sensitivityTable(*ev.sensitivity);
+        out += "\n" + sensitivityTable(*ev.sensitivity, note);
     if (ev.monteCarlo)
-        out += "\n" + monteCarloTable(*ev.monteCarlo);
+        out += "\n" + monteCarloTable(*ev.monteCarlo, note);
     return out;
 }
 
@@ -393,8 +396,12 @@ std::string toCsv(const Evaluation& ev) {
         out += ",BreakEvenYear";
     if (ev.netWorth)
         appendNetWorthHeader(out);
+    if (ev.move)
+        appendMoveHeader(out);
     if (ev.bridge)
         appendBridgeHeader(out);
+    if (ev.netWorth && ev.todaysMoney)
+        appendMoneyHeader(out);
     out += '\n';
     for (std::size_t i = 0; i < classicInputs().size(); ++i) {
         if (i > 0)
@@ -409,8 +416,12 @@ std::string toCsv(const Evaluation& ev) {
     }
     if (ev.netWorth)
         appendNetWorthColumns(out, *ev.netWorth);
+    if (ev.move)
+        appendMoveColumns(out, ev.move);
     if (ev.bridge)
         appendBridgeColumns(out, *ev.bridge);
+    if (ev.netWorth && ev.todaysMoney)
+        appendMoneyColumn(out);
     out += '\n';
     if (ev.withYearly && !ev.failure) {
         out += "\nYear";

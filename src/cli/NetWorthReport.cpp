@@ -165,8 +165,18 @@ std::vector<std::pair<std::string, std::string>> netWorthInputRows(const Scenari
     return rows;
 }
 
-JsonValue netWorthJson(const NetWorthResult& r) {
+constexpr const char* TodaysDollars = "today's dollars";
+
+std::string todaysMoneyNote(bool todaysMoney, double inflation) {
+    if (!todaysMoney)
+        return {};
+    return std::string(" in ") + TodaysDollars + " (" + number(inflation) + " % inflation a year)";
+}
+
+JsonValue netWorthJson(const NetWorthResult& r, const MoveYearOutcome* move, bool todaysMoney) {
     JsonValue o = JsonValue::object();
+    if (todaysMoney)
+        o.insert("Money", TodaysDollars);
     o.insert("MonthlyPayment", r.MonthlyPayment);
     o.insert("NetWorthBuy", r.NetWorthBuy);
     o.insert("NetWorthRent", r.NetWorthRent);
@@ -174,6 +184,10 @@ JsonValue netWorthJson(const NetWorthResult& r) {
     o.insert("Verdict", netWorthVerdictName(r.Verdict));
     o.insert("BreakEvenYear", r.BreakEvenYear ? JsonValue(*r.BreakEvenYear) : JsonValue());
     o.insert("BreakEvenRent", r.BreakEvenRent ? JsonValue(*r.BreakEvenRent) : JsonValue());
+    if (move) {
+        o.insert("ExpectedAdvantage", move->ExpectedAdvantage);
+        o.insert("ChanceBuyingAhead", move->ChanceBuyingAhead);
+    }
     JsonValue years = JsonValue::array();
     for (const NetWorthYear& y : r.Years) {
         JsonValue row = JsonValue::object();
@@ -211,6 +225,8 @@ JsonValue sensitivityJson(const SensitivityResult& r) {
         flips.insert(inputKey(FlipInput::HouseholdIncome),
                      point ? JsonValue(point->Value) : JsonValue());
     }
+    for (const AssumptionFlipPoint& more : r.More)
+        flips.insert(more.Key, more.Point ? JsonValue(more.Point->Value) : JsonValue());
     flips.insert("MinimumYears",
                  r.Flip.MinimumYears ? JsonValue(*r.Flip.MinimumYears) : JsonValue());
     JsonValue rows = JsonValue::array();
@@ -245,10 +261,20 @@ JsonValue monteCarloJson(const MonteCarloResult& r) {
         years.append(std::move(row));
     }
     o.insert("Years", std::move(years));
+    if (r.Move) {
+        JsonValue move = JsonValue::object();
+        move.insert("ChanceBuyingAhead", r.Move->ChanceBuyingAhead);
+        move.insert("MeanAdvantage", r.Move->MeanAdvantage);
+        move.insert("P10", r.Move->P10);
+        move.insert("P50", r.Move->P50);
+        move.insert("P90", r.Move->P90);
+        o.insert("Move", std::move(move));
+    }
     return o;
 }
 
-std::string netWorthTable(const NetWorthResult& r, bool yearly) {
+std::string netWorthTable(const NetWorthResult& r, bool yearly, const MoveYearOutcome* move,
+                          const std::string& note) {
     std::vector<std::vector<std::string>> rows = {
         {"Monthly payment (P&I)", money(r.MonthlyPayment)},
         {"Net worth if buying", money(r.NetWorthBuy)},
@@ -258,8 +284,14 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly) {
         {"Break-even year", r.BreakEvenYear ? std::to_string(*r.BreakEvenYear) : "none"},
         {"Break-even rent", r.BreakEvenRent ? money(*r.BreakEvenRent) : "none"},
     };
+    if (move) {
+        rows.push_back({"Expected advantage over the move years", money(move->ExpectedAdvantage)});
+        rows.push_back(
+            {"Chance buying is ahead at the move", percentText(move->ChanceBuyingAhead)});
+    }
     std::string out = "Net worth after " + std::to_string(r.Years.size()) +
-                      (r.Years.size() == 1 ? " year\n" : " years\n") + columns(rows, "  ");
+                      (r.Years.size() == 1 ? " year" : " years") + note + "\n" +
+                      columns(rows, "  ");
     if (yearly) {
         std::vector<std::vector<std::string>> table;
         std::vector<std::string> heading = {"Year"};
@@ -280,7 +312,7 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly) {
             }
             table.push_back(std::move(line));
         }
-        out += "\nNet worth year by year\n" + columns(table, "");
+        out += "\nNet worth year by year" + note + "\n" + columns(table, "");
         if (hasReturns(r)) {
             std::vector<std::vector<std::string>> returns;
             std::vector<std::string> titles = {"Year", "Tax year", "Renter", "Owner"};
@@ -295,7 +327,7 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly) {
                     line.push_back(money(y.*c.member));
                 returns.push_back(std::move(line));
             }
-            out += "\nFederal returns year by year\n" + columns(returns, "");
+            out += "\nFederal returns year by year" + note + "\n" + columns(returns, "");
         }
     }
     return out;
@@ -315,7 +347,7 @@ JsonValue bridgeJson(const NetWorthBridge& b) {
     return o;
 }
 
-std::string bridgeTable(const NetWorthBridge& b) {
+std::string bridgeTable(const NetWorthBridge& b, const std::string& note) {
     std::vector<std::vector<std::string>> rows = {
         {"Classic (Total Saved by BUYING)", money(b.Classic)}, {"AllYears", money(b.AllYears)}};
     if (b.LoanAndHome != 0)
@@ -323,10 +355,10 @@ std::string bridgeTable(const NetWorthBridge& b) {
     for (int32_t i = 0; i < NetWorthFactorCount; ++i)
         rows.push_back({netWorthFactorName(NetWorthFactor(i)), money(b.Shares[std::size_t(i)])});
     rows.push_back({"NetWorth (advantage of buying)", money(b.NetWorth)});
-    return "From the classic answer to the net-worth one\n" + columns(rows, "  ");
+    return "From the classic answer to the net-worth one" + note + "\n" + columns(rows, "  ");
 }
 
-std::string sensitivityTable(const SensitivityResult& r) {
+std::string sensitivityTable(const SensitivityResult& r, const std::string& note) {
     std::vector<std::vector<std::string>> flips;
     for (FlipInput input :
          {FlipInput::CurrentRent, FlipInput::HomeAppreciationPercentage,
@@ -347,6 +379,16 @@ std::string sensitivityTable(const SensitivityResult& r) {
                                                                     : " (buying ahead below)")
                    : "none"});
     }
+    for (const AssumptionFlipPoint& more : r.More) {
+        const InputInfo* info = findInput(std::string_view(more.Key));
+        const bool isMoney = info && info->Kind == InputKind::Money;
+        std::string value = "none";
+        if (more.Point)
+            value =
+                (isMoney ? money(more.Point->Value) : number(more.Point->Value)) +
+                (more.Point->BuyingAheadAbove ? " (buying ahead above)" : " (buying ahead below)");
+        flips.push_back({more.Key, value});
+    }
     flips.push_back(
         {"MinimumYears", r.Flip.MinimumYears ? std::to_string(*r.Flip.MinimumYears) : "none"});
     std::vector<std::vector<std::string>> tornado = {
@@ -355,10 +397,10 @@ std::string sensitivityTable(const SensitivityResult& r) {
         tornado.push_back({inputKey(t.Input), number(t.Low), number(t.High), money(t.AdvantageLow),
                            money(t.AdvantageHigh)});
     return "Flip points\n" + columns(flips, "  ") + "\nTornado (advantage of buying " +
-           money(r.Advantage) + ")\n" + columns(tornado, "  ");
+           money(r.Advantage) + ")" + note + "\n" + columns(tornado, "  ");
 }
 
-std::string monteCarloTable(const MonteCarloResult& r) {
+std::string monteCarloTable(const MonteCarloResult& r, const std::string& note) {
     std::vector<std::vector<std::string>> head = {
         {"Paths", std::to_string(r.Paths)},
         {"Seed", std::to_string(r.Seed)},
@@ -368,8 +410,20 @@ std::string monteCarloTable(const MonteCarloResult& r) {
     for (const MonteCarloYear& y : r.Years)
         years.push_back({std::to_string(y.Year), percentText(y.ChanceBuyingAhead), money(y.P10),
                          money(y.P50), money(y.P90)});
-    return "Monte Carlo\n" + columns(head, "  ") + "\nAdvantage of buying by year\n" +
-           columns(years, "  ");
+    std::string out = "Monte Carlo\n" + columns(head, "  ") + "\nAdvantage of buying by year" +
+                      note + "\n" + columns(years, "  ");
+    if (r.Move) {
+        const std::vector<std::vector<std::string>> move = {
+            {"Chance buying is ahead", percentText(r.Move->ChanceBuyingAhead)},
+            {"Mean advantage", money(r.Move->MeanAdvantage)},
+            {"P10", money(r.Move->P10)},
+            {"P50", money(r.Move->P50)},
+            {"P90", money(r.Move->P90)},
+        };
+        out += "\nEach path sold in the year it draws for the move" + note + "\n" +
+               columns(move, "  ");
+    }
+    return out;
 }
 
 void appendNetWorthHeader(std::string& out) {
@@ -390,6 +444,19 @@ void appendNetWorthColumns(std::string& out, const NetWorthResult& r) {
         out += number(*r.BreakEvenRent);
 }
 
+void appendMoveHeader(std::string& out) {
+    out += ",ExpectedAdvantage,ChanceBuyingAhead";
+}
+
+void appendMoveColumns(std::string& out, const std::optional<MoveYearOutcome>& move) {
+    if (!move) {
+        out += ",,";
+        return;
+    }
+    (out += ',') += number(move->ExpectedAdvantage);
+    (out += ',') += number(move->ChanceBuyingAhead);
+}
+
 void appendBridgeHeader(std::string& out) {
     out += ",BridgeClassic,BridgeAllYears";
     for (int32_t i = 0; i < NetWorthFactorCount; ++i)
@@ -403,6 +470,18 @@ void appendBridgeColumns(std::string& out, const NetWorthBridge& b) {
     for (double share : b.Shares)
         (out += ',') += number(share);
     (out += ',') += number(b.NetWorth);
+}
+
+void appendMoneyHeader(std::string& out) {
+    out += ",Money";
+}
+
+void appendMoneyColumn(std::string& out) {
+    (out += ',') += TodaysDollars;
+}
+
+void appendNoMoneyColumn(std::string& out) {
+    out += ',';
 }
 
 void appendNoBridgeColumns(std::string& out) {

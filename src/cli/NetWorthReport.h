@@ -7,6 +7,7 @@
 #include "InputCatalogue.h"
 #include "JsonValue.h"
 #include "MonteCarlo.h"
+#include "MoveYear.h"
 #include "NetWorth.h"
 #include "NetWorthBridge.h"
 #include "Sensitivity.h"
@@ -24,7 +25,14 @@ void insertInput(JsonValue& inputs, const InputInfo& info, const Scenario& scena
 // Adds the assumptions, and with `monteCarlo` the simulation's settings, to an "inputs" object.
 void insertNetWorthInputs(JsonValue& inputs, const Scenario& values, bool monteCarlo);
 
-JsonValue netWorthJson(const NetWorthResult& result);
+// With a move-year distribution, ExpectedAdvantage and ChanceBuyingAhead (a share from 0 to 1)
+// follow BreakEvenRent. With todaysMoney the object starts with "Money": "today's dollars".
+JsonValue netWorthJson(const NetWorthResult& result, const MoveYearOutcome* move = nullptr,
+                       bool todaysMoney = false);
+
+// What tables say after a heading of figures in today's dollars: " in today's dollars (2.5 %
+// inflation a year)"; empty for nominal figures (todaysMoney false).
+std::string todaysMoneyNote(bool todaysMoney, double inflation);
 // {"Classic", "AllYears", "Shares": {"InvestmentReturn", ..., "GainsTax"}, "NetWorth"}.
 JsonValue bridgeJson(const NetWorthBridge& bridge);
 JsonValue sensitivityJson(const SensitivityResult& result);
@@ -35,17 +43,28 @@ std::vector<std::pair<std::string, std::string>> netWorthInputRows(const Scenari
                                                                    bool monteCarlo);
 
 // Table sections for a person; each ends in a line break.
-std::string netWorthTable(const NetWorthResult& result, bool yearly);
-std::string bridgeTable(const NetWorthBridge& bridge);
-std::string sensitivityTable(const SensitivityResult& result);
-std::string monteCarloTable(const MonteCarloResult& result);
+// `note` (todaysMoneyNote()) follows the headings of money.
+std::string netWorthTable(const NetWorthResult& result, bool yearly,
+                          const MoveYearOutcome* move = nullptr, const std::string& note = {});
+std::string bridgeTable(const NetWorthBridge& bridge, const std::string& note = {});
+std::string sensitivityTable(const SensitivityResult& result, const std::string& note = {});
+std::string monteCarloTable(const MonteCarloResult& result, const std::string& note = {});
 
 // Column names and values of the horizon figures, each starting with a comma, for CSV rows.
 void appendNetWorthHeader(std::string& out);
 void appendNetWorthColumns(std::string& out, const NetWorthResult& result);
+// ExpectedAdvantage and ChanceBuyingAhead, after the horizon figures, where a distribution of the
+// move year can be set; a row without one leaves them empty.
+void appendMoveHeader(std::string& out);
+void appendMoveColumns(std::string& out, const std::optional<MoveYearOutcome>& move);
 // Likewise for the bridge: BridgeClassic, BridgeAllYears, one column per share, BridgeNetWorth.
 void appendBridgeHeader(std::string& out);
 void appendBridgeColumns(std::string& out, const NetWorthBridge& bridge);
+// The Money column of figures in today's dollars: its header, its value, and its empty cell.
+void appendMoneyHeader(std::string& out);
+void appendMoneyColumn(std::string& out);
+void appendNoMoneyColumn(std::string& out);
+
 // The bridge's columns left empty, for a row without figures.
 void appendNoBridgeColumns(std::string& out);
 

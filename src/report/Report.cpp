@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "SensitivityInputs.h"
+
 #include "MathErrors.h"
 #include "ReportPainter.h"
 #include "ReportPdf.h"
@@ -41,7 +43,8 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
             .arg(QString::fromUtf8(error.what()));
     };
     try {
-        SensitivityResult sensitivity = hw::sensitivity(inputs, assumptions);
+        SensitivityResult sensitivity =
+            hw::sensitivity(inputs, assumptions, flipRequests(inputs, assumptions));
         m_map = hw::advantageMap(inputs, assumptions, 0);
         m_sensitivity = std::move(sensitivity);
     } catch (const std::invalid_argument& error) {
@@ -72,6 +75,8 @@ QStringList Report::sensitivitySentences() const {
         if (k == 0)
             sentences << minimumYearsSentence(r.Flip.MinimumYears);
     }
+    for (const AssumptionFlipPoint& flip : r.More)
+        sentences << assumptionFlipSentence(flip, m_inputs, m_assumptions, r.Advantage);
     return sentences;
 }
 

@@ -334,6 +334,33 @@ const std::vector<InputInfo>& table() {
             CAPTION("Typically 2 to 3, with inflation."),
             assumption<&NetWorthAssumptions::TaxIndexation>(), 0, true, 20, "2.5"));
 
+        // What investing keeps, and the prices today's money is reckoned in; each at its
+        // default leaves every figure as it was, so files without them read as before.
+        t.push_back(assumptionSetting(
+            "FundFee", CAPTION("Fund fee"), "%", CAPTION("% a year"),
+            CAPTION("Yearly fee on both households' invested money, as a percentage of the "
+                    "balance, netted from each month's growth"),
+            CAPTION("0.03 to 0.2 for an index fund, 0.5 to 1.5 for a managed fund or an "
+                    "adviser."),
+            assumption<&NetWorthAssumptions::FundFee>(), 0, true, 100, "0"));
+        t.back().FlipOff = "0";
+        t.push_back(assumptionSetting(
+            "SavingDiscipline", CAPTION("Saving discipline"), "%", CAPTION("% invested"),
+            CAPTION("Share of each month's difference that the household paying less invests; "
+                    "the rest is spent"),
+            CAPTION("100 if every dollar saved is invested; many households invest far less."),
+            assumption<&NetWorthAssumptions::SavingDiscipline>(), 0, true, 100, "100"));
+        t.back().FlipOff = "100";
+        t.push_back(assumptionSetting(
+            "Inflation", CAPTION("Inflation"), "%", CAPTION("% a year"),
+            CAPTION("Yearly rise of prices, by which figures are shown in today's money"),
+            CAPTION("Typically 2 to 3; 0 shows every figure as it will be paid."),
+            assumption<&NetWorthAssumptions::Inflation>(), -50, true, 100, "0"));
+        for (auto it = t.end() - 3; it != t.end(); ++it) {
+            it->Optional = true;
+            it->Section = CAPTION("Investing and prices");
+        }
+
         // The loan over time: each at its default leaves the fixed loan of the classic inputs.
         t.push_back(setting(InputGroup::NetWorth, "RateFixedYears", CAPTION("Rate fixed for"),
                             "years", CAPTION("years"),
@@ -347,23 +374,27 @@ const std::vector<InputInfo>& table() {
             "RateIndex", CAPTION("Rate index"), "%", CAPTION("% a year"),
             CAPTION("The index an adjustable rate follows after its fixed years"),
             CAPTION("A market rate such as a one-year Treasury or SOFR rate, typically 2 to 5; "
-                    "taken as constant."),
+                    "taken as constant, except in the simulation, where it wanders."),
             assumption<&NetWorthAssumptions::RateIndex>(), 0, true, 100, "4"));
+        t.back().FlipOff = "RateFixedYears=0";
         t.push_back(assumptionSetting(
             "RateMargin", CAPTION("Rate margin"), "%", CAPTION("points"),
             CAPTION("Added to the index at each reset of an adjustable rate"),
             CAPTION("Typically 2 to 3."), assumption<&NetWorthAssumptions::RateMargin>(), 0, true,
             100, "2.75"));
+        t.back().FlipOff = "RateFixedYears=0";
         t.push_back(assumptionSetting(
             "RateCapPeriodic", CAPTION("Cap per reset"), "%", CAPTION("points"),
             CAPTION("The most one yearly reset moves an adjustable rate, up or down"),
             CAPTION("Typically 1 or 2."), assumption<&NetWorthAssumptions::RateCapPeriodic>(), 0,
             true, 100, "2"));
+        t.back().FlipOff = "RateFixedYears=0";
         t.push_back(assumptionSetting(
             "RateCapLifetime", CAPTION("Lifetime cap"), "%", CAPTION("points"),
             CAPTION("The most an adjustable rate moves from its first value, up or down"),
             CAPTION("Typically 5."), assumption<&NetWorthAssumptions::RateCapLifetime>(), 0, true,
             100, "5"));
+        t.back().FlipOff = "RateFixedYears=0";
         t.push_back(setting(InputGroup::NetWorth, "RefinanceYear", CAPTION("Refinance in year"),
                             "year", CAPTION("0: never"),
                             CAPTION("The year at whose start the balance is refinanced to a new "
@@ -377,6 +408,7 @@ const std::vector<InputInfo>& table() {
             CAPTION("The rate of the new loan of a refinance"),
             CAPTION("Today's rates, say 5 to 7."),
             assumption<&NetWorthAssumptions::RefinanceRate>(), 0, true, 100, "6"));
+        t.back().FlipOff = "RefinanceYear=0";
         t.push_back(setting(
             InputGroup::NetWorth, "RefinanceTermYears", CAPTION("Refinance term"), "years",
             CAPTION("years"), CAPTION("The term of the new loan of a refinance"),
@@ -388,25 +420,59 @@ const std::vector<InputInfo>& table() {
                     "month"),
             CAPTION("Typically 2 to 5 % of the balance."),
             assumption<&NetWorthAssumptions::RefinanceCosts>(), 0, true, Unbounded, "0"));
+        t.back().FlipOff = "RefinanceYear=0";
         t.push_back(assumptionSetting(
             "DiscountPoints", CAPTION("Discount points"), "%", CAPTION("% of the loan"),
             CAPTION("Points bought at purchase: each costs 1 % of the amount borrowed, paid in "
                     "cash, and lowers the interest rate by 0.25 percentage points"),
             CAPTION("0 to 3; they pay when the loan is kept long enough."),
             assumption<&NetWorthAssumptions::DiscountPoints>(), 0, true, 20, "0"));
+        t.back().FlipOff = "0";
         t.push_back(assumptionSetting(
             "ExtraMonthlyPayment", CAPTION("Extra each month"), "$ per month", CAPTION("a month"),
             CAPTION("Paid towards the loan's balance every month besides the payment"),
             CAPTION("0 unless you pay ahead; it ends the loan early."),
             assumption<&NetWorthAssumptions::ExtraMonthlyPayment>(), 0, true, Unbounded, "0"));
+        t.back().FlipOff = "0";
         t.push_back(assumptionSetting(
             "ExtraYearlyPayment", CAPTION("Extra each year"), "$ per year", CAPTION("a year"),
             CAPTION("Paid towards the loan's balance in the twelfth month of every year"),
             CAPTION("0 unless you pay ahead once a year, from a bonus say."),
             assumption<&NetWorthAssumptions::ExtraYearlyPayment>(), 0, true, Unbounded, "0"));
+        t.back().FlipOff = "0";
         for (auto it = t.end() - 12; it != t.end(); ++it) {
             it->Optional = true;
             it->Section = CAPTION("Loan over time");
+        }
+
+        // An uncertain move: with no most likely year, only the years until the sale count.
+        t.push_back(setting(InputGroup::NetWorth, "MoveYearMostLikely",
+                            CAPTION("Most likely move in year"), "year", CAPTION("0: not used"),
+                            CAPTION("The year at whose end you most likely sell, when you do not "
+                                    "know it for sure; the answer is then averaged over the years "
+                                    "you might move in"),
+                            CAPTION("0 to use only the years until the sale; otherwise your best "
+                                    "guess, say 7."),
+                            InputKind::Years,
+                            assumption<&NetWorthAssumptions::MoveYearMostLikely>(), 0, true,
+                            MaxNetWorthYears, "0", YearsMask));
+        t.push_back(setting(InputGroup::NetWorth, "MoveYearEarliest",
+                            CAPTION("Move at the earliest"), "year", CAPTION("0: that year"),
+                            CAPTION("The first year at whose end you might sell; 0 for the most "
+                                    "likely year"),
+                            CAPTION("A few years before the most likely one."), InputKind::Years,
+                            assumption<&NetWorthAssumptions::MoveYearEarliest>(), 0, true,
+                            MaxNetWorthYears, "0", YearsMask));
+        t.push_back(setting(InputGroup::NetWorth, "MoveYearLatest", CAPTION("Move at the latest"),
+                            "year", CAPTION("0: that year"),
+                            CAPTION("The last year at whose end you might sell; 0 for the most "
+                                    "likely year"),
+                            CAPTION("Several years after the most likely one."), InputKind::Years,
+                            assumption<&NetWorthAssumptions::MoveYearLatest>(), 0, true,
+                            MaxNetWorthYears, "0", YearsMask));
+        for (auto it = t.end() - 3; it != t.end(); ++it) {
+            it->Optional = true;
+            it->Section = CAPTION("Uncertain move");
         }
 
         // The home's own costs and income: none of them at their defaults.
@@ -520,6 +586,24 @@ const std::vector<InputInfo>& table() {
             nullptr, InputKind::Count, simulation<&MonteCarloSettings::Seed>(), 0, true,
             static_cast<double>(std::numeric_limits<uint64_t>::max()), "1", "iiiiiiiiiiiiiiii",
             "the random stream"));
+        // The adjustable rate's index in the simulation; a fixed rate draws nothing for it.
+        t.push_back(setting(
+            InputGroup::Simulation, "IndexVolatility", CAPTION("Rate &index volatility"), "points",
+            CAPTION("points a year"),
+            CAPTION("How far the index of an adjustable rate moves in a year: the standard "
+                    "deviation of its yearly change, in percentage points. Typically 0.5 to 1.5. "
+                    "Accepted: 0 to 100."),
+            nullptr, InputKind::Number, simulation<&MonteCarloSettings::IndexVolatility>(), 0, true,
+            100, "1", "###.###", "points of yearly change of the rate index"));
+        t.push_back(
+            setting(InputGroup::Simulation, "IndexCorrelation", CAPTION("Index c&orrelation"), "",
+                    CAPTION("of the index and return"),
+                    CAPTION("How far the rate index moves with the investment return: 1 in step, 0 "
+                            "unrelated, -1 opposite. Accepted: -1 to 1."),
+                    nullptr, InputKind::Number, simulation<&MonteCarloSettings::IndexCorrelation>(),
+                    -1, true, 1, "0.3", "##.###", "of the rate index and the return"));
+        for (auto it = t.end() - 2; it != t.end(); ++it)
+            it->Optional = true;
         return t;
     }();
     return entries;

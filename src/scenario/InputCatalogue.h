@@ -115,6 +115,11 @@ struct InputInfo {
     bool Optional = false;
     // The panel group it is shown in beside the others, such as "Loan over time"; nullptr: none.
     const char* Section = nullptr;
+    // A net-worth number whose flip point the sensitivity seeks when the input plays a part
+    // (SensitivityInputs.h): when it is off, as conditions separated by blanks, each the input's
+    // own value ("0") or another input's KEY=VALUE ("RateFixedYears=0"); "" for never off.
+    // nullptr: no flip point of its own.
+    const char* FlipOff = nullptr;
     // When set, gives the first-run and Reset value at run time instead (the current year).
     QString (*DefaultNow)() = nullptr;
     const char* const* Choices = nullptr; // for InputKind::Choice, ChoiceCount texts

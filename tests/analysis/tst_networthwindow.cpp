@@ -5,6 +5,7 @@
 // following the comparisons and assumptions, and room for further tabs.
 
 #include "BridgeChart.h"
+#include "FederalTax.h"
 #include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MessageBox.h"
@@ -19,6 +20,7 @@
 #include "TaxesView.h"
 #include "UncertaintyView.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
@@ -29,10 +31,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -69,7 +73,7 @@ QStringList plainRow(const NetWorthYear& y) {
 
 QStringList titles() {
     QStringList list;
-    for (int c = 0; c < NetWorthTableModel::ColumnCount; ++c)
+    for (int c = 0; c < NetWorthTableModel::SimpleColumnCount; ++c)
         list << NetWorthTableModel::columnTitle(c);
     return list;
 }
@@ -173,6 +177,7 @@ private slots:
     void anOutOfRangeAssumption();
     void defaultsPutTheUsualValuesBack();
     void tableRowsAreTheEngines();
+    void federalTableShowsTheReturns();
     void taxesPageFollowsTheFigures();
     void sortingAndCopyFollowTheScreen();
     void csvExport();
@@ -181,6 +186,8 @@ private slots:
     void failedComparisonKeepsTheFigures();
     void unusableHorizonKeepsTheFigures();
     void keyboard();
+    void accessKeysAreUniqueInTheWindow_data();
+    void accessKeysAreUniqueInTheWindow();
     void eachTabOpensItsOwnHelp_data();
     void eachTabOpensItsOwnHelp();
     void analysisTabsFollowTheComparison();
@@ -379,10 +386,10 @@ void TestNetWorthWindow::tableRowsAreTheEngines() {
     QAbstractItemModel* shown = table->model();
     const NetWorthResult expected = netWorth(resetInputs(), NetWorthAssumptions{});
     QCOMPARE(shown->rowCount(), 8);
-    QCOMPARE(shown->columnCount(), int(NetWorthTableModel::ColumnCount));
+    QCOMPARE(shown->columnCount(), int(NetWorthTableModel::SimpleColumnCount));
     for (int r = 0; r < 8; ++r) {
         const NetWorthYear& y = expected.Years[size_t(r)];
-        for (int c = 0; c < NetWorthTableModel::ColumnCount; ++c)
+        for (int c = 0; c < NetWorthTableModel::SimpleColumnCount; ++c)
             QCOMPARE(shown->index(r, c).data(NetWorthTableModel::ValueRole).toDouble(),
                      NetWorthTableModel::value(y, c));
     }
@@ -407,6 +414,84 @@ void TestNetWorthWindow::tableRowsAreTheEngines() {
                  .data(NetWorthTableModel::ValueRole)
                  .toDouble(),
              netWorth(in, NetWorthAssumptions{}).Years[39].NetWorthBuy);
+}
+
+// Under the Federal model the table, its copy and its CSV file carry each year's two returns.
+void TestNetWorthWindow::federalTableShowsTheReturns() {
+    auto* table = part<QTableView>("tblNetWorthYears");
+    QAbstractItemModel* shown = table->model();
+    NetWorthAssumptions federal;
+    federal.TaxModel = TaxModel::Federal;
+    federal.OtherDeductions = 20000; // enough for the owner to itemize, not the renter
+    m_view->setAssumptions(federal);
+    const NetWorthResult expected = netWorth(resetInputs(), federal);
+    QCOMPARE(shown->columnCount(), int(NetWorthTableModel::ColumnCount));
+    QCOMPARE(shown->headerData(NetWorthTableModel::OwnerSALT, Qt::Horizontal).toString(),
+             QStringLiteral("Owner's SALT deducted"));
+    QVERIFY(
+        !shown->headerData(NetWorthTableModel::DeductibleInterest, Qt::Horizontal, Qt::ToolTipRole)
+             .toString()
+             .isEmpty());
+    for (int r = 0; r < 8; ++r) {
+        const NetWorthYear& y = expected.Years[size_t(r)];
+        for (int c = 0; c < NetWorthTableModel::ColumnCount; ++c)
+            QCOMPARE(shown->index(r, c).data(NetWorthTableModel::ValueRole).toDouble(),
+                     NetWorthTableModel::value(y, c));
+    }
+    const NetWorthYear& first = expected.Years[0];
+    QVERIFY(first.OwnerItemizes);
+    QVERIFY(!first.RenterItemizes);
+    QCOMPARE(first.RenterDeduction,
+             federalTaxYear(first.TaxYear, federal.FilingStatus, federal.TaxIndexation)
+                 .StandardDeduction);
+    const auto text = [&](int column) { return shown->index(0, column).data().toString(); };
+    QCOMPARE(text(NetWorthTableModel::TaxYear), QString::number(first.TaxYear));
+    QCOMPARE(text(NetWorthTableModel::RenterDeductionKind), QStringLiteral("Standard"));
+    QCOMPARE(text(NetWorthTableModel::OwnerDeductionKind), QStringLiteral("Itemized"));
+    QCOMPARE(text(NetWorthTableModel::DeductibleInterest), formatMoney(first.DeductibleInterest));
+    QCOMPARE(text(NetWorthTableModel::OwnerIncomeTax), formatMoney(first.OwnerIncomeTax));
+    // Every column is as wide as its widest figure.
+    for (int c = 0; c < shown->columnCount(); ++c) {
+        int need = 0;
+        for (int r = 0; r < shown->rowCount(); ++r)
+            need = std::max(
+                need, table->fontMetrics().horizontalAdvance(shown->index(r, c).data().toString()));
+        QVERIFY2(table->columnWidth(c) > need, qPrintable(QString::number(c)));
+    }
+
+    // The copy: the returns' titles after the net worths, a deduction's kind in words.
+    table->clearSelection();
+    m_view->copyToClipboard();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    const QStringList header = lines[0].split(QLatin1Char('\t'));
+    QCOMPARE(header.size(), int(NetWorthTableModel::ColumnCount));
+    QCOMPARE(header[NetWorthTableModel::TaxYear], QStringLiteral("Tax year"));
+    QCOMPARE(header.back(), QStringLiteral("Owner's tax on gains"));
+    const QStringList cells = lines[1].split(QLatin1Char('\t'));
+    QCOMPARE(cells.mid(0, NetWorthTableModel::SimpleColumnCount), plainRow(first));
+    QCOMPARE(cells.mid(NetWorthTableModel::SimpleColumnCount),
+             (QStringList{QString::number(first.TaxYear), QStringLiteral("Standard"),
+                          plain(first.RenterDeduction), plain(first.RenterTaxableIncome),
+                          plain(first.RenterIncomeTax), plain(first.RenterSALT),
+                          QStringLiteral("Itemized"), plain(first.OwnerDeduction),
+                          plain(first.OwnerTaxableIncome), plain(first.OwnerIncomeTax),
+                          plain(first.OwnerSALT), plain(first.DeductibleInterest),
+                          plain(first.RenterGainsTax), plain(first.OwnerGainsTax)}));
+
+    // The CSV file: the same columns, the kinds as the command line writes them.
+    const QList<QByteArray> csv = m_view->csv().split('\n');
+    QVERIFY(csv[0].endsWith(",\"Owner's tax on gains\"\r"));
+    const QList<QByteArray> row = csv[1].split(',');
+    QCOMPARE(row.size(), int(NetWorthTableModel::ColumnCount));
+    QCOMPARE(row[NetWorthTableModel::RenterDeductionKind], QByteArray("standard"));
+    QCOMPARE(row[NetWorthTableModel::OwnerDeductionKind], QByteArray("itemized"));
+    QCOMPARE(row[NetWorthTableModel::OwnerSALT], plain(first.OwnerSALT).toUtf8());
+
+    // Back to the Simple model: the returns' columns go.
+    m_view->setAssumptions(NetWorthAssumptions{});
+    QCOMPARE(shown->columnCount(), int(NetWorthTableModel::SimpleColumnCount));
+    QCOMPARE(m_view->csv().split('\n')[1].split(',').size(),
+             int(NetWorthTableModel::SimpleColumnCount));
 }
 
 // The Taxes page shows the returns of the figures on screen, and the sentence under Simple.
@@ -620,11 +705,15 @@ void TestNetWorthWindow::keyboard() {
         expected << QStringLiteral("edt") + QString::fromLatin1(info.Key);
     // Then the tax model; the Federal model's own inputs are disabled under the Simple one.
     expected << QStringLiteral("cbTaxModel");
+    // Then what investing keeps and today's money, under it.
+    for (const NetWorthAssumptionInfo& info : investingAssumptionInfo())
+        expected << QStringLiteral("edt") + QString::fromLatin1(info.Key);
     // Then the loan over time, in the second column.
     for (const char* key :
          {"RateFixedYears", "RateIndex", "RateMargin", "RateCapPeriodic", "RateCapLifetime",
           "RefinanceYear", "RefinanceRate", "RefinanceTermYears", "RefinanceCosts",
-          "DiscountPoints", "ExtraMonthlyPayment", "ExtraYearlyPayment"})
+          "DiscountPoints", "ExtraMonthlyPayment", "ExtraYearlyPayment", "MoveYearMostLikely",
+          "MoveYearEarliest", "MoveYearLatest"})
         expected << QStringLiteral("edt") + QString::fromLatin1(key);
     // Then the home's costs and income in the third; renting out's own inputs are disabled
     // while the home is sold at the move.
@@ -668,6 +757,60 @@ void TestNetWorthWindow::keyboard() {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!m_window->isVisible());
+}
+
+void TestNetWorthWindow::accessKeysAreUniqueInTheWindow_data() {
+    QTest::addColumn<bool>("federal");
+    QTest::addColumn<int>("tab");
+    for (int tab = 0; tab < 3; ++tab) {
+        QTest::addRow("simple, tab %d", tab) << false << tab;
+        QTest::addRow("federal, tab %d", tab) << true << tab;
+    }
+}
+
+// Every access key that works at one time (its control shown and usable, a label's with a field
+// to go to) belongs to one control only, so that Alt and the letter never land elsewhere.
+void TestNetWorthWindow::accessKeysAreUniqueInTheWindow() {
+    QFETCH(bool, federal);
+    QFETCH(int, tab);
+    NetWorthAssumptions a;
+    a.TaxModel = federal ? TaxModel::Federal : TaxModel::Simple;
+    m_view->setAssumptions(a);
+    part<QTabWidget>("tabsAnalysis")->setCurrentIndex(tab);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    QMap<QChar, QStringList> owners;
+    const auto note = [&](const QString& text, const QString& owner) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text.at(i) != QLatin1Char('&'))
+                continue;
+            if (text.at(i + 1) != QLatin1Char('&'))
+                owners[text.at(i + 1).toLower()] << owner;
+            ++i;
+        }
+    };
+    for (QWidget* w : m_window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+            note(label->text(), label->objectName() + QLatin1Char(' ') + label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            note(button->text(), button->objectName() + QLatin1Char(' ') + button->text());
+        else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                note(bar->tabText(i), bar->tabText(i));
+        }
+    }
+    QVERIFY(owners.size() >= 3); // the tabs at least
+    for (auto at = owners.cbegin(); at != owners.cend(); ++at)
+        QVERIFY2(at.value().size() == 1,
+                 qPrintable(QStringLiteral("Alt+%1: ").arg(at.key()) + at.value().join(" | ")));
+    // The brackets' yearly rise is one of them while the Federal model uses it.
+    const auto* indexation = part<QLabel>("lblTaxIndexation");
+    QCOMPARE(indexation->buddy() != nullptr, federal);
+    if (federal && tab == 0)
+        QVERIFY(indexation->text().contains(QLatin1Char('&')));
 }
 
 void TestNetWorthWindow::eachTabOpensItsOwnHelp_data() {

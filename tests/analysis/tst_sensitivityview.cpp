@@ -119,6 +119,41 @@ private slots:
                      .arg(formatMoney(view.result()->Flip.CurrentRent->Value)));
     }
 
+    // The loan's own inputs get flip points only while they play a part, each in a sentence of
+    // its own under the others, and lose it again when they stop.
+    void loanInputsInPlayGetSentences() {
+        SensitivityView view;
+        view.show();
+        RentBuyInputs in = resetInputs();
+        in.CurrentRent = 1110;
+        view.setInputs(in, NetWorthAssumptions{});
+        QVERIFY(view.result()->More.empty());
+        QVERIFY(view.moreSentences().isEmpty());
+        QVERIFY(!view.findChild<QLabel*>(QStringLiteral("lblFlipRefinanceCosts")));
+
+        NetWorthAssumptions refinance;
+        refinance.RefinanceYear = 5;
+        refinance.RefinanceRate = 6;
+        refinance.RefinanceCosts = 3000;
+        view.setInputs(in, refinance);
+        QCOMPARE(view.result()->More.size(), std::size_t{2});
+        const AssumptionFlipPoint& costs = view.result()->More[1];
+        QCOMPARE(QLatin1String(costs.Key), QLatin1String("RefinanceCosts"));
+        const std::vector<AssumptionFlipPoint> engine =
+            assumptionFlipPoints(in, refinance, flipRequests(in, refinance));
+        QVERIFY(costs.Point && engine[1].Point);
+        QCOMPARE(costs.Point->Value, engine[1].Point->Value);
+        auto* label = view.findChild<QLabel*>(QStringLiteral("lblFlipRefinanceCosts"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("Refinance costs: buying comes out ahead below %1.")
+                                    .arg(formatMoney(costs.Point->Value)));
+        QCOMPARE(view.moreSentences().size(), 2);
+
+        view.setInputs(in, NetWorthAssumptions{});
+        QVERIFY(view.moreSentences().isEmpty());
+        QVERIFY(!view.findChild<QLabel*>(QStringLiteral("lblFlipRefinanceCosts")));
+    }
+
     void hiddenViewWaitsUntilShown() {
         SensitivityView view;
         QSignalSpy refreshed(&view, &SensitivityView::refreshed);

@@ -87,13 +87,13 @@ void TestYearByYearWindow::copiesTabSeparatedText_data() {
         << QStringLiteral(
                "1\t9000.00\t9580.36\t8361.38\t1218.97\t1500.00\t1500.00\t2465.35\t9000.00\t"
                "118781.03\t151500.00\t32718.97\t2465.35\t42580.36\t7396.04")
-        << QStringLiteral("9000.00");
+        << QStringLiteral("$9,000.00");
     QTest::newRow("German: comma, no grouping")
         << QLocale(QLocale::German, QLocale::Germany)
         << QStringLiteral(
                "1\t9000,00\t9580,36\t8361,38\t1218,97\t1500,00\t1500,00\t2465,35\t9000,00\t"
                "118781,03\t151500,00\t32718,97\t2465,35\t42580,36\t7396,04")
-        << QStringLiteral("9.000,00");
+        << QStringLiteral("$9.000,00");
 }
 
 void TestYearByYearWindow::copiesTabSeparatedText() {

@@ -208,6 +208,12 @@ private slots:
     void settingRanges_data();
     void settingRanges();
     void refusesUnusableInputs();
+    void moveYearOnOneYearIsThatYear_data();
+    void moveYearOnOneYearIsThatYear();
+    void drawnMoveYearsFollowTheDistribution();
+    void wanderingIndexRepeatsWhateverThreadsAndPasses();
+    void indexMovesTheRateOnlyAfterItsFixedYears();
+    void lifetimeCapOfNothingHoldsTheRate();
 };
 
 void TestMonteCarlo::zeroVolatilityIsTheFixedAnswer_data() {
@@ -538,6 +544,12 @@ void TestMonteCarlo::settingRanges_data() {
     s = Scenario{};
     s.settings.Seed = std::numeric_limits<uint64_t>::max();
     QTest::newRow("largest seed") << s << "";
+    s = Scenario{};
+    s.settings.IndexVolatility = 100.5;
+    QTest::newRow("index volatility above 100") << s << "IndexVolatility";
+    s = Scenario{};
+    s.settings.IndexCorrelation = -1.5;
+    QTest::newRow("index correlation below -1") << s << "IndexCorrelation";
 }
 
 void TestMonteCarlo::settingRanges() {
@@ -564,6 +576,142 @@ void TestMonteCarlo::refusesUnusableInputs() {
     s.assumptions.InvestmentReturn = -100;
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                              pathRates(s.inputs, s.assumptions, s.settings, 0, 3));
+}
+
+void TestMonteCarlo::moveYearOnOneYearIsThatYear_data() {
+    QTest::addColumn<int>("year");
+    QTest::newRow("before the horizon") << 4;
+    QTest::newRow("at the horizon") << 8;
+    QTest::newRow("after the horizon") << 13;
+}
+
+// All the chance on one year: every path is sold then, and the figures at the horizon are those
+// of a run without a move year, bit for bit.
+void TestMonteCarlo::moveYearOnOneYearIsThatYear() {
+    QFETCH(int, year);
+    Scenario s;
+    s.inputs.YearsUntilSell = 8;
+    s.settings.Paths = 600;
+    const MonteCarloResult without = run(s);
+    QVERIFY(!without.Move);
+    s.assumptions.MoveYearMostLikely = year;
+    const MonteCarloResult with = run(s, threads(2));
+    QVERIFY(sameYears(without, with));
+    QVERIFY(with.Move);
+    Scenario sold = s;
+    sold.assumptions.MoveYearMostLikely = 0;
+    sold.inputs.YearsUntilSell = year;
+    const MonteCarloYear& atMove = run(sold).Years.back();
+    QCOMPARE(with.Move->ChanceBuyingAhead, atMove.ChanceBuyingAhead);
+    QCOMPARE(with.Move->P10, atMove.P10);
+    QCOMPARE(with.Move->P50, atMove.P50);
+    QCOMPARE(with.Move->P90, atMove.P90);
+}
+
+// Without volatility every path has the fixed-rate advantages, so the share of paths sold in
+// each year is all that varies: the mean is the expected advantage of the fixed-rate run up to
+// the sampling error, and the chance lies within it of the fixed-rate chance.
+void TestMonteCarlo::drawnMoveYearsFollowTheDistribution() {
+    Scenario s;
+    s.inputs.YearsUntilSell = 5;
+    s.inputs.CurrentRent = 900;
+    s.assumptions.MoveYearEarliest = 2;
+    s.assumptions.MoveYearMostLikely = 6;
+    s.assumptions.MoveYearLatest = 14;
+    s.settings.AppreciationVolatility = 0;
+    s.settings.ReturnVolatility = 0;
+    s.settings.Paths = 40000;
+    const MonteCarloResult r = run(s, threads(0));
+    QVERIFY(r.Move);
+    RentBuyInputs longer = s.inputs;
+    longer.YearsUntilSell = 14;
+    const std::vector<NetWorthYear> fixed = netWorthYears(longer, s.assumptions);
+    double expected = 0;
+    double spread = 0;
+    double chance = 0;
+    const double weights[] = {1,           2,           3,           4,           5,
+                              8.0 / 9 * 5, 7.0 / 9 * 5, 6.0 / 9 * 5, 5.0 / 9 * 5, 4.0 / 9 * 5,
+                              3.0 / 9 * 5, 2.0 / 9 * 5, 1.0 / 9 * 5};
+    double total = 0;
+    for (double w : weights)
+        total += w;
+    for (int y = 2; y <= 14; ++y) {
+        const double p = weights[y - 2] / total;
+        const double advantage =
+            fixed[std::size_t(y - 1)].NetWorthBuy - fixed[std::size_t(y - 1)].NetWorthRent;
+        expected += p * advantage;
+        spread += p * advantage * advantage;
+        chance += advantage >= 0 ? p : 0.0;
+    }
+    const double sd = std::sqrt(spread - expected * expected);
+    QVERIFY2(std::fabs(r.Move->MeanAdvantage - expected) < 4 * sd / std::sqrt(40000.0),
+             qPrintable(QStringLiteral("%1 %2").arg(r.Move->MeanAdvantage).arg(expected)));
+    QVERIFY(std::fabs(r.Move->ChanceBuyingAhead - chance) < 4 * 0.5 / std::sqrt(40000.0));
+    // The horizon's figures are those of year 5 alone.
+    const double atHorizon = fixed[4].NetWorthBuy - fixed[4].NetWorthRent;
+    QCOMPARE(r.Years.size(), std::size_t(5));
+    QCOMPARE(r.Years.back().P50, atHorizon);
+}
+
+Scenario adjustableRate() {
+    Scenario s;
+    s.inputs.YearsUntilSell = 12;
+    s.assumptions.RateFixedYears = 3;
+    s.assumptions.RateIndex = 4;
+    s.assumptions.RateMargin = 2.5;
+    s.assumptions.RateCapPeriodic = 2;
+    s.assumptions.RateCapLifetime = 5;
+    s.settings.Paths = 500;
+    s.settings.IndexVolatility = 1.5;
+    s.settings.IndexCorrelation = -0.4;
+    return s;
+}
+
+void TestMonteCarlo::wanderingIndexRepeatsWhateverThreadsAndPasses() {
+    Scenario s = adjustableRate();
+    s.assumptions.MoveYearMostLikely = 10;
+    s.assumptions.MoveYearLatest = 15;
+    const MonteCarloResult one = run(s, threads(1));
+    for (const MonteCarloControl& c : {threads(3), threads(2, 500), threads(1, 4 * 500 + 1)}) {
+        const MonteCarloResult other = run(s, c);
+        QVERIFY(sameYears(one, other));
+        QCOMPARE(other.Move->MeanAdvantage, one.Move->MeanAdvantage);
+        QCOMPARE(other.Move->P50, one.Move->P50);
+    }
+    // The index changes the answer; without its volatility the loan is the fixed-rate run's.
+    Scenario still = s;
+    still.settings.IndexVolatility = 0;
+    QVERIFY(!sameYears(one, run(still)));
+}
+
+// With the market's volatilities 0 only the index wanders: until the first reset every path is
+// the fixed-rate run, bit for bit; from the year after it the paths spread.
+void TestMonteCarlo::indexMovesTheRateOnlyAfterItsFixedYears() {
+    Scenario s = adjustableRate();
+    s.settings.AppreciationVolatility = 0;
+    s.settings.ReturnVolatility = 0;
+    const MonteCarloResult r = run(s, threads(2));
+    const std::vector<NetWorthYear> fixed = netWorthYears(s.inputs, s.assumptions);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double advantage = fixed[i].NetWorthBuy - fixed[i].NetWorthRent;
+        QVERIFY(r.Years[i].P10 == advantage && r.Years[i].P90 == advantage);
+    }
+    for (std::size_t i = 3; i < r.Years.size(); ++i)
+        QVERIFY2(r.Years[i].P10 < r.Years[i].P90, qPrintable(QString::number(i + 1)));
+}
+
+void TestMonteCarlo::lifetimeCapOfNothingHoldsTheRate() {
+    Scenario s = adjustableRate();
+    s.assumptions.RateCapLifetime = 0;
+    s.settings.AppreciationVolatility = 0;
+    s.settings.ReturnVolatility = 0;
+    s.settings.IndexVolatility = 50;
+    const MonteCarloResult r = run(s);
+    const std::vector<NetWorthYear> fixed = netWorthYears(s.inputs, s.assumptions);
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+        const double advantage = fixed[i].NetWorthBuy - fixed[i].NetWorthRent;
+        QVERIFY(r.Years[i].P10 == advantage && r.Years[i].P90 == advantage);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestMonteCarlo)

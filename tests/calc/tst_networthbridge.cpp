@@ -112,15 +112,25 @@ private slots:
 
 void TestNetWorthBridge::everythingOffIsTheClassicComparison_data() {
     QTest::addColumn<bool>("federal");
-    QTest::newRow("one-rate taxes") << false;
-    QTest::newRow("the household's federal returns") << true;
+    QTest::addColumn<double>("fundFee");
+    QTest::addColumn<double>("savingDiscipline");
+    QTest::newRow("one-rate taxes") << false << 0.0 << 100.0;
+    QTest::newRow("the household's federal returns") << true << 0.0 << 100.0;
+    // Money spent and fees are what investing does: with the return off, every saved dollar is
+    // kept, as the classic comparison keeps it.
+    QTest::newRow("a fee, 60 % invested") << false << 1.2 << 60.0;
+    QTest::newRow("federal, nothing invested") << true << 0.5 << 0.0;
 }
 
 void TestNetWorthBridge::everythingOffIsTheClassicComparison() {
     QFETCH(bool, federal);
+    QFETCH(double, fundFee);
+    QFETCH(double, savingDiscipline);
     std::mt19937_64 gen(federal ? 20270103 : 20270102);
     for (int32_t i = 0; i < 400; ++i) {
-        const Scenario s = randomScenario(gen, false, federal);
+        Scenario s = randomScenario(gen, false, federal);
+        s.assumptions.FundFee = fundFee;
+        s.assumptions.SavingDiscipline = savingDiscipline;
         const double classic = classicSavedByBuying(s.inputs);
         const double allOff = netWorthAdvantage(s.inputs, s.assumptions, NetWorthFactors::none());
         if (std::fabs(allOff - classic) >= HalfCent)
@@ -136,18 +146,27 @@ void TestNetWorthBridge::everythingOffIsTheClassicComparison() {
 void TestNetWorthBridge::bridgeAddsUpToTheNetWorthAdvantage_data() {
     QTest::addColumn<bool>("pastTheTerm");
     QTest::addColumn<bool>("federal");
-    QTest::newRow("sold within the term") << false << false;
-    QTest::newRow("kept after the loan is repaid") << true << false;
-    QTest::newRow("federal returns, within the term") << false << true;
-    QTest::newRow("federal returns, after the term") << true << true;
+    QTest::addColumn<double>("fundFee");
+    QTest::addColumn<double>("savingDiscipline");
+    QTest::newRow("sold within the term") << false << false << 0.0 << 100.0;
+    QTest::newRow("kept after the loan is repaid") << true << false << 0.0 << 100.0;
+    QTest::newRow("federal returns, within the term") << false << true << 0.0 << 100.0;
+    QTest::newRow("federal returns, after the term") << true << true << 0.0 << 100.0;
+    QTest::newRow("a fee and 75 % invested") << false << false << 0.9 << 75.0;
+    QTest::newRow("federal, a fee and 40 % invested, after the term")
+        << true << true << 0.3 << 40.0;
 }
 
 void TestNetWorthBridge::bridgeAddsUpToTheNetWorthAdvantage() {
     QFETCH(bool, pastTheTerm);
     QFETCH(bool, federal);
+    QFETCH(double, fundFee);
+    QFETCH(double, savingDiscipline);
     std::mt19937_64 gen((pastTheTerm ? 77 : 78) + (federal ? 100 : 0));
     for (int32_t i = 0; i < 200; ++i) {
-        const Scenario s = randomScenario(gen, pastTheTerm, federal);
+        Scenario s = randomScenario(gen, pastTheTerm, federal);
+        s.assumptions.FundFee = fundFee;
+        s.assumptions.SavingDiscipline = savingDiscipline;
         const NetWorthBridge b = netWorthBridge(s.inputs, s.assumptions);
         const NetWorthResult full = netWorth(s.inputs, s.assumptions);
         QCOMPARE(b.NetWorth, full.Advantage);

@@ -202,6 +202,8 @@ private slots:
     void mapDoesNotDependOnThreads();
     void mapKeepsTheReturnAboveTotalLoss();
     void refusesUnusableInputs();
+    void assumptionFlipPointsCrossZero_data();
+    void assumptionFlipPointsCrossZero();
 };
 
 // Brute force: the crossing nearest to the current value on a grid 60 times finer than the
@@ -597,6 +599,55 @@ void TestSensitivity::refusesUnusableInputs() {
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, minimumYears(resetInputs(), bad));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                              flipPoint(FlipInput::InterestRate, resetInputs(), bad));
+}
+
+void TestSensitivity::assumptionFlipPointsCrossZero_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<bool>("aheadAbove");
+    // Costs paid in cash lower the advantage; an extra payment that saves interest raises it.
+    QTest::newRow("refinance costs") << 0 << 3000.0 << 100000.0 << false;
+    QTest::newRow("extra each month") << 1 << 100.0 << 10000.0 << true;
+}
+
+// Near a refinance that just pays, the costs at which it stops paying and the extra payment at
+// which paying ahead starts to: the advantage crosses 0 at the flip point, to the cent.
+void TestSensitivity::assumptionFlipPointsCrossZero() {
+    QFETCH(int, which);
+    QFETCH(double, current);
+    QFETCH(double, high);
+    QFETCH(bool, aheadAbove);
+    RentBuyInputs in = resetInputs();
+    in.CurrentRent = 1110;
+    NetWorthAssumptions a;
+    a.RefinanceYear = 5;
+    a.RefinanceRate = 6;
+    a.RefinanceCosts = 3000;
+    a.ExtraMonthlyPayment = 100;
+    using Setter = void (*)(NetWorthAssumptions&, double);
+    const Setter setters[] = {
+        [](NetWorthAssumptions& x, double v) { x.RefinanceCosts = v; },
+        [](NetWorthAssumptions& x, double v) { x.ExtraMonthlyPayment = v; },
+    };
+    const FlipRequest request{"Probe", current, {0, high, 2}, setters[which]};
+    const std::vector<AssumptionFlipPoint> points = assumptionFlipPoints(in, a, {&request, 1});
+    QCOMPARE(points.size(), std::size_t{1});
+    QCOMPARE(QLatin1String(points[0].Key), QLatin1String("Probe"));
+    QVERIFY(points[0].Point);
+    const FlipPoint flip = *points[0].Point;
+    QCOMPARE(flip.BuyingAheadAbove, aheadAbove);
+    NetWorthAssumptions below = a;
+    NetWorthAssumptions above = a;
+    setters[which](below, flip.Value - 0.01);
+    setters[which](above, flip.Value + 0.01);
+    QCOMPARE(netWorth(in, above).Advantage >= 0, aheadAbove);
+    QCOMPARE(netWorth(in, below).Advantage >= 0, !aheadAbove);
+    // The same through sensitivity(), and nothing more without requests.
+    const SensitivityResult r = sensitivity(in, a, {&request, 1});
+    QCOMPARE(r.More.size(), std::size_t{1});
+    QCOMPARE(r.More[0].Point->Value, flip.Value);
+    QVERIFY(sensitivity(in, a).More.empty());
 }
 
 QTEST_APPLESS_MAIN(TestSensitivity)

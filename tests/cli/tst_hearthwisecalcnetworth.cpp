@@ -1,4 +1,5 @@
 #include "MonteCarlo.h"
+#include "MoveYear.h"
 #include "NetWorth.h"
 #include "RentBuy.h"
 #include "Sensitivity.h"
@@ -72,6 +73,7 @@ private slots:
     void batchAddsTheHorizonFigures();
     void bridgeFromTheClassicFigure_data();
     void bridgeFromTheClassicFigure();
+    void moveYearDistributionAddsItsFigures();
 };
 
 void TestHearthwiseCalcNetWorth::workedExample() {
@@ -543,6 +545,58 @@ void TestHearthwiseCalcNetWorth::bridgeFromTheClassicFigure() {
     }
     QCOMPARE(shares.size(), names.size());
     QVERIFY(std::fabs(sum - bridge["NetWorth"].toDouble()) < 0.005);
+}
+
+// The figures over the move years appear only with a distribution, in every format and in a
+// batch, and one year alone gives that year's advantage.
+void TestHearthwiseCalcNetWorth::moveYearDistributionAddsItsFigures() {
+    const QJsonObject plain = json(calc({"--net-worth"}).out)["netWorth"].toObject();
+    QVERIFY(!plain.contains("ExpectedAdvantage"));
+    QVERIFY(!plain.contains("ChanceBuyingAhead"));
+    const QJsonObject one =
+        json(calc({"--net-worth", "MoveYearMostLikely=8"}).out)["netWorth"].toObject();
+    QCOMPARE(one["ExpectedAdvantage"].toDouble(), one["Advantage"].toDouble());
+    QCOMPARE(one["ChanceBuyingAhead"].toDouble(), 0.0);
+
+    const QStringList spread = {"--net-worth", "CurrentRent=1000", "MoveYearEarliest=3",
+                                "MoveYearMostLikely=6", "MoveYearLatest=12"};
+    const QJsonObject fig = json(calc(spread).out)["netWorth"].toObject();
+    const std::optional<MoveYearOutcome> engine = [] {
+        RentBuyInputs in = resetWithTaxRate();
+        in.CurrentRent = 1000;
+        NetWorthAssumptions a;
+        a.MoveYearEarliest = 3;
+        a.MoveYearMostLikely = 6;
+        a.MoveYearLatest = 12;
+        return netWorthMoveOutcome(in, a);
+    }();
+    QVERIFY(engine);
+    QCOMPARE(fig["ExpectedAdvantage"].toDouble(), engine->ExpectedAdvantage);
+    QCOMPARE(fig["ChanceBuyingAhead"].toDouble(), engine->ChanceBuyingAhead);
+    // The yearly rows stay those of the horizon.
+    QCOMPARE(fig["Years"].toArray().size(), 8);
+
+    const Run table = calc(QStringList(spread) << "--format"
+                                               << "table");
+    QVERIFY(table.out.contains("Expected advantage over the move years"));
+    QVERIFY(table.out.contains("Chance buying is ahead at the move"));
+    const Run csv = calc(QStringList(spread) << "--format"
+                                             << "csv");
+    const QList<QByteArray> csvLines = csv.out.split('\n');
+    QVERIFY(csvLines[0].contains(",BreakEvenRent,ExpectedAdvantage,ChanceBuyingAhead,Bridge"));
+    QVERIFY(!calc({"--net-worth", "--format", "csv"}).out.contains("ExpectedAdvantage"));
+
+    const Run batch = calc({"--batch", "--net-worth"}, "CurrentRent,MoveYearMostLikely\n"
+                                                       "1000,8\n"
+                                                       "1000,0\n");
+    QCOMPARE(batch.exitCode, 0);
+    const QList<QByteArray> lines = batch.out.trimmed().split('\n');
+    const QList<QByteArray> header = lines[0].split(',');
+    const qsizetype expected = header.indexOf("ExpectedAdvantage");
+    QVERIFY(expected > header.indexOf("BreakEvenRent"));
+    QCOMPARE(lines[1].split(',')[expected], lines[1].split(',')[header.indexOf("Advantage")]);
+    QVERIFY(lines[2].split(',')[expected].isEmpty());
+    QVERIFY(!calc({"--batch", "--net-worth"}, "CurrentRent\n1000\n").out.contains("Expected"));
 }
 
 QTEST_GUILESS_MAIN(TestHearthwiseCalcNetWorth)

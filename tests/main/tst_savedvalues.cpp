@@ -91,6 +91,9 @@ void TestSavedValues::firstRunTakesDefaultsAndSavesThem() {
                                             "StateIncomeTaxRate=5\n"
                                             "FirstTaxYear=2027\n"
                                             "TaxIndexation=2.5\n"
+                                            "FundFee=0\n"
+                                            "SavingDiscipline=100\n"
+                                            "Inflation=0\n"
                                             "RateFixedYears=0\n"
                                             "RateIndex=4\n"
                                             "RateMargin=2.75\n"
@@ -103,6 +106,9 @@ void TestSavedValues::firstRunTakesDefaultsAndSavesThem() {
                                             "DiscountPoints=0\n"
                                             "ExtraMonthlyPayment=0\n"
                                             "ExtraYearlyPayment=0\n"
+                                            "MoveYearMostLikely=0\n"
+                                            "MoveYearEarliest=0\n"
+                                            "MoveYearLatest=0\n"
                                             "OneOffCosts=\n"
                                             "RentalIncome=0\n"
                                             "RentalIncomeGrowth=3\n"
@@ -117,7 +123,9 @@ void TestSavedValues::firstRunTakesDefaultsAndSavesThem() {
                                             "ReturnVolatility=15\n"
                                             "Correlation=0.3\n"
                                             "Paths=10000\n"
-                                            "Seed=1\n"));
+                                            "Seed=1\n"
+                                            "IndexVolatility=1\n"
+                                            "IndexCorrelation=0.3\n"));
 
     // The second start does not open the topic again.
     fixture->help.calls.clear();
@@ -229,6 +237,9 @@ void TestSavedValues::netWorthSectionKeepsTheClassicSections_data() {
                              "StateIncomeTaxRate=5\r\n"
                              "FirstTaxYear=2027\r\n"
                              "TaxIndexation=2.5\r\n"
+                             "FundFee=0\r\n"
+                             "SavingDiscipline=100\r\n"
+                             "Inflation=0\r\n"
                              "RateFixedYears=0\r\n"
                              "RateIndex=4\r\n"
                              "RateMargin=2.75\r\n"
@@ -241,6 +252,9 @@ void TestSavedValues::netWorthSectionKeepsTheClassicSections_data() {
                              "DiscountPoints=0\r\n"
                              "ExtraMonthlyPayment=0\r\n"
                              "ExtraYearlyPayment=0\r\n"
+                             "MoveYearMostLikely=0\r\n"
+                             "MoveYearEarliest=0\r\n"
+                             "MoveYearLatest=0\r\n"
                              "OneOffCosts=\r\n"
                              "RentalIncome=0\r\n"
                              "RentalIncomeGrowth=3\r\n"
@@ -255,7 +269,9 @@ void TestSavedValues::netWorthSectionKeepsTheClassicSections_data() {
                              "ReturnVolatility=15\r\n"
                              "Correlation=0.3\r\n"
                              "Paths=10000\r\n"
-                             "Seed=1\r\n";
+                             "Seed=1\r\n"
+                             "IndexVolatility=1\r\n"
+                             "IndexCorrelation=0.3\r\n";
     QTest::newRow("appended after the classic sections") << classic << classic + "\r\n" + saved;
     // An entry that already holds the value is left as it was written.
     const QByteArray withoutComment = classic.mid(classic.indexOf('['));
@@ -268,16 +284,19 @@ void TestSavedValues::netWorthSectionKeepsTheClassicSections_data() {
            // Written by a version before the tax model: it reads as the one-rate rule.
            "TaxModel=Simple\r\nFilingStatus=MarriedJointly\r\nHouseholdIncome=120000\r\n"
            "IncomeGrowth=3\r\nStateIncomeTaxRate=5\r\nFirstTaxYear=2027\r\nTaxIndexation=2.5\r\n"
+           "FundFee=0\r\nSavingDiscipline=100\r\nInflation=0\r\n"
            "RateFixedYears=0\r\nRateIndex=4\r\nRateMargin=2.75\r\nRateCapPeriodic="
            "2\r\nRateCapLifetime=5\r\nRefinanceYear=0\r\n"
            "RefinanceRate=6\r\nRefinanceTermYears=30\r\nRefinanceCosts=0\r\nDiscountPoints="
            "0\r\nExtraMonthlyPayment=0\r\nExtraYearlyPayment=0\r\n"
+           "MoveYearMostLikely=0\r\nMoveYearEarliest=0\r\nMoveYearLatest=0\r\n"
            "OneOffCosts=\r\nRentalIncome=0\r\nRentalIncomeGrowth=3\r\nVacancy=5\r\nAfterMove="
            "Sell\r\n"
            "RentOutYears=10\r\nRentOutRent=0\r\nRentOutVacancy=5\r\nRentOutManagementFee="
            "8\r\nRentOutUpkeep=1\r\n"
            "AppreciationVolatility=5\r\nReturnVolatility=15\r\n"
-           "Correlation=0.3\r\nPaths=10000\r\nSeed=1\r\n\r\n" +
+           "Correlation=0.3\r\nPaths=10000\r\nSeed=1\r\nIndexVolatility=1\r\n"
+           "IndexCorrelation=0.3\r\n\r\n" +
                withoutComment;
 }
 

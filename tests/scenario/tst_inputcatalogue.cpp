@@ -76,7 +76,7 @@ void TestInputCatalogue::keysAndNamesAreUnique() {
             names.insert(QLatin1String(info.ObjectName));
         }
     }
-    QCOMPARE(keys.size(), 56);
+    QCOMPARE(keys.size(), 64);
     // The settings file has always spelled this one so; it must be written that way still.
     QVERIFY(settings.contains(QStringLiteral("lastvalues/annualhomeownersinsurance")));
     QCOMPARE(QLatin1String(hw::findInput(u"annualhomeownersinsurance")->SettingsKey),
