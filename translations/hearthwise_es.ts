@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>&amp;Total household income</source>
-        <translation>Ingresos totales del ho&amp;gar</translation>
+        <translation>Ingre&amp;sos totales del hogar</translation>
     </message>
     <message>
         <source>in year 1</source>
@@ -2395,6 +2395,14 @@ The scenario has not been saved.</source>
 
 El escenario no se ha guardado.</translation>
     </message>
+    <message>
+        <source>The values in the window are not saved in a scenario file.
+
+Do you want to save them?</source>
+        <translation>Los valores de la ventana no están guardados en ningún archivo de escenario.
+
+¿Desea guardarlos?</translation>
+    </message>
 </context>
 <context>
     <name>hw::MessageBox</name>
@@ -2498,6 +2506,127 @@ El escenario no se ha guardado.</translation>
     <message>
         <source>Break-even: year %1</source>
         <translation>Equilibrio: año %1</translation>
+    </message>
+</context>
+<context>
+    <name>hw::NetWorthSentences</name>
+    <message numerus="yes">
+        <source>%n year</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>what the down payment would have earned</source>
+        <translation>lo que habría rendido el pago inicial</translation>
+    </message>
+    <message>
+        <source>what the owner&apos;s monthly savings would have earned</source>
+        <translation>lo que habría rendido el ahorro mensual del propietario</translation>
+    </message>
+    <message>
+        <source>the costs of buying and selling</source>
+        <translation>los costos de comprar y vender</translation>
+    </message>
+    <message>
+        <source>upkeep</source>
+        <translation>el mantenimiento</translation>
+    </message>
+    <message>
+        <source>association fees</source>
+        <translation>las cuotas de la asociación</translation>
+    </message>
+    <message>
+        <source>mortgage insurance</source>
+        <translation>el seguro hipotecario</translation>
+    </message>
+    <message>
+        <source>renter&apos;s insurance</source>
+        <translation>el seguro del inquilino</translation>
+    </message>
+    <message>
+        <source>tax on gains</source>
+        <translation>el impuesto sobre las ganancias</translation>
+    </message>
+    <message>
+        <source>the standard deduction most households would take anyway</source>
+        <translation>la deducción estándar que la mayoría de los hogares tomaría de todos modos</translation>
+    </message>
+    <message>
+        <source>The classic comparison says BUYING saves money</source>
+        <translation>La comparación clásica dice que COMPRAR ahorra dinero</translation>
+    </message>
+    <message>
+        <source>The classic comparison says RENTING saves money</source>
+        <translation>La comparación clásica dice que ALQUILAR ahorra dinero</translation>
+    </message>
+    <message>
+        <source>The classic comparison calls it a toss-up</source>
+        <translation>La comparación clásica lo considera un empate</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>After %1, renting leaves you %2 better off.</source>
+        <translation>Al cabo de %1, alquilar le deja %2 más rico.</translation>
+    </message>
+    <message>
+        <source>After %1, buying leaves you %2 better off.</source>
+        <translation>Al cabo de %1, comprar le deja %2 más rico.</translation>
+    </message>
+    <message>
+        <source>After %1, buying and renting leave you equally well off.</source>
+        <translation>Al cabo de %1, comprar y alquilar le dejan igual de bien.</translation>
+    </message>
+    <message>
+        <source>Renting comes out ahead at a rent below %1 a month.</source>
+        <translation>Alquilar sale ganando con un alquiler inferior a %1 al mes.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead at a rent above %1 a month.</source>
+        <translation>Comprar sale ganando con un alquiler superior a %1 al mes.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead at any rent.</source>
+        <translation>Comprar sale ganando con cualquier alquiler.</translation>
+    </message>
+    <message>
+        <source>Buying does not come out ahead at any rent.</source>
+        <translation>Comprar no sale ganando con ningún alquiler.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 because it covers only %2, the loan&apos;s term.</source>
+        <translation>%1 porque solo abarca %2, el plazo del préstamo.</translation>
+    </message>
+    <message>
+        <source>%1 because it leaves out %2, and it covers only %3, the loan&apos;s term.</source>
+        <translation>%1 porque deja fuera %2, y solo abarca %3, el plazo del préstamo.</translation>
+    </message>
+    <message>
+        <source>%1; it adds up what each side pays, where this comparison counts what each would own.</source>
+        <translation>%1; suma lo que paga cada parte, mientras que esta comparación cuenta lo que cada una poseería.</translation>
+    </message>
+    <message>
+        <source>%1 because it leaves out %2.</source>
+        <translation>%1 porque deja fuera %2.</translation>
     </message>
 </context>
 <context>
@@ -2623,11 +2752,11 @@ El escenario no se ha guardado.</translation>
     </message>
     <message>
         <source>Ye&amp;ar by year</source>
-        <translation>&amp;Año por año</translation>
+        <translation>A&amp;ño por año</translation>
     </message>
     <message>
         <source>From the classic answer to the &amp;fair one</source>
-        <translation>De la respuesta clásica a la &amp;justa</translation>
+        <translation>De &amp;la respuesta clásica a la justa</translation>
     </message>
     <message>
         <source>Not up to date: these figures are from the last values that could be used.</source>
@@ -2661,7 +2790,7 @@ El escenario no se ha guardado.</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>Copia&amp;r</translation>
+        <translation>Copi&amp;ar</translation>
     </message>
     <message>
         <source>Copy the selected years, or the whole table, as tab-separated text (Ctrl+C)</source>
@@ -2677,7 +2806,7 @@ El escenario no se ha guardado.</translation>
     </message>
     <message>
         <source>Export Monthl&amp;y Ledger ...</source>
-        <translation>Exportar registro mensua&amp;l ...</translation>
+        <translation>E&amp;xportar registro mensual ...</translation>
     </message>
     <message>
         <source>Save every month&apos;s cash flows and both portfolios as a CSV file</source>
@@ -2908,6 +3037,179 @@ El escenario no se ha guardado.</translation>
     <message>
         <source>Cost of buying to date</source>
         <translation>Coste de comprar hasta la fecha</translation>
+    </message>
+</context>
+<context>
+    <name>hw::SensitivitySentences</name>
+    <message numerus="yes">
+        <source>%n year</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if the rent is more than %1 a month.</source>
+        <translation>Comprar sale ganando si el alquiler es de más de %1 al mes.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if the rent is less than %1 a month.</source>
+        <translation>Comprar sale ganando si el alquiler es de menos de %1 al mes.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if homes lose less than %1 a year.</source>
+        <translation>Comprar sale ganando si las viviendas pierden menos del %1 al año.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if homes lose more than %1 a year.</source>
+        <translation>Comprar sale ganando si las viviendas pierden más del %1 al año.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if homes gain more than %1 a year.</source>
+        <translation>Comprar sale ganando si las viviendas se revalorizan más del %1 al año.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if homes gain less than %1 a year.</source>
+        <translation>Comprar sale ganando si las viviendas se revalorizan menos del %1 al año.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if investments lose less than %1 a year.</source>
+        <translation>Comprar sale ganando si las inversiones pierden menos del %1 al año.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if investments lose more than %1 a year.</source>
+        <translation>Comprar sale ganando si las inversiones pierden más del %1 al año.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if investments return more than %1 a year.</source>
+        <translation>Comprar sale ganando si las inversiones rinden más del %1 al año.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if investments return less than %1 a year.</source>
+        <translation>Comprar sale ganando si las inversiones rinden menos del %1 al año.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if the mortgage rate is more than %1.</source>
+        <translation>Comprar sale ganando si la tasa de interés de la hipoteca es de más del %1.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if the mortgage rate is less than %1.</source>
+        <translation>Comprar sale ganando si la tasa de interés de la hipoteca es de menos del %1.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if the home costs more than %1.</source>
+        <translation>Comprar sale ganando si la vivienda cuesta más de %1.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if the home costs less than %1.</source>
+        <translation>Comprar sale ganando si la vivienda cuesta menos de %1.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if the household earns more than %1 in year 1.</source>
+        <translation>Comprar sale ganando si el hogar ingresa más de %1 el primer año.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if the household earns less than %1 in year 1.</source>
+        <translation>Comprar sale ganando si el hogar ingresa menos de %1 el primer año.</translation>
+    </message>
+    <message>
+        <source>No rent from %1 to %2 a month</source>
+        <translation>Ningún alquiler de %1 a %2 al mes</translation>
+    </message>
+    <message>
+        <source>No home appreciation from %1 to %2 a year</source>
+        <translation>Ninguna revalorización de la vivienda del %1 al %2 al año</translation>
+    </message>
+    <message>
+        <source>No investment return from %1 to %2 a year</source>
+        <translation>Ningún rendimiento de la inversión del %1 al %2 al año</translation>
+    </message>
+    <message>
+        <source>No mortgage rate from %1 to %2</source>
+        <translation>Ninguna tasa de interés de la hipoteca del %1 al %2</translation>
+    </message>
+    <message>
+        <source>No price from %1 to %2</source>
+        <translation>Ningún precio de %1 a %2</translation>
+    </message>
+    <message>
+        <source>No household income from %1 to %2</source>
+        <translation>Ningún ingreso del hogar de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 flips the answer.</source>
+        <translation>%1 cambia la respuesta.</translation>
+    </message>
+    <message>
+        <source>%1 flips the answer: buying comes out ahead throughout.</source>
+        <translation>%1 cambia la respuesta: comprar sale ganando en todo el intervalo.</translation>
+    </message>
+    <message>
+        <source>%1 flips the answer: renting comes out ahead throughout.</source>
+        <translation>%1 cambia la respuesta: alquilar sale ganando en todo el intervalo.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead if you stay at least %1.</source>
+        <translation>Comprar sale ganando si se queda al menos %1.</translation>
+    </message>
+    <message>
+        <source>Buying is still behind after %1, so no stay of up to %1 flips the answer.</source>
+        <translation>Comprar sigue por detrás al cabo de %1, así que ninguna estancia de hasta %1 cambia la respuesta.</translation>
+    </message>
+    <message>
+        <source>After %1, buying is ahead by %2.</source>
+        <translation>Al cabo de %1, comprar va por delante en %2.</translation>
+    </message>
+    <message>
+        <source>After %1, renting is ahead by %2.</source>
+        <translation>Al cabo de %1, alquilar va por delante en %2.</translation>
+    </message>
+    <message>
+        <source>After %1, renting and buying come out even.</source>
+        <translation>Al cabo de %1, alquilar y comprar quedan igual.</translation>
+    </message>
+    <message>
+        <source>Buying very likely comes out ahead</source>
+        <translation>Es muy probable que comprar salga ganando</translation>
+    </message>
+    <message>
+        <source>Buying more likely</source>
+        <translation>Más probable comprar</translation>
+    </message>
+    <message>
+        <source>Too close to call</source>
+        <translation>Demasiado igualado para decidir</translation>
+    </message>
+    <message>
+        <source>Renting more likely</source>
+        <translation>Más probable alquilar</translation>
+    </message>
+    <message>
+        <source>Renting very likely comes out ahead</source>
+        <translation>Es muy probable que alquilar salga ganando</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead after %1 in %2 of %3 simulated futures.</source>
+        <translation>Comprar sale ganando al cabo de %1 en el %2 de %3 futuros simulados.</translation>
+    </message>
+    <message>
+        <source>At the fixed rates buying is ahead by %1.</source>
+        <translation>Con las tasas fijas, comprar va por delante en %1.</translation>
+    </message>
+    <message>
+        <source>At the fixed rates renting is ahead by %1.</source>
+        <translation>Con las tasas fijas, alquilar va por delante en %1.</translation>
+    </message>
+    <message>
+        <source>At the fixed rates the two come out even.</source>
+        <translation>Con las tasas fijas, ambos quedan igual.</translation>
     </message>
 </context>
 <context>

@@ -99,9 +99,9 @@ QString NetWorthAssumptionsPanel::caption(const InputInfo& info) {
 
 QString NetWorthAssumptionsPanel::hint(const InputInfo& info) {
     if (info.Kind == InputKind::Choice)
-        return QStringLiteral("%1. %2").arg(inputHint(info), inputTypical(info));
+        return tr("%1. %2").arg(inputHint(info), inputTypical(info));
     if (info.Kind == InputKind::Years) {
-        return QStringLiteral("%1. %2 Accepted: %3.")
+        return tr("%1. %2 Accepted: %3.")
             .arg(inputHint(info), inputTypical(info), acceptedRange(info));
     }
     // Money fields show their currency sign; percentages say what they are.
@@ -130,8 +130,8 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
     m_rows.resize(table.size());
     QWidget* previous = nullptr;
     // The assumptions of a section stand in a column of their own under its heading, so that
-    // the panel stays short enough to read: the loan over time in the second, the home's costs
-    // and income in the third.
+    // the panel stays short enough to read: investing, the loan over time and the move in the
+    // second, the home's costs and income in the third.
     int mainRows = 0;
     int sectionRows[2] = {0, 0};
     const char* section = nullptr;
@@ -191,7 +191,9 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
         int column = 0;
         QGridLayout* target = grid;
         if (info.Section) {
-            const int block = std::strcmp(info.Section, "Loan over time") == 0 ? 0 : 1;
+            const bool homeSection = std::strcmp(info.Section, "One-off costs and rent") == 0 ||
+                                     std::strcmp(info.Section, "After the move") == 0;
+            const int block = homeSection ? 1 : 0;
             target = block == 0 ? grid : third;
             column = block == 0 ? 4 : 0;
             int& rows = sectionRows[block];

@@ -2,6 +2,7 @@
 
 #include "MathErrors.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -10,14 +11,16 @@
 
 namespace hw {
 
+// The sentences are free functions; their texts are filed under this name for the translators.
+struct NetWorthSentences {
+    Q_DECLARE_TR_FUNCTIONS(hw::NetWorthSentences)
+};
+
 namespace {
 
 QString yearsText(int32_t years) {
-    return years == 1 ? QStringLiteral("1 year") : QStringLiteral("%1 years").arg(years);
-}
-
-QString rentText(double rent, const QLocale& locale) {
-    return formatMoney(rent, locale) + QStringLiteral(" a month");
+    return years == 1 ? NetWorthSentences::tr("%n year", nullptr, years)
+                      : NetWorthSentences::tr("%n years", nullptr, years);
 }
 
 double advantageAtHorizon(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions) {
@@ -67,22 +70,23 @@ NetWorthAssumptions without(NetWorthAssumptions a, FairCostEffect::Kind kind) {
 QString fairCostName(const FairCostEffect& e) {
     switch (e.kind) {
     case FairCostEffect::InvestmentReturn:
-        return e.effect < 0 ? QStringLiteral("what the down payment would have earned")
-                            : QStringLiteral("what the owner's monthly savings would have earned");
+        return e.effect < 0
+                   ? NetWorthSentences::tr("what the down payment would have earned")
+                   : NetWorthSentences::tr("what the owner's monthly savings would have earned");
     case FairCostEffect::BuyingAndSellingCosts:
-        return QStringLiteral("the costs of buying and selling");
+        return NetWorthSentences::tr("the costs of buying and selling");
     case FairCostEffect::Maintenance:
-        return QStringLiteral("upkeep");
+        return NetWorthSentences::tr("upkeep");
     case FairCostEffect::AssociationFees:
-        return QStringLiteral("association fees");
+        return NetWorthSentences::tr("association fees");
     case FairCostEffect::MortgageInsurance:
-        return QStringLiteral("mortgage insurance");
+        return NetWorthSentences::tr("mortgage insurance");
     case FairCostEffect::RentersInsurance:
-        return QStringLiteral("renter's insurance");
+        return NetWorthSentences::tr("renter's insurance");
     case FairCostEffect::GainsTax:
-        return QStringLiteral("tax on gains");
+        return NetWorthSentences::tr("tax on gains");
     case FairCostEffect::StandardDeduction:
-        return QStringLiteral("the standard deduction most households would take anyway");
+        return NetWorthSentences::tr("the standard deduction most households would take anyway");
     }
     return QString();
 }
@@ -98,20 +102,21 @@ int score(NetWorthVerdict v) {
 QString classicSays(RentBuyVerdict classic) {
     switch (classic) {
     case RentBuyVerdict::BuyingSaves:
-        return QStringLiteral("The classic comparison says BUYING saves money");
+        return NetWorthSentences::tr("The classic comparison says BUYING saves money");
     case RentBuyVerdict::RentingSaves:
-        return QStringLiteral("The classic comparison says RENTING saves money");
+        return NetWorthSentences::tr("The classic comparison says RENTING saves money");
     case RentBuyVerdict::TossUp:
         break;
     }
-    return QStringLiteral("The classic comparison calls it a toss-up");
+    return NetWorthSentences::tr("The classic comparison calls it a toss-up");
 }
 
+// "a, b and c"
 QString joined(const QStringList& parts) {
     if (parts.size() <= 1)
         return parts.join(QString());
-    return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           parts.back();
+    return NetWorthSentences::tr("%1 and %2")
+        .arg(parts.mid(0, parts.size() - 1).join(NetWorthSentences::tr(", ")), parts.back());
 }
 
 } // namespace
@@ -151,33 +156,35 @@ QString formatMoney(double value, const QLocale& locale, int decimals) {
 }
 
 QString netWorthHeadline(const NetWorthResult& result, int32_t years, const QLocale& locale) {
-    const QString after = QStringLiteral("After ") + yearsText(years) + QStringLiteral(", ");
+    const QString after = yearsText(years);
     switch (result.Verdict) {
     case NetWorthVerdict::RentingAhead:
-        return after + QStringLiteral("renting leaves you %1 better off.")
-                           .arg(formatMoney(-result.Advantage, locale));
+        return NetWorthSentences::tr("After %1, renting leaves you %2 better off.")
+            .arg(after, formatMoney(-result.Advantage, locale));
     case NetWorthVerdict::BuyingAhead:
-        return after + QStringLiteral("buying leaves you %1 better off.")
-                           .arg(formatMoney(result.Advantage, locale));
+        return NetWorthSentences::tr("After %1, buying leaves you %2 better off.")
+            .arg(after, formatMoney(result.Advantage, locale));
     case NetWorthVerdict::TossUp:
         break;
     }
-    return after + QStringLiteral("buying and renting leave you equally well off.");
+    return NetWorthSentences::tr("After %1, buying and renting leave you equally well off.")
+        .arg(after);
 }
 
 QString breakEvenRentSentence(const NetWorthResult& result, const QLocale& locale) {
     if (result.BreakEvenRent) {
+        const QString rent = formatMoney(*result.BreakEvenRent, locale);
         // The advantage of buying never falls as the rent rises, so the side that gains above
         // the break-even rent is buying.
         if (result.Verdict == NetWorthVerdict::BuyingAhead)
-            return QStringLiteral("Renting comes out ahead at a rent below %1.")
-                .arg(rentText(*result.BreakEvenRent, locale));
-        return QStringLiteral("Buying comes out ahead at a rent above %1.")
-            .arg(rentText(*result.BreakEvenRent, locale));
+            return NetWorthSentences::tr("Renting comes out ahead at a rent below %1 a month.")
+                .arg(rent);
+        return NetWorthSentences::tr("Buying comes out ahead at a rent above %1 a month.")
+            .arg(rent);
     }
     if (result.Advantage >= 0)
-        return QStringLiteral("Buying comes out ahead at any rent.");
-    return QStringLiteral("Buying does not come out ahead at any rent.");
+        return NetWorthSentences::tr("Buying comes out ahead at any rent.");
+    return NetWorthSentences::tr("Buying does not come out ahead at any rent.");
 }
 
 std::vector<FairCostEffect> fairCostEffects(const RentBuyInputs& inputs,
@@ -221,24 +228,23 @@ QString classicContrastSentence(RentBuyVerdict classic, int32_t classicYears,
 
     QStringList parts;
     for (const FairCostEffect& e : tipping)
-        parts << QStringLiteral("%1 (%2)").arg(fairCostName(e),
-                                               formatMoney(std::fabs(e.effect), locale));
-    const bool shorter = classicYears < years;
-    const QString term = QStringLiteral("it covers only %1, the loan's term")
-                             .arg(yearsText(std::max<int32_t>(classicYears, 0)));
-
-    QString text = classicSays(classic);
-    if (!parts.isEmpty()) {
-        text += QStringLiteral(" because it leaves out ") + joined(parts);
-        if (shorter)
-            text += QStringLiteral(", and ") + term;
-    } else if (shorter) {
-        text += QStringLiteral(" because ") + term;
-    } else {
-        text += QStringLiteral("; it adds up what each side pays, where this comparison counts "
-                               "what each would own");
+        parts << NetWorthSentences::tr("%1 (%2)").arg(fairCostName(e),
+                                                      formatMoney(std::fabs(e.effect), locale));
+    const QString says = classicSays(classic);
+    const QString term = yearsText(std::max<int32_t>(classicYears, 0));
+    if (classicYears < years) {
+        if (parts.isEmpty())
+            return NetWorthSentences::tr("%1 because it covers only %2, the loan's term.")
+                .arg(says, term);
+        return NetWorthSentences::tr(
+                   "%1 because it leaves out %2, and it covers only %3, the loan's term.")
+            .arg(says, joined(parts), term);
     }
-    return text + QLatin1Char('.');
+    if (parts.isEmpty())
+        return NetWorthSentences::tr("%1; it adds up what each side pays, where this comparison "
+                                     "counts what each would own.")
+            .arg(says);
+    return NetWorthSentences::tr("%1 because it leaves out %2.").arg(says, joined(parts));
 }
 
 } // namespace hw

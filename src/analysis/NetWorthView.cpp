@@ -118,7 +118,6 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     m_chartView = new ChartView(m_chart, this);
     m_chartView->setObjectName(QStringLiteral("chtNetWorth"));
     m_chartView->setMinimumSize(360, 260);
-    m_chartView->setFocusPolicy(Qt::NoFocus);
     Accessibility::makeChart(m_chartView, tr("Net worth of buying and of renting by year"));
 
     m_model = new NetWorthTableModel(this);
@@ -362,7 +361,7 @@ void NetWorthView::recalculate() {
     }
     const int32_t years = netWorthHorizon(*m_inputs, assumptions);
     m_headline->setText(netWorthHeadline(result, years));
-    Accessibility::describe(m_chartView, m_headline->text());
+    m_chartView->setSummary(m_headline->text());
     m_breakEvenRent->setText(breakEvenRentSentence(result));
     showBridge(assumptions);
     m_chart->setYears(result.Years, result.BreakEvenYear);

@@ -11,73 +11,108 @@
 
 namespace hw {
 
+// The sentences are free functions; their texts are filed under this name for the translators.
+struct SensitivitySentences {
+    Q_DECLARE_TR_FUNCTIONS(hw::SensitivitySentences)
+};
+
 namespace {
 
 QString yearsText(int32_t years) {
-    return years == 1 ? QStringLiteral("1 year") : QStringLiteral("%1 years").arg(years);
+    return years == 1 ? SensitivitySentences::tr("%n year", nullptr, years)
+                      : SensitivitySentences::tr("%n years", nullptr, years);
 }
 
-// A rate that may be negative, as a gain or a loss: "gain more than 3.214 %", "lose less than
-// 1.5 %".
-QString rateCondition(const char* gainVerb, const char* lossVerb, double value, bool more,
-                      const QLocale& locale) {
-    const double rounded = std::round(value * 1000) / 1000;
-    if (rounded < 0)
-        return QStringLiteral("%1 %2 than %3")
-            .arg(QLatin1String(lossVerb), more ? QStringLiteral("less") : QStringLiteral("more"),
-                 chart::percent(-rounded, locale));
-    return QStringLiteral("%1 %2 than %3")
-        .arg(QLatin1String(gainVerb), more ? QStringLiteral("more") : QStringLiteral("less"),
-             chart::percent(rounded, locale));
-}
-
-QString condition(FlipInput input, const FlipPoint& flip, const QLocale& locale) {
+// The flip point's sentence. A rate that may be negative reads as a gain or a loss: "homes gain
+// more than 3.214 %", "homes lose less than 1.5 %".
+QString flipSentence(FlipInput input, const FlipPoint& flip, const QLocale& locale) {
     const bool above = flip.BuyingAheadAbove;
-    const QString moreOrLess = above ? QStringLiteral("more") : QStringLiteral("less");
+    const double rate = std::round(flip.Value * 1000) / 1000;
+    const QString money = formatMoney(flip.Value, locale);
+    const QString gain = chart::percent(rate, locale);
+    const QString loss = chart::percent(-rate, locale);
     switch (input) {
     case FlipInput::CurrentRent:
-        return QStringLiteral("the rent is %1 than %2 a month")
-            .arg(moreOrLess, formatMoney(flip.Value, locale));
+        return (above ? SensitivitySentences::tr(
+                            "Buying comes out ahead if the rent is more than %1 a month.")
+                      : SensitivitySentences::tr(
+                            "Buying comes out ahead if the rent is less than %1 a month."))
+            .arg(money);
     case FlipInput::HomeAppreciationPercentage:
-        return QStringLiteral("homes ") + rateCondition("gain", "lose", flip.Value, above, locale) +
-               QStringLiteral(" a year");
+        if (rate < 0)
+            return (above ? SensitivitySentences::tr(
+                                "Buying comes out ahead if homes lose less than %1 a year.")
+                          : SensitivitySentences::tr(
+                                "Buying comes out ahead if homes lose more than %1 a year."))
+                .arg(loss);
+        return (above ? SensitivitySentences::tr(
+                            "Buying comes out ahead if homes gain more than %1 a year.")
+                      : SensitivitySentences::tr(
+                            "Buying comes out ahead if homes gain less than %1 a year."))
+            .arg(gain);
     case FlipInput::InvestmentReturn:
-        return QStringLiteral("investments ") +
-               rateCondition("return", "lose", flip.Value, above, locale) +
-               QStringLiteral(" a year");
+        if (rate < 0)
+            return (above ? SensitivitySentences::tr(
+                                "Buying comes out ahead if investments lose less than %1 a year.")
+                          : SensitivitySentences::tr(
+                                "Buying comes out ahead if investments lose more than %1 a year."))
+                .arg(loss);
+        return (above ? SensitivitySentences::tr(
+                            "Buying comes out ahead if investments return more than %1 a year.")
+                      : SensitivitySentences::tr(
+                            "Buying comes out ahead if investments return less than %1 a year."))
+            .arg(gain);
     case FlipInput::InterestRate:
-        return QStringLiteral("the mortgage rate is %1 than %2")
-            .arg(moreOrLess, chart::percent(flip.Value, locale));
+        return (above ? SensitivitySentences::tr(
+                            "Buying comes out ahead if the mortgage rate is more than %1.")
+                      : SensitivitySentences::tr(
+                            "Buying comes out ahead if the mortgage rate is less than %1."))
+            .arg(chart::percent(flip.Value, locale));
     case FlipInput::PurchasePrice:
-        return QStringLiteral("the home costs %1 than %2")
-            .arg(moreOrLess, formatMoney(flip.Value, locale));
+        return (above ? SensitivitySentences::tr(
+                            "Buying comes out ahead if the home costs more than %1.")
+                      : SensitivitySentences::tr(
+                            "Buying comes out ahead if the home costs less than %1."))
+            .arg(money);
     case FlipInput::HouseholdIncome:
-        return QStringLiteral("the household earns %1 than %2 in year 1")
-            .arg(moreOrLess, formatMoney(flip.Value, locale));
+        return (above
+                    ? SensitivitySentences::tr(
+                          "Buying comes out ahead if the household earns more than %1 in year 1.")
+                    : SensitivitySentences::tr(
+                          "Buying comes out ahead if the household earns less than %1 in year 1."))
+            .arg(money);
     }
     return QString();
 }
 
+// "No rent from $0.00 to $100,000.00 a month", the subject of "... flips the answer".
 QString rangeText(FlipInput input, const FlipRange& range, const QLocale& locale) {
+    const auto money = [&](const char* text) {
+        return SensitivitySentences::tr(text).arg(formatMoney(range.Low, locale),
+                                                  formatMoney(range.High, locale));
+    };
+    const auto rate = [&](const char* text) {
+        return SensitivitySentences::tr(text).arg(chart::percent(range.Low, locale),
+                                                  chart::percent(range.High, locale));
+    };
     switch (input) {
     case FlipInput::CurrentRent:
-        return QStringLiteral("No rent from %1 to %2 a month")
-            .arg(formatMoney(range.Low, locale), formatMoney(range.High, locale));
+        return money(
+            QT_TRANSLATE_NOOP("hw::SensitivitySentences", "No rent from %1 to %2 a month"));
     case FlipInput::HomeAppreciationPercentage:
-        return QStringLiteral("No home appreciation from %1 to %2 a year")
-            .arg(chart::percent(range.Low, locale), chart::percent(range.High, locale));
+        return rate(QT_TRANSLATE_NOOP("hw::SensitivitySentences",
+                                      "No home appreciation from %1 to %2 a year"));
     case FlipInput::InvestmentReturn:
-        return QStringLiteral("No investment return from %1 to %2 a year")
-            .arg(chart::percent(range.Low, locale), chart::percent(range.High, locale));
+        return rate(QT_TRANSLATE_NOOP("hw::SensitivitySentences",
+                                      "No investment return from %1 to %2 a year"));
     case FlipInput::InterestRate:
-        return QStringLiteral("No mortgage rate from %1 to %2")
-            .arg(chart::percent(range.Low, locale), chart::percent(range.High, locale));
+        return rate(
+            QT_TRANSLATE_NOOP("hw::SensitivitySentences", "No mortgage rate from %1 to %2"));
     case FlipInput::PurchasePrice:
-        return QStringLiteral("No price from %1 to %2")
-            .arg(formatMoney(range.Low, locale), formatMoney(range.High, locale));
+        return money(QT_TRANSLATE_NOOP("hw::SensitivitySentences", "No price from %1 to %2"));
     case FlipInput::HouseholdIncome:
-        return QStringLiteral("No household income from %1 to %2")
-            .arg(formatMoney(range.Low, locale), formatMoney(range.High, locale));
+        return money(
+            QT_TRANSLATE_NOOP("hw::SensitivitySentences", "No household income from %1 to %2"));
     }
     return QString();
 }
@@ -88,14 +123,23 @@ QString flipPointSentence(FlipInput input, const std::optional<FlipPoint>& flip,
                           const FlipRange& range, double currentValue, bool buyingAheadNow,
                           const QLocale& locale) {
     if (flip)
-        return QStringLiteral("Buying comes out ahead if ") + condition(input, *flip, locale) +
-               QLatin1Char('.');
-    const QString none = rangeText(input, range, locale) + QStringLiteral(" flips the answer");
+        return flipSentence(input, *flip, locale);
+    const QString none = rangeText(input, range, locale);
     // The side at the current value holds across the whole range only if that value is in it.
     if (!(currentValue >= range.Low && currentValue <= range.High))
-        return none + QLatin1Char('.');
-    return none + (buyingAheadNow ? QStringLiteral(": buying comes out ahead throughout.")
-                                  : QStringLiteral(": renting comes out ahead throughout."));
+        return SensitivitySentences::tr("%1 flips the answer.").arg(none);
+    return (buyingAheadNow ? SensitivitySentences::tr(
+                                 "%1 flips the answer: buying comes out ahead throughout.")
+                           : SensitivitySentences::tr(
+                                 "%1 flips the answer: renting comes out ahead throughout."))
+        .arg(none);
+}
+
+std::vector<FlipInput> flipSentenceInputs(bool federalTaxes) {
+    std::vector<FlipInput> inputs(FlipSentenceOrder.begin(), FlipSentenceOrder.end());
+    if (federalTaxes)
+        inputs.push_back(FlipInput::HouseholdIncome);
+    return inputs;
 }
 
 double flipInputValue(FlipInput input, const RentBuyInputs& inputs,
@@ -159,25 +203,26 @@ QString assumptionFlipSentence(const AssumptionFlipPoint& flip, const RentBuyInp
 
 QString minimumYearsSentence(std::optional<int32_t> years) {
     if (years)
-        return QStringLiteral("Buying comes out ahead if you stay at least %1.")
+        return SensitivitySentences::tr("Buying comes out ahead if you stay at least %1.")
             .arg(yearsText(*years));
-    return QStringLiteral("Buying is still behind after %1, so no stay of up to %1 flips the "
-                          "answer.")
+    return SensitivitySentences::tr(
+               "Buying is still behind after %1, so no stay of up to %1 flips the answer.")
         .arg(yearsText(MinimumYearsHorizon));
 }
 
 QString advantageSentence(double advantage, int32_t years, const QLocale& locale) {
-    const QString after = QStringLiteral("After ") + yearsText(years) + QStringLiteral(", ");
+    const QString after = yearsText(years);
     switch (netWorthVerdict(advantage)) {
     case NetWorthVerdict::BuyingAhead:
-        return after + QStringLiteral("buying is ahead by %1.").arg(formatMoney(advantage, locale));
+        return SensitivitySentences::tr("After %1, buying is ahead by %2.")
+            .arg(after, formatMoney(advantage, locale));
     case NetWorthVerdict::RentingAhead:
-        return after +
-               QStringLiteral("renting is ahead by %1.").arg(formatMoney(-advantage, locale));
+        return SensitivitySentences::tr("After %1, renting is ahead by %2.")
+            .arg(after, formatMoney(-advantage, locale));
     case NetWorthVerdict::TossUp:
         break;
     }
-    return after + QStringLiteral("renting and buying come out even.");
+    return SensitivitySentences::tr("After %1, renting and buying come out even.").arg(after);
 }
 
 namespace {
@@ -233,39 +278,43 @@ ChanceTier chanceTier(double chanceBuyingAhead) {
 QString chanceTierText(ChanceTier tier) {
     switch (tier) {
     case ChanceTier::BuyingVeryLikely:
-        return QStringLiteral("Buying very likely comes out ahead");
+        return SensitivitySentences::tr("Buying very likely comes out ahead");
     case ChanceTier::BuyingMoreLikely:
-        return QStringLiteral("Buying more likely");
+        return SensitivitySentences::tr("Buying more likely");
     case ChanceTier::TooCloseToCall:
-        return QStringLiteral("Too close to call");
+        return SensitivitySentences::tr("Too close to call");
     case ChanceTier::RentingMoreLikely:
-        return QStringLiteral("Renting more likely");
+        return SensitivitySentences::tr("Renting more likely");
     case ChanceTier::RentingVeryLikely:
-        return QStringLiteral("Renting very likely comes out ahead");
+        return SensitivitySentences::tr("Renting very likely comes out ahead");
     }
     return QString();
 }
 
 QString chanceSentence(int32_t years, double chanceBuyingAhead, int32_t paths,
                        const std::optional<double>& fixedRateAdvantage, const QLocale& locale) {
-    QString sentence =
-        QStringLiteral("Buying comes out ahead after %1 in %2 of %3 simulated futures.")
+    const QString sentence =
+        SensitivitySentences::tr("Buying comes out ahead after %1 in %2 of %3 simulated futures.")
             .arg(yearsText(years), chanceText(chanceBuyingAhead, locale),
                  chart::wholeNumber(paths, locale));
     if (!fixedRateAdvantage)
         return sentence;
     const double fixed = *fixedRateAdvantage;
+    QString atFixedRates;
     switch (netWorthVerdict(fixed)) {
     case NetWorthVerdict::BuyingAhead:
-        return sentence + QStringLiteral(" At the fixed rates buying is ahead by %1.")
-                              .arg(formatMoney(fixed, locale));
+        atFixedRates = SensitivitySentences::tr("At the fixed rates buying is ahead by %1.")
+                           .arg(formatMoney(fixed, locale));
+        break;
     case NetWorthVerdict::RentingAhead:
-        return sentence + QStringLiteral(" At the fixed rates renting is ahead by %1.")
-                              .arg(formatMoney(-fixed, locale));
+        atFixedRates = SensitivitySentences::tr("At the fixed rates renting is ahead by %1.")
+                           .arg(formatMoney(-fixed, locale));
+        break;
     case NetWorthVerdict::TossUp:
+        atFixedRates = SensitivitySentences::tr("At the fixed rates the two come out even.");
         break;
     }
-    return sentence + QStringLiteral(" At the fixed rates the two come out even.");
+    return sentence + QLatin1Char(' ') + atFixedRates;
 }
 
 QString chanceText(double share, const QLocale& locale) {

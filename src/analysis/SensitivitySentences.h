@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hw {
 
@@ -29,6 +30,10 @@ QString flipPointSentence(FlipInput input, const std::optional<FlipPoint>& flip,
 inline constexpr std::array<FlipInput, 5> FlipSentenceOrder = {
     FlipInput::HomeAppreciationPercentage, FlipInput::InvestmentReturn, FlipInput::CurrentRent,
     FlipInput::InterestRate, FlipInput::PurchasePrice};
+
+// The flip points a view reads, in order: FlipSentenceOrder, then HouseholdIncome where the tax
+// model (the Federal one) gives it a part to play.
+std::vector<FlipInput> flipSentenceInputs(bool federalTaxes);
 
 // The value an input of the flip points has among the given inputs.
 double flipInputValue(FlipInput input, const RentBuyInputs& inputs,

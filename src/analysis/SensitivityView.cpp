@@ -43,8 +43,7 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
     auto* sentences = new QVBoxLayout;
     sentences->setSpacing(2);
     sentences->addWidget(m_advantage);
-    for (std::size_t k = 0; k < FlipSentenceOrder.size(); ++k) {
-        const FlipInput input = FlipSentenceOrder[k];
+    for (const FlipInput input : flipSentenceInputs(true)) {
         m_flip[std::size_t(input)] =
             sentenceLabel(QStringLiteral("lblFlip") + QLatin1String(inputKey(input)), this);
     }
@@ -53,6 +52,10 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
     sentences->addWidget(m_minimumYears);
     for (std::size_t k = 1; k < FlipSentenceOrder.size(); ++k)
         sentences->addWidget(m_flip[std::size_t(FlipSentenceOrder[k])]);
+    // Only the Federal tax model gives the household's income a part to play.
+    QLabel* income = m_flip[std::size_t(FlipInput::HouseholdIncome)];
+    sentences->addWidget(income);
+    income->hide();
     m_moreFlipsLayout = new QVBoxLayout;
     m_moreFlipsLayout->setSpacing(2);
     sentences->addLayout(m_moreFlipsLayout);
@@ -152,6 +155,7 @@ void SensitivityView::showFigures() {
                                 "ahead will show here once there are figures."));
         for (QLabel* label : m_flip)
             label->clear();
+        m_flip[std::size_t(FlipInput::HouseholdIncome)]->hide();
         showMoreFlips({});
         m_minimumYears->clear();
         m_tornado->clear();
@@ -162,9 +166,12 @@ void SensitivityView::showFigures() {
     const SensitivityResult& r = *m_result;
     m_advantage->setText(advantageSentence(r.Advantage, netWorthHorizon(in, m_shownAssumptions)) +
                          tr(" What would have to be true:"));
-    for (FlipInput input : FlipSentenceOrder)
+    for (QLabel* label : m_flip)
+        label->clear();
+    for (const FlipInput input : flipSentenceInputs(r.FederalTaxes))
         m_flip[std::size_t(input)]->setText(
             flipPointSentence(input, r.Flip, in, m_shownAssumptions, r.Advantage));
+    m_flip[std::size_t(FlipInput::HouseholdIncome)]->setVisible(r.FederalTaxes);
     m_minimumYears->setText(minimumYearsSentence(r.Flip.MinimumYears));
     QStringList more;
     for (const AssumptionFlipPoint& flip : r.More)

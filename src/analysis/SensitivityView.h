@@ -1,7 +1,8 @@
 #pragma once
 
 // What would have to be true for buying to come out ahead: for the net-worth comparison at the
-// given inputs, the value of each of five inputs at which the answer flips and the shortest stay
+// given inputs, the value of each of five inputs (six under the Federal tax model, which adds the
+// household's income) at which the answer flips and the shortest stay
 // from which buying stays ahead, in words; the tornado of ten inputs moved down and up; and the
 // map of the advantage over home appreciation by investment return.
 //
@@ -74,7 +75,7 @@ private:
                        const std::vector<AssumptionFlipPoint>& flips = {});
 
     QLabel* m_advantage = nullptr;
-    std::array<QLabel*, 5> m_flip{};
+    std::array<QLabel*, 6> m_flip{}; // by FlipInput
     // The flip points of the loan-and-life assumptions in play, one label each, made anew when
     // the set of them changes.
     QVBoxLayout* m_moreFlipsLayout = nullptr;

@@ -2,6 +2,7 @@
 // in each of their forms, and the line that explains a disagreement with the classic verdict.
 
 #include "NetWorthSentences.h"
+#include "Translations.h"
 
 #include <QTest>
 
@@ -27,7 +28,10 @@ NetWorthResult resultOf(double advantage, NetWorthVerdict verdict, std::optional
 class TestNetWorthSentences : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() {
+        QLocale::setDefault(QLocale::c());
+        Translations::install(QLocale::c());
+    }
 
     void money_data();
     void money();
@@ -37,6 +41,7 @@ private slots:
     void contrast_data();
     void contrast();
     void effectsAreEachCostTakenOutAlone();
+    void spanishSentencesAreWholeSentences();
 };
 
 void TestNetWorthSentences::money_data() {
@@ -202,5 +207,26 @@ void TestNetWorthSentences::effectsAreEachCostTakenOutAlone() {
     QVERIFY(effectOf(FairCostEffect::RentersInsurance) > 0);
 }
 
-QTEST_APPLESS_MAIN(TestNetWorthSentences)
+void TestNetWorthSentences::spanishSentencesAreWholeSentences() {
+    // Each sentence is translated whole, its figures in the Spanish places.
+    QCOMPARE(Translations::install(QLocale(QStringLiteral("es_ES"))), QStringLiteral("es"));
+    const QLocale spain(QStringLiteral("es_ES"));
+    QCOMPARE(netWorthHeadline(resultOf(-46603.64, NetWorthVerdict::RentingAhead, std::nullopt), 8,
+                              spain),
+             QStringLiteral("Al cabo de 8 años, alquilar le deja $46.603,64 más rico."));
+    QCOMPARE(netWorthHeadline(resultOf(0, NetWorthVerdict::TossUp, 1000), 1, spain),
+             QStringLiteral("Al cabo de 1 año, comprar y alquilar le dejan igual de bien."));
+    QCOMPARE(breakEvenRentSentence(resultOf(-5, NetWorthVerdict::RentingAhead, 1132.68), spain),
+             QStringLiteral("Comprar sale ganando con un alquiler superior a $1.132,68 al mes."));
+    QCOMPARE(classicContrastSentence(
+                 RentBuyVerdict::RentingSaves, 5,
+                 resultOf(1, NetWorthVerdict::BuyingAhead, std::nullopt), 8,
+                 {{FairCostEffect::RentersInsurance, 20}, {FairCostEffect::Maintenance, 30}},
+                 spain),
+             QStringLiteral("La comparación clásica dice que ALQUILAR ahorra dinero porque deja "
+                            "fuera el mantenimiento ($30,00) y el seguro del inquilino ($20,00), "
+                            "y solo abarca 5 años, el plazo del préstamo."));
+}
+
+QTEST_GUILESS_MAIN(TestNetWorthSentences)
 #include "tst_networthsentences.moc"

@@ -720,10 +720,11 @@ void TestNetWorthWindow::keyboard() {
     expected << QStringLiteral("tblOneOffCosts") << QStringLiteral("edtRentalIncome")
              << QStringLiteral("edtRentalIncomeGrowth") << QStringLiteral("edtVacancy")
              << QStringLiteral("cbAfterMove");
-    expected << QStringLiteral("btnNetWorthDefaults") << QStringLiteral("qt_tabwidget_tabbar")
-             << QStringLiteral("tblNetWorthYears") << QStringLiteral("btnNetWorthHelp")
-             << QStringLiteral("btnNetWorthCopy") << QStringLiteral("btnNetWorthExport")
-             << QStringLiteral("btnNetWorthExportLedger");
+    // The chart takes the focus, so that its arrow keys read its years.
+    expected << QStringLiteral("btnNetWorthDefaults") << QStringLiteral("chtNetWorth")
+             << QStringLiteral("qt_tabwidget_tabbar") << QStringLiteral("tblNetWorthYears")
+             << QStringLiteral("btnNetWorthHelp") << QStringLiteral("btnNetWorthCopy")
+             << QStringLiteral("btnNetWorthExport") << QStringLiteral("btnNetWorthExportLedger");
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         visited << QApplication::focusWidget()->objectName();

@@ -76,6 +76,13 @@ private slots:
             << FlipInput::PurchasePrice << none << 135000.0 << false
             << "No price from $1,350.00 to $1,350,000.00 flips the answer: renting comes out "
                "ahead throughout.";
+        QTest::newRow("income, buying ahead above")
+            << FlipInput::HouseholdIncome << at(85250.5, true) << 120000.0 << false
+            << "Buying comes out ahead if the household earns more than $85,250.50 in year 1.";
+        QTest::newRow("income, none")
+            << FlipInput::HouseholdIncome << none << 120000.0 << true
+            << "No household income from $0.00 to $1,200,000.00 flips the answer: buying comes "
+               "out ahead throughout.";
         QTest::newRow("interest, none, current rate outside the range")
             << FlipInput::InterestRate << none << 30.0 << false
             << "No mortgage rate from 0 % to 25 % flips the answer.";

@@ -63,6 +63,9 @@ private slots:
         Case oneYear;
         oneYear.inputs.YearsUntilSell = 1;
         QTest::newRow("one year") << oneYear;
+        Case federal;
+        federal.assumptions.TaxModel = TaxModel::Federal;
+        QTest::newRow("federal taxes") << federal;
     }
     void figuresAreTheEngines() {
         QFETCH(Case, c);
@@ -79,9 +82,9 @@ private slots:
         QVERIFY(view.result().has_value());
         QCOMPARE(view.result()->Advantage, expected.Advantage);
         const bool buyingAhead = expected.Advantage >= 0;
-        for (FlipInput input :
-             {FlipInput::CurrentRent, FlipInput::HomeAppreciationPercentage,
-              FlipInput::InvestmentReturn, FlipInput::InterestRate, FlipInput::PurchasePrice}) {
+        const bool federal = c.assumptions.TaxModel == TaxModel::Federal;
+        QCOMPARE(expected.FederalTaxes, federal);
+        for (FlipInput input : flipSentenceInputs(federal)) {
             const QString sentence = flipPointSentence(input, expected.Flip[input],
                                                        flipRange(input, c.inputs, c.assumptions),
                                                        currentValue(input, c), buyingAhead);
@@ -90,7 +93,13 @@ private slots:
                 view.findChild<QLabel*>(QStringLiteral("lblFlip") + QLatin1String(inputKey(input)));
             QVERIFY(label);
             QCOMPARE(label->text(), sentence);
+            QVERIFY(label->isVisible());
         }
+        // The household's income plays a part only in the Federal tax model.
+        auto* income = view.findChild<QLabel*>(QStringLiteral("lblFlipHouseholdIncome"));
+        QVERIFY(income);
+        QCOMPARE(income->isVisible(), federal);
+        QCOMPARE(income->text().isEmpty(), !federal);
         QCOMPARE(view.minimumYearsText(), minimumYearsSentence(expected.Flip.MinimumYears));
         auto* advantage = view.findChild<QLabel*>(QStringLiteral("lblSensitivityAdvantage"));
         QVERIFY(advantage->text().startsWith(

@@ -1,8 +1,8 @@
 // Renders the main window and every secondary window, saves each picture for people to look at,
-// and fails on any text that does not fit the control that shows it. The screen's scale comes
-// from the environment (QT_SCALE_FACTOR, QT_FONT_DPI), which CTest sets per run; SCREENS_DARK=1
-// puts a dark palette on the application, SCREENS_DIR says where the pictures go and
-// SCREENS_RUN names the run's folder there.
+// and fails on any text that does not fit the control that shows it or whose access key another
+// text of the window claims too. The screen's scale comes from the environment (QT_SCALE_FACTOR,
+// QT_FONT_DPI), which CTest sets per run; SCREENS_DARK=1 puts a dark palette on the application,
+// SCREENS_DIR says where the pictures go and SCREENS_RUN names the run's folder there.
 
 #include "ChmHelpSystem.h"
 #include "ClickablePicture.h"
@@ -13,6 +13,7 @@
 #include "RememberedFolders.h"
 #include "Shell.h"
 #include "Translations.h"
+#include "UncertaintyView.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -27,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -368,6 +370,46 @@ QStringList clippedTexts(QWidget* window) {
     return problems;
 }
 
+// The access keys of the window's visible texts that more than one of them claims: Alt with the
+// letter reaches only the first, whatever the language.
+QStringList sharedAccessKeys(QWidget* window) {
+    QMap<QString, QStringList> owners;
+    const auto claim = [&owners](const QString& text, const QString& owner) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            owners[key.toString()] << QStringLiteral("%1 \"%2\"").arg(owner, text);
+    };
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->isVisible() || w->window() != window)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+            claim(label->text(), w->objectName());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            claim(button->text(), w->objectName());
+        else if (auto* group = qobject_cast<QGroupBox*>(w); group && group->isCheckable())
+            claim(group->title(), w->objectName());
+        else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i) {
+                if (bar->isTabVisible(i))
+                    claim(bar->tabText(i), w->objectName());
+            }
+        } else if (auto* menus = qobject_cast<QMenuBar*>(w)) {
+            for (QAction* menu : menus->actions()) {
+                if (menu->isVisible())
+                    claim(menu->text(), w->objectName());
+            }
+        }
+    }
+    QStringList shared;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+        if (it.value().size() > 1)
+            shared << QStringLiteral("access key %1 shared by %2")
+                          .arg(it.key(), it.value().join(QStringLiteral(", ")));
+    }
+    return shared;
+}
+
 } // namespace
 
 class tst_Screens : public QObject {
@@ -382,6 +424,8 @@ private slots:
     void window();
     void loanOverTime();
     void homeLife();
+    void chartReadings_data();
+    void chartReadings();
 
 private:
     QWidget* openWindow(const QString& action, const QString& name);
@@ -520,7 +564,7 @@ QWidget* tst_Screens::openWindow(const QString& action, const QString& name) {
 void tst_Screens::saveAndCheck(QWidget* window, const QString& picture) {
     const QPixmap shot = window->grab();
     shot.save(m_dir + QLatin1Char('/') + picture + QStringLiteral(".png"));
-    const QStringList problems = clippedTexts(window);
+    const QStringList problems = clippedTexts(window) + sharedAccessKeys(window);
     if (!problems.isEmpty())
         m_modalProblems += problems;
 }
@@ -565,12 +609,90 @@ void tst_Screens::window() {
         }
         if (auto* help = qobject_cast<hw::HelpViewer*>(window))
             QTRY_VERIFY(!help->isOpening());
+        // The simulation runs in the background: its picture shows the chart it ends with.
+        if (auto* uncertainty = window->findChild<hw::UncertaintyView*>();
+            uncertainty && uncertainty->isVisible())
+            QTRY_VERIFY_WITH_TIMEOUT(uncertainty->isCurrent(), 30000);
         // Layouts and charts settle in posted events.
         QCoreApplication::processEvents();
         saveAndCheck(window, picture);
         if (!tabs.isEmpty())
             window->findChild<QTabWidget*>(tabs)->setCurrentIndex(0);
     }
+    QVERIFY2(m_modalProblems.isEmpty(),
+             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+}
+
+// Each chart with a year or a row marked from the keyboard, its figures read out beside it.
+void tst_Screens::chartReadings_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("tabs");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<QString>("keys"); // Qt key names, a space between
+
+    QTest::newRow("reading-networth") << "mnuFileNetWorth"
+                                      << "frmNetWorth"
+                                      << "tabsAnalysis" << 0 << "chtNetWorth"
+                                      << "End Left Left";
+    QTest::newRow("reading-bridge") << "mnuFileNetWorth"
+                                    << "frmNetWorth"
+                                    << "tabsNetWorthDetails" << 1 << "chtNetWorthBridge"
+                                    << "Down Down";
+    QTest::newRow("reading-tornado") << "mnuFileNetWorth"
+                                     << "frmNetWorth"
+                                     << "tabsAnalysis" << 1 << "chtTornado"
+                                     << "Down";
+    QTest::newRow("reading-map") << "mnuFileNetWorth"
+                                 << "frmNetWorth"
+                                 << "tabsAnalysis" << 1 << "chtAdvantageMap"
+                                 << "Up Right";
+    QTest::newRow("reading-fan") << "mnuFileNetWorth"
+                                 << "frmNetWorth"
+                                 << "tabsAnalysis" << 2 << "chtUncertaintyFan"
+                                 << "End Left Left Left";
+    QTest::newRow("reading-yearbyyear") << "mnuFileYearByYear"
+                                        << "frmYearByYear"
+                                        << "tabsYearByYear" << 0 << "chartView"
+                                        << "End Left Left";
+}
+
+void tst_Screens::chartReadings() {
+    QFETCH(QString, action);
+    QFETCH(QString, windowName);
+    QFETCH(QString, tabs);
+    QFETCH(int, tab);
+    QFETCH(QString, chart);
+    QFETCH(QString, keys);
+    m_modalProblems.clear();
+    QWidget* window = openWindow(action, windowName);
+    QVERIFY2(window, qPrintable(windowName));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* tabWidget = window->findChild<QTabWidget*>(tabs);
+    QVERIFY2(tabWidget, qPrintable(tabs));
+    tabWidget->setCurrentIndex(tab);
+    if (auto* uncertainty = window->findChild<hw::UncertaintyView*>();
+        uncertainty && uncertainty->isVisible())
+        QTRY_VERIFY_WITH_TIMEOUT(uncertainty->isCurrent(), 30000);
+    QCoreApplication::processEvents();
+    auto* target = window->findChild<QWidget*>(chart);
+    QVERIFY2(target && target->isVisible(), qPrintable(chart));
+    window->activateWindow();
+    target->setFocus(Qt::TabFocusReason);
+    const QString before = target->accessibleDescription();
+    for (const QString& name : keys.split(QLatin1Char(' '))) {
+        const QKeySequence key = QKeySequence::fromString(name);
+        QVERIFY2(!key.isEmpty(), qPrintable(name));
+        QTest::keyClick(target, key[0].key());
+    }
+    QCoreApplication::processEvents();
+    // What the chart marks is heard too.
+    QVERIFY2(target->accessibleDescription() != before,
+             qPrintable(target->accessibleDescription()));
+    saveAndCheck(window, QString::fromLatin1(QTest::currentDataTag()));
+    target->clearFocus();
+    tabWidget->setCurrentIndex(0);
     QVERIFY2(m_modalProblems.isEmpty(),
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
