@@ -8,6 +8,7 @@
 #include "BridgeSteps.h"
 #include "ChartView.h"
 #include "FileQuestion.h"
+#include "InputProblemText.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
 #include "NetWorthAssumptionsPanel.h"
@@ -338,9 +339,14 @@ void NetWorthView::recalculate() {
     NetWorthResult result;
     try {
         result = netWorth(*m_inputs, assumptions);
-    } catch (const std::invalid_argument& error) {
+    } catch (const InputRefused& error) {
         m_problem = tr("These values give no net-worth figures: %1")
-                        .arg(QString::fromStdString(error.what()));
+                        .arg(problemText(error.problem(), InputNaming::Caption));
+        refreshStatus();
+        return;
+    } catch (const std::invalid_argument& error) {
+        m_problem =
+            tr("These values give no net-worth figures: %1").arg(QString::fromUtf8(error.what()));
         refreshStatus();
         return;
     } catch (const EMathError& error) {

@@ -8,8 +8,6 @@ namespace hw {
 
 namespace {
 
-constexpr const char* Key = "OneOffCosts";
-
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
@@ -56,7 +54,7 @@ std::string shortest(double v) {
 }
 
 std::string itemName(std::size_t index) {
-    return std::string(Key) + " item " + std::to_string(index + 1);
+    return "item " + std::to_string(index + 1);
 }
 
 // Shown in a message: short, and printable.
@@ -87,8 +85,8 @@ std::string rangeProblem(const OneOffCost& c, std::size_t index) {
 }
 
 std::string tooMany(std::size_t count) {
-    return std::string(Key) + " holds at most " + std::to_string(MaxOneOffCosts) +
-           " costs; it has " + std::to_string(count) + ".";
+    return "holds at most " + std::to_string(MaxOneOffCosts) + " costs; it has " +
+           std::to_string(count) + ".";
 }
 
 } // namespace
@@ -167,12 +165,21 @@ std::string formatOneOffCosts(const std::vector<OneOffCost>& costs) {
     return out;
 }
 
-std::string oneOffCostsProblem(const std::vector<OneOffCost>& costs) {
+OneOffCostsProblem oneOffCostsProblem(const std::vector<OneOffCost>& costs) {
     if (costs.size() > MaxOneOffCosts)
-        return tooMany(costs.size());
+        return {0, OneOffCostsField::Count, double(costs.size()), tooMany(costs.size())};
     for (std::size_t i = 0; i < costs.size(); ++i) {
-        if (std::string problem = rangeProblem(costs[i], i); !problem.empty())
-            return problem;
+        if (std::string problem = rangeProblem(costs[i], i); !problem.empty()) {
+            const OneOffCost& c = costs[i];
+            const bool yearBad = c.Year < 1 || c.Year > MaxOneOffCostYear;
+            const bool amountBad =
+                !std::isfinite(c.Amount) || c.Amount < 0 || c.Amount > MaxOneOffCostAmount;
+            const OneOffCostsField field = yearBad     ? OneOffCostsField::Year
+                                           : amountBad ? OneOffCostsField::Amount
+                                                       : OneOffCostsField::ValuePercent;
+            const double value = yearBad ? double(c.Year) : amountBad ? c.Amount : c.ValuePercent;
+            return {i + 1, field, value, std::move(problem)};
+        }
     }
     return {};
 }

@@ -4,7 +4,8 @@
 // scenario files, the settings file and the command line hold: items "year:amount:percent"
 // separated by ';', such as "12:15000:0;3:40000:50", where percent is the share of the cost
 // that raises the home's value. The text is outside data: parseOneOffCosts() refuses anything
-// but that form, with a sentence saying which item is wrong and why.
+// but that form, saying which item is wrong and why in words that follow the list's name
+// ("item 2: the year must be from 1 to 1000; it is 0."), which the layers above give.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,19 @@ struct OneOffCostsText {
     std::string Problem;           // empty when the text is acceptable
 };
 
+// The part of a list that is wrong.
+enum class OneOffCostsField : int32_t { Count, Year, Amount, ValuePercent };
+
+// What is wrong with a list: the item (from 1; 0 for the count), what of it, the value refused,
+// and the same in words that follow the list's name.
+struct OneOffCostsProblem {
+    std::size_t Item = 0;
+    OneOffCostsField Field = OneOffCostsField::Count;
+    double Value = 0;
+    std::string Detail; // empty when nothing is wrong
+    bool bad() const { return !Detail.empty(); }
+};
+
 // The list from its text; an empty text (or only spaces) is no costs. Spaces around items and
 // fields are allowed; numbers are plain decimals with '.' (no sign, exponent or grouping).
 OneOffCostsText parseOneOffCosts(std::string_view text);
@@ -39,8 +53,8 @@ OneOffCostsText parseOneOffCosts(std::string_view text);
 // The text parseOneOffCosts() reads back to the same list: each number in its shortest form.
 std::string formatOneOffCosts(const std::vector<OneOffCost>& costs);
 
-// Why the list is not acceptable (a sentence naming OneOffCosts), or empty: too many items, or
-// an item outside its ranges (NaN and infinities never are acceptable).
-std::string oneOffCostsProblem(const std::vector<OneOffCost>& costs);
+// Why the list is not acceptable, or nothing: too many items, or an item outside its ranges (NaN
+// and infinities never are acceptable).
+OneOffCostsProblem oneOffCostsProblem(const std::vector<OneOffCost>& costs);
 
 } // namespace hw

@@ -345,6 +345,8 @@ void TestHomeLife::badInputsAreRefused_data() {
                                     << "OneOffCosts";
     QTest::newRow("no such choice") << "choice"
                                     << "AfterMove";
+    QTest::newRow("renting out with an uncertain move") << "uncertain"
+                                                        << "MoveYearMostLikely";
 }
 
 void TestHomeLife::badInputsAreRefused() {
@@ -367,9 +369,20 @@ void TestHomeLife::badInputsAreRefused() {
         a.OneOffCosts.assign(MaxOneOffCosts + 1, OneOffCost{});
     else if (what == "choice")
         a.AfterMove = static_cast<AfterMove>(7);
+    else if (what == "uncertain") {
+        a.AfterMove = AfterMove::RentOut;
+        a.MoveYearMostLikely = 6;
+    }
     const std::vector<InputProblem> problems = validateNetWorth(c.inputs, a);
     QVERIFY(!problems.empty());
-    QCOMPARE(QString::fromStdString(problems.front().Key), key);
+    const InputMember member =
+        key == "Vacancy"              ? InputMember(&NetWorthAssumptions::Vacancy)
+        : key == "RentalIncome"       ? InputMember(&NetWorthAssumptions::RentalIncome)
+        : key == "RentOutYears"       ? InputMember(&NetWorthAssumptions::RentOutYears)
+        : key == "OneOffCosts"        ? InputMember(&NetWorthAssumptions::OneOffCosts)
+        : key == "MoveYearMostLikely" ? InputMember(&NetWorthAssumptions::MoveYearMostLikely)
+                                      : InputMember(&NetWorthAssumptions::AfterMove);
+    QVERIFY(problems.front().Member == member);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, netWorth(c.inputs, a));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace hw;
 
@@ -107,7 +108,7 @@ void TestOneOffCosts::refusesAnythingElse() {
     QFETCH(QString, text);
     QFETCH(QString, problem);
     const OneOffCostsText list = parseOneOffCosts(text.toStdString());
-    QCOMPARE(QString::fromStdString(list.Problem), problem);
+    QCOMPARE(QStringLiteral("OneOffCosts ") + QString::fromStdString(list.Problem), problem);
     QVERIFY(list.Costs.empty());
 }
 
@@ -121,18 +122,27 @@ void TestOneOffCosts::holdsAtMostFifty() {
         text += ";1:1:1";
     const OneOffCostsText list = parseOneOffCosts(text);
     QCOMPARE(QString::fromStdString(list.Problem),
-             QStringLiteral("OneOffCosts holds at most 50 costs; it has 10050."));
+             QStringLiteral("holds at most 50 costs; it has 10050."));
 }
 
 void TestOneOffCosts::rangesOfAList() {
-    QVERIFY(oneOffCostsProblem({}).empty());
-    QVERIFY(oneOffCostsProblem({{1000, 1e12, 100}, {1, 0, 0}}).empty());
-    QCOMPARE(QString::fromStdString(oneOffCostsProblem({{5, 100, 0}, {5, -1, 0}})),
-             QStringLiteral("OneOffCosts item 2: the amount must be from 0 to 1000000000000 ($); "
-                            "it is -1."));
-    QCOMPARE(QString::fromStdString(oneOffCostsProblem({{5, std::nan(""), 0}})),
-             QStringLiteral("OneOffCosts item 1: the amount must be from 0 to 1000000000000 ($); "
-                            "it is not a number."));
+    QVERIFY(!oneOffCostsProblem({}).bad());
+    QVERIFY(!oneOffCostsProblem({{1000, 1e12, 100}, {1, 0, 0}}).bad());
+    const OneOffCostsProblem amount = oneOffCostsProblem({{5, 100, 0}, {5, -1, 0}});
+    QCOMPARE(amount.Item, std::size_t(2));
+    QCOMPARE(amount.Field, OneOffCostsField::Amount);
+    QCOMPARE(amount.Value, -1.0);
+    QCOMPARE(QString::fromStdString(amount.Detail),
+             QStringLiteral("item 2: the amount must be from 0 to 1000000000000 ($); it is -1."));
+    const OneOffCostsProblem notANumber = oneOffCostsProblem({{5, 1, std::nan("")}});
+    QCOMPARE(notANumber.Field, OneOffCostsField::ValuePercent);
+    QCOMPARE(QString::fromStdString(notANumber.Detail),
+             QStringLiteral("item 1: the share added to the home's value must be from 0 to 100 "
+                            "(%); it is not a number."));
+    const OneOffCostsProblem many = oneOffCostsProblem(std::vector<OneOffCost>(51));
+    QCOMPARE(many.Item, std::size_t(0));
+    QCOMPARE(many.Field, OneOffCostsField::Count);
+    QCOMPARE(many.Value, 51.0);
 }
 
 QTEST_APPLESS_MAIN(TestOneOffCosts)
