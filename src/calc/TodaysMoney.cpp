@@ -109,6 +109,7 @@ NetWorthBridge inTodaysMoney(NetWorthBridge bridge, const TodaysMoney& money, in
         return bridge;
     bridge.Classic = money.atYearEnd(bridge.Classic, horizon);
     bridge.AllYears = money.atYearEnd(bridge.AllYears, horizon);
+    bridge.LoanAndHome = money.atYearEnd(bridge.LoanAndHome, horizon);
     for (double& share : bridge.Shares)
         share = money.atYearEnd(share, horizon);
     bridge.NetWorth = money.atYearEnd(bridge.NetWorth, horizon);

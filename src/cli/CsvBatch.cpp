@@ -466,7 +466,8 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
             if (m_todaysMoney) {
                 const TodaysMoney money(assumptions.Inflation);
                 figures = inTodaysMoney(std::move(figures), money);
-                bridge = inTodaysMoney(bridge, money, m_comparison.inputs().YearsUntilSell);
+                bridge = inTodaysMoney(bridge, money,
+                                       netWorthHorizon(m_comparison.inputs(), assumptions));
             }
             appendNetWorthColumns(row, figures);
             if (m_withMove)

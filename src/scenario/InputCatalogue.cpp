@@ -510,9 +510,9 @@ const std::vector<InputInfo>& table() {
             100, "5"));
         InputInfo afterMove = setting(
             InputGroup::NetWorth, "AfterMove", CAPTION("At the move"), "", nullptr,
-            CAPTION("What the owner does with the home after YearsUntilSell years: Sell, or "
-                    "RentOut, keeping it and letting it for RentOutYears more years, the net "
-                    "worths counted as if it were sold at their end"),
+            CAPTION("What the owner does with the home at the move, after the years until the "
+                    "sale: Sell it, or RentOut, keeping it and letting it for the years rented "
+                    "out, the net worths counted as if it were sold at their end"),
             CAPTION("Sell, unless you would keep the home as a rental."), InputKind::Choice,
             assumption<&NetWorthAssumptions::AfterMove>(), 0, true, 1, "Sell", nullptr,
             "what happens to the home at the move");
