@@ -8,9 +8,11 @@
 #include "BridgeSteps.h"
 #include "ChartView.h"
 #include "FileQuestion.h"
+#include "HeadingFit.h"
 #include "InputProblemText.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
+#include "MoveYearSentences.h"
 #include "NetWorthAssumptionsPanel.h"
 #include "NetWorthBridge.h"
 #include "NetWorthChart.h"
@@ -36,7 +38,6 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -104,6 +105,11 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.25);
     m_headline->setFont(big);
+    m_move = sentenceLabel(this, "lblNetWorthMove");
+    QFont moveFont = m_move->font();
+    moveFont.setBold(true);
+    m_move->setFont(moveFont);
+    m_move->hide();
     m_stale = sentenceLabel(this, "lblNetWorthStale");
     QFont staleFont = m_stale->font();
     staleFont.setBold(true);
@@ -142,7 +148,7 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     m_table->horizontalHeader()->setSortIndicator(NetWorthTableModel::Year, Qt::AscendingOrder);
     m_table->horizontalHeader()->setDefaultAlignment(
         Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    m_table->horizontalHeader()->setMinimumHeight(2 * m_table->fontMetrics().lineSpacing() + 8);
+    m_table->horizontalHeader()->setMinimumHeight(headingHeight(m_table->horizontalHeader()));
     m_table->setSortingEnabled(true);
     m_table->setAccessibleName(tr("Net worth year by year"));
     m_table->viewport()->installEventFilter(this);
@@ -188,6 +194,7 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     answer->setContentsMargins(0, 0, 0, 0);
     answer->addWidget(m_stale);
     answer->addWidget(m_headline);
+    answer->addWidget(m_move);
     answer->addWidget(m_money);
     answer->addWidget(m_breakEvenRent);
     answer->addWidget(m_classic);
@@ -322,6 +329,25 @@ QString NetWorthView::headline() const {
     return m_headline->text();
 }
 
+QString NetWorthView::moveText() const {
+    return m_move->text();
+}
+
+void NetWorthView::showMove(const NetWorthAssumptions& assumptions, const NetWorthResult& nominal) {
+    std::optional<MoveYearOutcome> outcome;
+    try {
+        // Each year's advantage in the money of its own year, as the headline's.
+        outcome = m_todaysMoney ? todaysMoneyMoveOutcome(*m_inputs, assumptions, &nominal)
+                                : netWorthMoveOutcome(*m_inputs, assumptions, &nominal);
+    } catch (const EMathError&) {
+        // The years past the horizon overflow: the move is left out, the rest still stands.
+    }
+    const std::optional<MoveYearDistribution> distribution = moveYearDistribution(assumptions);
+    m_move->setText(outcome && distribution ? moveYearSentence(*distribution, *outcome)
+                                            : QString());
+    m_move->setVisible(!m_move->text().isEmpty());
+}
+
 QString NetWorthView::breakEvenRentText() const {
     return m_breakEvenRent->text();
 }
@@ -386,6 +412,7 @@ void NetWorthView::recalculate() {
     }
     const int32_t years = netWorthHorizon(*m_inputs, assumptions);
     m_headline->setText(netWorthHeadline(result, years));
+    showMove(assumptions, nominal);
     if (m_todaysMoney) {
         const QLocale locale;
         m_money->setText(
@@ -500,7 +527,7 @@ void NetWorthView::refreshStatus() {
 
 // Measuring every cell costs more than the rest of a refresh, so the columns are fitted only
 // when the longest text of some column changes length. A column is as wide as its figures or
-// the longest word of its title, whichever is wider; the titles wrap onto two lines.
+// its title broken onto two lines, whichever is wider.
 void NetWorthView::fitColumns() {
     const int columns = m_model->columnCount();
     std::vector<qsizetype> widest(size_t(columns), 0);
@@ -513,23 +540,21 @@ void NetWorthView::fitColumns() {
     if (widest == m_widestTexts)
         return;
     m_widestTexts = std::move(widest);
-    const QFontMetrics titles(m_table->horizontalHeader()->font());
+    QHeaderView* header = m_table->horizontalHeader();
+    const QFontMetrics titles(header->font());
     const QFontMetrics cells(m_table->font());
-    // Room for the sort arrow and the section's margins, and for a cell's margins.
-    const int titleExtra = 3 * style()->pixelMetric(QStyle::PM_HeaderMargin) +
-                           2 * style()->pixelMetric(QStyle::PM_HeaderMarkSize) + 4;
-    const int cellExtra =
-        2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 8;
+    const int titleExtra = headingExtra(header, true);
+    const int extra = cellExtra(m_table);
     m_columnWidths.assign(size_t(columns), 0);
     for (int c = 0; c < columns; ++c) {
         int& width = m_columnWidths[size_t(c)];
-        for (const QString& w : NetWorthTableModel::columnTitle(c).split(QLatin1Char(' ')))
-            width = std::max(width, titles.horizontalAdvance(w) + titleExtra);
+        width = headingWidth(titles, NetWorthTableModel::columnTitle(c)) + titleExtra;
         for (const NetWorthYear& row : m_model->rows())
             width = std::max(
-                width, cells.horizontalAdvance(NetWorthTableModel::displayText(row, c, locale)) +
-                           cellExtra);
+                width,
+                cells.horizontalAdvance(NetWorthTableModel::displayText(row, c, locale)) + extra);
     }
+    header->setMinimumHeight(headingHeight(header));
     spreadColumns();
 }
 
@@ -545,6 +570,15 @@ void NetWorthView::spreadColumns() {
     for (int c = 0; c < columns; ++c)
         m_table->setColumnWidth(c, m_columnWidths[size_t(c)] + spare / columns +
                                        (c < spare % columns ? 1 : 0));
+}
+
+void NetWorthView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Another font or style measures the columns anew.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_widestTexts.clear();
+        fitColumns();
+    }
 }
 
 bool NetWorthView::eventFilter(QObject* watched, QEvent* event) {
