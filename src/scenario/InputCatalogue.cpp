@@ -787,13 +787,13 @@ QString inputFieldUnit(const InputInfo& info) {
     return translated(info.FieldUnit);
 }
 
-QString listProblem(const InputInfo& info, QStringView text) {
+QString listProblem(const InputInfo& info, QStringView text, InputNaming naming) {
     if (info.Kind != InputKind::List)
         return QString();
     const std::string problem = parseOneOffCosts(text.toString().toStdString()).Problem;
     if (problem.empty())
         return QString();
-    return QStringLiteral("%1 %2").arg(QLatin1String(info.Key), QString::fromStdString(problem));
+    return QStringLiteral("%1 %2").arg(inputName(info, naming), QString::fromStdString(problem));
 }
 
 bool isTextInput(const InputInfo& info) {

@@ -177,7 +177,7 @@ QString inputFieldUnit(const InputInfo& info);
 
 // Why the text is not a value of a list input, a sentence naming its key; empty when it is one
 // (or the input is no list).
-QString listProblem(const InputInfo& info, QStringView text);
+QString listProblem(const InputInfo& info, QStringView text, InputNaming naming = InputNaming::Key);
 
 // Whether the value is held as text (the tax rate, a list) or as a number of some kind.
 bool isTextInput(const InputInfo& info);
