@@ -8,6 +8,7 @@
 #include "FanChart.h"
 #include "InputCatalogue.h"
 #include "NetWorthSentences.h"
+#include "OneOffCostsSummary.h"
 #include "Report.h"
 #include "ReportCharts.h"
 #include "ReportTexts.h"
@@ -131,8 +132,9 @@ ReportPainter::ReportPainter(const Report& report, QPagedPaintDevice& device, QP
     for (const InputInfo& info : inputCatalogue())
         if (info.Group == InputGroup::NetWorth)
             m_assumed.emplace_back(
-                inputHint(info), info.Kind == InputKind::Choice
-                                     ? inputString(info, assumed)
+                inputHint(info), info.Kind == InputKind::Choice ? inputString(info, assumed)
+                                 : info.Kind == InputKind::List
+                                     ? oneOffCostsSummary(assumed.NetWorth.OneOffCosts, m_locale)
                                      : assumptionText(m_locale, info, inputNumber(info, assumed)));
     m_assumedPerPage = std::max(1, int((m_sheet.bottom() - headingHeight() - 4) / m_line));
     m_assumedPages =
@@ -222,7 +224,7 @@ bool ReportPainter::paintTablePages(const ReportTable& table, const ReportTableL
 void ReportPainter::paintSummaryPage() {
     ReportSheet& sheet = m_sheet;
     const QLocale& locale = m_locale;
-    const int32_t years = m_report.inputs().YearsUntilSell;
+    const int32_t years = netWorthHorizon(m_report.inputs(), m_report.assumptions());
     const QString name = m_report.scenarioName().simplified();
     drawHeading(tr("Summary"), name.isEmpty() ? tr("Untitled scenario")
                                               : sheet.elided(m_subtitle, name, sheet.width));
@@ -388,7 +390,7 @@ void ReportPainter::paintClassicPage() {
 void ReportPainter::paintNetWorthPage() {
     ReportSheet& sheet = m_sheet;
     const QLocale& locale = m_locale;
-    const int32_t years = m_report.inputs().YearsUntilSell;
+    const int32_t years = netWorthHorizon(m_report.inputs(), m_report.assumptions());
     drawHeading(tr("Net worth: Renting vs. Buying"),
                 tr("What each household would own if everything were sold"));
     if (!m_report.moneyNote().isEmpty())
@@ -504,7 +506,7 @@ void ReportPainter::paintUncertaintyPage() {
     }
     const MonteCarloResult& mc = *m_report.monteCarlo();
     const NetWorthResult& n = *m_report.netWorth();
-    const int32_t years = m_report.inputs().YearsUntilSell;
+    const int32_t years = netWorthHorizon(m_report.inputs(), m_report.assumptions());
     sheet.paragraph(m_verdict, chanceTierText(chanceTier(mc.ChanceBuyingAhead)));
     sheet.y += 2;
     sheet.paragraph(m_body, chanceSentence(years, mc.ChanceBuyingAhead, mc.Paths, n.Advantage));
