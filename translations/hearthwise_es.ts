@@ -1024,10 +1024,6 @@
         <translation>El índice que sigue una tasa ajustable después de sus años fijos</translation>
     </message>
     <message>
-        <source>A market rate such as a one-year Treasury or SOFR rate, typically 2 to 5; taken as constant.</source>
-        <translation>Una tasa de mercado, como la del Tesoro a un año o la SOFR, por lo general de 2 a 5; se toma como constante.</translation>
-    </message>
-    <message>
         <source>Rate margin</source>
         <translation>Margen de la tasa</translation>
     </message>
@@ -1166,6 +1162,138 @@
     <message>
         <source>Loan over time</source>
         <translation>Préstamo a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Fund fee</source>
+        <translation>Comisión del fondo</translation>
+    </message>
+    <message>
+        <source>Yearly fee on both households&apos; invested money, as a percentage of the balance, netted from each month&apos;s growth</source>
+        <translation>Comisión anual sobre el dinero invertido de ambos hogares, como porcentaje del saldo, descontada del crecimiento de cada mes</translation>
+    </message>
+    <message>
+        <source>0.03 to 0.2 for an index fund, 0.5 to 1.5 for a managed fund or an adviser.</source>
+        <translation>De 0,03 a 0,2 para un fondo indexado, de 0,5 a 1,5 para un fondo gestionado o un asesor.</translation>
+    </message>
+    <message>
+        <source>Saving discipline</source>
+        <translation>Disciplina de ahorro</translation>
+    </message>
+    <message>
+        <source>% invested</source>
+        <translation>% invertido</translation>
+    </message>
+    <message>
+        <source>Share of each month&apos;s difference that the household paying less invests; the rest is spent</source>
+        <translation>Parte de la diferencia de cada mes que invierte el hogar que paga menos; el resto se gasta</translation>
+    </message>
+    <message>
+        <source>100 if every dollar saved is invested; many households invest far less.</source>
+        <translation>100 si se invierte cada dólar ahorrado; muchos hogares invierten bastante menos.</translation>
+    </message>
+    <message>
+        <source>Inflation</source>
+        <translation>Inflación</translation>
+    </message>
+    <message>
+        <source>Yearly rise of prices, by which figures are shown in today&apos;s money</source>
+        <translation>Subida anual de los precios, con la que las cifras se muestran en dinero de hoy</translation>
+    </message>
+    <message>
+        <source>Typically 2 to 3; 0 shows every figure as it will be paid.</source>
+        <translation>Lo habitual es de 2 a 3; 0 muestra cada cifra tal como se pagará.</translation>
+    </message>
+    <message>
+        <source>Investing and prices</source>
+        <translation>Inversión y precios</translation>
+    </message>
+    <message>
+        <source>A market rate such as a one-year Treasury or SOFR rate, typically 2 to 5; taken as constant, except in the simulation, where it wanders.</source>
+        <translation>Una tasa de mercado como la del Tesoro a un año o la SOFR, normalmente de 2 a 5; se toma como constante, salvo en la simulación, donde varía.</translation>
+    </message>
+    <message>
+        <source>Most likely move in year</source>
+        <translation>Año de mudanza más probable</translation>
+    </message>
+    <message>
+        <source>0: not used</source>
+        <translation>0: no se usa</translation>
+    </message>
+    <message>
+        <source>The year at whose end you most likely sell, when you do not know it for sure; the answer is then averaged over the years you might move in</source>
+        <translation>El año al final del cual lo más probable es que venda, cuando no lo sabe con certeza; la respuesta se promedia entonces sobre los años en que podría mudarse</translation>
+    </message>
+    <message>
+        <source>0 to use only the years until the sale; otherwise your best guess, say 7.</source>
+        <translation>0 para usar solo los años hasta la venta; si no, su mejor estimación, por ejemplo 7.</translation>
+    </message>
+    <message>
+        <source>Move at the earliest</source>
+        <translation>Mudanza como muy pronto</translation>
+    </message>
+    <message>
+        <source>0: that year</source>
+        <translation>0: ese año</translation>
+    </message>
+    <message>
+        <source>The first year at whose end you might sell; 0 for the most likely year</source>
+        <translation>El primer año al final del cual podría vender; 0 para el año más probable</translation>
+    </message>
+    <message>
+        <source>A few years before the most likely one.</source>
+        <translation>Unos años antes del más probable.</translation>
+    </message>
+    <message>
+        <source>Move at the latest</source>
+        <translation>Mudanza como muy tarde</translation>
+    </message>
+    <message>
+        <source>The last year at whose end you might sell; 0 for the most likely year</source>
+        <translation>El último año al final del cual podría vender; 0 para el año más probable</translation>
+    </message>
+    <message>
+        <source>Several years after the most likely one.</source>
+        <translation>Varios años después del más probable.</translation>
+    </message>
+    <message>
+        <source>Uncertain move</source>
+        <translation>Mudanza incierta</translation>
+    </message>
+    <message>
+        <source>Rate &amp;index volatility</source>
+        <translation>Volatilidad del índice de la ta&amp;sa</translation>
+    </message>
+    <message>
+        <source>How far the index of an adjustable rate moves in a year: the standard deviation of its yearly change, in percentage points. Typically 0.5 to 1.5. Accepted: 0 to 100.</source>
+        <translation>Cuánto se mueve en un año el índice de una tasa ajustable: la desviación típica de su variación anual, en puntos porcentuales. Lo habitual es de 0,5 a 1,5. Se admite: de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>Index c&amp;orrelation</source>
+        <translation>Corre&amp;lación del índice</translation>
+    </message>
+    <message>
+        <source>of the index and return</source>
+        <translation>del índice y el rendimiento</translation>
+    </message>
+    <message>
+        <source>How far the rate index moves with the investment return: 1 in step, 0 unrelated, -1 opposite. Accepted: -1 to 1.</source>
+        <translation>Cuánto se mueve el índice de la tasa con el rendimiento de la inversión: 1 al unísono, 0 sin relación, -1 en sentido contrario. Se admite: de -1 a 1.</translation>
+    </message>
+    <message>
+        <source>%1: buying comes out ahead above %2.</source>
+        <translation>%1: comprar sale ganando por encima de %2.</translation>
+    </message>
+    <message>
+        <source>%1: buying comes out ahead below %2.</source>
+        <translation>%1: comprar sale ganando por debajo de %2.</translation>
+    </message>
+    <message>
+        <source>%1: no value from %2 to %3 flips the answer; buying comes out ahead throughout.</source>
+        <translation>%1: ningún valor de %2 a %3 cambia la respuesta; comprar sale ganando en todo el intervalo.</translation>
+    </message>
+    <message>
+        <source>%1: no value from %2 to %3 flips the answer; renting comes out ahead throughout.</source>
+        <translation>%1: ningún valor de %2 a %3 cambia la respuesta; alquilar sale ganando en todo el intervalo.</translation>
     </message>
 </context>
 <context>
@@ -2488,6 +2616,14 @@ Do you want to save them?</source>
         <source>The Simple tax model uses the Federal Tax Rate box instead.</source>
         <translation>El modelo fiscal Simple usa en su lugar la casilla Impuesto federal.</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2 Accepted: %3.</source>
+        <translation>%1. %2 Se admite: %3.</translation>
+    </message>
 </context>
 <context>
     <name>hw::NetWorthChart</name>
@@ -2718,6 +2854,126 @@ Do you want to save them?</source>
     <message>
         <source>Net worth if buying less net worth if renting; below zero, renting is ahead.</source>
         <translation>Patrimonio neto si compra menos patrimonio neto si alquila; por debajo de cero, alquilar va ganando.</translation>
+    </message>
+    <message>
+        <source>Tax year</source>
+        <translation>Año fiscal</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s deduction</source>
+        <translation>Deducción del inquilino</translation>
+    </message>
+    <message>
+        <source>Renter deducts</source>
+        <translation>El inquilino deduce</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s taxable income</source>
+        <translation>Ingreso imponible del inquilino</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s income tax</source>
+        <translation>Impuesto sobre la renta del inquilino</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s SALT deducted</source>
+        <translation>SALT deducido del inquilino</translation>
+    </message>
+    <message>
+        <source>Owner&apos;s deduction</source>
+        <translation>Deducción del propietario</translation>
+    </message>
+    <message>
+        <source>Owner deducts</source>
+        <translation>El propietario deduce</translation>
+    </message>
+    <message>
+        <source>Owner&apos;s taxable income</source>
+        <translation>Ingreso imponible del propietario</translation>
+    </message>
+    <message>
+        <source>Owner&apos;s income tax</source>
+        <translation>Impuesto sobre la renta del propietario</translation>
+    </message>
+    <message>
+        <source>Owner&apos;s SALT deducted</source>
+        <translation>SALT deducido del propietario</translation>
+    </message>
+    <message>
+        <source>Deductible interest</source>
+        <translation>Intereses deducibles</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s tax on gains</source>
+        <translation>Impuesto sobre las ganancias del inquilino</translation>
+    </message>
+    <message>
+        <source>Owner&apos;s tax on gains</source>
+        <translation>Impuesto sobre las ganancias del propietario</translation>
+    </message>
+    <message>
+        <source>The calendar year whose tax tables the year&apos;s returns use.</source>
+        <translation>El año natural cuyas tablas fiscales usan las declaraciones del año.</translation>
+    </message>
+    <message>
+        <source>Whether the renter takes the standard deduction or itemizes: whichever is larger.</source>
+        <translation>Si el inquilino toma la deducción estándar o detalla sus deducciones: lo que sea mayor.</translation>
+    </message>
+    <message>
+        <source>The deduction the renter takes: the larger of the standard deduction and the itemized deductions.</source>
+        <translation>La deducción que aplica el inquilino: la mayor entre la deducción estándar y las deducciones detalladas.</translation>
+    </message>
+    <message>
+        <source>The renter&apos;s income less the deduction taken.</source>
+        <translation>Los ingresos del inquilino menos la deducción aplicada.</translation>
+    </message>
+    <message>
+        <source>Federal income tax on the renter&apos;s taxable income.</source>
+        <translation>Impuesto federal sobre la renta del ingreso imponible del inquilino.</translation>
+    </message>
+    <message>
+        <source>State and local taxes among the renter&apos;s itemized deductions, after the cap.</source>
+        <translation>Impuestos estatales y locales entre las deducciones detalladas del inquilino, después del tope.</translation>
+    </message>
+    <message>
+        <source>Whether the owner takes the standard deduction or itemizes: whichever is larger.</source>
+        <translation>Si el propietario toma la deducción estándar o detalla sus deducciones: lo que sea mayor.</translation>
+    </message>
+    <message>
+        <source>The deduction the owner takes: the larger of the standard deduction and the itemized deductions.</source>
+        <translation>La deducción que aplica el propietario: la mayor entre la deducción estándar y las deducciones detalladas.</translation>
+    </message>
+    <message>
+        <source>The owner&apos;s income less the deduction taken.</source>
+        <translation>Los ingresos del propietario menos la deducción aplicada.</translation>
+    </message>
+    <message>
+        <source>Federal income tax on the owner&apos;s taxable income; the renter&apos;s less the owner&apos;s is the year&apos;s tax saving.</source>
+        <translation>Impuesto federal sobre la renta del ingreso imponible del propietario; el del inquilino menos el del propietario es el ahorro fiscal del año.</translation>
+    </message>
+    <message>
+        <source>State and local income tax and property tax among the owner&apos;s itemized deductions, after the cap.</source>
+        <translation>Impuesto estatal y local sobre la renta e impuesto sobre la propiedad entre las deducciones detalladas del propietario, después del tope.</translation>
+    </message>
+    <message>
+        <source>The owner&apos;s mortgage interest that may be deducted, within the limit on the loan.</source>
+        <translation>Los intereses hipotecarios del propietario que pueden deducirse, dentro del límite del préstamo.</translation>
+    </message>
+    <message>
+        <source>Tax on the renter&apos;s investment gains if sold at the year&apos;s end, with the net investment income tax.</source>
+        <translation>Impuesto sobre las ganancias de las inversiones del inquilino si se vendieran al final del año, con el impuesto sobre la renta neta de inversiones.</translation>
+    </message>
+    <message>
+        <source>Tax on the owner&apos;s gains on the investments and the home if sold at the year&apos;s end, with the net investment income tax.</source>
+        <translation>Impuesto sobre las ganancias del propietario en las inversiones y la vivienda si se vendieran al final del año, con el impuesto sobre la renta neta de inversiones.</translation>
+    </message>
+    <message>
+        <source>Itemized</source>
+        <translation>Detallada</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
     </message>
 </context>
 <context>
