@@ -69,33 +69,6 @@
     </message>
 </context>
 <context>
-    <name>NetWorthAssumptionsPanel</name>
-    <message>
-        <source>Simple (one rate)</source>
-        <translation>Simple (una sola tasa)</translation>
-    </message>
-    <message>
-        <source>Federal returns</source>
-        <translation>Declaraciones federales</translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation>Soltero</translation>
-    </message>
-    <message>
-        <source>Married filing jointly</source>
-        <translation>Casados, declaración conjunta</translation>
-    </message>
-    <message>
-        <source>Married filing separately</source>
-        <translation>Casados, declaración por separado</translation>
-    </message>
-    <message>
-        <source>Head of household</source>
-        <translation>Cabeza de familia</translation>
-    </message>
-</context>
-<context>
     <name>hw</name>
     <message>
         <source>the years after the loan&apos;s term</source>
@@ -2531,6 +2504,32 @@ Do you want to save them?</source>
 
 ¿Desea guardarlos?</translation>
     </message>
+    <message>
+        <source>The results of this calculation cannot
+<byte value="xd"/>be determined using the values you have entered.
+<byte value="xd"/>
+<byte value="xd"/>Please try again with smaller numbers.</source>
+        <translation>Los resultados de este cálculo no pueden
+<byte value="xd"/>determinarse con los valores que ha introducido.
+<byte value="xd"/>
+<byte value="xd"/>Vuelva a intentarlo con números más pequeños.</translation>
+    </message>
+    <message>
+        <source>An unidentified error has occurred.<byte value="xd"/>
+<byte value="xd"/>
+If you wish contact Velmora Software    <byte value="xd"/>
+<byte value="xd"/>
+at:  %1</source>
+        <translation>Se ha producido un error no identificado.<byte value="xd"/>
+<byte value="xd"/>
+Si lo desea, póngase en contacto con Velmora Software    <byte value="xd"/>
+<byte value="xd"/>
+en:  %1</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
 </context>
 <context>
     <name>hw::MessageBox</name>
@@ -2623,6 +2622,30 @@ Do you want to save them?</source>
     <message>
         <source>%1. %2 Accepted: %3.</source>
         <translation>%1. %2 Se admite: %3.</translation>
+    </message>
+    <message>
+        <source>Simple (one rate)</source>
+        <translation>Simple (una sola tasa)</translation>
+    </message>
+    <message>
+        <source>Federal returns</source>
+        <translation>Declaraciones federales</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Soltero</translation>
+    </message>
+    <message>
+        <source>Married filing jointly</source>
+        <translation>Casados, declaración conjunta</translation>
+    </message>
+    <message>
+        <source>Married filing separately</source>
+        <translation>Casados, declaración por separado</translation>
+    </message>
+    <message>
+        <source>Head of household</source>
+        <translation>Cabeza de familia</translation>
     </message>
 </context>
 <context>

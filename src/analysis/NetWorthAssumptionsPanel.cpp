@@ -65,13 +65,14 @@ QString acceptedRange(const InputInfo& info) {
 // A choice as the drop-down box shows it: the name with its words apart.
 QString choiceCaption(const InputInfo& info, int index) {
     static const char* const captions[][2] = {
-        {"Simple", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Simple (one rate)")},
-        {"Federal", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Federal returns")},
-        {"Single", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Single")},
-        {"MarriedJointly", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Married filing jointly")},
+        {"Simple", QT_TRANSLATE_NOOP("hw::NetWorthAssumptionsPanel", "Simple (one rate)")},
+        {"Federal", QT_TRANSLATE_NOOP("hw::NetWorthAssumptionsPanel", "Federal returns")},
+        {"Single", QT_TRANSLATE_NOOP("hw::NetWorthAssumptionsPanel", "Single")},
+        {"MarriedJointly",
+         QT_TRANSLATE_NOOP("hw::NetWorthAssumptionsPanel", "Married filing jointly")},
         {"MarriedSeparately",
-         QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Married filing separately")},
-        {"HeadOfHousehold", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Head of household")},
+         QT_TRANSLATE_NOOP("hw::NetWorthAssumptionsPanel", "Married filing separately")},
+        {"HeadOfHousehold", QT_TRANSLATE_NOOP("hw::NetWorthAssumptionsPanel", "Head of household")},
     };
     const char* name = info.Choices[index];
     for (const auto& c : captions) {
