@@ -80,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Loaded first = load(path);
 
     // Whatever the file held, the values read are ones the windows accept.
-    for (const hw::NetWorthAssumptionInfo& info : hw::netWorthAssumptionInfo())
-        CHECK(!hw::rangeProblem(info, first.assumptions.*info.Member));
+    CHECK(hw::validate(first.assumptions).empty());
     CHECK(hw::validate(first.simulation).empty());
     const QStringList& paths = first.recent.paths();
     CHECK(paths.size() <= hw::RecentFiles::MaxFiles);
@@ -103,8 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const Loaded second = load(path);
-    for (const hw::NetWorthAssumptionInfo& info : hw::netWorthAssumptionInfo())
-        CHECK(sameAsWritten(second.assumptions.*info.Member, first.assumptions.*info.Member));
+    for (const hw::InputRange& range : hw::assumptionRanges()) {
+        if (const auto* member = std::get_if<double hw::NetWorthAssumptions::*>(&range.Member))
+            CHECK(sameAsWritten(second.assumptions.**member, first.assumptions.**member));
+        else
+            CHECK(hw::memberValue(second.assumptions, range.Member) ==
+                  hw::memberValue(first.assumptions, range.Member));
+    }
     CHECK(second.simulation.Paths == first.simulation.Paths);
     CHECK(second.simulation.Seed == first.simulation.Seed);
     CHECK(sameAsWritten(second.simulation.Correlation, first.simulation.Correlation));

@@ -46,9 +46,9 @@ AdvantageMapWidget::AdvantageMapWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_idleTip = QStringLiteral(
-        "The advantage of buying at other home appreciations and investment returns; blue where "
-        "buying comes out ahead, red where renting does. Point at a cell to read it.");
+    m_idleTip =
+        tr("The advantage of buying at other home appreciations and investment returns; blue "
+           "where buying comes out ahead, red where renting does. Point at a cell to read it.");
     setToolTip(m_idleTip);
     setStatusTip(m_idleTip);
     Accessibility::makeChart(this, tr("Map of the advantage by appreciation and return"));
@@ -88,8 +88,7 @@ void AdvantageMapWidget::describeMap() {
     // The middle cell holds today's values.
     const int middleRow = int(m_map.Appreciation.size() / 2);
     const int middleColumn = int(m_map.Return.size() / 2);
-    Accessibility::describe(
-        this,
+    m_summary =
         tr("Buying comes out ahead in %1 of %2 combinations of home "
            "appreciation from %3 to %4 and investment return from %5 to %6 a "
            "year. Today: %7.")
@@ -97,7 +96,15 @@ void AdvantageMapWidget::describeMap() {
             .arg(m_map.Advantage.size())
             .arg(chart::percent(m_map.Appreciation.front()),
                  chart::percent(m_map.Appreciation.back()), chart::percent(m_map.Return.front()),
-                 chart::percent(m_map.Return.back()), cellText(middleRow, middleColumn)));
+                 chart::percent(m_map.Return.back()), cellText(middleRow, middleColumn));
+    describeCurrent();
+}
+
+void AdvantageMapWidget::describeCurrent() {
+    // The cell marked by the mouse or the keyboard first, then the whole map.
+    Accessibility::describe(this, m_hover ? cellText(m_hover->x(), m_hover->y()) +
+                                                QStringLiteral(". ") + m_summary
+                                          : m_summary);
 }
 
 void AdvantageMapWidget::clear() {
@@ -108,7 +115,8 @@ void AdvantageMapWidget::clear() {
     m_hover.reset();
     setToolTip(m_idleTip);
     update();
-    Accessibility::describe(this, tr("No figures yet."));
+    m_summary = tr("No figures yet.");
+    describeCurrent();
 }
 
 QColor AdvantageMapWidget::colourFor(double advantage, double scale) {
@@ -260,8 +268,10 @@ void AdvantageMapWidget::setHover(std::optional<QPoint> cell) {
     const bool changed = cell != m_hover;
     m_hover = cell;
     setToolTip(cell ? cellText(cell->x(), cell->y()) : m_idleTip);
-    if (changed)
+    if (changed) {
         update();
+        describeCurrent();
+    }
 }
 
 void AdvantageMapWidget::mouseMoveEvent(QMouseEvent* event) {

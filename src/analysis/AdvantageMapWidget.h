@@ -68,6 +68,8 @@ private:
     void renderCells();
     // The map in words for screen readers: how much of it favours buying, and today's cell.
     void describeMap();
+    // Tells screen readers the marked cell, if any, and the map.
+    void describeCurrent();
     void setHover(std::optional<QPoint> cell);
 
     AdvantageMap m_map;
@@ -76,6 +78,7 @@ private:
     QImage m_cells; // one pixel per grid point, highest appreciation in the top row
     std::optional<QPoint> m_hover;
     QString m_idleTip;
+    QString m_summary;
 };
 
 } // namespace hw

@@ -4,11 +4,7 @@
 #include "ChartStyle.h"
 #include "NetWorthSentences.h"
 
-#include <QEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +12,6 @@
 namespace hw {
 
 namespace {
-
-constexpr int Gap = 6;
 
 double lowOf(const BridgeStep& s) {
     return std::min(s.before, s.after);
@@ -29,28 +23,13 @@ double highOf(const BridgeStep& s) {
 
 } // namespace
 
-struct BridgeChart::Layout {
-    QRectF plot; // where the bars lie; the scale spans its width
-    double rowHeight = 0;
-    double barHeight = 0;
-    chart::Scale scale;
-    int captionRight = 0;  // the captions end here
-    double amountLeft = 0; // the amounts begin here
-
-    double x(double value) const { return plot.left() + scale.fraction(value) * plot.width(); }
-};
-
-BridgeChart::BridgeChart(QWidget* parent) : QWidget(parent) {
+BridgeChart::BridgeChart(QWidget* parent) : RowChart(parent) {
     setObjectName(QStringLiteral("chtNetWorthBridge"));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
     const QString tip = tr("How the classic answer, which counts costs only, becomes the "
                            "net-worth answer: each bar is what counting one more thing changes");
-    setToolTip(tip);
-    setStatusTip(tip);
+    setIdleToolTip(tip);
     Accessibility::makeChart(this, tr("From the classic answer to the fair one"));
-    Accessibility::describe(this, tr("No figures yet."));
+    describe();
 }
 
 QColor BridgeChart::towardsBuyingColour() {
@@ -67,38 +46,27 @@ QColor BridgeChart::answerColour() {
 
 void BridgeChart::setSteps(const std::vector<BridgeStep>& steps) {
     m_steps = steps;
-    if (m_current >= int(m_steps.size()))
-        m_current = -1;
-    update();
-    describeCurrent();
+    rowsChanged();
 }
 
 void BridgeChart::clear() {
     setSteps({});
 }
 
-void BridgeChart::setCurrentRow(int row) {
-    row = row < 0 || row >= int(m_steps.size()) ? -1 : row;
-    if (row == m_current)
-        return;
-    m_current = row;
-    update();
-    describeCurrent();
+QString BridgeChart::rowReading(int row) const {
+    const BridgeStep& s = m_steps[std::size_t(row)];
+    return s.caption + QStringLiteral(": ") + bridgeAmountText(s);
 }
 
-void BridgeChart::describeCurrent() {
-    if (m_steps.empty()) {
-        Accessibility::describe(this, tr("No figures yet."));
-        return;
-    }
+QString BridgeChart::description() const {
+    if (m_steps.empty())
+        return tr("No figures yet.");
     QStringList rows;
-    if (m_current >= 0) {
-        const BridgeStep& s = m_steps[std::size_t(m_current)];
-        rows << s.caption + QStringLiteral(": ") + bridgeAmountText(s);
-    }
-    for (const BridgeStep& s : m_steps)
-        rows << s.caption + QStringLiteral(": ") + bridgeAmountText(s);
-    Accessibility::describe(this, rows.join(QStringLiteral("; ")) + QLatin1Char('.'));
+    if (currentRow() >= 0)
+        rows << rowReading(currentRow());
+    for (int i = 0; i < rowCount(); ++i)
+        rows << rowReading(i);
+    return rows.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 QSize BridgeChart::sizeHint() const {
@@ -110,48 +78,28 @@ QSize BridgeChart::minimumSizeHint() const {
     return QSize(360, 4 * line + 10 * (line + 2));
 }
 
-void BridgeChart::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::FontChange ||
-        event->type() == QEvent::PaletteChange)
-        update();
-    QWidget::changeEvent(event);
-}
-
-BridgeChart::Layout BridgeChart::layout() const {
-    Layout l;
+RowChart::Layout BridgeChart::layout() const {
     const QFontMetrics fm = fontMetrics();
-    int captionWidth = 0;
-    int amountWidth = 0;
-    double low = 0;
-    double high = 0;
     QFont boldFont = font();
     boldFont.setBold(true);
     const QFontMetrics bold(boldFont);
+    Frame frame;
+    double amountWidth = 0;
     for (const BridgeStep& s : m_steps) {
         // The two answers are written in bold.
         const QFontMetrics& m = s.isTotal() ? bold : fm;
-        captionWidth = std::max(captionWidth, m.horizontalAdvance(s.caption));
-        amountWidth = std::max(amountWidth, m.horizontalAdvance(bridgeAmountText(s)));
-        low = std::min(low, lowOf(s));
-        high = std::max(high, highOf(s));
+        frame.captionWidth = std::max(frame.captionWidth, double(m.horizontalAdvance(s.caption)));
+        amountWidth = std::max(amountWidth, double(m.horizontalAdvance(bridgeAmountText(s))));
+        frame.low = std::min(frame.low, lowOf(s));
+        frame.high = std::max(frame.high, highOf(s));
     }
-    l.captionRight = Gap + captionWidth;
-    const double left = l.captionRight + 2 * Gap;
-    l.amountLeft = std::max(left + 40, double(width() - Gap - amountWidth - 1));
-    const double right = l.amountLeft - 2 * Gap;
-    // The title and the row read out above, the axis and the legend below.
-    const double top = 2 * fm.height() + 2 * Gap;
-    const double bottom = height() - 2 * (fm.height() + Gap) - Gap;
-    l.plot =
-        QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
-    const int labelWidth = std::max(fm.horizontalAdvance(chart::moneyShort(low, QLocale())),
-                                    fm.horizontalAdvance(chart::moneyShort(high, QLocale()))) +
-                           3 * Gap;
-    const int ticks = std::clamp(int(l.plot.width() / std::max(labelWidth, 1)), 2, 8);
-    l.scale = chart::niceScale(low, high, ticks);
-    l.rowHeight = m_steps.empty() ? 0 : l.plot.height() / double(m_steps.size());
-    l.barHeight = std::min(l.rowHeight * 0.66, 1.6 * fm.height());
-    return l;
+    frame.leftRoom = 2 * Gap;
+    frame.rightRoom = 3 * Gap + amountWidth + 1;
+    // The title and the row read out.
+    frame.linesAbove = 2;
+    frame.barShare = 0.66;
+    frame.barLines = 1.6;
+    return layoutFor(frame);
 }
 
 QRectF BridgeChart::barRect(int index) const {
@@ -161,63 +109,9 @@ QRectF BridgeChart::barRect(int index) const {
     const BridgeStep& s = m_steps[std::size_t(index)];
     const double left = l.x(lowOf(s));
     const double right = l.x(highOf(s));
-    const double middle = l.plot.top() + (index + 0.5) * l.rowHeight;
+    const double middle = l.middle(index);
     // A step too small to see still shows as a sliver.
     return QRectF(left, middle - l.barHeight / 2, std::max(right - left, 1.0), l.barHeight);
-}
-
-int BridgeChart::rowAt(const QPointF& point) const {
-    if (m_steps.empty())
-        return -1;
-    const Layout l = layout();
-    if (point.y() < l.plot.top() || point.y() >= l.plot.bottom() || l.rowHeight <= 0)
-        return -1;
-    return std::clamp(int((point.y() - l.plot.top()) / l.rowHeight), 0, int(m_steps.size()) - 1);
-}
-
-void BridgeChart::mouseMoveEvent(QMouseEvent* event) {
-    setCurrentRow(rowAt(event->position()));
-    QWidget::mouseMoveEvent(event);
-}
-
-void BridgeChart::leaveEvent(QEvent* event) {
-    if (!hasFocus())
-        setCurrentRow(-1);
-    QWidget::leaveEvent(event);
-}
-
-void BridgeChart::keyPressEvent(QKeyEvent* event) {
-    const int last = int(m_steps.size()) - 1;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        setCurrentRow(std::max(0, m_current - 1));
-        return;
-    case Qt::Key_Down:
-        setCurrentRow(m_current < 0 ? 0 : std::min(last, m_current + 1));
-        return;
-    case Qt::Key_Home:
-        setCurrentRow(0);
-        return;
-    case Qt::Key_End:
-        setCurrentRow(last);
-        return;
-    default:
-        break;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void BridgeChart::focusInEvent(QFocusEvent* event) {
-    if (m_current < 0 && !m_steps.empty())
-        setCurrentRow(0);
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void BridgeChart::focusOutEvent(QFocusEvent* event) {
-    setCurrentRow(-1);
-    update();
-    QWidget::focusOutEvent(event);
 }
 
 void BridgeChart::paintEvent(QPaintEvent*) {
@@ -238,63 +132,39 @@ void BridgeChart::paintEvent(QPaintEvent*) {
     painter.setFont(font());
 
     if (m_steps.empty()) {
-        painter.drawText(rect(), Qt::AlignCenter, tr("No figures yet"));
+        paintEmpty(painter);
         chart::drawFocusFrame(painter, this);
         return;
     }
     const Layout l = layout();
-
     // The row marked, read out under the title.
-    if (m_current >= 0) {
-        const BridgeStep& s = m_steps[std::size_t(m_current)];
-        painter.drawText(QRectF(Gap, Gap / 2.0 + fm.height(), width() - 2 * Gap, fm.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         s.caption + QStringLiteral(": ") + bridgeAmountText(s));
-        QColor band = palette().color(QPalette::Highlight);
-        band.setAlpha(50);
-        painter.fillRect(QRectF(0, l.plot.top() + m_current * l.rowHeight, width(), l.rowHeight),
-                         band);
-    }
-
-    const int decimals = chart::stepDecimals(l.scale.Step);
-    for (double tick : l.scale.ticks()) {
-        const double x = l.x(tick);
-        painter.setPen(QPen(chart::gridColour(this), 1));
-        painter.drawLine(QPointF(x, l.plot.top()), QPointF(x, l.plot.bottom()));
-        painter.setPen(text);
-        const QString label = formatMoney(tick, QLocale(), decimals);
-        const double w = fm.horizontalAdvance(label);
-        painter.drawText(QRectF(x - w / 2 - 2, l.plot.bottom() + 2, w + 4, fm.height()),
-                         Qt::AlignCenter, label);
-    }
+    paintMarkedRow(painter, l, Gap / 2.0 + fm.height());
+    paintAxis(painter, l);
 
     const QColor buying = chart::seriesColour(towardsBuyingColour(), this);
     const QColor renting = chart::seriesColour(towardsRentingColour(), this);
     const QColor answer = chart::seriesColour(answerColour(), this);
-    for (std::size_t i = 0; i < m_steps.size(); ++i) {
-        const BridgeStep& s = m_steps[i];
-        const double middle = l.plot.top() + (double(i) + 0.5) * l.rowHeight;
-        const QRectF lane(0, middle - l.rowHeight / 2, width(), l.rowHeight);
+    const double amounts = amountLeft(l);
+    for (int i = 0; i < rowCount(); ++i) {
+        const BridgeStep& s = m_steps[std::size_t(i)];
+        const double middle = l.middle(i);
+        paintCaption(painter, l, i, s.caption, s.isTotal());
         QFont rowFont = font();
         rowFont.setBold(s.isTotal());
         painter.setFont(rowFont);
-        painter.setPen(text);
-        painter.drawText(QRectF(0, lane.top(), l.captionRight, lane.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, s.caption);
-        painter.drawText(QRectF(l.amountLeft, lane.top(), width() - l.amountLeft, lane.height()),
+        painter.drawText(QRectF(amounts, middle - l.rowHeight / 2, width() - amounts, l.rowHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, bridgeAmountText(s));
         painter.setFont(font());
 
         const QColor fill = s.isTotal() ? answer : s.amount >= 0 ? buying : renting;
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
-        painter.drawRect(barRect(int(i)));
+        painter.drawRect(barRect(i));
 
         // A thin line carries each running total on to the next bar.
-        if (i + 1 < m_steps.size()) {
+        if (i + 1 < rowCount()) {
             const double x = l.x(s.after);
-            QPen join(text, 1, Qt::DotLine);
-            painter.setPen(join);
+            painter.setPen(QPen(text, 1, Qt::DotLine));
             painter.drawLine(QPointF(x, middle + l.barHeight / 2),
                              QPointF(x, middle + l.rowHeight - l.barHeight / 2));
         }
@@ -305,23 +175,10 @@ void BridgeChart::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(text, 1.5));
     painter.drawLine(QPointF(zero, l.plot.top()), QPointF(zero, l.plot.bottom()));
 
-    const double legendTop = height() - fm.height() - Gap;
-    double x = l.plot.left();
-    const auto key = [&](const QColor& colour, const QString& caption) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        const double side = fm.height() * 0.7;
-        painter.drawRect(QRectF(x, legendTop + (fm.height() - side) / 2, side, side));
-        x += side + Gap / 2.0;
-        painter.setPen(text);
-        const double w = fm.horizontalAdvance(caption);
-        painter.drawText(QRectF(x, legendTop, w + 1, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         caption);
-        x += w + 3 * Gap;
-    };
-    key(buying, tr("+ towards buying"));
-    key(renting, tr("\u2212 towards renting"));
-    key(answer, tr("The two answers"));
+    paintLegend(painter, l,
+                {{buying, tr("+ towards buying")},
+                 {renting, tr("\u2212 towards renting")},
+                 {answer, tr("The two answers")}});
     chart::drawFocusFrame(painter, this);
 }
 

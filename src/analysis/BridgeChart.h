@@ -7,14 +7,13 @@
 // The row under the mouse or the keyboard focus (Up and Down) is marked and read out.
 
 #include "BridgeSteps.h"
-
-#include <QWidget>
+#include "RowChart.h"
 
 #include <vector>
 
 namespace hw {
 
-class BridgeChart : public QWidget {
+class BridgeChart : public RowChart {
     Q_OBJECT
 public:
     explicit BridgeChart(QWidget* parent = nullptr);
@@ -22,10 +21,6 @@ public:
     void setSteps(const std::vector<BridgeStep>& steps);
     void clear();
     const std::vector<BridgeStep>& steps() const { return m_steps; }
-
-    // The row marked by the mouse or the keyboard; -1 when none.
-    int currentRow() const { return m_current; }
-    void setCurrentRow(int row);
 
     // Where row `index` has its bar, in the widget's coordinates; empty when there is none.
     QRectF barRect(int index) const;
@@ -40,21 +35,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    Layout layout() const override;
+    int rowCount() const override { return int(m_steps.size()); }
+    QString rowReading(int row) const override;
+    QString description() const override;
 
 private:
-    struct Layout;
-    Layout layout() const;
-    int rowAt(const QPointF& point) const;
-    void describeCurrent();
+    double amountLeft(const Layout& l) const { return l.plot.right() + 2 * Gap; }
 
     std::vector<BridgeStep> m_steps;
-    int m_current = -1;
 };
 
 } // namespace hw

@@ -124,6 +124,120 @@ QColor seriesColour(const QColor& drawn, const QWidget* widget) {
     return isLight(background) ? drawn : readableOn(drawn, background, GraphicContrast);
 }
 
+QColor backgroundColour(const QWidget* widget) {
+    return backgroundBehind(widget);
+}
+
+QColor over(const QColor& fill, const QColor& background) {
+    const double a = fill.alphaF();
+    const auto mix = [a](double top, double bottom) { return top * a + bottom * (1 - a); };
+    return QColor::fromRgbF(float(mix(fill.redF(), background.redF())),
+                            float(mix(fill.greenF(), background.greenF())),
+                            float(mix(fill.blueF(), background.blueF())));
+}
+
+QColor lineColour(const QColor& drawn, const QWidget* widget, const QColor& under) {
+    const QColor background = backgroundBehind(widget);
+    const QColor first = seriesColour(drawn, widget);
+    if (isLight(background) || contrastRatio(first, under) >= GraphicContrast)
+        return first;
+    // On a dark background both the background and the fill are darker than the line: lightening
+    // it further keeps it apart from both.
+    return readableOn(first, under, GraphicContrast);
+}
+
+Scale moneyTicks(const QWidget* widget, double width, double low, double high, int most) {
+    const QFontMetrics fm = widget->fontMetrics();
+    const double gap = 2 * fm.averageCharWidth();
+    Scale scale;
+    for (int ticks = std::max(most, 1); ticks >= 1; --ticks) {
+        scale = niceScale(low, high, ticks);
+        const std::vector<double> all = scale.ticks();
+        if (all.size() < 2)
+            return scale;
+        const int decimals = stepDecimals(scale.Step);
+        // Neighbouring labels are centred on their ticks: half of each, and a gap, must fit
+        // between them.
+        const double spacing = width * scale.Step / (scale.Maximum - scale.Minimum);
+        double widest = 0;
+        for (double tick : all)
+            widest = std::max(widest,
+                              double(fm.horizontalAdvance(formatMoney(tick, QLocale(), decimals))));
+        if (widest + gap <= spacing)
+            return scale;
+    }
+    return scale;
+}
+
+QRectF calloutRect(const QWidget* widget, const QPointF& anchor, const QStringList& lines,
+                   const QRectF& bounds) {
+    QFont bold = widget->font();
+    bold.setBold(true);
+    const QFontMetrics fm = widget->fontMetrics();
+    const QFontMetrics boldMetrics(bold);
+    const double pad = fm.averageCharWidth();
+    double textWidth = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        textWidth =
+            std::max(textWidth, double((i == 0 ? boldMetrics : fm).horizontalAdvance(lines[i])));
+    const QSizeF size(textWidth + 2 * pad, double(lines.size()) * fm.height() + pad);
+    const double offset = 2 * pad;
+    double left = anchor.x() + offset;
+    if (left + size.width() > bounds.right())
+        left = anchor.x() - offset - size.width();
+    left = std::max(bounds.left(), std::min(left, bounds.right() - size.width()));
+    double top = std::clamp(anchor.y() - size.height() / 2, bounds.top(),
+                            std::max(bounds.top(), bounds.bottom() - size.height()));
+    return QRectF(QPointF(left, top), size);
+}
+
+QPointF calloutAnchor(const QWidget* widget, double x, const QStringList& lines,
+                      const QRectF& bounds, const std::vector<QPointF>& points) {
+    QPointF best(x, bounds.top());
+    std::size_t fewest = points.size() + 1;
+    constexpr int Places = 8;
+    for (int i = 0; i <= Places; ++i) {
+        const QPointF anchor(x, bounds.top() + bounds.height() * i / Places);
+        const QRectF box = calloutRect(widget, anchor, lines, bounds).adjusted(-6, -6, 6, 6);
+        const auto hidden = std::size_t(std::count_if(
+            points.begin(), points.end(), [&](const QPointF& p) { return box.contains(p); }));
+        if (hidden < fewest) {
+            fewest = hidden;
+            best = anchor;
+        }
+    }
+    return best;
+}
+
+void drawCallout(QPainter& painter, const QWidget* widget, const QPointF& anchor,
+                 const QStringList& lines, const QRectF& bounds) {
+    if (lines.isEmpty())
+        return;
+    const QRectF box = calloutRect(widget, anchor, lines, bounds);
+    const QPalette& palette = widget->palette();
+    const QColor fill = palette.color(QPalette::ToolTipBase);
+    const QColor text = readableOn(palette.color(QPalette::ToolTipText), fill);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QColor border = text;
+    border.setAlpha(110);
+    painter.setPen(QPen(border, 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    const QFontMetrics fm = widget->fontMetrics();
+    const double pad = fm.averageCharWidth();
+    QFont bold = widget->font();
+    bold.setBold(true);
+    painter.setPen(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        painter.setFont(i == 0 ? bold : widget->font());
+        painter.drawText(QRectF(box.left() + pad, box.top() + pad / 2 + double(i) * fm.height(),
+                                box.width() - pad, fm.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+    }
+    painter.restore();
+}
+
 void drawFocusFrame(QPainter& painter, QWidget* widget) {
     if (!widget->hasFocus())
         return;

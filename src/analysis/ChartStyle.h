@@ -5,7 +5,9 @@
 
 #include <QColor>
 #include <QLocale>
+#include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -63,5 +65,31 @@ QColor gridColour(const QWidget* widget);
 // A series' colour as drawn for a light background; on a dark one, lightened just enough to
 // stand out from what the widget is painted on (3:1, as lines and bars need).
 QColor seriesColour(const QColor& drawn, const QWidget* widget);
+
+// What a painted chart stands on: the colour of the nearest widget that fills its background.
+QColor backgroundColour(const QWidget* widget);
+// A see-through `fill` as it shows over `background`.
+QColor over(const QColor& fill, const QColor& background);
+// A line's colour as seriesColour() makes it, and besides standing out (3:1) from `under`, a
+// fill the line runs across; on a light background the colour as drawn wherever it reaches that.
+QColor lineColour(const QColor& drawn, const QWidget* widget, const QColor& under);
+
+// The ticks of a money axis `width` pixels wide over low to high whose labels, written by
+// formatMoney() with the step's decimals in the widget's font, stand apart: as many as fit, at
+// most `most`.
+Scale moneyTicks(const QWidget* widget, double width, double low, double high, int most = 8);
+
+// A box of text lines beside a point of the chart, as a hint would show them, the first line in
+// bold. It lies right of `anchor` where it fits inside `bounds`, else left of it, and never
+// outside `bounds` when the box fits there at all.
+void drawCallout(QPainter& painter, const QWidget* widget, const QPointF& anchor,
+                 const QStringList& lines, const QRectF& bounds);
+// Where beside the line at x a box of these lines hides fewest of `points`, the highest such
+// place: the anchor to give drawCallout().
+QPointF calloutAnchor(const QWidget* widget, double x, const QStringList& lines,
+                      const QRectF& bounds, const std::vector<QPointF>& points);
+// The box drawCallout() would draw.
+QRectF calloutRect(const QWidget* widget, const QPointF& anchor, const QStringList& lines,
+                   const QRectF& bounds);
 
 } // namespace hw::chart

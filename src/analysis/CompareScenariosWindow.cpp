@@ -1,6 +1,8 @@
 #include "CompareScenariosWindow.h"
 
+#include "Accessibility.h"
 #include "AtomicSave.h"
+#include "ChartView.h"
 #include "ComparisonTable.h"
 #include "FileQuestion.h"
 #include "HelpSystem.h"
@@ -9,7 +11,6 @@
 #include "ScenarioAdvantageChart.h"
 
 #include <QAction>
-#include <QChartView>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -205,12 +206,10 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSyst
     resultsLabel->setBuddy(m_results);
 
     m_chart = new ScenarioAdvantageChart;
-    m_chartView = new QChartView(m_chart, this);
+    m_chartView = new ChartView(m_chart, this);
     m_chartView->setObjectName(QStringLiteral("chtCompareAdvantage"));
-    m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumSize(360, 260);
-    m_chartView->setFocusPolicy(Qt::NoFocus);
-    m_chartView->setAccessibleName(tr("Advantage of buying by year"));
+    Accessibility::makeChart(m_chartView, tr("Advantage of buying by year"));
     m_chart->legend()->hide();
     m_legend = new QWidget(this);
     m_legend->setObjectName(QStringLiteral("pnlCompareLegend"));
@@ -489,7 +488,7 @@ void CompareScenariosWindow::recompute() {
         m_summary->setText(scenarioCount() == 0 ? tr("Add two to four scenarios to compare them.")
                                                 : tr("Add at least one more scenario to compare."));
     }
-    m_chartView->setAccessibleDescription(m_summary->text());
+    m_chartView->setSummary(m_summary->text());
     placeSplitter();
     refreshButtons();
 }

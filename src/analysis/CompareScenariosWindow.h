@@ -16,7 +16,6 @@
 #include <optional>
 #include <vector>
 
-class QChartView;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -25,6 +24,7 @@ class QTableWidget;
 
 namespace hw {
 
+class ChartView;
 class HelpSystem;
 class RememberedFolders;
 class ScenarioAdvantageChart;
@@ -113,7 +113,7 @@ private:
     QTableWidget* m_inputs = nullptr;
     QTableWidget* m_results = nullptr;
     ScenarioAdvantageChart* m_chart = nullptr;
-    QChartView* m_chartView = nullptr;
+    ChartView* m_chartView = nullptr;
     QWidget* m_legend = nullptr; // the chart's own legend would cut long names short
     QSplitter* m_splitter = nullptr;
     int m_tablesWidth = 0;  // what the tables' columns need

@@ -1,5 +1,6 @@
 #include "ComparisonTable.h"
 
+#include "InputProblemText.h"
 #include "MathErrors.h"
 #include "NetWorthSentences.h"
 #include "ScenarioText.h"
@@ -36,7 +37,10 @@ bool differs(const std::vector<Scenario>& scenarios, std::size_t index) {
 }
 
 QString stoppedText(const ScenarioFailure& failure) {
-    return QCoreApplication::translate("ComparisonTable", "Stopped: %1").arg(failure.Message);
+    // The window names an input as its field is labelled; the message names its key.
+    const QString message =
+        failure.Problem ? problemText(*failure.Problem, InputNaming::Caption) : failure.Message;
+    return QCoreApplication::translate("ComparisonTable", "Stopped: %1").arg(message);
 }
 
 bool reached(const RentBuyResults& r, RentBuyStage stage) {

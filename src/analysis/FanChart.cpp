@@ -21,9 +21,7 @@ namespace {
 constexpr int Gap = 6;
 
 QColor bandColour() {
-    QColor colour = chart::buyingColour();
-    colour.setAlpha(70);
-    return colour;
+    return chart::buyingColour();
 }
 
 QColor medianColour() {
@@ -33,6 +31,8 @@ QColor medianColour() {
 QColor fixedColour() {
     return QColor(0x55, 0x55, 0x55);
 }
+
+constexpr int BandAlpha = 70;
 
 // Year labels every 1, 2, 5, 10, ... years, so that they do not crowd.
 int yearStep(int years, double width, int labelWidth) {
@@ -65,9 +65,9 @@ FanChart::FanChart(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_idleTip = QStringLiteral(
-        "How the advantage of buying spreads when prices and returns wander, and how often buying "
-        "is ahead, year by year. Point at a year to read its figures.");
+    m_idleTip =
+        tr("How the advantage of buying spreads when prices and returns wander, and how often "
+           "buying is ahead, year by year. Point at a year to read its figures.");
     setToolTip(m_idleTip);
     setStatusTip(m_idleTip);
     Accessibility::makeChart(this, tr("Fan chart of the advantage by year"));
@@ -82,9 +82,14 @@ void FanChart::setYears(const std::vector<MonteCarloYear>& years,
         m_hover.reset();
     setHover(m_hover);
     update();
-    // The last year sums up where the paths end.
-    Accessibility::describe(this, m_years.empty() ? tr("No figures yet.")
-                                                  : yearText(int(m_years.size()) - 1));
+    describe();
+}
+
+void FanChart::describe() {
+    // The year marked, else the last year, which sums up where the paths end.
+    Accessibility::describe(this, m_years.empty()
+                                      ? tr("No figures yet.")
+                                      : yearText(m_hover.value_or(int(m_years.size()) - 1)));
 }
 
 void FanChart::clear() {
@@ -92,7 +97,37 @@ void FanChart::clear() {
     m_fixed.clear();
     setHover(std::nullopt);
     update();
-    Accessibility::describe(this, tr("No figures yet."));
+    describe();
+}
+
+QColor FanChart::bandFill() const {
+    QColor colour = chart::seriesColour(bandColour(), this);
+    colour.setAlpha(BandAlpha);
+    return colour;
+}
+
+QColor FanChart::medianLineColour() const {
+    return chart::lineColour(medianColour(), this,
+                             chart::over(bandFill(), chart::backgroundColour(this)));
+}
+
+QColor FanChart::fixedLineColour() const {
+    return chart::lineColour(fixedColour(), this,
+                             chart::over(bandFill(), chart::backgroundColour(this)));
+}
+
+QStringList FanChart::yearLines(int index) const {
+    if (index < 0 || std::size_t(index) >= m_years.size())
+        return {};
+    const MonteCarloYear& y = m_years[std::size_t(index)];
+    QStringList lines{tr("Year %1").arg(y.Year),
+                      tr("Buying ahead in %1 of paths").arg(chanceText(y.ChanceBuyingAhead)),
+                      tr("90th percentile: %1").arg(formatMoney(y.P90)),
+                      tr("Median: %1").arg(formatMoney(y.P50)),
+                      tr("10th percentile: %1").arg(formatMoney(y.P10))};
+    if (!m_fixed.empty())
+        lines << tr("At the fixed rates: %1").arg(formatMoney(m_fixed[std::size_t(index)]));
+    return lines;
 }
 
 QSize FanChart::sizeHint() const {
@@ -124,7 +159,8 @@ FanChart::Layout FanChart::layout() const {
         labelWidth =
             std::max(labelWidth, fm.horizontalAdvance(formatMoney(tick, QLocale(), decimals)));
 
-    const double left = Gap + labelWidth + Gap;
+    // The money axis's title stands turned beside its labels.
+    const double left = Gap + fm.height() + Gap + labelWidth + Gap;
     const double right = width() - 2 * Gap;
     const double top = fm.height() + 2 * Gap;
     const double bottom = height() - (fm.height() + Gap + fm.height() + Gap);
@@ -173,8 +209,10 @@ void FanChart::setHover(std::optional<int> index) {
     const bool changed = index != m_hover;
     m_hover = index;
     setToolTip(index ? yearText(*index) : m_idleTip);
-    if (changed)
+    if (changed) {
         update();
+        describe();
+    }
 }
 
 void FanChart::mouseMoveEvent(QMouseEvent* event) {
@@ -240,6 +278,9 @@ void FanChart::paintEvent(QPaintEvent*) {
     }
     const Layout l = layout();
     const int n = int(m_years.size());
+    const QColor band = bandFill();
+    const QColor median = medianLineColour();
+    const QColor fixed = fixedLineColour();
 
     // Money grid and labels.
     const int decimals = chart::stepDecimals(l.money.Step);
@@ -259,36 +300,36 @@ void FanChart::paintEvent(QPaintEvent*) {
         const double half = l.slot * 0.2;
         const double x = l.x(0);
         painter.fillRect(QRectF(QPointF(x - half, l.y(y.P90)), QPointF(x + half, l.y(y.P10))),
-                         bandColour());
-        painter.setPen(QPen(chart::seriesColour(medianColour(), this), 2));
+                         band);
+        painter.setPen(QPen(median, 2));
         painter.drawLine(QPointF(x - half, l.y(y.P50)), QPointF(x + half, l.y(y.P50)));
         if (!m_fixed.empty()) {
-            painter.setPen(QPen(chart::seriesColour(fixedColour(), this), 1.5, Qt::DashLine));
+            painter.setPen(QPen(fixed, 1.5, Qt::DashLine));
             painter.drawLine(QPointF(x - half, l.y(m_fixed[0])),
                              QPointF(x + half, l.y(m_fixed[0])));
         }
     } else {
-        QPainterPath band;
-        band.moveTo(l.x(0), l.y(m_years[0].P90));
+        QPainterPath fill;
+        fill.moveTo(l.x(0), l.y(m_years[0].P90));
         for (int i = 1; i < n; ++i)
-            band.lineTo(l.x(i), l.y(m_years[std::size_t(i)].P90));
+            fill.lineTo(l.x(i), l.y(m_years[std::size_t(i)].P90));
         for (int i = n - 1; i >= 0; --i)
-            band.lineTo(l.x(i), l.y(m_years[std::size_t(i)].P10));
-        band.closeSubpath();
-        painter.fillPath(band, bandColour());
+            fill.lineTo(l.x(i), l.y(m_years[std::size_t(i)].P10));
+        fill.closeSubpath();
+        painter.fillPath(fill, band);
 
-        QPolygonF median;
+        QPolygonF medianLine;
         for (int i = 0; i < n; ++i)
-            median << QPointF(l.x(i), l.y(m_years[std::size_t(i)].P50));
-        painter.setPen(QPen(chart::seriesColour(medianColour(), this), 2));
-        painter.drawPolyline(median);
+            medianLine << QPointF(l.x(i), l.y(m_years[std::size_t(i)].P50));
+        painter.setPen(QPen(median, 2.5));
+        painter.drawPolyline(medianLine);
 
         if (!m_fixed.empty()) {
-            QPolygonF fixed;
+            QPolygonF fixedLine;
             for (int i = 0; i < n; ++i)
-                fixed << QPointF(l.x(i), l.y(m_fixed[std::size_t(i)]));
-            painter.setPen(QPen(chart::seriesColour(fixedColour(), this), 1.5, Qt::DashLine));
-            painter.drawPolyline(fixed);
+                fixedLine << QPointF(l.x(i), l.y(m_fixed[std::size_t(i)]));
+            painter.setPen(QPen(fixed, 2, Qt::DashLine));
+            painter.drawPolyline(fixedLine);
         }
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -342,12 +383,42 @@ void FanChart::paintEvent(QPaintEvent*) {
         QRectF(l.fan.left(), height() - fm.height() - Gap / 2.0, l.fan.width(), fm.height()),
         Qt::AlignCenter, tr("Year"));
 
+    // The money axis's title, turned to run up beside its labels.
+    painter.save();
+    painter.translate(Gap, l.fan.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-l.fan.height() / 2, 0, l.fan.height(), fm.height()), Qt::AlignCenter,
+                     tr("Advantage of buying"));
+    painter.restore();
+
     if (m_hover) {
-        const double x = l.x(*m_hover);
+        const int i = *m_hover;
+        const double x = l.x(i);
         QColor guide = text;
         guide.setAlpha(120);
         painter.setPen(QPen(guide, 1, Qt::DotLine));
         painter.drawLine(QPointF(x, l.fan.top()), QPointF(x, l.chance.bottom()));
+        // The year's points on its lines, ringed in the background's colour so they stand out.
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const MonteCarloYear& y = m_years[std::size_t(i)];
+        const auto dot = [&](double value, const QColor& colour) {
+            painter.setPen(QPen(chart::backgroundColour(this), 1.5));
+            painter.setBrush(colour);
+            painter.drawEllipse(QPointF(x, l.y(value)), 4.5, 4.5);
+        };
+        dot(y.P90, median);
+        dot(y.P10, median);
+        if (!m_fixed.empty())
+            dot(m_fixed[std::size_t(i)], fixed);
+        dot(y.P50, median);
+        const QStringList lines = yearLines(i);
+        const QRectF bounds = l.fan.adjusted(4, 4, -4, -4);
+        std::vector<QPointF> points{{x, l.y(y.P90)}, {x, l.y(y.P50)}, {x, l.y(y.P10)}};
+        if (!m_fixed.empty())
+            points.emplace_back(x, l.y(m_fixed[std::size_t(i)]));
+        chart::drawCallout(painter, this, chart::calloutAnchor(this, x, lines, bounds, points),
+                           lines, bounds);
+        painter.setRenderHint(QPainter::Antialiasing, false);
     }
 
     // Legend above the fan.
@@ -361,15 +432,15 @@ void FanChart::paintEvent(QPaintEvent*) {
                          label);
         x += w + 3 * Gap;
     };
-    painter.fillRect(QRectF(x, mid - 5, 18, 10), bandColour());
+    painter.fillRect(QRectF(x, mid - 5, 18, 10), band);
     x += 18 + Gap / 2.0;
     caption(tr("10th to 90th percentile"));
-    painter.setPen(QPen(chart::seriesColour(medianColour(), this), 2));
+    painter.setPen(QPen(median, 2.5));
     painter.drawLine(QPointF(x, mid), QPointF(x + 18, mid));
     x += 18 + Gap / 2.0;
     caption(tr("Median"));
     if (!m_fixed.empty()) {
-        painter.setPen(QPen(chart::seriesColour(fixedColour(), this), 1.5, Qt::DashLine));
+        painter.setPen(QPen(fixed, 2, Qt::DashLine));
         painter.drawLine(QPointF(x, mid), QPointF(x + 18, mid));
         x += 18 + Gap / 2.0;
         caption(tr("At the fixed rates"));

@@ -2,13 +2,15 @@
 
 // The Monte Carlo answer by year, in two panes over one axis of years. Above, the fan: the band
 // from the 10th to the 90th percentile of the advantage of buying, the median as a line, the
-// advantage at the fixed rates dashed, and the zero line. Below, the chance that buying is ahead
-// at each year's end as bars, blue from 50 % up and red below, with the 50 % line. Pointing at a
-// year shows its figures in the hint; with the keyboard focus, Left and Right (Home, End) move
-// from year to year and show the same hint at the year.
+// advantage at the fixed rates dashed, and the zero line, money up the side. Below, the chance that
+// buying is ahead at each year's end as bars, blue from 50 % up and red below, with the 50 % line.
+// Pointing at a year marks its points and shows its figures beside them, in the hint and to screen
+// readers; with the keyboard focus, Left and Right (Home, End) move from year to year to the same
+// effect.
 
 #include "MonteCarlo.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -33,6 +35,16 @@ public:
     double yearX(int index) const;
     // "Year 8: buying ahead in 23.4 % of paths; advantage 10th percentile -$80,000.00, median ..."
     QString yearText(int index) const;
+    // The same figures a line each, as the box beside a marked year shows them.
+    QStringList yearLines(int index) const;
+    // The year marked by the mouse or the keyboard, if any.
+    std::optional<int> markedYear() const { return m_hover; }
+
+    // The colours as painted on the chart's background: the band (see-through), the median
+    // line and the line at the fixed rates.
+    QColor bandFill() const;
+    QColor medianLineColour() const;
+    QColor fixedLineColour() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,6 +60,7 @@ private:
     struct Layout;
     Layout layout() const;
     void setHover(std::optional<int> index);
+    void describe();
 
     std::vector<MonteCarloYear> m_years;
     std::vector<double> m_fixed;

@@ -7,6 +7,8 @@
 
 #include "InputCatalogue.h"
 
+#include <QString>
+
 class QGridLayout;
 class QLabel;
 class QWidget;
@@ -18,6 +20,12 @@ class NumericField;
 struct InputRow {
     NumericField* field = nullptr;
     QLabel* problem = nullptr;
+};
+
+// A field whose value is refused as it stands: its input and the message shown beneath it.
+struct FieldProblem {
+    const InputInfo* Input = nullptr;
+    QString Message;
 };
 
 // The label, unit and refusal message of an input whose control is `input`: the label names the

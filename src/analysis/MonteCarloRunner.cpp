@@ -1,5 +1,6 @@
 #include "MonteCarloRunner.h"
 
+#include "InputProblemText.h"
 #include "MathErrors.h"
 #include "Processors.h"
 
@@ -80,6 +81,8 @@ void MonteCarloRunner::start(const RentBuyInputs& inputs, const NetWorthAssumpti
                     "hw::MonteCarloRunner",
                     "These inputs take the figures beyond what can be worked out (%1).")
                     .arg(QString::fromUtf8(e.what()));
+        } catch (const InputRefused& e) {
+            outcome.problem = problemText(e.problem(), InputNaming::Caption);
         } catch (const std::exception& e) {
             outcome.problem = QString::fromUtf8(e.what());
         }

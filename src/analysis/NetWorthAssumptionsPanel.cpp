@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace hw {
 
@@ -37,19 +38,28 @@ QString number(double value) {
     return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
+// The entries of the members.
+std::vector<const InputInfo*> entriesOf(std::initializer_list<InputMember> members) {
+    std::vector<const InputInfo*> entries;
+    for (const InputMember& m : members)
+        entries.push_back(inputOf(m));
+    return entries;
+}
+
 // The inputs only one tax model uses, and why the other leaves them out.
 bool federalOnly(const InputInfo& info) {
-    static const char* const keys[] = {"FilingStatus",       "HouseholdIncome", "IncomeGrowth",
-                                       "StateIncomeTaxRate", "FirstTaxYear",    "TaxIndexation"};
-    return std::any_of(std::begin(keys), std::end(keys),
-                       [&info](const char* k) { return std::strcmp(k, info.Key) == 0; });
+    using A = NetWorthAssumptions;
+    static const std::vector<const InputInfo*> entries =
+        entriesOf({&A::FilingStatus, &A::HouseholdIncome, &A::IncomeGrowth, &A::StateIncomeTaxRate,
+                   &A::FirstTaxYear, &A::TaxIndexation});
+    return std::find(entries.begin(), entries.end(), &info) != entries.end();
 }
 
 bool simpleOnly(const InputInfo& info) {
-    static const char* const keys[] = {"CapitalGainsTaxRate", "HomeSaleExclusion",
-                                       "StandardDeduction"};
-    return std::any_of(std::begin(keys), std::end(keys),
-                       [&info](const char* k) { return std::strcmp(k, info.Key) == 0; });
+    using A = NetWorthAssumptions;
+    static const std::vector<const InputInfo*> entries =
+        entriesOf({&A::CapitalGainsTaxRate, &A::HomeSaleExclusion, &A::StandardDeduction});
+    return std::find(entries.begin(), entries.end(), &info) != entries.end();
 }
 
 QString acceptedRange(const InputInfo& info) {
@@ -340,15 +350,14 @@ void NetWorthAssumptionsPanel::readFields() {
     for (size_t i = 0; i < table.size(); ++i) {
         if (!messages[i].isEmpty())
             continue;
-        // The sentence names the key; the window names the field as it is labelled.
-        messages[i] = rangeProblem(*table[i], inputNumber(*table[i], candidate));
-        if (messages[i].startsWith(QLatin1String(table[i]->Key)))
-            messages[i].replace(0, qsizetype(std::strlen(table[i]->Key)), caption(*table[i]));
+        // The window names the field as it is labelled.
+        messages[i] =
+            rangeProblem(*table[i], inputNumber(*table[i], candidate), InputNaming::Caption);
     }
-    std::vector<InputProblem> problems;
+    std::vector<FieldProblem> problems;
     for (size_t i = 0; i < table.size(); ++i) {
         if (!messages[i].isEmpty())
-            problems.push_back({table[i]->Key, messages[i].toStdString()});
+            problems.push_back({table[i], messages[i]});
         m_rows[i].problem->setText(messages[i]);
         m_rows[i].problem->setVisible(!messages[i].isEmpty());
     }

@@ -6,6 +6,7 @@
 // out of range nothing is passed on, so the figures stay those of the last usable set.
 
 #include "InputCatalogue.h"
+#include "InputRow.h"
 #include "NetWorth.h"
 
 #include <QWidget>
@@ -30,7 +31,7 @@ public:
     // Puts the values into the fields and clears every message; emits nothing.
     void setAssumptions(const NetWorthAssumptions& assumptions);
     // What is wrong with the fields as they stand, one entry per field out of range.
-    const std::vector<InputProblem>& problems() const { return m_problems; }
+    const std::vector<FieldProblem>& problems() const { return m_problems; }
 
     // The field for an assumption's key, e.g. "InvestmentReturn"; nullptr when there is none
     // or the assumption is a choice.
@@ -52,7 +53,7 @@ signals:
     // Every field holds an acceptable value again, after a change by the user or by Defaults.
     void assumptionsChanged(const hw::NetWorthAssumptions& assumptions);
     // At least one field is out of range; the figures should not be recomputed.
-    void assumptionsInvalid(const std::vector<hw::InputProblem>& problems);
+    void assumptionsInvalid(const std::vector<hw::FieldProblem>& problems);
 
 private:
     void readFields();
@@ -72,7 +73,7 @@ private:
     QPushButton* m_defaults = nullptr;
     QLabel* m_marginalRate = nullptr;
     NetWorthAssumptions m_assumptions;
-    std::vector<InputProblem> m_problems;
+    std::vector<FieldProblem> m_problems;
 };
 
 } // namespace hw

@@ -125,9 +125,10 @@ void setUpYearChart(QChart& chart, QValueAxis& years, MoneyAxis& money) {
     chart.legend()->setAlignment(Qt::AlignBottom);
 }
 
-void setYearRange(QValueAxis& years, int32_t lastYear) {
+void setYearRange(QValueAxis& years, int32_t lastYear, bool pointsShown) {
+    const double room = pointsShown ? std::max(0.1, 0.04 * (lastYear - 1)) : 0;
     if (lastYear >= 2)
-        years.setRange(1, lastYear);
+        years.setRange(1 - room, lastYear + room);
     else
         years.setRange(0.5, 1.5);
     years.setTickInterval(yearStep(std::max(lastYear, 1)));
@@ -199,12 +200,11 @@ void NetWorthChart::setYears(const std::vector<NetWorthYear>& years,
     }
     m_buying->replace(buy);
     m_renting->replace(rent);
-    // A short horizon shows its points, where a line alone would hide how few there are.
-    const bool points = years.size() <= 12;
+    const bool points = years.size() <= std::size_t(MostYearsWithPoints);
     m_buying->setPointsVisible(points);
     m_renting->setPointsVisible(points);
 
-    setYearRange(*m_years, last);
+    setYearRange(*m_years, last, points && !years.empty());
     const AxisScale scale = niceScale(low, high);
     m_money->setScale(scale);
 

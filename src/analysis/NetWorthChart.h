@@ -41,8 +41,12 @@ private:
 // What the charts of money by year share: the chart fills its view (no rounded card with wide
 // margins), the legend goes below, years run along the bottom and money up the left.
 void setUpYearChart(QChart& chart, QValueAxis& years, MoneyAxis& money);
-// The year axis from 1 to lastYear with a tick every 1, 2 or 5 times a power of ten years.
-void setYearRange(QValueAxis& years, int32_t lastYear);
+// The year axis from 1 to lastYear with a tick every 1, 2 or 5 times a power of ten years. Where
+// the lines show their points, the axis runs a little beyond the first and last year, so that
+// the plot's edge does not cut their markers in half.
+void setYearRange(QValueAxis& years, int32_t lastYear, bool pointsShown = false);
+// Lines show their points up to this many years, where a line alone would hide how few there are.
+constexpr int32_t MostYearsWithPoints = 12;
 
 class NetWorthChart : public QChart {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "BridgeSteps.h"
 #include "ChartView.h"
 #include "FileQuestion.h"
+#include "InputProblemText.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
 #include "NetWorthAssumptionsPanel.h"
@@ -118,7 +119,6 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     m_chartView = new ChartView(m_chart, this);
     m_chartView->setObjectName(QStringLiteral("chtNetWorth"));
     m_chartView->setMinimumSize(360, 260);
-    m_chartView->setFocusPolicy(Qt::NoFocus);
     Accessibility::makeChart(m_chartView, tr("Net worth of buying and of renting by year"));
 
     m_model = new NetWorthTableModel(this);
@@ -339,9 +339,14 @@ void NetWorthView::recalculate() {
     NetWorthResult result;
     try {
         result = netWorth(*m_inputs, assumptions);
-    } catch (const std::invalid_argument& error) {
+    } catch (const InputRefused& error) {
         m_problem = tr("These values give no net-worth figures: %1")
-                        .arg(QString::fromStdString(error.what()));
+                        .arg(problemText(error.problem(), InputNaming::Caption));
+        refreshStatus();
+        return;
+    } catch (const std::invalid_argument& error) {
+        m_problem =
+            tr("These values give no net-worth figures: %1").arg(QString::fromUtf8(error.what()));
         refreshStatus();
         return;
     } catch (const EMathError& error) {
@@ -362,7 +367,7 @@ void NetWorthView::recalculate() {
     }
     const int32_t years = m_inputs->YearsUntilSell;
     m_headline->setText(netWorthHeadline(result, years));
-    Accessibility::describe(m_chartView, m_headline->text());
+    m_chartView->setSummary(m_headline->text());
     m_breakEvenRent->setText(breakEvenRentSentence(result));
     showBridge(assumptions);
     m_chart->setYears(result.Years, result.BreakEvenYear);

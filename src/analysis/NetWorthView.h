@@ -15,7 +15,6 @@
 #include <optional>
 #include <vector>
 
-class QChartView;
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -26,6 +25,7 @@ class QTableWidget;
 namespace hw {
 
 class BridgeChart;
+class ChartView;
 class NetWorthAssumptionsPanel;
 class NetWorthChart;
 class NetWorthTableModel;
@@ -109,7 +109,7 @@ private:
     QLabel* m_breakEvenRent = nullptr;
     QLabel* m_classic = nullptr;
     NetWorthChart* m_chart = nullptr;
-    QChartView* m_chartView = nullptr;
+    ChartView* m_chartView = nullptr;
     NetWorthTableModel* m_model = nullptr;
     QSortFilterProxyModel* m_sorted = nullptr;
     QTableView* m_table = nullptr;

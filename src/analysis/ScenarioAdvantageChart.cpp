@@ -1,5 +1,6 @@
 #include "ScenarioAdvantageChart.h"
 
+#include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
@@ -12,7 +13,8 @@
 namespace hw {
 
 ScenarioAdvantageChart::ScenarioAdvantageChart()
-    : m_years(new QValueAxis(this)), m_money(new MoneyAxis(this)), m_zero(new QLineSeries(this)) {
+    : m_years(new QValueAxis(this)), m_money(new MoneyAxis(this)), m_zero(new QLineSeries(this)),
+      m_empty(new QGraphicsSimpleTextItem(this)) {
     setObjectName(QStringLiteral("chartScenarioAdvantage"));
     m_years->setObjectName(QStringLiteral("axisYears"));
     m_money->setObjectName(QStringLiteral("axisAdvantage"));
@@ -25,6 +27,9 @@ ScenarioAdvantageChart::ScenarioAdvantageChart()
     m_zero->attachAxis(m_money);
     for (QLegendMarker* marker : legend()->markers(m_zero))
         marker->setVisible(false);
+    m_empty->setText(tr("No figures yet"));
+    m_empty->setZValue(10);
+    connect(this, &QChart::plotAreaChanged, this, [this] { placeEmptyText(); });
     setScenarios({}, {});
 }
 
@@ -77,8 +82,7 @@ void ScenarioAdvantageChart::setScenarios(const QStringList& titles,
                 any = true;
             }
             line->replace(points);
-            // A short horizon shows its points, where a line alone would hide how few there are.
-            line->setPointsVisible(longest <= 12);
+            line->setPointsVisible(longest <= std::size_t(MostYearsWithPoints));
         }
         addSeries(line);
         line->attachAxis(m_years);
@@ -87,10 +91,21 @@ void ScenarioAdvantageChart::setScenarios(const QStringList& titles,
     }
     if (!any)
         high = 1;
-    setYearRange(*m_years, last);
-    m_zero->replace(
-        QList<QPointF>{{last >= 2 ? 1.0 : 0.5, 0.0}, {last >= 2 ? double(last) : 1.5, 0.0}});
+    setYearRange(*m_years, last, any && longest <= std::size_t(MostYearsWithPoints));
+    m_zero->replace(QList<QPointF>{{m_years->min(), 0.0}, {m_years->max(), 0.0}});
     m_money->setScale(niceScale(low, high));
+    // Without figures there is nothing to read off the axes: an empty frame says so.
+    m_years->setVisible(any);
+    m_money->setVisible(any);
+    m_zero->setVisible(any);
+    m_empty->setVisible(!any);
+    placeEmptyText();
+}
+
+void ScenarioAdvantageChart::placeEmptyText() {
+    const QRectF area = plotArea().isEmpty() ? QRectF(QPointF(0, 0), size()) : plotArea();
+    const QRectF text = m_empty->boundingRect();
+    m_empty->setPos(area.center() - text.center());
 }
 
 } // namespace hw

@@ -2,7 +2,8 @@
 
 // The advantage of buying (net worth if buying less net worth if renting) at the end of each
 // year, one line per scenario, with the zero line where neither is ahead. Lines differ in dash
-// pattern as well as colour, so that they can be told apart without colour.
+// pattern as well as colour, so that they can be told apart without colour. Without figures it
+// draws no axes, only a line saying so.
 
 #include "NetWorthChart.h"
 
@@ -12,6 +13,7 @@
 
 #include <vector>
 
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 
 namespace hw {
@@ -33,10 +35,16 @@ public:
     // The pen of the i-th scenario's line.
     static QPen linePen(int index);
 
+    // "No figures yet", shown while no scenario has figures.
+    QGraphicsSimpleTextItem* emptyText() const { return m_empty; }
+
 private:
+    void placeEmptyText();
+
     QValueAxis* m_years;
     MoneyAxis* m_money;
     QLineSeries* m_zero;
+    QGraphicsSimpleTextItem* m_empty;
     QList<QLineSeries*> m_lines;
 };
 

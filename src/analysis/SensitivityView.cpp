@@ -1,6 +1,7 @@
 #include "SensitivityView.h"
 
 #include "AdvantageMapWidget.h"
+#include "InputProblemText.h"
 #include "MathErrors.h"
 #include "SensitivityInputs.h"
 #include "SensitivitySentences.h"
@@ -136,6 +137,8 @@ void SensitivityView::refresh() {
         problem = tr("These inputs take the figures beyond what can be worked out "
                      "(%1).")
                       .arg(QString::fromUtf8(e.what()));
+    } catch (const InputRefused& e) {
+        problem = problemText(e.problem(), InputNaming::Caption);
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
     }

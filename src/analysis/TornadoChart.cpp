@@ -5,7 +5,6 @@
 #include "NetWorthSentences.h"
 #include "SensitivitySentences.h"
 
-#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -15,34 +14,20 @@ namespace hw {
 
 namespace {
 
-constexpr int Gap = 6;
-
 double spread(const TornadoRow& row) {
     return std::fabs(row.AdvantageHigh - row.AdvantageLow);
 }
 
 } // namespace
 
-struct TornadoChart::Layout {
-    QRectF plot; // where the bars lie; the scale spans its width
-    double rowHeight = 0;
-    double barHeight = 0;
-    chart::Scale scale;
-    int captionRight = 0; // the captions end here
-
-    double x(double value) const { return plot.left() + scale.fraction(value) * plot.width(); }
-};
-
-TornadoChart::TornadoChart(QWidget* parent) : QWidget(parent) {
+TornadoChart::TornadoChart(QWidget* parent) : RowChart(parent) {
     setObjectName(QStringLiteral("chtTornado"));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    const QString tip = QStringLiteral(
-        "How far the advantage of buying moves when one input at a time is moved down and up, "
-        "the others kept; the widest bar is the input that matters most");
-    setToolTip(tip);
-    setStatusTip(tip);
+    const QString tip =
+        tr("How far the advantage of buying moves when one input at a time is moved down and up, "
+           "the others kept; the widest bar is the input that matters most");
+    setIdleToolTip(tip);
     Accessibility::makeChart(this, tr("Tornado chart"));
-    Accessibility::describe(this, tr("No figures yet."));
+    describe();
 }
 
 void TornadoChart::setRows(const std::vector<TornadoRow>& rows, double advantage) {
@@ -51,7 +36,24 @@ void TornadoChart::setRows(const std::vector<TornadoRow>& rows, double advantage
         return spread(a) > spread(b);
     });
     m_advantage = advantage;
-    update();
+    rowsChanged();
+}
+
+void TornadoChart::clear() {
+    setRows({}, 0);
+}
+
+QString TornadoChart::rowReading(int index) const {
+    const TornadoRow& row = m_rows[std::size_t(index)];
+    return tr("%1: at %2, %3; at %4, %5")
+        .arg(tornadoCaption(row.Input), tornadoValue(row.Input, row.Low),
+             formatMoney(row.AdvantageLow), tornadoValue(row.Input, row.High),
+             formatMoney(row.AdvantageHigh));
+}
+
+QString TornadoChart::description() const {
+    if (m_rows.empty())
+        return tr("No figures yet.");
     // The widest bars in words, as the chart shows them from the top.
     QStringList widest;
     for (std::size_t i = 0; i < std::min<std::size_t>(3, m_rows.size()); ++i) {
@@ -61,18 +63,10 @@ void TornadoChart::setRows(const std::vector<TornadoRow>& rows, double advantage
                            formatMoney(std::min(row.AdvantageLow, row.AdvantageHigh)),
                            formatMoney(std::max(row.AdvantageLow, row.AdvantageHigh)));
     }
-    Accessibility::describe(
-        this, widest.isEmpty()
-                  ? tr("No figures yet.")
-                  : tr("The advantage of buying is %1 today. ").arg(formatMoney(advantage)) +
-                        widest.join(QStringLiteral("; ")) + QLatin1Char('.'));
-}
-
-void TornadoChart::clear() {
-    m_rows.clear();
-    m_advantage = 0;
-    update();
-    Accessibility::describe(this, tr("No figures yet."));
+    const QString summary =
+        tr("The advantage of buying is %1 today. ").arg(formatMoney(m_advantage)) +
+        widest.join(QStringLiteral("; ")) + QLatin1Char('.');
+    return currentRow() >= 0 ? rowReading(currentRow()) + QStringLiteral(". ") + summary : summary;
 }
 
 QColor TornadoChart::lowColour() {
@@ -89,47 +83,31 @@ QSize TornadoChart::sizeHint() const {
 
 QSize TornadoChart::minimumSizeHint() const {
     const int line = fontMetrics().height();
-    return QSize(300, 4 * line + 10 * (line + 4));
+    return QSize(300, 5 * line + 10 * (line + 4));
 }
 
-void TornadoChart::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::FontChange)
-        update();
-    QWidget::changeEvent(event);
-}
-
-TornadoChart::Layout TornadoChart::layout() const {
-    Layout l;
+RowChart::Layout TornadoChart::layout() const {
     const QFontMetrics fm = fontMetrics();
-    int captionWidth = 0;
-    int valueWidth = 0;
-    double low = m_advantage;
-    double high = m_advantage;
+    Frame frame;
+    double valueWidth = 0;
+    frame.low = m_advantage;
+    frame.high = m_advantage;
     for (const TornadoRow& row : m_rows) {
-        captionWidth = std::max(captionWidth, fm.horizontalAdvance(tornadoCaption(row.Input)));
+        frame.captionWidth =
+            std::max(frame.captionWidth, double(fm.horizontalAdvance(tornadoCaption(row.Input))));
         valueWidth =
-            std::max({valueWidth, fm.horizontalAdvance(tornadoValue(row.Input, row.Low, QLocale())),
-                      fm.horizontalAdvance(tornadoValue(row.Input, row.High, QLocale()))});
-        low = std::min({low, row.AdvantageLow, row.AdvantageHigh});
-        high = std::max({high, row.AdvantageLow, row.AdvantageHigh});
+            std::max({valueWidth, double(fm.horizontalAdvance(tornadoValue(row.Input, row.Low))),
+                      double(fm.horizontalAdvance(tornadoValue(row.Input, row.High)))});
+        frame.low = std::min({frame.low, row.AdvantageLow, row.AdvantageHigh});
+        frame.high = std::max({frame.high, row.AdvantageLow, row.AdvantageHigh});
     }
-    l.captionRight = Gap + captionWidth;
-    const double left = l.captionRight + Gap + valueWidth + Gap;
-    const double right = width() - Gap - valueWidth - Gap;
-    const double top = fm.height() + 2 * Gap;
-    const double bottom = height() - 2 * (fm.height() + Gap) - Gap;
-    l.plot =
-        QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
-
-    // As many ticks as their labels leave room for.
-    const int labelWidth = std::max(fm.horizontalAdvance(chart::moneyShort(low, QLocale())),
-                                    fm.horizontalAdvance(chart::moneyShort(high, QLocale()))) +
-                           3 * Gap;
-    const int ticks = std::clamp(int(l.plot.width() / std::max(labelWidth, 1)), 2, 8);
-    l.scale = chart::niceScale(low, high, ticks);
-    l.rowHeight = m_rows.empty() ? 0 : l.plot.height() / double(m_rows.size());
-    l.barHeight = std::min(l.rowHeight * 0.62, 2.0 * fm.height());
-    return l;
+    frame.leftRoom = valueWidth + 2 * Gap;
+    frame.rightRoom = valueWidth + 2 * Gap;
+    // The row read out, and today's advantage over its line.
+    frame.linesAbove = 2;
+    frame.barShare = 0.62;
+    frame.barLines = 2.0;
+    return layoutFor(frame);
 }
 
 QRectF TornadoChart::barRect(int index) const {
@@ -139,7 +117,7 @@ QRectF TornadoChart::barRect(int index) const {
     const TornadoRow& row = m_rows[std::size_t(index)];
     const double left = l.x(std::min({m_advantage, row.AdvantageLow, row.AdvantageHigh}));
     const double right = l.x(std::max({m_advantage, row.AdvantageLow, row.AdvantageHigh}));
-    const double middle = l.plot.top() + (index + 0.5) * l.rowHeight;
+    const double middle = l.middle(index);
     return QRectF(left, middle - l.barHeight / 2, right - left, l.barHeight);
 }
 
@@ -152,33 +130,21 @@ void TornadoChart::paintEvent(QPaintEvent*) {
         painter.setOpacity(0.45);
 
     if (m_rows.empty()) {
-        painter.setPen(text);
-        painter.drawText(rect(), Qt::AlignCenter, tr("No figures yet"));
+        paintEmpty(painter);
+        chart::drawFocusFrame(painter, this);
         return;
     }
     const Layout l = layout();
+    paintMarkedRow(painter, l, Gap / 2.0);
+    paintAxis(painter, l);
 
-    // Grid and money axis.
-    const int decimals = chart::stepDecimals(l.scale.Step);
-    for (double tick : l.scale.ticks()) {
-        const double x = l.x(tick);
-        painter.setPen(QPen(chart::gridColour(this), 1));
-        painter.drawLine(QPointF(x, l.plot.top()), QPointF(x, l.plot.bottom()));
-        painter.setPen(text);
-        const QString label = formatMoney(tick, QLocale(), decimals);
-        const double w = fm.horizontalAdvance(label);
-        painter.drawText(QRectF(x - w / 2 - 2, l.plot.bottom() + 2, w + 4, fm.height()),
-                         Qt::AlignCenter, label);
-    }
-
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const TornadoRow& row = m_rows[i];
-        const double middle = l.plot.top() + (double(i) + 0.5) * l.rowHeight;
+    const QColor low = chart::seriesColour(lowColour(), this);
+    const QColor high = chart::seriesColour(highColour(), this);
+    for (int i = 0; i < rowCount(); ++i) {
+        const TornadoRow& row = m_rows[std::size_t(i)];
+        const double middle = l.middle(i);
         const QRectF lane(0, middle - l.rowHeight / 2, width(), l.rowHeight);
-
-        painter.setPen(text);
-        painter.drawText(QRectF(0, lane.top(), l.captionRight, lane.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, tornadoCaption(row.Input));
+        paintCaption(painter, l, i, tornadoCaption(row.Input));
 
         const auto segment = [&](double advantage, const QColor& colour) {
             const double a = l.x(m_advantage);
@@ -192,24 +158,24 @@ void TornadoChart::paintEvent(QPaintEvent*) {
         const bool lowIsLonger =
             std::fabs(row.AdvantageLow - m_advantage) >= std::fabs(row.AdvantageHigh - m_advantage);
         if (lowIsLonger) {
-            segment(row.AdvantageLow, chart::seriesColour(lowColour(), this));
-            segment(row.AdvantageHigh, chart::seriesColour(highColour(), this));
+            segment(row.AdvantageLow, low);
+            segment(row.AdvantageHigh, high);
         } else {
-            segment(row.AdvantageHigh, chart::seriesColour(highColour(), this));
-            segment(row.AdvantageLow, chart::seriesColour(lowColour(), this));
+            segment(row.AdvantageHigh, high);
+            segment(row.AdvantageLow, low);
         }
 
         // The end further left carries its value on the left of the bar, the other on the right.
         const bool lowOnLeft = row.AdvantageLow <= row.AdvantageHigh;
-        const QString leftText = tornadoValue(row.Input, lowOnLeft ? row.Low : row.High, QLocale());
-        const QString rightText =
-            tornadoValue(row.Input, lowOnLeft ? row.High : row.Low, QLocale());
-        const double left = l.x(std::min({m_advantage, row.AdvantageLow, row.AdvantageHigh}));
-        const double right = l.x(std::max({m_advantage, row.AdvantageLow, row.AdvantageHigh}));
+        const QString leftText = tornadoValue(row.Input, lowOnLeft ? row.Low : row.High);
+        const QString rightText = tornadoValue(row.Input, lowOnLeft ? row.High : row.Low);
+        const QRectF bar = barRect(i);
         painter.setPen(text);
-        painter.drawText(QRectF(left - Gap - 400, lane.top(), 400, lane.height()),
+        const double leftWidth = fm.horizontalAdvance(leftText) + 1;
+        painter.drawText(QRectF(bar.left() - Gap - leftWidth, lane.top(), leftWidth, lane.height()),
                          Qt::AlignRight | Qt::AlignVCenter, leftText);
-        painter.drawText(QRectF(right + Gap, lane.top(), 400, lane.height()),
+        painter.drawText(QRectF(bar.right() + Gap, lane.top(), fm.horizontalAdvance(rightText) + 1,
+                                lane.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, rightText);
     }
 
@@ -221,26 +187,11 @@ void TornadoChart::paintEvent(QPaintEvent*) {
     const double todayWidth = fm.horizontalAdvance(today);
     const double todayLeft =
         std::clamp(base - todayWidth / 2, 0.0, std::max(0.0, width() - todayWidth - 1));
-    painter.drawText(QRectF(todayLeft, Gap / 2.0, todayWidth + 1, fm.height()), Qt::AlignCenter,
-                     today);
+    painter.drawText(QRectF(todayLeft, Gap / 2.0 + fm.height(), todayWidth + 1, fm.height()),
+                     Qt::AlignCenter, today);
 
-    // Legend.
-    const double legendTop = height() - fm.height() - Gap;
-    double x = l.plot.left();
-    const auto key = [&](const QColor& colour, const QString& caption) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        const double side = fm.height() * 0.7;
-        painter.drawRect(QRectF(x, legendTop + (fm.height() - side) / 2, side, side));
-        x += side + Gap / 2.0;
-        painter.setPen(text);
-        const double w = fm.horizontalAdvance(caption);
-        painter.drawText(QRectF(x, legendTop, w + 1, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         caption);
-        x += w + 3 * Gap;
-    };
-    key(chart::seriesColour(lowColour(), this), tr("Input lowered"));
-    key(chart::seriesColour(highColour(), this), tr("Input raised"));
+    paintLegend(painter, l, {{low, tr("Input lowered")}, {high, tr("Input raised")}});
+    chart::drawFocusFrame(painter, this);
 }
 
 } // namespace hw

@@ -3,17 +3,17 @@
 // How far the advantage of buying moves when one input at a time is moved down and up: one
 // horizontal bar per input around today's advantage, the widest on top. Each bar is named for its
 // input, and its two ends carry the input's low and high values; the part reached by lowering the
-// input and the part reached by raising it have their own colours.
+// input and the part reached by raising it have their own colours. The row under the mouse or the
+// keyboard focus (Up and Down) is marked and read out.
 
+#include "RowChart.h"
 #include "Sensitivity.h"
-
-#include <QWidget>
 
 #include <vector>
 
 namespace hw {
 
-class TornadoChart : public QWidget {
+class TornadoChart : public RowChart {
     Q_OBJECT
 public:
     explicit TornadoChart(QWidget* parent = nullptr);
@@ -40,12 +40,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    Layout layout() const override;
+    int rowCount() const override { return int(m_rows.size()); }
+    QString rowReading(int row) const override;
+    QString description() const override;
 
 private:
-    struct Layout;
-    Layout layout() const;
-
     std::vector<TornadoRow> m_rows;
     double m_advantage = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "ChartStyle.h"
 #include "FanChart.h"
+#include "InputProblemText.h"
 #include "InputRow.h"
 #include "MonteCarloRunner.h"
 #include "NetWorthSentences.h"
@@ -232,7 +233,7 @@ void UncertaintyView::readFields(bool byUser) {
             } else if (messages[i].isEmpty() &&
                        !(value >= 0 && value <= LargestSeed && value == std::floor(value))) {
                 messages[i] = tr("%1 must be a whole number from 0 to 9007199254740991.")
-                                  .arg(QLatin1String(info.Key));
+                                  .arg(inputCaption(info));
             } else {
                 info.Access.Set(candidate, uint64_t(std::max(value, 0.0)));
             }
@@ -248,15 +249,13 @@ void UncertaintyView::readFields(bool byUser) {
         }
         if (!messages[i].isEmpty())
             continue;
-        // The sentence names the key; the view names the field as it is labelled.
-        messages[i] = rangeProblem(info, inputNumber(info, candidate));
-        if (messages[i].startsWith(QLatin1String(info.Key)))
-            messages[i].replace(0, qsizetype(qstrlen(info.Key)), inputCaption(info));
+        // The view names the field as it is labelled.
+        messages[i] = rangeProblem(info, inputNumber(info, candidate), InputNaming::Caption);
     }
-    std::vector<InputProblem> problems;
+    std::vector<FieldProblem> problems;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         if (!messages[i].isEmpty())
-            problems.push_back({m_settingInputs[i]->Key, messages[i].toStdString()});
+            problems.push_back({m_settingInputs[i], messages[i]});
         m_rows[i].problem->setText(messages[i]);
         m_rows[i].problem->setVisible(!messages[i].isEmpty());
     }
@@ -316,7 +315,7 @@ void UncertaintyView::restart() {
     if (!problems.empty()) {
         m_runner->cancel();
         m_progressDelay->stop();
-        showFailure(QString::fromStdString(problems.front().Reason));
+        showFailure(problemText(problems.front(), InputNaming::Caption));
         return;
     }
     m_runInputs = *m_inputs;

@@ -59,7 +59,7 @@ public:
     QString statusText() const;
     bool isProgressShown() const;
     // What is wrong with the settings as typed, one entry per field out of range.
-    const std::vector<InputProblem>& problems() const { return m_problems; }
+    const std::vector<FieldProblem>& problems() const { return m_problems; }
 
     // The field for a setting's key, e.g. "Paths"; nullptr when there is none.
     NumericField* field(const QString& key) const;
@@ -107,7 +107,7 @@ private:
     QTimer* m_progressDelay = nullptr;
 
     MonteCarloSettings m_settings;
-    std::vector<InputProblem> m_problems;
+    std::vector<FieldProblem> m_problems;
     std::optional<RentBuyInputs> m_inputs;
     NetWorthAssumptions m_assumptions;
     bool m_pending = false;

@@ -45,8 +45,6 @@ YearByYearWindow::YearByYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     chartView->setRenderHint(QPainter::Antialiasing);
     Accessibility::makeChart(chartView, tr("Costs of renting and buying by year"));
     m_chartView = chartView;
-    // The chart answers no keys; the keyboard goes from the tabs to the table.
-    chartView->setFocusPolicy(Qt::NoFocus);
     tabs->addTab(chartView, tr("&Chart"));
 
     auto* tablePage = new QWidget;
@@ -150,7 +148,7 @@ void YearByYearWindow::update(const RentBuyInputs& inputs) {
     m_columnsStale = true;
     fitColumns();
     m_status->setText(breakEvenSentence(m_model->rows()));
-    Accessibility::describe(m_chartView, m_status->text());
+    m_chartView->setSummary(m_status->text());
 }
 
 void YearByYearWindow::lastComparisonFailed() {

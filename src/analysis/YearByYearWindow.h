@@ -18,6 +18,8 @@ class QTableView;
 
 namespace hw {
 
+class ChartView;
+
 class YearByYearWindow : public QWidget {
     Q_OBJECT
 public:
@@ -48,7 +50,7 @@ private:
     QTableView* m_table = nullptr;
     ScheduleModel* m_model = nullptr;
     QLabel* m_status = nullptr;
-    QWidget* m_chartView = nullptr;
+    ChartView* m_chartView = nullptr;
 
     bool m_hasFigures = false;
     bool m_columnsStale = false;

@@ -26,11 +26,16 @@ double keptAboveTotalLoss(double rate) {
     return rate <= -100.0 ? LowestRate : rate;
 }
 
-std::string number(double v) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.15g", v);
-    return text;
-}
+using S = MonteCarloSettings;
+
+const InputRange settingRanges[] = {
+    {&S::AppreciationVolatility, 0, true, 100},
+    {&S::ReturnVolatility, 0, true, 100},
+    {&S::Correlation, -1, true, 1},
+    {&S::Paths, MinimumPaths, true, MaximumPaths},
+    {&S::IndexVolatility, 0, true, 100},
+    {&S::IndexCorrelation, -1, true, 1},
+};
 
 class RateSampler {
 public:
@@ -98,7 +103,7 @@ void requireValid(const RentBuyInputs& in, const NetWorthAssumptions& a,
     detail::requireValid(in, a);
     const std::vector<InputProblem> problems = validate(s);
     if (!problems.empty())
-        throw std::invalid_argument(problems.front().Reason);
+        throw InputRefused(problems.front());
 }
 
 double percentileInPlace(double* first, std::size_t count, double fraction) {
@@ -142,22 +147,16 @@ private:
 
 } // namespace
 
+std::span<const InputRange> simulationRanges() {
+    return settingRanges;
+}
+
 std::vector<InputProblem> validate(const MonteCarloSettings& s) {
     std::vector<InputProblem> problems;
-    const auto within = [&problems](const char* key, double v, double lo, double hi,
-                                    const char* unit) {
-        if (std::isfinite(v) && v >= lo && v <= hi)
-            return;
-        problems.push_back({key, std::string(key) + " must be from " + number(lo) + " to " +
-                                     number(hi) + unit + "; it is " +
-                                     (std::isfinite(v) ? number(v) : "not a number") + "."});
-    };
-    within("AppreciationVolatility", s.AppreciationVolatility, 0, 100, " (points)");
-    within("ReturnVolatility", s.ReturnVolatility, 0, 100, " (points)");
-    within("Correlation", s.Correlation, -1, 1, "");
-    within("Paths", s.Paths, MinimumPaths, MaximumPaths, "");
-    within("IndexVolatility", s.IndexVolatility, 0, 100, " (points)");
-    within("IndexCorrelation", s.IndexCorrelation, -1, 1, "");
+    for (const InputRange& range : settingRanges) {
+        if (auto problem = rangeProblem(range, s))
+            problems.push_back(*problem);
+    }
     return problems;
 }
 

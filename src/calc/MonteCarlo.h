@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace hw {
@@ -51,8 +52,11 @@ struct MonteCarloSettings {
     double IndexCorrelation = 0.3; // of the index's change and the return, -1 to 1
 };
 
-// Every setting outside its range (keys "AppreciationVolatility", "ReturnVolatility",
-// "Correlation", "Paths"), in that order; empty when all are usable.
+// The range the simulation accepts for each setting but the seed, in the order validate()
+// checks them.
+std::span<const InputRange> simulationRanges();
+
+// Every setting outside its range, in that order; empty when all are usable.
 std::vector<InputProblem> validate(const MonteCarloSettings& settings);
 
 struct MonteCarloYear {
@@ -101,8 +105,8 @@ struct MonteCarloControl {
     int64_t MaxHeldAdvantages = 4'000'000;
 };
 
-// The simulation. Returns nothing when cancelled. Throws std::invalid_argument with the first
-// problem's reason for inputs that validateNetWorth() or validate(settings) refuse, and
+// The simulation. Returns nothing when cancelled. Throws InputRefused with the first problem
+// for inputs that validateNetWorth() or validate(settings) refuse, and
 // EMathError when a path's figures overflow (extreme volatility over very long horizons).
 std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
                                               const NetWorthAssumptions& assumptions,

@@ -1,6 +1,7 @@
 #include "MoveYear.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -8,13 +9,7 @@ namespace hw {
 
 namespace {
 
-void checkYear(std::vector<InputProblem>& problems, const char* key, int32_t value) {
-    if (value >= 0 && value <= MaxNetWorthYears)
-        return;
-    problems.push_back({key, std::string(key) + " must be from 0 to " +
-                                 std::to_string(MaxNetWorthYears) +
-                                 " (the year, 0 for none); it is " + std::to_string(value) + "."});
-}
+constexpr double Unbounded = std::numeric_limits<double>::infinity();
 
 bool inRange(int32_t value) {
     return value >= 0 && value <= MaxNetWorthYears;
@@ -50,24 +45,18 @@ std::vector<double> moveYearProbabilities(const MoveYearDistribution& d) {
 }
 
 void appendMoveYearProblems(const NetWorthAssumptions& a, std::vector<InputProblem>& problems) {
-    checkYear(problems, "MoveYearMostLikely", a.MoveYearMostLikely);
-    checkYear(problems, "MoveYearEarliest", a.MoveYearEarliest);
-    checkYear(problems, "MoveYearLatest", a.MoveYearLatest);
+    using A = NetWorthAssumptions;
     if (a.MoveYearMostLikely <= 0 || !inRange(a.MoveYearMostLikely))
         return;
-    const std::string m = std::to_string(a.MoveYearMostLikely);
+    const double m = a.MoveYearMostLikely;
     if (inRange(a.MoveYearEarliest) && a.MoveYearEarliest > a.MoveYearMostLikely) {
-        problems.push_back(
-            {"MoveYearEarliest", "MoveYearEarliest must be at most MoveYearMostLikely (" + m +
-                                     "), or 0 for the same year; it is " +
-                                     std::to_string(a.MoveYearEarliest) + "."});
+        problems.push_back({&A::MoveYearEarliest, InputProblemKind::LaterThanOther,
+                            double(a.MoveYearEarliest), 0, true, m, &A::MoveYearMostLikely});
     }
     if (inRange(a.MoveYearLatest) && a.MoveYearLatest > 0 &&
         a.MoveYearLatest < a.MoveYearMostLikely) {
-        problems.push_back(
-            {"MoveYearLatest", "MoveYearLatest must be at least MoveYearMostLikely (" + m +
-                                   "), or 0 for the same year; it is " +
-                                   std::to_string(a.MoveYearLatest) + "."});
+        problems.push_back({&A::MoveYearLatest, InputProblemKind::EarlierThanOther,
+                            double(a.MoveYearLatest), m, true, Unbounded, &A::MoveYearMostLikely});
     }
 }
 
@@ -98,7 +87,7 @@ std::optional<MoveYearOutcome> netWorthMoveOutcome(const RentBuyInputs& inputs,
                                                    const NetWorthResult* result) {
     const std::vector<InputProblem> problems = validateNetWorth(inputs, assumptions);
     if (!problems.empty())
-        throw std::invalid_argument(problems.front().Reason);
+        throw InputRefused(problems.front());
     const std::optional<MoveYearDistribution> d = moveYearDistribution(assumptions);
     if (!d)
         return std::nullopt;

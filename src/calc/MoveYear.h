@@ -36,8 +36,8 @@ std::optional<MoveYearDistribution> moveYearDistribution(const NetWorthAssumptio
 // p(y) for y = Earliest..Latest, at index y - Earliest; they add up to 1.
 std::vector<double> moveYearProbabilities(const MoveYearDistribution& distribution);
 
-// The move-year inputs outside their ranges or out of order (the earliest year after the most
-// likely one, or the latest before it); appended to validate()'s problems.
+// The move-year inputs out of order (the earliest year after the most likely one, or the latest
+// before it); appended to validate()'s problems, after their ranges (assumptionRanges()).
 void appendMoveYearProblems(const NetWorthAssumptions& assumptions,
                             std::vector<InputProblem>& problems);
 

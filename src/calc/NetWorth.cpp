@@ -28,87 +28,57 @@ constexpr double FarFromOverflow = 1e300;
 // The search for the break-even rent gives up above this rent, in cents a month.
 constexpr int64_t RentSearchLimitCents = int64_t{100'000'000'000'000};
 
-const std::array<NetWorthAssumptionInfo, 11> assumptionTable = {{
-    {"InvestmentReturn", &NetWorthAssumptions::InvestmentReturn, 5, -100, false, 100, "%",
-     "Yearly return on invested money"},
-    {"BuyingCosts", &NetWorthAssumptions::BuyingCosts, 3, 0, true, 100, "%",
-     "Closing costs at purchase, as a percentage of the price"},
-    {"SellingCosts", &NetWorthAssumptions::SellingCosts, 6, 0, true, 100, "%",
-     "Costs of selling, as a percentage of the sale price"},
-    {"Maintenance", &NetWorthAssumptions::Maintenance, 1, 0, true, 100, "%",
-     "Upkeep per year, as a percentage of the home's value"},
-    {"MonthlyHOA", &NetWorthAssumptions::MonthlyHOA, 0, 0, true, Unbounded, "$ per month",
-     "Homeowners association fees per month"},
-    {"PMIRate", &NetWorthAssumptions::PMIRate, 0.5, 0, true, 100, "%",
-     "Mortgage insurance per year, as a percentage of the amount borrowed"},
-    {"RentersInsurance", &NetWorthAssumptions::RentersInsurance, 0, 0, true, Unbounded,
-     "$ per year", "Renter's insurance per year"},
-    {"CapitalGainsTaxRate", &NetWorthAssumptions::CapitalGainsTaxRate, 15, 0, true, 100, "%",
-     "Tax on gains when the home or the investments are sold"},
-    {"HomeSaleExclusion", &NetWorthAssumptions::HomeSaleExclusion, 250000, 0, true, Unbounded, "$",
-     "Gain on the sale of the home that is free of tax"},
-    {"StandardDeduction", &NetWorthAssumptions::StandardDeduction, 15000, 0, true, Unbounded,
-     "$ per year", "Deduction taken when not itemizing"},
-    {"OtherDeductions", &NetWorthAssumptions::OtherDeductions, 0, 0, true, Unbounded, "$ per year",
-     "Other itemized deductions per year, such as state tax and gifts"},
-}};
+using A = NetWorthAssumptions;
 
-const std::array<NetWorthAssumptionInfo, 4> federalTaxTable = {{
-    {"HouseholdIncome", &NetWorthAssumptions::HouseholdIncome, 120000, 0, true, 100000000,
-     "$ per year", "Income in year 1 other than investment income, before deductions"},
-    {"IncomeGrowth", &NetWorthAssumptions::IncomeGrowth, 3, -50, true, 50, "%",
-     "Yearly growth of the household's income"},
-    {"StateIncomeTaxRate", &NetWorthAssumptions::StateIncomeTaxRate, 5, 0, true, 20, "%",
-     "State and local income tax, as a percentage of the household's income"},
-    {"TaxIndexation", &NetWorthAssumptions::TaxIndexation, 2.5, 0, true, 20, "%",
-     "Yearly rise of the brackets and deductions after the last published table"},
-}};
+const InputRange assumptionTable[] = {
+    {&A::InvestmentReturn, -100, false, 100},
+    {&A::BuyingCosts, 0, true, 100},
+    {&A::SellingCosts, 0, true, 100},
+    {&A::Maintenance, 0, true, 100},
+    {&A::MonthlyHOA, 0, true, Unbounded},
+    {&A::PMIRate, 0, true, 100},
+    {&A::RentersInsurance, 0, true, Unbounded},
+    {&A::CapitalGainsTaxRate, 0, true, 100},
+    {&A::HomeSaleExclusion, 0, true, Unbounded},
+    {&A::StandardDeduction, 0, true, Unbounded},
+    {&A::OtherDeductions, 0, true, Unbounded},
+    {&A::TaxModel, 0, true, TaxModelCount - 1, InputProblemKind::NotAChoice},
+    {&A::FilingStatus, 0, true, FilingStatusCount - 1, InputProblemKind::NotAChoice},
+    {&A::HouseholdIncome, 0, true, 100000000},
+    {&A::IncomeGrowth, -50, true, 50},
+    {&A::StateIncomeTaxRate, 0, true, 20},
+    {&A::TaxIndexation, 0, true, 20},
+    {&A::FirstTaxYear, EarliestFirstTaxYear, true, LatestFirstTaxYear},
+    {&A::FundFee, 0, true, 100},
+    {&A::SavingDiscipline, 0, true, 100},
+    {&A::Inflation, -50, true, 100},
+    {&A::RateFixedYears, 0, true, 100},
+    {&A::RateIndex, 0, true, 100},
+    {&A::RateMargin, 0, true, 100},
+    {&A::RateCapPeriodic, 0, true, 100},
+    {&A::RateCapLifetime, 0, true, 100},
+    {&A::RefinanceRate, 0, true, 100},
+    {&A::RefinanceCosts, 0, true, Unbounded},
+    {&A::DiscountPoints, 0, true, 20},
+    {&A::ExtraMonthlyPayment, 0, true, Unbounded},
+    {&A::ExtraYearlyPayment, 0, true, Unbounded},
+    {&A::RefinanceYear, 0, true, MaxNetWorthYears},
+    {&A::RefinanceTermYears, 1, true, 100},
+    {&A::MoveYearMostLikely, 0, true, MaxNetWorthYears},
+    {&A::MoveYearEarliest, 0, true, MaxNetWorthYears},
+    {&A::MoveYearLatest, 0, true, MaxNetWorthYears},
+};
 
-const std::array<NetWorthAssumptionInfo, 9> loanTable = {{
-    {"RateIndex", &NetWorthAssumptions::RateIndex, 4, 0, true, 100, "%",
-     "The index an adjustable rate follows after its fixed years"},
-    {"RateMargin", &NetWorthAssumptions::RateMargin, 2.75, 0, true, 100, "%",
-     "Added to the index at each reset of an adjustable rate"},
-    {"RateCapPeriodic", &NetWorthAssumptions::RateCapPeriodic, 2, 0, true, 100, "%",
-     "The most one reset moves an adjustable rate"},
-    {"RateCapLifetime", &NetWorthAssumptions::RateCapLifetime, 5, 0, true, 100, "%",
-     "The most an adjustable rate moves from its first value"},
-    {"RefinanceRate", &NetWorthAssumptions::RefinanceRate, 6, 0, true, 100, "%",
-     "The rate of the new loan of a refinance"},
-    {"RefinanceCosts", &NetWorthAssumptions::RefinanceCosts, 0, 0, true, Unbounded, "$",
-     "Points and fees of a refinance, paid in cash"},
-    {"DiscountPoints", &NetWorthAssumptions::DiscountPoints, 0, 0, true, 20, "%",
-     "Points bought at purchase, each 1 % of the loan and lowering the rate by 0.25"},
-    {"ExtraMonthlyPayment", &NetWorthAssumptions::ExtraMonthlyPayment, 0, 0, true, Unbounded,
-     "$ per month", "Paid towards the loan every month besides the payment"},
-    {"ExtraYearlyPayment", &NetWorthAssumptions::ExtraYearlyPayment, 0, 0, true, Unbounded,
-     "$ per year", "Paid towards the loan in the twelfth month of every year"},
-}};
+// The classic inputs the net-worth engines take as they are: any finite number will do.
+constexpr double RentBuyInputs::*finiteClassics[] = {
+    &RentBuyInputs::CurrentRent,     &RentBuyInputs::AnnualRentIncrease,
+    &RentBuyInputs::PurchasePrice,   &RentBuyInputs::DownPaymentPercentage,
+    &RentBuyInputs::InterestRate,    &RentBuyInputs::HomeAppreciationPercentage,
+    &RentBuyInputs::PropertyTaxRate, &RentBuyInputs::AnnualHomeownersInsurance,
+    &RentBuyInputs::IncomeTaxRate,
+};
 
-const std::array<NetWorthAssumptionInfo, 3> investingTable = {{
-    {"FundFee", &NetWorthAssumptions::FundFee, 0, 0, true, 100, "%",
-     "Yearly fee on invested money, as a percentage of the balance"},
-    {"SavingDiscipline", &NetWorthAssumptions::SavingDiscipline, 100, 0, true, 100, "%",
-     "Share of the monthly difference that is invested; the rest is spent"},
-    {"Inflation", &NetWorthAssumptions::Inflation, 0, -50, true, 100, "%",
-     "Yearly rise of prices, for figures in today's money"},
-}};
-
-// A whole number of years and its range, with the sentence validate() gives when it is outside.
-void checkYears(std::vector<InputProblem>& problems, const char* key, int32_t value,
-                int32_t minimum, int32_t maximum, const char* meaning) {
-    if (value >= minimum && value <= maximum)
-        return;
-    problems.push_back({key, std::string(key) + " must be from " + std::to_string(minimum) +
-                                 " to " + std::to_string(maximum) + " (" + meaning + "); it is " +
-                                 std::to_string(value) + "."});
-}
-
-std::string number(double v) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.15g", v);
-    return text;
-}
+constexpr InputRange horizonRange = {&RentBuyInputs::YearsUntilSell, 1, true, MaxNetWorthYears};
 
 char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -181,20 +151,8 @@ private:
 
 } // namespace
 
-const std::array<NetWorthAssumptionInfo, 11>& netWorthAssumptionInfo() {
+std::span<const InputRange> assumptionRanges() {
     return assumptionTable;
-}
-
-const std::array<NetWorthAssumptionInfo, 4>& federalTaxAssumptionInfo() {
-    return federalTaxTable;
-}
-
-const std::array<NetWorthAssumptionInfo, 9>& loanAssumptionInfo() {
-    return loanTable;
-}
-
-const std::array<NetWorthAssumptionInfo, 3>& investingAssumptionInfo() {
-    return investingTable;
 }
 
 bool loanChangesOverTime(const NetWorthAssumptions& a) {
@@ -214,67 +172,12 @@ std::optional<TaxModel> taxModelFromName(std::string_view name) {
     return std::nullopt;
 }
 
-const NetWorthAssumptionInfo* findNetWorthAssumption(std::string_view key) {
-    for (const NetWorthAssumptionInfo& info : assumptionTable) {
-        if (sameKey(info.Key, key))
-            return &info;
-    }
-    return nullptr;
-}
-
-std::optional<std::string> rangeProblem(const NetWorthAssumptionInfo& info, double value) {
-    const bool aboveMinimum = info.MinimumIncluded ? value >= info.Minimum : value > info.Minimum;
-    if (std::isfinite(value) && aboveMinimum && value <= info.Maximum)
-        return std::nullopt;
-    std::string range;
-    if (info.Maximum == Unbounded)
-        range = number(info.Minimum) + " or more";
-    else if (info.MinimumIncluded)
-        range = "from " + number(info.Minimum) + " to " + number(info.Maximum);
-    else
-        range = "above " + number(info.Minimum) + " and at most " + number(info.Maximum);
-    const std::string got = std::isfinite(value) ? number(value) : std::string("not a number");
-    return std::string(info.Key) + " must be " + range + " (" + info.Unit + "); it is " + got + ".";
-}
-
 std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions) {
     std::vector<InputProblem> problems;
-    for (const NetWorthAssumptionInfo& info : assumptionTable) {
-        if (auto why = rangeProblem(info, assumptions.*info.Member))
-            problems.push_back({info.Key, *why});
+    for (const InputRange& range : assumptionTable) {
+        if (auto problem = rangeProblem(range, assumptions))
+            problems.push_back(*problem);
     }
-    const auto model = static_cast<int32_t>(assumptions.TaxModel);
-    if (model < 0 || model >= TaxModelCount)
-        problems.push_back({"TaxModel", "TaxModel must be Simple or Federal."});
-    const auto status = static_cast<int32_t>(assumptions.FilingStatus);
-    if (status < 0 || status >= FilingStatusCount) {
-        problems.push_back({"FilingStatus", "FilingStatus must be Single, MarriedJointly, "
-                                            "MarriedSeparately or HeadOfHousehold."});
-    }
-    for (const NetWorthAssumptionInfo& info : federalTaxTable) {
-        if (auto why = rangeProblem(info, assumptions.*info.Member))
-            problems.push_back({info.Key, *why});
-    }
-    if (assumptions.FirstTaxYear < EarliestFirstTaxYear ||
-        assumptions.FirstTaxYear > LatestFirstTaxYear) {
-        problems.push_back({"FirstTaxYear", "FirstTaxYear must be from " +
-                                                std::to_string(EarliestFirstTaxYear) + " to " +
-                                                std::to_string(LatestFirstTaxYear) + "; it is " +
-                                                std::to_string(assumptions.FirstTaxYear) + "."});
-    }
-    for (const NetWorthAssumptionInfo& info : investingTable) {
-        if (auto why = rangeProblem(info, assumptions.*info.Member))
-            problems.push_back({info.Key, *why});
-    }
-    checkYears(problems, "RateFixedYears", assumptions.RateFixedYears, 0, 100,
-               "years, 0 for a rate fixed for the term");
-    for (const NetWorthAssumptionInfo& info : loanTable) {
-        if (auto why = rangeProblem(info, assumptions.*info.Member))
-            problems.push_back({info.Key, *why});
-    }
-    checkYears(problems, "RefinanceYear", assumptions.RefinanceYear, 0, MaxNetWorthYears,
-               "the year, 0 for none");
-    checkYears(problems, "RefinanceTermYears", assumptions.RefinanceTermYears, 1, 100, "years");
     appendMoveYearProblems(assumptions, problems);
     return problems;
 }
@@ -282,29 +185,15 @@ std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions) {
 std::vector<InputProblem> validateNetWorth(const RentBuyInputs& inputs,
                                            const NetWorthAssumptions& assumptions) {
     std::vector<InputProblem> problems;
-    const std::pair<const char*, double> classic[] = {
-        {"CurrentRent", inputs.CurrentRent},
-        {"AnnualRentIncrease", inputs.AnnualRentIncrease},
-        {"PurchasePrice", inputs.PurchasePrice},
-        {"DownPaymentPercentage", inputs.DownPaymentPercentage},
-        {"InterestRate", inputs.InterestRate},
-        {"HomeAppreciationPercentage", inputs.HomeAppreciationPercentage},
-        {"PropertyTaxRate", inputs.PropertyTaxRate},
-        {"AnnualHomeownersInsurance", inputs.AnnualHomeownersInsurance},
-        {"IncomeTaxRate", inputs.IncomeTaxRate},
-    };
-    for (const auto& [key, value] : classic) {
-        if (!std::isfinite(value))
-            problems.push_back({key, std::string(key) + " must be a finite number."});
+    for (double RentBuyInputs::*member : finiteClassics) {
+        if (!std::isfinite(inputs.*member))
+            problems.push_back(
+                {member, InputProblemKind::NotFinite, inputs.*member, 0, true, 0, std::nullopt});
     }
-    if (inputs.YearsUntilSell < 1 || inputs.YearsUntilSell > MaxNetWorthYears) {
-        problems.push_back({"YearsUntilSell", "YearsUntilSell must be from 1 to " +
-                                                  std::to_string(MaxNetWorthYears) +
-                                                  " for the net-worth comparison; it is " +
-                                                  std::to_string(inputs.YearsUntilSell) + "."});
-    }
+    if (auto problem = rangeProblem(horizonRange, inputs))
+        problems.push_back(*problem);
     for (InputProblem& p : validate(assumptions))
-        problems.push_back(std::move(p));
+        problems.push_back(p);
     return problems;
 }
 
@@ -331,7 +220,7 @@ namespace detail {
 void requireValid(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions) {
     const std::vector<InputProblem> problems = validateNetWorth(inputs, assumptions);
     if (!problems.empty())
-        throw std::invalid_argument(problems.front().Reason);
+        throw InputRefused(problems.front());
 }
 
 std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetWorthAssumptions& a,

@@ -13,11 +13,13 @@
 // figures are exactly the sums of its months.
 
 #include "FederalTaxTables.h"
+#include "InputProblem.h"
 #include "RentBuy.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,60 +101,25 @@ inline constexpr double PointRateReduction = 0.25;
 // Whether the loan's rate, payment or term can change from the classic fixed loan.
 bool loanChangesOverTime(const NetWorthAssumptions& assumptions);
 
-// One assumption as the command line, the settings file and the window need it: its key (also
-// the settings key and the JSON key), where it lives, its default and its range.
-struct NetWorthAssumptionInfo {
-    const char* Key;
-    double NetWorthAssumptions::*Member;
-    double Default;
-    double Minimum;
-    bool MinimumIncluded; // false: the value must lie strictly above Minimum
-    double Maximum;       // +infinity when there is no upper bound
-    const char* Unit;     // "%", "$", "$ per month" or "$ per year"
-    const char* Meaning;  // one line, for hints and usage text
-};
-
-// The eleven assumptions in the order of the table above.
-const std::array<NetWorthAssumptionInfo, 11>& netWorthAssumptionInfo();
-
-// The Federal model's figures that are numbers with a range: HouseholdIncome, IncomeGrowth,
-// StateIncomeTaxRate and TaxIndexation.
-const std::array<NetWorthAssumptionInfo, 4>& federalTaxAssumptionInfo();
-
-// The loan-over-time figures that are numbers with a range, RateIndex to ExtraYearlyPayment
-// without the whole years.
-const std::array<NetWorthAssumptionInfo, 9>& loanAssumptionInfo();
-
-// FundFee, SavingDiscipline and Inflation.
-const std::array<NetWorthAssumptionInfo, 3>& investingAssumptionInfo();
+// The range the engines accept for every assumption, in the order validate() checks them: the
+// eleven of the table above, the Federal model's household (checked in either model), the
+// investing ones, the loan over time and the uncertain move.
+std::span<const InputRange> assumptionRanges();
 
 // The range of FirstTaxYear.
 inline constexpr int32_t EarliestFirstTaxYear = 2025;
 inline constexpr int32_t LatestFirstTaxYear = 2100;
 
-// The assumption named Key, matched without regard to case; nullptr when there is none.
-const NetWorthAssumptionInfo* findNetWorthAssumption(std::string_view key);
-
-// Why value is not acceptable for the assumption (a sentence naming its key and range), or
-// nothing when it is. NaN and infinities are never acceptable.
-std::optional<std::string> rangeProblem(const NetWorthAssumptionInfo& info, double value);
-
-// An input that the net-worth engines cannot use.
-struct InputProblem {
-    std::string Key;    // the key of the input, e.g. "SellingCosts" or "YearsUntilSell"
-    std::string Reason; // a sentence for the user, naming the key and the accepted range
-};
-
 // The longest horizon the net-worth engines accept; longer ones are typing slips that would
 // only cost time and memory.
 inline constexpr int32_t MaxNetWorthYears = 1000;
 
-// Every assumption outside its range, in table order, then the Federal model's (checked in
-// either model), the investing ones and the loan over time; empty when all are usable.
+// Every assumption outside its range, in the order of assumptionRanges(); empty when all are
+// usable.
 std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions);
 
-// Everything that stops a net-worth run: the assumptions' problems, a YearsUntilSell outside
-// 1..MaxNetWorthYears, and classic inputs that are not finite numbers.
+// Everything that stops a net-worth run: classic inputs that are not finite numbers, a
+// YearsUntilSell outside 1..MaxNetWorthYears, then the assumptions' problems.
 std::vector<InputProblem> validateNetWorth(const RentBuyInputs& inputs,
                                            const NetWorthAssumptions& assumptions);
 
@@ -256,8 +223,8 @@ struct NetWorthResult {
     std::vector<NetWorthYear> Years; // 1..YearsUntilSell
 };
 
-// The whole comparison over YearsUntilSell years, with its break-even rent. Throws
-// std::invalid_argument with the first problem's reason when validateNetWorth() finds any, and
+// The whole comparison over YearsUntilSell years, with its break-even rent. Throws InputRefused
+// with the first problem when validateNetWorth() finds any, and
 // EMathError when a figure overflows or becomes undefined (extreme inputs only).
 NetWorthResult netWorth(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions);
 

@@ -417,7 +417,7 @@ void advantagesAtHorizon(const NetWorthPlan& plan, double startRent, double appr
 std::optional<double> breakEvenRent(const NetWorthPlan& plan,
                                     std::optional<double> advantageAtStartRent = std::nullopt);
 
-// Throws std::invalid_argument with the first problem's reason, if there is one.
+// Throws InputRefused with the first problem, if there is one.
 void requireValid(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions);
 
 } // namespace hw::detail

@@ -4,8 +4,8 @@
 // the advantage of buying crosses zero (its flip point), the horizon from which buying stays
 // ahead, the advantage with each input moved a step down and up (the tornado), and the advantage
 // over a grid of home appreciation and investment return (the map). All of them run the same
-// method as netWorth() (NetWorthMethod.h) and throw as it does: std::invalid_argument for inputs
-// that validateNetWorth() refuses, EMathError when a figure overflows.
+// method as netWorth() (NetWorthMethod.h) and throw as it does: InputRefused for inputs that
+// validateNetWorth() refuses, EMathError when a figure overflows.
 
 #include "NetWorth.h"
 #include "RentBuy.h"

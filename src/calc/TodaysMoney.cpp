@@ -157,7 +157,7 @@ std::optional<MoveYearOutcome> todaysMoneyMoveOutcome(const RentBuyInputs& input
         return netWorthMoveOutcome(inputs, assumptions, nominal);
     const std::vector<InputProblem> problems = validateNetWorth(inputs, assumptions);
     if (!problems.empty())
-        throw std::invalid_argument(problems.front().Reason);
+        throw InputRefused(problems.front());
     const std::optional<MoveYearDistribution> d = moveYearDistribution(assumptions);
     if (!d)
         return std::nullopt;

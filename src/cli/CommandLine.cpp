@@ -4,6 +4,7 @@
 #include "CsvBatch.h"
 #include "Evaluation.h"
 #include "Formats.h"
+#include "InputProblemText.h"
 #include "InputText.h"
 #include "MathErrors.h"
 #include "NetWorthLedgerCsv.h"
@@ -531,13 +532,13 @@ std::optional<int> checkNetWorth(const Options& o, const Wanted& w, bool batch,
         return usage(err, "--batch can be combined with --net-worth alone");
     const std::vector<InputProblem> problems = validateNetWorth(scenario.Inputs, scenario.NetWorth);
     // A batch's rows bring their own horizons.
-    const bool horizon = !problems.empty() &&
-                         problems.front().Key == inputHolding(&RentBuyInputs::YearsUntilSell).Key;
+    const bool horizon =
+        !problems.empty() && problems.front().Member == InputMember(&RentBuyInputs::YearsUntilSell);
     if (!problems.empty() && !(batch && horizon))
-        return usage(err, problems.front().Reason);
+        return usage(err, problemText(problems.front()).toStdString());
     if (w.monteCarlo)
         if (const auto mc = validate(scenario.MonteCarlo); !mc.empty())
-            return usage(err, mc.front().Reason);
+            return usage(err, problemText(mc.front()).toStdString());
     if (w.ledger && (w.yearly || w.sensitivity || w.monteCarlo))
         return usage(err, "--ledger cannot be combined with --yearly, --sensitivity or "
                           "--monte-carlo");

@@ -2,6 +2,7 @@
 
 #include "Evaluation.h"
 #include "Formats.h"
+#include "InputProblemText.h"
 #include "MathErrors.h"
 #include "MoveYear.h"
 #include "NetWorthReport.h"
@@ -433,7 +434,7 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
     }
     assumptions = values.NetWorth;
     if (const auto problems = validateNetWorth(given.Inputs, assumptions); !problems.empty()) {
-        badRow(problems.front().Reason, fields, out);
+        badRow(problemText(problems.front()).toStdString(), fields, out);
         return;
     }
 
@@ -483,7 +484,7 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
 }
 
 bool CsvBatch::moveYearColumn() const {
-    const InputInfo* mostLikely = findInput(std::string_view("MoveYearMostLikely"));
+    const InputInfo* mostLikely = inputOf(&NetWorthAssumptions::MoveYearMostLikely);
     for (std::size_t i = 0; i < m_assumptions.size(); ++i) {
         if (m_assumptions[i] == mostLikely && m_columnOfAssumption[i] >= 0)
             return true;

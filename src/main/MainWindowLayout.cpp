@@ -386,10 +386,6 @@ void MainWindow::applyColours() {
     m_ui.nbkMain->setPalette(QPalette());
     m_ui.nbkMain->tabBar()->setPalette(QPalette());
 
-    // The insurance field takes the system's window colour rather than fixed white, and so the
-    // system's text colour too.
-    m_ui.edtAnnualHomeownersInsurance->setPalette(QPalette());
-
     // The selected tab's caption is larger and blue.
     const QString tabStyle =
         QStringLiteral("QTabBar::tab:selected { color: %1; font-family: Arial; font-size: 10pt; }")

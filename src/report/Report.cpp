@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include "InputProblemText.h"
 #include "SensitivityInputs.h"
 
 #include "MathErrors.h"
@@ -27,6 +28,8 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
     }
     try {
         m_netWorth = hw::netWorth(inputs, assumptions);
+    } catch (const InputRefused& error) {
+        m_netWorthProblem = problemText(error.problem(), InputNaming::Caption);
     } catch (const std::invalid_argument& error) {
         m_netWorthProblem = QString::fromUtf8(error.what());
     } catch (const EMathError& error) {
@@ -47,6 +50,8 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
             hw::sensitivity(inputs, assumptions, flipRequests(inputs, assumptions));
         m_map = hw::advantageMap(inputs, assumptions, 0);
         m_sensitivity = std::move(sensitivity);
+    } catch (const InputRefused& error) {
+        m_sensitivityProblem = problemText(error.problem(), InputNaming::Caption);
     } catch (const std::invalid_argument& error) {
         m_sensitivityProblem = QString::fromUtf8(error.what());
     } catch (const EMathError& error) {
@@ -56,6 +61,8 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
         MonteCarloControl control;
         control.Threads = 0;
         m_monteCarlo = runMonteCarlo(inputs, assumptions, monteCarlo, control);
+    } catch (const InputRefused& error) {
+        m_monteCarloProblem = problemText(error.problem(), InputNaming::Caption);
     } catch (const std::invalid_argument& error) {
         m_monteCarloProblem = QString::fromUtf8(error.what());
     } catch (const EMathError& error) {

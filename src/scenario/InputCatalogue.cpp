@@ -1,5 +1,7 @@
 #include "InputCatalogue.h"
 
+#include "InputProblemText.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QTimeZone>
@@ -353,6 +355,7 @@ const std::vector<InputInfo>& table() {
                                     "adjustable-rate loan."),
                             InputKind::Years, assumption<&NetWorthAssumptions::RateFixedYears>(), 0,
                             true, 100, "0", YearsMask));
+        t.back().RangeUnit = CAPTION("years, 0 for a rate fixed for the term");
         t.push_back(assumptionSetting(
             "RateIndex", CAPTION("Rate index"), "%", CAPTION("% a year"),
             CAPTION("The index an adjustable rate follows after its fixed years"),
@@ -386,6 +389,7 @@ const std::vector<InputInfo>& table() {
                                     "outweighs its costs."),
                             InputKind::Years, assumption<&NetWorthAssumptions::RefinanceYear>(), 0,
                             true, 1000, "0", YearsMask));
+        t.back().RangeUnit = CAPTION("the year, 0 for none");
         t.push_back(assumptionSetting(
             "RefinanceRate", CAPTION("Refinance rate"), "%", CAPTION("% a year"),
             CAPTION("The rate of the new loan of a refinance"),
@@ -456,6 +460,7 @@ const std::vector<InputInfo>& table() {
         for (auto it = t.end() - 3; it != t.end(); ++it) {
             it->Optional = true;
             it->Section = CAPTION("Uncertain move");
+            it->RangeUnit = CAPTION("the year, 0 for none");
         }
         t.push_back(setting(
             InputGroup::Simulation, "AppreciationVolatility", CAPTION("&Appreciation volatility"),
@@ -544,12 +549,6 @@ template <typename T> bool readWhole(QStringView text, T& value) {
     return !digits.isEmpty() && ec == std::errc{} && last == end;
 }
 
-QString rangeNumber(double v) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.15g", v);
-    return QString::fromLatin1(text);
-}
-
 } // namespace
 
 std::span<const InputInfo> inputCatalogue() {
@@ -579,29 +578,60 @@ std::size_t indexOf(const InputInfo& info) {
 
 // The entry whose access writes the member: the one whose write of 1 reaches a member set to 0.
 template <typename T, typename Struct>
-const InputInfo& holding(Struct Scenario::*part, T Struct::*member) {
+const InputInfo* holding(Struct Scenario::*part, T Struct::*member) {
+    using Held = std::conditional_t<std::is_enum_v<T>, int32_t, T>;
     for (const InputInfo& info : table()) {
         Scenario probe;
-        if (!std::holds_alternative<T>(info.Access.Get(probe)))
+        if (!std::holds_alternative<Held>(info.Access.Get(probe)))
             continue;
         probe.*part.*member = T(0);
-        info.Access.Set(probe, T(1));
+        info.Access.Set(probe, Held(1));
         if (probe.*part.*member == T(1))
-            return info;
+            return &info;
     }
-    return table().front();
+    return nullptr;
+}
+
+template <typename Struct> constexpr auto partHolding() {
+    if constexpr (std::is_same_v<Struct, RentBuyInputs>)
+        return &Scenario::Inputs;
+    else if constexpr (std::is_same_v<Struct, NetWorthAssumptions>)
+        return &Scenario::NetWorth;
+    else
+        return &Scenario::MonteCarlo;
 }
 
 const InputInfo& inputHolding(int32_t RentBuyInputs::*member) {
-    return holding(&Scenario::Inputs, member);
+    const InputInfo* info = holding(&Scenario::Inputs, member);
+    return info ? *info : table().front();
 }
 
 const InputInfo& inputHolding(double RentBuyInputs::*member) {
-    return holding(&Scenario::Inputs, member);
+    const InputInfo* info = inputOf(member);
+    return info ? *info : table().front();
 }
 
 const InputInfo& inputHolding(double NetWorthAssumptions::*member) {
-    return holding(&Scenario::NetWorth, member);
+    const InputInfo* info = holding(&Scenario::NetWorth, member);
+    return info ? *info : table().front();
+}
+
+const InputInfo* inputOf(const InputMember& member) {
+    if (member == InputMember(&RentBuyInputs::IncomeTaxRate)) {
+        for (const InputInfo& info : table()) {
+            Scenario probe;
+            info.Access.Set(probe, QStringLiteral("1"));
+            if (probe.IncomeTaxRateText == QLatin1String("1"))
+                return &info;
+        }
+        return nullptr;
+    }
+    return std::visit(
+        [](auto m) {
+            using Struct = typename detail::MemberClass<decltype(m)>::Type;
+            return holding(partHolding<Struct>(), m);
+        },
+        member);
 }
 
 const char* inputGroupName(InputGroup group) {
@@ -614,6 +644,10 @@ const char* inputGroupName(InputGroup group) {
         return "monteCarlo";
     }
     return "";
+}
+
+QString inputName(const InputInfo& info, InputNaming naming) {
+    return naming == InputNaming::Key ? QString(QLatin1String(info.Key)) : inputCaption(info);
 }
 
 QString inputCaption(const InputInfo& info) {
@@ -773,23 +807,13 @@ bool withinRange(const InputInfo& info, double value) {
     return !std::isnan(value) && aboveMinimum && value <= info.Maximum;
 }
 
-QString rangeProblem(const InputInfo& info, double value) {
+QString rangeProblem(const InputInfo& info, double value, InputNaming naming) {
     if (withinRange(info, value) && std::isfinite(value))
         return QString();
-    QString range;
-    if (std::isinf(info.Maximum))
-        range = rangeNumber(info.Minimum) + QLatin1String(" or more");
-    else if (info.MinimumIncluded)
-        range = QLatin1String("from ") + rangeNumber(info.Minimum) + QLatin1String(" to ") +
-                rangeNumber(info.Maximum);
-    else
-        range = QLatin1String("above ") + rangeNumber(info.Minimum) +
-                QLatin1String(" and at most ") + rangeNumber(info.Maximum);
     const QString unit =
         *info.Unit ? QStringLiteral(" (%1)").arg(QLatin1String(info.Unit)) : QString();
-    const QString got = std::isfinite(value) ? rangeNumber(value) : QStringLiteral("not a number");
-    return QStringLiteral("%1 must be %2%3; it is %4.")
-        .arg(QLatin1String(info.Key), range, unit, got);
+    return rangeSentence(inputName(info, naming), info.Minimum, info.MinimumIncluded, info.Maximum,
+                         unit, value);
 }
 
 } // namespace hw

@@ -23,6 +23,10 @@
 
 namespace hw {
 
+// How a sentence names an input: by its key, as files and the command line spell it and their
+// users type it, or by its caption, as a window labels it.
+enum class InputNaming { Key, Caption };
+
 // The group an input is written in, in a scenario file and in --help.
 enum class InputGroup { Classic, NetWorth, Simulation };
 
@@ -92,10 +96,11 @@ struct InputInfo {
     const char* FieldLabel = nullptr;      // the field's label where it is neither of those
     const char* ShortCaption = nullptr;    // in charts where space is short ("Rent")
     const char* Unit = "";                 // in range messages and --help: "%", "$ per year"
-    const char* FieldUnit = nullptr;       // beside the field in its window
-    const char* Hint = nullptr;            // what it means, one sentence
-    const char* Typical = nullptr;         // the typical values, one sentence
-    const char* HelpNote = nullptr;        // what --help says it is, where the unit does not
+    const char* RangeUnit = nullptr; // in the engines' range messages, where Unit is too short
+    const char* FieldUnit = nullptr; // beside the field in its window
+    const char* Hint = nullptr;      // what it means, one sentence
+    const char* Typical = nullptr;   // the typical values, one sentence
+    const char* HelpNote = nullptr;  // what --help says it is, where the unit does not
     InputKind Kind = InputKind::Number;
     InputAccess Access = {};
     double Minimum = 0;
@@ -143,6 +148,9 @@ std::size_t indexOf(const InputInfo& info);
 const InputInfo& inputHolding(int32_t RentBuyInputs::*member);
 const InputInfo& inputHolding(double RentBuyInputs::*member);
 const InputInfo& inputHolding(double NetWorthAssumptions::*member);
+// The entry of the member an engine names, or nullptr when no entry holds it. The tax rate's
+// entry holds the text of its box, which rentBuyInputs() converts into RentBuyInputs's member.
+const InputInfo* inputOf(const InputMember& member);
 
 // Every group, in the order files and help list them.
 inline constexpr InputGroup InputGroups[] = {InputGroup::Classic, InputGroup::NetWorth,
@@ -150,6 +158,9 @@ inline constexpr InputGroup InputGroups[] = {InputGroup::Classic, InputGroup::Ne
 
 // "inputs", "netWorth" or "monteCarlo": the group's member name in a scenario file.
 const char* inputGroupName(InputGroup group);
+
+// The key, or the caption as inputCaption() gives it.
+QString inputName(const InputInfo& info, InputNaming naming);
 
 // The caption and the caption with its unit, translated, without the access key's '&'.
 QString inputCaption(const InputInfo& info);
@@ -195,8 +206,8 @@ void setMissingValues(Scenario& scenario);
 // Whether value lies in the entry's range (Minimum, MinimumIncluded, Maximum); NaN never does.
 bool withinRange(const InputInfo& info, double value);
 
-// Why value is outside the entry's range, naming the key, the range and the unit: "SellingCosts
-// must be from 0 to 100 (%); it is 101."; empty when it is within.
-QString rangeProblem(const InputInfo& info, double value);
+// Why value is outside the entry's range, naming the input, the range and the unit:
+// "SellingCosts must be from 0 to 100 (%); it is 101."; empty when it is within.
+QString rangeProblem(const InputInfo& info, double value, InputNaming naming = InputNaming::Key);
 
 } // namespace hw

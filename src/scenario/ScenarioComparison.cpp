@@ -1,5 +1,6 @@
 #include "ScenarioComparison.h"
 
+#include "InputProblemText.h"
 #include "MonteCarlo.h"
 #include "ScenarioText.h"
 
@@ -20,7 +21,7 @@ namespace hw {
 namespace {
 
 template <typename Error> ScenarioFailure failureOf(const Error& e) {
-    return {QLatin1String(e.kind()), QString::fromStdString(e.what())};
+    return {QLatin1String(e.kind()), QString::fromStdString(e.what()), std::nullopt};
 }
 
 // The classic comparison stage by stage, in the order the window runs it, so that a failure
@@ -59,9 +60,9 @@ void runNetWorth(const Scenario& s, ScenarioOutcome& o) {
         o.NetWorthFailure = failureOf(e);
     } catch (const EConvertError& e) {
         o.NetWorthFailure = failureOf(e);
-    } catch (const std::invalid_argument& e) {
+    } catch (const InputRefused& e) {
         o.NetWorthFailure =
-            ScenarioFailure{QStringLiteral("BadInput"), QString::fromUtf8(e.what())};
+            ScenarioFailure{QStringLiteral("BadInput"), problemText(e.problem()), e.problem()};
     }
 }
 

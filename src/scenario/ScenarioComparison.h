@@ -31,7 +31,8 @@ inline constexpr std::size_t MaxComparedScenarios = 4;
 // Why one scenario's comparison stopped.
 struct ScenarioFailure {
     QString Kind;    // "EZeroDivide", "EInvalidOp", "EOverflow", "EConvertError" or "BadInput"
-    QString Message; // the error's own text; for BadInput a sentence naming the input
+    QString Message; // the error's own text; for BadInput a sentence naming the input's key
+    std::optional<InputProblem> Problem; // for BadInput, the input refused
 };
 
 // The comparison is worked out on the interface thread whenever a column changes, so its

@@ -178,6 +178,9 @@ private slots:
                      formatMoney(std::fabs(value)));
         QCOMPARE(widget.toolTip(), expected);
         QCOMPARE(widget.cellText(i, j), expected);
+        // Screen readers hear the cell first, then the whole map.
+        QVERIFY2(widget.accessibleDescription().startsWith(expected + QStringLiteral(". Buying")),
+                 qPrintable(widget.accessibleDescription()));
         QCOMPARE(widget.cellAt(widget.cellCentre(i, j)), std::optional<QPoint>(QPoint(i, j)));
     }
 

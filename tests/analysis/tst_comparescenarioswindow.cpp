@@ -586,8 +586,13 @@ void TestCompareScenariosWindow::aScenarioWithoutFiguresSaysWhy() {
     const ScenarioOutcome& failed = m_window->comparison()->Outcomes[1];
     QVERIFY(!failed.NetWorth);
     auto* results = part<QTableWidget>("tblCompareResults");
-    QCOMPARE(results->item(9, 2)->text(),
-             QStringLiteral("Stopped: ") + failed.NetWorthFailure->Message);
+    // The window names the input as its field is labelled; the comparison's own message, which
+    // the command line prints, names its key.
+    QCOMPARE(
+        results->item(9, 2)->text(),
+        QStringLiteral(
+            "Stopped: Years You Will Own Before Selling must be from 1 to 1000 for the net-worth "
+            "comparison; it is 0."));
     QVERIFY(failed.NetWorthFailure->Message.contains(QStringLiteral("YearsUntilSell")));
     // The other scenario is still the best, and the one without figures is named.
     QCOMPARE(m_window->summaryText(), m_window->comparison()->Summary);

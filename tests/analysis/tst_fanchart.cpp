@@ -1,7 +1,11 @@
 // The fan chart read with the keyboard: Left, Right, Home and End go from year to year and the
 // hint reads the year under the cursor, as it does under the mouse.
 
+#include "ChartStyle.h"
+#include "Contrast.h"
 #include "FanChart.h"
+
+#include <QApplication>
 
 #include <QTest>
 
@@ -13,6 +17,8 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void keysMoveFromYearToYear_data();
     void keysMoveFromYearToYear();
+    void linesStandOutInEveryPalette_data();
+    void linesStandOutInEveryPalette();
 };
 
 void TestFanChart::keysMoveFromYearToYear_data() {
@@ -49,6 +55,51 @@ void TestFanChart::keysMoveFromYearToYear() {
         QTest::keyClick(&chart, map.value(key));
     QCOMPARE(chart.toolTip(), chart.yearText(year));
     QVERIFY(chart.toolTip().startsWith(QStringLiteral("Year %1:").arg(year + 1)));
+    // Screen readers hear the same, and the box beside the year has its figures a line each.
+    QCOMPARE(chart.accessibleDescription(), chart.yearText(year));
+    QCOMPARE(chart.markedYear(), std::optional<int>(year));
+    const QStringList lines = chart.yearLines(year);
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.front(), QStringLiteral("Year %1").arg(year + 1));
+    QCOMPARE(lines.back(), QStringLiteral("At the fixed rates: $%1.00").arg(50 * (year + 1)));
+}
+
+void TestFanChart::linesStandOutInEveryPalette_data() {
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    // The light look, a dark Fusion palette, and a dark colour scheme of the desktop's, whose
+    // window is nearly black and whose highlight is the fan's own blue.
+    QTest::newRow("light") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::black);
+    QTest::newRow("dark Fusion") << QColor(0x35, 0x35, 0x35) << QColor(0xEE, 0xEE, 0xEE);
+    QTest::newRow("dark scheme") << QColor(0x1C, 0x1F, 0x26) << QColor(0xD0, 0xD0, 0xD0);
+}
+
+void TestFanChart::linesStandOutInEveryPalette() {
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QPalette palette(window);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, window.darker(120));
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Highlight, QColor(0x2E, 0x6F, 0xBA));
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    FanChart chart;
+    const QColor background = backgroundBehind(&chart);
+    QCOMPARE(background, window);
+    const QColor band = chart::over(chart.bandFill(), background);
+    for (const QColor& line : {chart.medianLineColour(), chart.fixedLineColour()}) {
+        QVERIFY2(contrastRatio(line, background) >= GraphicContrast, qPrintable(line.name()));
+        QVERIFY2(contrastRatio(line, band) >= GraphicContrast,
+                 qPrintable(line.name() + QStringLiteral(" on ") + band.name()));
+    }
+    // The light look keeps the colours as drawn.
+    if (isLight(window)) {
+        QCOMPARE(chart.medianLineColour(), chart::buyingColour().darker(140));
+        QCOMPARE(chart.fixedLineColour(), QColor(0x55, 0x55, 0x55));
+    }
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(TestFanChart)

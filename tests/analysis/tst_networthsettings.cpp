@@ -3,6 +3,7 @@
 // byte for byte.
 
 #include "IniFile.h"
+#include "InputCatalogue.h"
 #include "NetWorthSettings.h"
 
 #include <QFile>
@@ -24,9 +25,17 @@ void writeAll(const QString& path, const QByteArray& content) {
     QCOMPARE(f.write(content), content.size());
 }
 
+Scenario holding(const NetWorthAssumptions& assumptions) {
+    Scenario s;
+    s.NetWorth = assumptions;
+    return s;
+}
+
+// Every number among the assumptions is the same.
 bool sameAssumptions(const NetWorthAssumptions& a, const NetWorthAssumptions& b) {
-    for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo()) {
-        if (a.*info.Member != b.*info.Member)
+    for (const InputRange& range : assumptionRanges()) {
+        const auto* member = std::get_if<double NetWorthAssumptions::*>(&range.Member);
+        if (member && a.**member != b.**member)
             return false;
     }
     return true;
@@ -65,8 +74,10 @@ private:
 void TestNetWorthSettings::missingFileGivesTheDefaults() {
     const NetWorthAssumptions read = readNetWorthAssumptions(IniFile(path()));
     QVERIFY(sameAssumptions(read, NetWorthAssumptions{}));
-    for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo())
-        QCOMPARE(read.*info.Member, info.Default);
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group == InputGroup::NetWorth && !info.DefaultNow && !info.Missing)
+            QCOMPARE(inputValueText(info, holding(read)), resetText(info));
+    }
 }
 
 void TestNetWorthSettings::unusableEntriesTakeTheirDefaults_data() {
@@ -100,7 +111,7 @@ void TestNetWorthSettings::unusableEntriesTakeTheirDefaults() {
     QFETCH(double, expected);
     writeAll(path(), "[NetWorth]\nMaintenance=2\n" + line + "\n");
     const NetWorthAssumptions read = readNetWorthAssumptions(IniFile(path()));
-    QCOMPARE(read.*findNetWorthAssumption(key.toStdString())->Member, expected);
+    QCOMPARE(inputNumber(*findInput(key), holding(read)), expected);
     // The entries beside it are read as they are.
     QCOMPARE(read.Maintenance, 2.0);
 }

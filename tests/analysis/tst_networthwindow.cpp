@@ -8,6 +8,7 @@
 #include "FederalTax.h"
 #include "FileQuestion.h"
 #include "HelpSystem.h"
+#include "InputCatalogue.h"
 #include "MessageBox.h"
 #include "NetWorthChart.h"
 #include "NetWorthSentences.h"
@@ -44,6 +45,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 using namespace hw;
 
@@ -51,6 +53,20 @@ Q_DECLARE_METATYPE(hw::NetWorthAssumptions)
 Q_DECLARE_METATYPE(hw::MonteCarloSettings)
 
 namespace {
+
+// The eleven assumptions the window has always shown, in their order.
+std::vector<const InputInfo*> firstAssumptions() {
+    std::vector<const InputInfo*> entries;
+    for (const InputRange& range : assumptionRanges().first(11))
+        entries.push_back(inputOf(range.Member));
+    return entries;
+}
+
+double assumption(const NetWorthAssumptions& a, const QString& key) {
+    Scenario s;
+    s.NetWorth = a;
+    return inputNumber(*findInput(key), s);
+}
 
 QString plain(double value) {
     return QString::number(value, 'f', 2);
@@ -230,8 +246,8 @@ void TestNetWorthWindow::headlineForTheResetValues() {
     QCOMPARE(field(QStringLiteral("HomeSaleExclusion"))->text(), QStringLiteral("$250,000.00"));
     QCOMPARE(field(QStringLiteral("PMIRate"))->text(), QStringLiteral("0.500"));
     // The widest values of the masks are shown in the window's own font.
-    for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo()) {
-        NumericField* f = field(QString::fromLatin1(info.Key));
+    for (const InputInfo* info : firstAssumptions()) {
+        NumericField* f = field(QString::fromLatin1(info->Key));
         f->setAsFloat(f->pictureMask().startsWith(QLatin1Char('$')) ? 9999999.99 : -99.999);
         QCOMPARE(QFontInfo(f->font()).pixelSize(), QFontInfo(m_view->font()).pixelSize());
     }
@@ -275,9 +291,8 @@ void TestNetWorthWindow::anAssumptionChangeUpdatesTheHeadline() {
             QStringLiteral("After 8 years, renting leaves you $46,603.64 better off."));
     QVERIFY(changed.count() >= 1);
     const auto last = changed.last().at(0).value<NetWorthAssumptions>();
-    const NetWorthAssumptionInfo* info = findNetWorthAssumption(key.toStdString());
-    QCOMPARE(last.*info->Member, assumptions.*info->Member);
-    QCOMPARE(m_view->assumptions().*info->Member, assumptions.*info->Member);
+    QCOMPARE(assumption(last, key), assumption(assumptions, key));
+    QCOMPARE(assumption(m_view->assumptions(), key), assumption(assumptions, key));
     QCOMPARE(m_view->result()->Years.back().NetWorthBuy, expected.Years.back().NetWorthBuy);
 }
 
@@ -351,8 +366,9 @@ void TestNetWorthWindow::anOutOfRangeAssumption() {
     QVERIFY(!problem->isVisible());
     QVERIFY(!part<QLabel>("lblNetWorthStatus")->isVisible());
     QVERIFY(!part<QLabel>("lblNetWorthStale")->isVisible());
-    NetWorthAssumptions a;
-    a.*findNetWorthAssumption(key.toStdString())->Member = 3;
+    Scenario mended;
+    setInputNumber(*findInput(key), mended, 3);
+    const NetWorthAssumptions a = mended.NetWorth;
     QCOMPARE(m_view->headline(), netWorthHeadline(netWorth(in, a), 8));
     QCOMPARE(changed.count(), 1);
 }
@@ -680,9 +696,10 @@ void TestNetWorthWindow::unusableHorizonKeepsTheFigures() {
     in.YearsUntilSell = 5000;
     m_window->followComparison(in, compareRentBuy(resetInputs()));
     QCOMPARE(m_view->headline(), before);
-    QVERIFY2(m_view->statusText().startsWith(
-                 QStringLiteral("These values give no net-worth figures: YearsUntilSell")),
-             qPrintable(m_view->statusText()));
+    QVERIFY2(
+        m_view->statusText().startsWith(QStringLiteral(
+            "These values give no net-worth figures: Years You Will Own Before Selling must be")),
+        qPrintable(m_view->statusText()));
     QVERIFY(m_view->statusText().endsWith(
         QStringLiteral("The figures shown are from the last comparison that worked.")));
 
@@ -698,16 +715,16 @@ void TestNetWorthWindow::unusableHorizonKeepsTheFigures() {
 void TestNetWorthWindow::keyboard() {
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    const auto& table = netWorthAssumptionInfo();
-    field(QString::fromLatin1(table[0].Key))->setFocus(Qt::TabFocusReason);
+    const std::vector<const InputInfo*> table = firstAssumptions();
+    field(QString::fromLatin1(table[0]->Key))->setFocus(Qt::TabFocusReason);
     QStringList expected;
-    for (const NetWorthAssumptionInfo& info : table)
-        expected << QStringLiteral("edt") + QString::fromLatin1(info.Key);
+    for (const InputInfo* info : table)
+        expected << QStringLiteral("edt") + QString::fromLatin1(info->Key);
     // Then the tax model; the Federal model's own inputs are disabled under the Simple one.
     expected << QStringLiteral("cbTaxModel");
     // Then what investing keeps and today's money, under it.
-    for (const NetWorthAssumptionInfo& info : investingAssumptionInfo())
-        expected << QStringLiteral("edt") + QString::fromLatin1(info.Key);
+    for (const char* key : {"FundFee", "SavingDiscipline", "Inflation"})
+        expected << QStringLiteral("edt") + QString::fromLatin1(key);
     // Then the loan over time, in the second column.
     for (const char* key :
          {"RateFixedYears", "RateIndex", "RateMargin", "RateCapPeriodic", "RateCapLifetime",
@@ -715,10 +732,11 @@ void TestNetWorthWindow::keyboard() {
           "DiscountPoints", "ExtraMonthlyPayment", "ExtraYearlyPayment", "MoveYearMostLikely",
           "MoveYearEarliest", "MoveYearLatest"})
         expected << QStringLiteral("edt") + QString::fromLatin1(key);
-    expected << QStringLiteral("btnNetWorthDefaults") << QStringLiteral("qt_tabwidget_tabbar")
-             << QStringLiteral("tblNetWorthYears") << QStringLiteral("btnNetWorthHelp")
-             << QStringLiteral("btnNetWorthCopy") << QStringLiteral("btnNetWorthExport")
-             << QStringLiteral("btnNetWorthExportLedger");
+    // The chart takes the focus, so that its arrow keys read its years.
+    expected << QStringLiteral("btnNetWorthDefaults") << QStringLiteral("chtNetWorth")
+             << QStringLiteral("qt_tabwidget_tabbar") << QStringLiteral("tblNetWorthYears")
+             << QStringLiteral("btnNetWorthHelp") << QStringLiteral("btnNetWorthCopy")
+             << QStringLiteral("btnNetWorthExport") << QStringLiteral("btnNetWorthExportLedger");
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         visited << QApplication::focusWidget()->objectName();

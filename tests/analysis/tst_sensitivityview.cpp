@@ -184,13 +184,15 @@ private slots:
         QTest::addColumn<QString>("reason");
         Case noYears;
         noYears.inputs.YearsUntilSell = 0;
-        QTest::newRow("no years") << noYears << "YearsUntilSell";
+        QTest::newRow("no years") << noYears
+                                  << "Years You Will Own Before Selling must be from 1 to 1000";
         Case badAssumption;
         badAssumption.assumptions.SellingCosts = 150;
-        QTest::newRow("selling costs out of range") << badAssumption << "SellingCosts";
+        QTest::newRow("selling costs out of range")
+            << badAssumption << "Selling costs must be from 0 to 100 (%); it is 150.";
         Case notFinite;
         notFinite.inputs.CurrentRent = std::nan("");
-        QTest::newRow("rent not a number") << notFinite << "CurrentRent";
+        QTest::newRow("rent not a number") << notFinite << "Current Rent must be a finite number.";
     }
     void refusedInputsKeepTheOldFiguresGreyed() {
         QFETCH(Case, bad);

@@ -145,6 +145,78 @@ private slots:
         QVERIFY(second.width() < top.width());
     }
 
+    void keyboardAndMouseReadARow() {
+        const std::vector<TornadoRow> rows = {
+            {TornadoInput::CurrentRent, 765, 935, -60000, -30000},
+            {TornadoInput::InterestRate, 5.5, 7.5, -42000, -50000},
+        };
+        TornadoChart chart;
+        chart.resize(600, 300);
+        chart.setRows(rows, -45000);
+        QCOMPARE(chart.currentRow(), -1);
+        const QString summary = chart.accessibleDescription();
+        QVERIFY2(
+            summary.startsWith(QStringLiteral("The advantage of buying is -$45,000.00 today.")),
+            qPrintable(summary));
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        // The focus marks the widest row; Down the next, which reads its two ends.
+        chart.activateWindow();
+        chart.setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(chart.currentRow(), 0);
+        QTest::keyClick(&chart, Qt::Key_Down);
+        QCOMPARE(chart.currentRow(), 1);
+        const QString reading =
+            QStringLiteral("Interest rate: at 5.5 %, -$42,000.00; at 7.5 %, -$50,000.00");
+        QCOMPARE(chart.currentReading(), reading);
+        QCOMPARE(chart.toolTip(), reading);
+        QCOMPARE(chart.accessibleDescription(), reading + QStringLiteral(". ") + summary);
+        QTest::keyClick(&chart, Qt::Key_Down);
+        QCOMPARE(chart.currentRow(), 1);
+        QTest::keyClick(&chart, Qt::Key_Home);
+        QCOMPARE(chart.currentRow(), 0);
+        QTest::mouseMove(&chart, chart.barRect(1).center().toPoint());
+        QTRY_COMPARE(chart.currentRow(), 1);
+        chart.clear();
+        QCOMPARE(chart.currentRow(), -1);
+        QCOMPARE(chart.accessibleDescription(), QStringLiteral("No figures yet."));
+    }
+
+    // However large the font, the money labels along the bottom stand apart: the chart measures
+    // them in its own font and takes fewer ticks where they would crowd.
+    void axisLabelsStandApartAtAnyFont_data() {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("width");
+        QTest::newRow("usual font") << 13 << 460;
+        QTest::newRow("large font") << 22 << 800;
+        QTest::newRow("very large font") << 32 << 1150;
+        QTest::newRow("large font, narrow chart") << 22 << 600;
+    }
+    void axisLabelsStandApartAtAnyFont() {
+        QFETCH(int, pixels);
+        QFETCH(int, width);
+        const Case c;
+        TornadoChart chart;
+        QFont font = chart.font();
+        font.setPixelSize(pixels);
+        chart.setFont(font);
+        chart.resize(width, 40 * pixels);
+        chart.setRows(tornado(c.inputs, c.assumptions),
+                      netWorth(c.inputs, c.assumptions).Advantage);
+        const auto labels = chart.axisLabels();
+        QVERIFY(labels.size() >= 2);
+        const QFontMetrics fm(font);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            // Each label is as wide as its text in the chart's font, and the next starts clear
+            // of it.
+            QVERIFY(labels[i].rect.width() >= fm.horizontalAdvance(labels[i].text));
+            if (i > 0)
+                QVERIFY2(
+                    labels[i].rect.left() > labels[i - 1].rect.right(),
+                    qPrintable(labels[i - 1].text + QStringLiteral(" touches ") + labels[i].text));
+        }
+    }
+
     void clearRemovesTheBars() {
         TornadoChart chart;
         chart.resize(300, 200);

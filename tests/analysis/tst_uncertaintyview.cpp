@@ -211,11 +211,12 @@ private slots:
         changed.clear();
         QTest::keyClicks(field, text.right(1));
         QCOMPARE(view.problems().size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(view.problems().front().Key), key);
+        QCOMPARE(QString::fromLatin1(view.problems().front().Input->Key), key);
         auto* problem =
             view.findChild<QLabel*>(QStringLiteral("lbl") + key + QStringLiteral("Problem"));
         QVERIFY(problem && problem->isVisible());
         QVERIFY2(problem->text().startsWith(message), qPrintable(problem->text()));
+        QCOMPARE(view.problems().front().Message, problem->text());
         QVERIFY(!view.isRunning());
         QCOMPARE(changed.count(), 0);
         QCOMPARE(view.monteCarloSettings().Paths, before.Paths);
@@ -294,7 +295,10 @@ private slots:
         QVERIFY(!view.isRunning());
         QVERIFY(!view.result().has_value());
         QVERIFY(view.statusText().startsWith(QLatin1String("No figures: ")));
-        QVERIFY(view.statusText().contains(QLatin1String("YearsUntilSell")));
+        QVERIFY2(view.statusText().contains(
+                     QLatin1String("Years You Will Own Before Selling must be from 1 to 1000")),
+                 qPrintable(view.statusText()));
+        QVERIFY(!view.statusText().contains(QLatin1String("YearsUntilSell")));
     }
 };
 

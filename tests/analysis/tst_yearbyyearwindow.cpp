@@ -2,6 +2,7 @@
 // and says why, the table is copied as tab-separated text in the order shown, and the keyboard
 // goes round the window and closes it.
 
+#include "ChartView.h"
 #include "YearByYearView.h"
 
 #include <QApplication>
@@ -293,8 +294,15 @@ void TestYearByYearWindow::keyboardGoesRoundAndEscapeCloses() {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
 
-    // The chart takes no focus: from the tab bar Tab comes straight back round to it.
+    // From the tab bar Tab goes to the chart, whose arrow keys read its years, and on round.
     tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    auto* chart = qobject_cast<hw::ChartView*>(QApplication::focusWidget());
+    QVERIFY(chart);
+    press(Qt::Key_End);
+    QCOMPARE(chart->markedIndex(), chart->markableValues().size() - 1);
+    QVERIFY2(chart->accessibleDescription().startsWith(QStringLiteral("Year ")),
+             qPrintable(chart->accessibleDescription()));
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
     // Ctrl+Tab shows the table; Tab goes from the tabs to the table, past its cells to Copy.

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 #include <cmath>
 
 using namespace hw;
@@ -39,6 +41,12 @@ qint64 cents(double value) {
 
 Q_DECLARE_METATYPE(hw::RentBuyInputs)
 Q_DECLARE_METATYPE(hw::NetWorthAssumptions)
+// The member a row expects a problem about. (A variant of member pointers cannot be a test
+// column itself: the meta-type system would look for an ordering it cannot instantiate.)
+struct ExpectedMember {
+    std::optional<hw::InputMember> Member;
+};
+Q_DECLARE_METATYPE(ExpectedMember)
 
 class TestLoanOverTime : public QObject {
     Q_OBJECT
@@ -223,30 +231,39 @@ void TestLoanOverTime::defaultsLeaveTheFixedLoan() {
 }
 
 void TestLoanOverTime::rangesAreChecked_data() {
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<ExpectedMember>("expected");
+    QTest::addColumn<double>("value");
     QTest::addColumn<NetWorthAssumptions>("assumptions");
     NetWorthAssumptions a;
     a.RateFixedYears = -1;
-    QTest::newRow("RateFixedYears") << "RateFixedYears" << a;
+    QTest::newRow("RateFixedYears")
+        << ExpectedMember{&NetWorthAssumptions::RateFixedYears} << -1.0 << a;
     a = {};
     a.RefinanceTermYears = 0;
-    QTest::newRow("RefinanceTermYears") << "RefinanceTermYears" << a;
+    QTest::newRow("RefinanceTermYears")
+        << ExpectedMember{&NetWorthAssumptions::RefinanceTermYears} << 0.0 << a;
     a = {};
     a.ExtraMonthlyPayment = -5;
-    QTest::newRow("ExtraMonthlyPayment") << "ExtraMonthlyPayment" << a;
+    QTest::newRow("ExtraMonthlyPayment")
+        << ExpectedMember{&NetWorthAssumptions::ExtraMonthlyPayment} << -5.0 << a;
     a = {};
     a.DiscountPoints = 25;
-    QTest::newRow("DiscountPoints") << "DiscountPoints" << a;
+    QTest::newRow("DiscountPoints")
+        << ExpectedMember{&NetWorthAssumptions::DiscountPoints} << 25.0 << a;
 }
 
 void TestLoanOverTime::rangesAreChecked() {
-    QFETCH(QString, key);
+    QFETCH(ExpectedMember, expected);
+    const InputMember member = *expected.Member;
+    QFETCH(double, value);
     QFETCH(NetWorthAssumptions, assumptions);
     const std::vector<InputProblem> problems = validate(assumptions);
     QCOMPARE(problems.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(problems[0].Key), key);
-    QVERIFY(QString::fromStdString(problems[0].Reason).startsWith(key + " must be"));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, netWorth(usualLoan(3), assumptions));
+    QVERIFY(problems[0].Member == member);
+    QCOMPARE(problems[0].Kind, InputProblemKind::OutOfRange);
+    QCOMPARE(problems[0].Value, value);
+    QVERIFY(value < problems[0].Minimum || value > problems[0].Maximum);
+    QVERIFY_THROWS_EXCEPTION(InputRefused, netWorth(usualLoan(3), assumptions));
 }
 
 QTEST_APPLESS_MAIN(TestLoanOverTime)

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -28,6 +30,12 @@ struct Scenario {
 } // namespace
 
 Q_DECLARE_METATYPE(Scenario)
+// The member a row expects a problem about. (A variant of member pointers cannot be a test
+// column itself: the meta-type system would look for an ordering it cannot instantiate.)
+struct ExpectedMember {
+    std::optional<hw::InputMember> Member;
+};
+Q_DECLARE_METATYPE(ExpectedMember)
 
 namespace {
 
@@ -519,52 +527,58 @@ void TestMonteCarlo::percentileRefusesNonsense() {
 
 void TestMonteCarlo::settingRanges_data() {
     QTest::addColumn<Scenario>("s");
-    QTest::addColumn<QString>("key"); // empty: accepted
+    QTest::addColumn<ExpectedMember>("expected"); // empty: accepted
     Scenario s;
-    QTest::newRow("defaults") << s << "";
+    QTest::newRow("defaults") << s << ExpectedMember{};
     s.settings.Paths = 99;
-    QTest::newRow("too few paths") << s << "Paths";
+    QTest::newRow("too few paths") << s << ExpectedMember{&MonteCarloSettings::Paths};
     s.settings.Paths = 100;
-    QTest::newRow("fewest paths") << s << "";
+    QTest::newRow("fewest paths") << s << ExpectedMember{};
     s.settings.Paths = 1'000'000;
-    QTest::newRow("most paths") << s << "";
+    QTest::newRow("most paths") << s << ExpectedMember{};
     s.settings.Paths = 1'000'001;
-    QTest::newRow("too many paths") << s << "Paths";
+    QTest::newRow("too many paths") << s << ExpectedMember{&MonteCarloSettings::Paths};
     s = Scenario{};
     s.settings.Correlation = -1;
-    QTest::newRow("correlation -1") << s << "";
+    QTest::newRow("correlation -1") << s << ExpectedMember{};
     s.settings.Correlation = 1.01;
-    QTest::newRow("correlation above 1") << s << "Correlation";
+    QTest::newRow("correlation above 1") << s << ExpectedMember{&MonteCarloSettings::Correlation};
     s = Scenario{};
     s.settings.AppreciationVolatility = -0.5;
-    QTest::newRow("negative volatility") << s << "AppreciationVolatility";
+    QTest::newRow("negative volatility")
+        << s << ExpectedMember{&MonteCarloSettings::AppreciationVolatility};
     s = Scenario{};
     s.settings.ReturnVolatility = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("volatility not a number") << s << "ReturnVolatility";
+    QTest::newRow("volatility not a number")
+        << s << ExpectedMember{&MonteCarloSettings::ReturnVolatility};
     s = Scenario{};
     s.settings.Seed = std::numeric_limits<uint64_t>::max();
-    QTest::newRow("largest seed") << s << "";
+    QTest::newRow("largest seed") << s << ExpectedMember{};
     s = Scenario{};
     s.settings.IndexVolatility = 100.5;
-    QTest::newRow("index volatility above 100") << s << "IndexVolatility";
+    QTest::newRow("index volatility above 100")
+        << s << ExpectedMember{&MonteCarloSettings::IndexVolatility};
     s = Scenario{};
     s.settings.IndexCorrelation = -1.5;
-    QTest::newRow("index correlation below -1") << s << "IndexCorrelation";
+    QTest::newRow("index correlation below -1")
+        << s << ExpectedMember{&MonteCarloSettings::IndexCorrelation};
 }
 
 void TestMonteCarlo::settingRanges() {
     QFETCH(Scenario, s);
-    QFETCH(QString, key);
+    QFETCH(ExpectedMember, expected);
+    const std::optional<InputMember> member = expected.Member;
     const std::vector<InputProblem> problems = validate(s.settings);
-    if (key.isEmpty()) {
+    if (!member) {
         QVERIFY(problems.empty());
         return;
     }
     QCOMPARE(problems.size(), std::size_t(1));
-    QCOMPARE(QString::fromStdString(problems[0].Key), key);
-    QVERIFY(QString::fromStdString(problems[0].Reason).startsWith(key + " must be from "));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             runMonteCarlo(s.inputs, s.assumptions, s.settings));
+    QVERIFY(problems[0].Member == *member);
+    QCOMPARE(problems[0].Kind, InputProblemKind::OutOfRange);
+    QCOMPARE(problems[0].Value, memberValue(s.settings, *member).value());
+    QVERIFY(problems[0].MinimumIncluded && std::isfinite(problems[0].Maximum));
+    QVERIFY_THROWS_EXCEPTION(InputRefused, runMonteCarlo(s.inputs, s.assumptions, s.settings));
 }
 
 void TestMonteCarlo::refusesUnusableInputs() {

@@ -5,8 +5,17 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace hw;
+
+// The problem a row expects. (A variant of member pointers cannot be a test column itself: the
+// meta-type system would look for an ordering it cannot instantiate.)
+struct ExpectedProblem {
+    InputProblem Problem;
+};
+Q_DECLARE_METATYPE(ExpectedProblem)
+Q_DECLARE_METATYPE(hw::InputProblemKind)
 
 namespace {
 
@@ -161,35 +170,43 @@ void TestMoveYear::problems_data() {
     QTest::addColumn<int>("earliest");
     QTest::addColumn<int>("mostLikely");
     QTest::addColumn<int>("latest");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<ExpectedProblem>("expected");
+    using A = NetWorthAssumptions;
+    using K = InputProblemKind;
+    const double inf = std::numeric_limits<double>::infinity();
     QTest::newRow("earliest after the most likely")
-        << 6 << 5 << 9 << "MoveYearEarliest"
-        << "MoveYearEarliest must be at most MoveYearMostLikely (5), or 0 for the same year; it "
-           "is 6.";
+        << 6 << 5 << 9
+        << ExpectedProblem{
+               {&A::MoveYearEarliest, K::LaterThanOther, 6, 0, true, 5, &A::MoveYearMostLikely}};
     QTest::newRow("latest before the most likely")
-        << 1 << 5 << 4 << "MoveYearLatest"
-        << "MoveYearLatest must be at least MoveYearMostLikely (5), or 0 for the same year; it "
-           "is 4.";
+        << 1 << 5 << 4
+        << ExpectedProblem{
+               {&A::MoveYearLatest, K::EarlierThanOther, 4, 5, true, inf, &A::MoveYearMostLikely}};
     QTest::newRow("most likely too late")
-        << 0 << 1001 << 0 << "MoveYearMostLikely"
-        << "MoveYearMostLikely must be from 0 to 1000 (the year, 0 for none); it is 1001.";
+        << 0 << 1001 << 0
+        << ExpectedProblem{{&A::MoveYearMostLikely, K::OutOfRange, 1001, 0, true, 1000, {}}};
     QTest::newRow("negative earliest")
-        << -1 << 5 << 0 << "MoveYearEarliest"
-        << "MoveYearEarliest must be from 0 to 1000 (the year, 0 for none); it is -1.";
+        << -1 << 5 << 0
+        << ExpectedProblem{{&A::MoveYearEarliest, K::OutOfRange, -1, 0, true, 1000, {}}};
 }
 
 void TestMoveYear::problems() {
     QFETCH(int, earliest);
     QFETCH(int, mostLikely);
     QFETCH(int, latest);
-    QFETCH(QString, key);
-    QFETCH(QString, reason);
+    QFETCH(ExpectedProblem, expected);
     const std::vector<InputProblem> problems = validate(withMove(earliest, mostLikely, latest));
     QCOMPARE(problems.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(problems.front().Key), key);
-    QCOMPARE(QString::fromStdString(problems.front().Reason), reason);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+    const InputProblem& p = problems.front();
+    const InputProblem& e = expected.Problem;
+    QVERIFY(p.Member == e.Member);
+    QCOMPARE(p.Kind, e.Kind);
+    QCOMPARE(p.Value, e.Value);
+    QCOMPARE(p.Minimum, e.Minimum);
+    QCOMPARE(p.MinimumIncluded, e.MinimumIncluded);
+    QCOMPARE(p.Maximum, e.Maximum);
+    QVERIFY(p.Other == e.Other);
+    QVERIFY_THROWS_EXCEPTION(InputRefused,
                              netWorth(resetInputs(), withMove(earliest, mostLikely, latest)));
 }
 

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -26,6 +28,29 @@ struct NetWorthCase {
 
 Q_DECLARE_METATYPE(NetWorthCase)
 Q_DECLARE_METATYPE(hw::NetWorthVerdict)
+// The member a row expects a problem about. (A variant of member pointers cannot be a test
+// column itself: the meta-type system would look for an ordering it cannot instantiate.)
+struct ExpectedMember {
+    std::optional<hw::InputMember> Member;
+};
+Q_DECLARE_METATYPE(ExpectedMember)
+Q_DECLARE_METATYPE(hw::InputProblemKind)
+Q_DECLARE_METATYPE(double hw::NetWorthAssumptions::*)
+
+namespace {
+
+using Assumption = double hw::NetWorthAssumptions::*;
+
+// The engine's range for a member of the assumptions.
+const hw::InputRange* rangeOf(const hw::InputMember& member) {
+    for (const hw::InputRange& range : hw::assumptionRanges()) {
+        if (range.Member == member)
+            return &range;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 namespace {
 
@@ -159,7 +184,6 @@ private slots:
     void breakEvenYear_data();
     void breakEvenYear();
     void assumptionTableMatchesDefaults();
-    void keysMatchWithoutRegardToCase();
     void ranges_data();
     void ranges();
     void refusesUnusableInputs_data();
@@ -731,112 +755,135 @@ void TestNetWorth::breakEvenYear() {
 
 void TestNetWorth::assumptionTableMatchesDefaults() {
     const NetWorthAssumptions defaults;
-    QStringList keys;
-    for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo()) {
-        keys << info.Key;
-        QCOMPARE(defaults.*info.Member, info.Default);
-        QVERIFY(!rangeProblem(info, info.Default).has_value());
-        QVERIFY(std::strlen(info.Meaning) > 0);
+    using A = NetWorthAssumptions;
+    const InputMember first[] = {
+        &A::InvestmentReturn,  &A::BuyingCosts,       &A::SellingCosts,     &A::Maintenance,
+        &A::MonthlyHOA,        &A::PMIRate,           &A::RentersInsurance, &A::CapitalGainsTaxRate,
+        &A::HomeSaleExclusion, &A::StandardDeduction, &A::OtherDeductions};
+    const auto ranges = assumptionRanges();
+    QVERIFY(ranges.size() > std::size(first));
+    for (std::size_t i = 0; i < std::size(first); ++i)
+        QVERIFY(ranges[i].Member == first[i]);
+    for (const InputRange& range : ranges) {
+        QVERIFY(!rangeProblem(range, defaults).has_value());
+        // Every member is checked once.
+        QCOMPARE(std::count_if(ranges.begin(), ranges.end(),
+                               [&range](const InputRange& r) { return r.Member == range.Member; }),
+                 std::ptrdiff_t(1));
     }
-    QCOMPARE(keys, QStringList({"InvestmentReturn", "BuyingCosts", "SellingCosts", "Maintenance",
-                                "MonthlyHOA", "PMIRate", "RentersInsurance", "CapitalGainsTaxRate",
-                                "HomeSaleExclusion", "StandardDeduction", "OtherDeductions"}));
     QVERIFY(validate(defaults).empty());
     QVERIFY(validateNetWorth(resetInputs(), defaults).empty());
 }
 
-void TestNetWorth::keysMatchWithoutRegardToCase() {
-    const NetWorthAssumptionInfo* info = findNetWorthAssumption("pmirate");
-    QVERIFY(info);
-    QCOMPARE(QString(info->Key), QString("PMIRate"));
-    QCOMPARE(findNetWorthAssumption("HOMESALEEXCLUSION"),
-             findNetWorthAssumption("HomeSaleExclusion"));
-    QVERIFY(!findNetWorthAssumption("PMIRat"));
-    QVERIFY(!findNetWorthAssumption(""));
-    QVERIFY(!findNetWorthAssumption("InterestRate"));
-}
-
 void TestNetWorth::ranges_data() {
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<Assumption>("member");
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("accepted");
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("return of -100 % is refused") << "InvestmentReturn" << -100.0 << false;
-    QTest::newRow("return just above -100 %") << "InvestmentReturn" << -99.99 << true;
-    QTest::newRow("return of 100 %") << "InvestmentReturn" << 100.0 << true;
-    QTest::newRow("return above 100 %") << "InvestmentReturn" << 100.001 << false;
-    QTest::newRow("buying costs 0") << "BuyingCosts" << 0.0 << true;
-    QTest::newRow("buying costs negative") << "BuyingCosts" << -0.01 << false;
-    QTest::newRow("selling costs 100") << "SellingCosts" << 100.0 << true;
-    QTest::newRow("selling costs above 100") << "SellingCosts" << 100.01 << false;
-    QTest::newRow("maintenance not a number") << "Maintenance" << nan << false;
-    QTest::newRow("HOA large") << "MonthlyHOA" << 1e9 << true;
-    QTest::newRow("HOA infinite") << "MonthlyHOA" << inf << false;
-    QTest::newRow("HOA negative") << "MonthlyHOA" << -1.0 << false;
-    QTest::newRow("PMI above 100") << "PMIRate" << 101.0 << false;
-    QTest::newRow("renter's insurance negative") << "RentersInsurance" << -5.0 << false;
-    QTest::newRow("gains tax 100") << "CapitalGainsTaxRate" << 100.0 << true;
-    QTest::newRow("exclusion 0") << "HomeSaleExclusion" << 0.0 << true;
-    QTest::newRow("standard deduction negative") << "StandardDeduction" << -1.0 << false;
-    QTest::newRow("other deductions large") << "OtherDeductions" << 1e7 << true;
+    QTest::newRow("return of -100 % is refused")
+        << Assumption(&NetWorthAssumptions::InvestmentReturn) << -100.0 << false;
+    QTest::newRow("return just above -100 %")
+        << Assumption(&NetWorthAssumptions::InvestmentReturn) << -99.99 << true;
+    QTest::newRow("return of 100 %")
+        << Assumption(&NetWorthAssumptions::InvestmentReturn) << 100.0 << true;
+    QTest::newRow("return above 100 %")
+        << Assumption(&NetWorthAssumptions::InvestmentReturn) << 100.001 << false;
+    QTest::newRow("buying costs 0") << Assumption(&NetWorthAssumptions::BuyingCosts) << 0.0 << true;
+    QTest::newRow("buying costs negative")
+        << Assumption(&NetWorthAssumptions::BuyingCosts) << -0.01 << false;
+    QTest::newRow("selling costs 100")
+        << Assumption(&NetWorthAssumptions::SellingCosts) << 100.0 << true;
+    QTest::newRow("selling costs above 100")
+        << Assumption(&NetWorthAssumptions::SellingCosts) << 100.01 << false;
+    QTest::newRow("maintenance not a number")
+        << Assumption(&NetWorthAssumptions::Maintenance) << nan << false;
+    QTest::newRow("HOA large") << Assumption(&NetWorthAssumptions::MonthlyHOA) << 1e9 << true;
+    QTest::newRow("HOA infinite") << Assumption(&NetWorthAssumptions::MonthlyHOA) << inf << false;
+    QTest::newRow("HOA negative") << Assumption(&NetWorthAssumptions::MonthlyHOA) << -1.0 << false;
+    QTest::newRow("PMI above 100") << Assumption(&NetWorthAssumptions::PMIRate) << 101.0 << false;
+    QTest::newRow("renter's insurance negative")
+        << Assumption(&NetWorthAssumptions::RentersInsurance) << -5.0 << false;
+    QTest::newRow("gains tax 100")
+        << Assumption(&NetWorthAssumptions::CapitalGainsTaxRate) << 100.0 << true;
+    QTest::newRow("exclusion 0") << Assumption(&NetWorthAssumptions::HomeSaleExclusion) << 0.0
+                                 << true;
+    QTest::newRow("standard deduction negative")
+        << Assumption(&NetWorthAssumptions::StandardDeduction) << -1.0 << false;
+    QTest::newRow("other deductions large")
+        << Assumption(&NetWorthAssumptions::OtherDeductions) << 1e7 << true;
 }
 
 void TestNetWorth::ranges() {
-    QFETCH(QString, key);
+    QFETCH(Assumption, member);
     QFETCH(double, value);
     QFETCH(bool, accepted);
-    const NetWorthAssumptionInfo* info = findNetWorthAssumption(key.toStdString());
-    QVERIFY(info);
-    const std::optional<std::string> why = rangeProblem(*info, value);
-    QCOMPARE(!why.has_value(), accepted);
+    const InputRange* range = rangeOf(member);
+    QVERIFY(range);
     NetWorthAssumptions a;
-    a.*info->Member = value;
+    a.*member = value;
+    const std::optional<InputProblem> why = rangeProblem(*range, a);
+    QCOMPARE(!why.has_value(), accepted);
     const std::vector<InputProblem> problems = validate(a);
     QCOMPARE(problems.empty(), accepted);
     if (!accepted) {
         QCOMPARE(problems.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(problems[0].Key), key);
-        QCOMPARE(problems[0].Reason, *why);
-        QVERIFY(QString::fromStdString(*why).startsWith(key + " must be "));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, netWorth(resetInputs(), a));
+        QVERIFY(problems[0].Member == InputMember(member));
+        QCOMPARE(problems[0].Kind, InputProblemKind::OutOfRange);
+        QCOMPARE(problems[0].Value, value);
+        QCOMPARE(problems[0].Minimum, range->Minimum);
+        QCOMPARE(problems[0].MinimumIncluded, range->MinimumIncluded);
+        QCOMPARE(problems[0].Maximum, range->Maximum);
+        QVERIFY_THROWS_EXCEPTION(InputRefused, netWorth(resetInputs(), a));
     }
 }
 
 void TestNetWorth::refusesUnusableInputs_data() {
     QTest::addColumn<NetWorthCase>("scenario");
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<ExpectedMember>("expected");
+    QTest::addColumn<InputProblemKind>("kind");
     NetWorthCase c;
     c.inputs.YearsUntilSell = 0;
-    QTest::newRow("no years") << c << "YearsUntilSell";
+    QTest::newRow("no years") << c << ExpectedMember{&RentBuyInputs::YearsUntilSell}
+                              << InputProblemKind::OutOfRange;
     c.inputs.YearsUntilSell = -3;
-    QTest::newRow("negative years") << c << "YearsUntilSell";
+    QTest::newRow("negative years")
+        << c << ExpectedMember{&RentBuyInputs::YearsUntilSell} << InputProblemKind::OutOfRange;
     c.inputs.YearsUntilSell = MaxNetWorthYears + 1;
-    QTest::newRow("endless horizon") << c << "YearsUntilSell";
+    QTest::newRow("endless horizon")
+        << c << ExpectedMember{&RentBuyInputs::YearsUntilSell} << InputProblemKind::OutOfRange;
     c = NetWorthCase{};
     c.inputs.PurchasePrice = std::numeric_limits<double>::infinity();
-    QTest::newRow("infinite price") << c << "PurchasePrice";
+    QTest::newRow("infinite price")
+        << c << ExpectedMember{&RentBuyInputs::PurchasePrice} << InputProblemKind::NotFinite;
     c = NetWorthCase{};
     c.inputs.IncomeTaxRate = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("tax rate not a number") << c << "IncomeTaxRate";
+    QTest::newRow("tax rate not a number")
+        << c << ExpectedMember{&RentBuyInputs::IncomeTaxRate} << InputProblemKind::NotFinite;
     c = NetWorthCase{};
     c.assumptions.SellingCosts = -1;
-    QTest::newRow("negative selling costs") << c << "SellingCosts";
+    QTest::newRow("negative selling costs")
+        << c << ExpectedMember{&NetWorthAssumptions::SellingCosts} << InputProblemKind::OutOfRange;
 }
 
 void TestNetWorth::refusesUnusableInputs() {
     QFETCH(NetWorthCase, scenario);
-    QFETCH(QString, key);
+    QFETCH(ExpectedMember, expected);
+    const InputMember member = *expected.Member;
+    QFETCH(InputProblemKind, kind);
     const std::vector<InputProblem> problems =
         validateNetWorth(scenario.inputs, scenario.assumptions);
     QCOMPARE(problems.size(), std::size_t(1));
-    QCOMPARE(QString::fromStdString(problems[0].Key), key);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             netWorth(scenario.inputs, scenario.assumptions));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             netWorthLedger(scenario.inputs, scenario.assumptions));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             breakEvenRent(scenario.inputs, scenario.assumptions));
+    QVERIFY(problems[0].Member == member);
+    QCOMPARE(problems[0].Kind, kind);
+    try {
+        netWorth(scenario.inputs, scenario.assumptions);
+        QFAIL("the inputs were taken");
+    } catch (const InputRefused& refused) {
+        QVERIFY(refused.problem().Member == member);
+    }
+    QVERIFY_THROWS_EXCEPTION(InputRefused, netWorthLedger(scenario.inputs, scenario.assumptions));
+    QVERIFY_THROWS_EXCEPTION(InputRefused, breakEvenRent(scenario.inputs, scenario.assumptions));
 }
 
 void TestNetWorth::overflowIsAMathError() {

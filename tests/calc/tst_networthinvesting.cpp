@@ -225,18 +225,23 @@ void TestNetWorthInvesting::ranges() {
     QFETCH(double, value);
     QFETCH(bool, accepted);
     NetWorthAssumptions a;
-    const NetWorthAssumptionInfo* info = nullptr;
-    for (const NetWorthAssumptionInfo& i : investingAssumptionInfo())
-        if (key == QLatin1String(i.Key))
-            info = &i;
-    QVERIFY(info);
-    QCOMPARE(a.*info->Member, info->Default);
-    a.*info->Member = value;
+    using A = NetWorthAssumptions;
+    const std::pair<const char*, double A::*> investing[] = {
+        {"FundFee", &A::FundFee},
+        {"SavingDiscipline", &A::SavingDiscipline},
+        {"Inflation", &A::Inflation}};
+    double A::*member = nullptr;
+    for (const auto& [name, m] : investing)
+        if (key == QLatin1String(name))
+            member = m;
+    QVERIFY(member);
+    a.*member = value;
     const std::vector<InputProblem> problems = validate(a);
     QCOMPARE(problems.empty(), accepted);
     if (!accepted) {
-        QCOMPARE(QString::fromStdString(problems.front().Key), key);
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, netWorth(resetInputs(), a));
+        QVERIFY(problems.front().Member == InputMember(member));
+        QCOMPARE(problems.front().Value, value);
+        QVERIFY_THROWS_EXCEPTION(InputRefused, netWorth(resetInputs(), a));
     }
 }
 

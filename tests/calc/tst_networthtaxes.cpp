@@ -370,29 +370,42 @@ void TestNetWorthTaxes::ranges() {
     QFETCH(bool, accepted);
     Case c = federal();
     NetWorthAssumptions& a = c.assumptions;
-    if (key == QLatin1String("FirstTaxYear"))
+    using A = NetWorthAssumptions;
+    std::optional<InputMember> member;
+    if (key == QLatin1String("FirstTaxYear")) {
         a.FirstTaxYear = int32_t(value);
-    else if (key == QLatin1String("FilingStatus"))
+        member = &A::FirstTaxYear;
+    } else if (key == QLatin1String("FilingStatus")) {
         a.FilingStatus = static_cast<FilingStatus>(int32_t(value));
-    else if (key == QLatin1String("TaxModel"))
+        member = &A::FilingStatus;
+    } else if (key == QLatin1String("TaxModel")) {
         a.TaxModel = static_cast<TaxModel>(int32_t(value));
-    else {
-        const NetWorthAssumptionInfo* info = nullptr;
-        for (const NetWorthAssumptionInfo& i : federalTaxAssumptionInfo()) {
-            if (key == QLatin1String(i.Key))
-                info = &i;
+        member = &A::TaxModel;
+    } else {
+        const std::pair<const char*, double A::*> numbers[] = {
+            {"HouseholdIncome", &A::HouseholdIncome},
+            {"IncomeGrowth", &A::IncomeGrowth},
+            {"StateIncomeTaxRate", &A::StateIncomeTaxRate},
+            {"TaxIndexation", &A::TaxIndexation}};
+        for (const auto& [name, m] : numbers) {
+            if (key == QLatin1String(name)) {
+                a.*m = value;
+                member = m;
+            }
         }
-        QVERIFY(info);
-        a.*info->Member = value;
-        QCOMPARE(a.*info->Member, value);
     }
+    QVERIFY(member);
     const std::vector<InputProblem> problems = validate(a);
     QCOMPARE(problems.empty(), accepted);
     if (!accepted) {
         QCOMPARE(problems.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(problems[0].Key), key);
-        QVERIFY(QString::fromStdString(problems[0].Reason).startsWith(key + " must be "));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, netWorth(c.inputs, a));
+        QVERIFY(problems[0].Member == *member);
+        const bool choice =
+            key == QLatin1String("FilingStatus") || key == QLatin1String("TaxModel");
+        QCOMPARE(problems[0].Kind,
+                 choice ? InputProblemKind::NotAChoice : InputProblemKind::OutOfRange);
+        QCOMPARE(problems[0].Value, value);
+        QVERIFY_THROWS_EXCEPTION(InputRefused, netWorth(c.inputs, a));
     } else {
         QVERIFY(std::isfinite(netWorth(c.inputs, a).Advantage));
     }

@@ -1,3 +1,4 @@
+#include "InputCatalogue.h"
 #include "MonteCarlo.h"
 #include "MoveYear.h"
 #include "NetWorth.h"
@@ -135,8 +136,10 @@ void TestHearthwiseCalcNetWorth::assumptionsAsKeyValue() {
     QCOMPARE(in["InvestmentReturn"].toDouble(), 3.5);
     QCOMPARE(in["MonthlyHOA"].toDouble(), 120.0);
     QCOMPARE(in["SellingCosts"].toDouble(), 6.0);
-    for (const NetWorthAssumptionInfo& info : netWorthAssumptionInfo())
-        QVERIFY2(in.contains(info.Key), info.Key);
+    for (const InputInfo& info : inputCatalogue()) {
+        if (info.Group == InputGroup::NetWorth)
+            QVERIFY2(in.contains(info.Key), info.Key);
+    }
     QVERIFY(!in.contains("Paths"));
     // Without --net-worth the output is the classic one alone.
     const QJsonObject classic = json(calc({}).out);

@@ -69,6 +69,7 @@ private slots:
     void mainWindowTextReads();
     void yellowFieldsKeepBlackText_data();
     void yellowFieldsKeepBlackText();
+    void inputFieldsAlike();
     void statusBarPanelsRead();
     void secondaryWindowTextReads_data();
     void secondaryWindowTextReads();
@@ -126,6 +127,23 @@ void TestDarkPalette::yellowFieldsKeepBlackText() {
         }
     }
     QVERIFY2(hw::contrastRatio(darkest, Qt::yellow) >= 10, qPrintable(darkest.name()));
+}
+
+// Every input field of the classic window has the same colours, whatever the palette.
+void TestDarkPalette::inputFieldsAlike() {
+    const hw::NumericField* rent = field(w, "edtCurrentRent");
+    int inputs = 0;
+    for (const hw::NumericField* f : w->findChildren<hw::NumericField*>()) {
+        if (f->focusPolicy() != Qt::StrongFocus)
+            continue; // a result field
+        ++inputs;
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Text})
+            QVERIFY2(
+                f->palette().color(role) == rent->palette().color(role),
+                qPrintable(f->objectName() + QLatin1Char(' ') + f->palette().color(role).name()));
+    }
+    // The eleventh input, the tax rate, is a box of its own.
+    QCOMPARE(inputs, 10);
 }
 
 void TestDarkPalette::statusBarPanelsRead() {

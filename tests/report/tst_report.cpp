@@ -4,6 +4,7 @@
 // words and figures, a seeded simulation the same as the view's, and the reason when there are
 // none.
 
+#include "InputProblemText.h"
 #include "MathErrors.h"
 #include "NetWorthSentences.h"
 #include "Report.h"
@@ -145,7 +146,8 @@ void TestReport::writesPagesPaperAndText_data() {
         << QLocale::c() << -3 << 4 << QStringLiteral("A4")
         << QStringList{QStringLiteral("Comparison of Renting vs. Buying After -3 Years"),
                        QStringLiteral("There are no whole years to compare."),
-                       QStringLiteral("YearsUntilSell"), QStringLiteral("Page 4 of 4")};
+                       QStringLiteral("Years You Will Own Before Selling must be from 1 to 1000"),
+                       QStringLiteral("Page 4 of 4")};
     QTest::newRow("a century goes on over further pages")
         << QLocale::c() << 100 << 10 << QStringLiteral("A4")
         << QStringList{QStringLiteral("Year by year (continued)"),
@@ -290,7 +292,10 @@ void TestReport::aScheduleTooLongIsNamedNotFatal() {
     QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 4);
     const QString text = pdfText(path);
     QVERIFY2(text.contains(sentence), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("YearsUntilSell")));
+    // The report names the input as the window labels it.
+    QVERIFY(
+        text.contains(QStringLiteral("Years You Will Own Before Selling must be from 1 to 1000")));
+    QVERIFY(!text.contains(QStringLiteral("YearsUntilSell")));
 }
 
 void TestReport::whatWouldHaveToBeTrueInTheViewsWords_data() {
@@ -418,9 +423,13 @@ void TestReport::unusableValuesGiveTheReason_data() {
     QTest::addColumn<int>("years");
     QTest::addColumn<hw::MonteCarloSettings>("settings");
     QTest::addColumn<bool>("netWorthRefused");
-    QTest::newRow("no whole years") << -3 << hw::MonteCarloSettings{} << true;
-    QTest::newRow("too few paths") << 8 << settingsOf(5, 15, 0.3, 50, 1) << false;
-    QTest::newRow("a correlation beyond 1") << 8 << settingsOf(5, 15, 1.5, 1000, 1) << false;
+    QTest::addColumn<QString>("opening"); // the input named as the window labels it
+    QTest::newRow("no whole years") << -3 << hw::MonteCarloSettings{} << true
+                                    << "Years You Will Own Before Selling must be from 1 to 1000";
+    QTest::newRow("too few paths")
+        << 8 << settingsOf(5, 15, 0.3, 50, 1) << false << "Paths must be from 100";
+    QTest::newRow("a correlation beyond 1")
+        << 8 << settingsOf(5, 15, 1.5, 1000, 1) << false << "Correlation must be from -1 to 1";
 }
 
 // Values the net-worth comparison refuses leave both pages saying why, in its words; settings the
@@ -429,6 +438,7 @@ void TestReport::unusableValuesGiveTheReason() {
     QFETCH(int, years);
     QFETCH(hw::MonteCarloSettings, settings);
     QFETCH(bool, netWorthRefused);
+    QFETCH(QString, opening);
     QLocale::setDefault(QLocale::c());
     hw::RentBuyInputs in = hw::resetInputs();
     in.YearsUntilSell = years;
@@ -439,7 +449,8 @@ void TestReport::unusableValuesGiveTheReason() {
     const std::vector<hw::InputProblem> refused =
         netWorthRefused ? hw::validateNetWorth(in, {}) : hw::validate(settings);
     QVERIFY(!refused.empty());
-    const QString reason = QString::fromStdString(refused.front().Reason);
+    const QString reason = hw::problemText(refused.front(), hw::InputNaming::Caption);
+    QVERIFY2(reason.startsWith(opening), qPrintable(reason));
     QCOMPARE(report.monteCarloProblem(), reason);
     QCOMPARE(report.sensitivity().has_value(), !netWorthRefused);
     QCOMPARE(report.sensitivityProblem(), netWorthRefused ? reason : QString());

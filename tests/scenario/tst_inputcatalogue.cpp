@@ -3,11 +3,14 @@
 // without the key take) go through the same functions as today's inputs.
 
 #include "InputCatalogue.h"
+#include "InputProblemText.h"
 
 #include <QSet>
 #include <QTest>
 
 #include <cmath>
+#include <limits>
+#include <span>
 
 using hw::InputGroup;
 using hw::InputInfo;
@@ -50,6 +53,10 @@ private slots:
     void rangeSentences();
     void classicMembersFindTheirEntries();
     void rangesAreTheEngines();
+    void problemSentences_data();
+    void problemSentences();
+    void moveYearSentences_data();
+    void moveYearSentences();
 };
 
 void TestInputCatalogue::keysAndNamesAreUnique() {
@@ -206,36 +213,170 @@ void TestInputCatalogue::classicMembersFindTheirEntries() {
              QLatin1String("edtPropertyTaxRate"));
 }
 
-// The engines refuse values outside their own ranges; the catalogue must describe the same.
+// The engines refuse values outside their own ranges; the catalogue must describe the same, and
+// word the engines' problems as it words its own.
 void TestInputCatalogue::rangesAreTheEngines() {
-    for (const hw::NetWorthAssumptionInfo& engine : hw::netWorthAssumptionInfo()) {
-        const InputInfo* info = hw::findInput(std::string_view(engine.Key));
-        QVERIFY2(info && info->Group == InputGroup::NetWorth, engine.Key);
-        QCOMPARE(info->Minimum, engine.Minimum);
-        QCOMPARE(info->MinimumIncluded, engine.MinimumIncluded);
-        QCOMPARE(info->Maximum, engine.Maximum);
-        QCOMPARE(QLatin1String(info->Unit), QLatin1String(engine.Unit));
-        QCOMPARE(QLatin1String(info->Hint), QLatin1String(engine.Meaning));
-        for (const double value : {engine.Minimum, engine.Minimum - 1, engine.Maximum,
-                                   engine.Maximum + 1, engine.Default})
-            QCOMPARE(hw::rangeProblem(*info, value).toStdString(),
-                     hw::rangeProblem(engine, value).value_or(std::string()));
-    }
-    for (const InputInfo& info : hw::inputCatalogue()) {
-        if (info.Group != InputGroup::Simulation ||
-            std::holds_alternative<uint64_t>(info.Access.Get(Scenario{})))
-            continue;
-        for (const double value :
-             {info.Minimum - 1, info.Minimum, info.Maximum, info.Maximum + 1}) {
-            Scenario s;
-            hw::setInputNumber(info, s, value);
-            std::string engine;
-            for (const hw::InputProblem& p : hw::validate(s.MonteCarlo))
-                if (p.Key == info.Key)
-                    engine = p.Reason;
-            QCOMPARE(hw::rangeProblem(info, value).toStdString(), engine);
+    struct Group {
+        std::span<const hw::InputRange> Ranges;
+        InputGroup Group;
+    };
+    std::size_t checked = 0;
+    for (const auto& [ranges, group] : {Group{hw::assumptionRanges(), InputGroup::NetWorth},
+                                        Group{hw::simulationRanges(), InputGroup::Simulation}}) {
+        for (const hw::InputRange& engine : ranges) {
+            const InputInfo* info = hw::inputOf(engine.Member);
+            QVERIFY(info);
+            QVERIFY2(info->Group == group, info->Key);
+            QCOMPARE(info->Minimum, engine.Minimum);
+            QCOMPARE(info->MinimumIncluded, engine.MinimumIncluded);
+            QCOMPARE(info->Maximum, engine.Maximum);
+            const double reset = hw::inputNumber(*info, hw::defaultScenario());
+            for (const double value :
+                 {engine.Minimum, engine.Minimum - 1, engine.Maximum, engine.Maximum + 1, reset}) {
+                Scenario s = hw::defaultScenario();
+                hw::setInputNumber(*info, s, value);
+                const std::optional<hw::InputProblem> problem =
+                    group == InputGroup::NetWorth ? hw::rangeProblem(engine, s.NetWorth)
+                                                  : hw::rangeProblem(engine, s.MonteCarlo);
+                QCOMPARE(problem.has_value(), !hw::rangeProblem(*info, value).isEmpty());
+                // A choice's and a whole number's note are the engine's alone.
+                if (problem && info->Kind != InputKind::Choice && !info->RangeUnit)
+                    QCOMPARE(hw::problemText(*problem), hw::rangeProblem(*info, value));
+            }
+            ++checked;
         }
     }
+    std::size_t ranged = 0;
+    for (const InputInfo& info : hw::inputCatalogue())
+        ranged += info.Group != InputGroup::Classic &&
+                  !std::holds_alternative<uint64_t>(info.Access.Get(Scenario{}));
+    QCOMPARE(checked, ranged);
+}
+
+void TestInputCatalogue::problemSentences_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("byKey");
+    QTest::addColumn<QString>("byCaption");
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("horizon") << "YearsUntilSell" << 0.0
+                             << "YearsUntilSell must be from 1 to 1000 for the net-worth "
+                                "comparison; it is 0."
+                             << "Years You Will Own Before Selling must be from 1 to 1000 for the "
+                                "net-worth comparison; it is 0.";
+    QTest::newRow("classic not finite")
+        << "CurrentRent" << nan << "CurrentRent must be a finite number."
+        << "Current Rent must be a finite number.";
+    QTest::newRow("tax rate not finite")
+        << "IncomeTaxRate" << inf << "IncomeTaxRate must be a finite number."
+        << "Federal Tax Rate must be a finite number.";
+    QTest::newRow("rate fixed") << "RateFixedYears" << 101.0
+                                << "RateFixedYears must be from 0 to 100 (years, 0 for a rate "
+                                   "fixed for the term); it is 101."
+                                << "Rate fixed for must be from 0 to 100 (years, 0 for a rate "
+                                   "fixed for the term); it is 101.";
+    QTest::newRow("refinance year") << "RefinanceYear" << -1.0
+                                    << "RefinanceYear must be from 0 to 1000 (the year, 0 for "
+                                       "none); it is -1."
+                                    << "Refinance in year must be from 0 to 1000 (the year, 0 for "
+                                       "none); it is -1.";
+    QTest::newRow("refinance term") << "RefinanceTermYears" << 0.0
+                                    << "RefinanceTermYears must be from 1 to 100 (years); it is 0."
+                                    << "Refinance term must be from 1 to 100 (years); it is 0.";
+    QTest::newRow("first tax year")
+        << "FirstTaxYear" << 2024.0 << "FirstTaxYear must be from 2025 to 2100; it is 2024."
+        << "Tax year of year 1 must be from 2025 to 2100; it is 2024.";
+    QTest::newRow("tax model") << "TaxModel" << 2.0 << "TaxModel must be Simple or Federal."
+                               << "Taxes worked out must be Simple or Federal.";
+    QTest::newRow("filing status") << "FilingStatus" << 7.0
+                                   << "FilingStatus must be Single, MarriedJointly, "
+                                      "MarriedSeparately or HeadOfHousehold."
+                                   << "Filing status must be Single, MarriedJointly, "
+                                      "MarriedSeparately or HeadOfHousehold.";
+    QTest::newRow("minimum left out") << "InvestmentReturn" << -100.0
+                                      << "InvestmentReturn must be above -100 and at most 100 "
+                                         "(%); it is -100."
+                                      << "Investment return must be above -100 and at most 100 "
+                                         "(%); it is -100.";
+    QTest::newRow("no upper bound") << "MonthlyHOA" << inf
+                                    << "MonthlyHOA must be 0 or more ($ per month); it is not a "
+                                       "number."
+                                    << "HOA fees must be 0 or more ($ per month); it is not a "
+                                       "number.";
+    QTest::newRow("setting in points") << "AppreciationVolatility" << -1.0
+                                       << "AppreciationVolatility must be from 0 to 100 (points); "
+                                          "it is -1."
+                                       << "Appreciation volatility must be from 0 to 100 "
+                                          "(points); it is -1.";
+    QTest::newRow("setting without a unit")
+        << "Paths" << 5.0 << "Paths must be from 100 to 1000000; it is 5."
+        << "Paths must be from 100 to 1000000; it is 5.";
+}
+
+void TestInputCatalogue::problemSentences() {
+    QFETCH(QString, key);
+    QFETCH(double, value);
+    QFETCH(QString, byKey);
+    QFETCH(QString, byCaption);
+    const InputInfo* info = hw::findInput(key);
+    QVERIFY(info);
+    Scenario s = hw::defaultScenario();
+    hw::setInputNumber(*info, s, value);
+    hw::RentBuyInputs inputs = hw::rentBuyInputs(s);
+    if (hw::isTextInput(*info))
+        inputs.IncomeTaxRate = value; // a number its text could not hold
+    std::vector<hw::InputProblem> problems = hw::validateNetWorth(inputs, s.NetWorth);
+    for (const hw::InputProblem& p : hw::validate(s.MonteCarlo))
+        problems.push_back(p);
+    QCOMPARE(problems.size(), std::size_t(1));
+    QCOMPARE(hw::inputOf(problems[0].Member), info);
+    QCOMPARE(hw::problemText(problems[0]), byKey);
+    QCOMPARE(hw::problemText(problems[0], hw::InputNaming::Caption), byCaption);
+}
+
+void TestInputCatalogue::moveYearSentences_data() {
+    QTest::addColumn<int>("earliest");
+    QTest::addColumn<int>("mostLikely");
+    QTest::addColumn<int>("latest");
+    QTest::addColumn<QString>("byKey");
+    QTest::addColumn<QString>("byCaption");
+    QTest::newRow("earliest after the most likely")
+        << 6 << 5 << 9
+        << "MoveYearEarliest must be at most MoveYearMostLikely (5), or 0 for the same year; it "
+           "is 6."
+        << "Move at the earliest must be at most Most likely move in year (5), or 0 for the same "
+           "year; it is 6.";
+    QTest::newRow("latest before the most likely")
+        << 1 << 5 << 4
+        << "MoveYearLatest must be at least MoveYearMostLikely (5), or 0 for the same year; it "
+           "is 4."
+        << "Move at the latest must be at least Most likely move in year (5), or 0 for the same "
+           "year; it is 4.";
+    QTest::newRow("most likely too late")
+        << 0 << 1001 << 0
+        << "MoveYearMostLikely must be from 0 to 1000 (the year, 0 for none); it is 1001."
+        << "Most likely move in year must be from 0 to 1000 (the year, 0 for none); it is 1001.";
+    QTest::newRow("negative earliest")
+        << -1 << 5 << 0
+        << "MoveYearEarliest must be from 0 to 1000 (the year, 0 for none); it is -1."
+        << "Move at the earliest must be from 0 to 1000 (the year, 0 for none); it is -1.";
+}
+
+void TestInputCatalogue::moveYearSentences() {
+    QFETCH(int, earliest);
+    QFETCH(int, mostLikely);
+    QFETCH(int, latest);
+    QFETCH(QString, byKey);
+    QFETCH(QString, byCaption);
+    hw::NetWorthAssumptions a;
+    a.MoveYearEarliest = earliest;
+    a.MoveYearMostLikely = mostLikely;
+    a.MoveYearLatest = latest;
+    const std::vector<hw::InputProblem> problems = hw::validate(a);
+    QCOMPARE(problems.size(), std::size_t(1));
+    QCOMPARE(hw::problemText(problems[0]), byKey);
+    QCOMPARE(hw::problemText(problems[0], hw::InputNaming::Caption), byCaption);
 }
 
 QTEST_GUILESS_MAIN(TestInputCatalogue)

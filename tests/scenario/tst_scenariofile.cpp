@@ -130,8 +130,10 @@ void compareExactly(const Scenario& a, const Scenario& b) {
         QCOMPARE(bits(a.Inputs.*member), bits(b.Inputs.*member));
     QCOMPARE(a.Inputs.TermInYears, b.Inputs.TermInYears);
     QCOMPARE(a.Inputs.YearsUntilSell, b.Inputs.YearsUntilSell);
-    for (const hw::NetWorthAssumptionInfo& info : hw::netWorthAssumptionInfo())
-        QCOMPARE(bits(a.NetWorth.*info.Member), bits(b.NetWorth.*info.Member));
+    for (const hw::InputRange& range : hw::assumptionRanges()) {
+        if (const auto* member = std::get_if<double hw::NetWorthAssumptions::*>(&range.Member))
+            QCOMPARE(bits(a.NetWorth.**member), bits(b.NetWorth.**member));
+    }
     QCOMPARE(bits(a.MonteCarlo.AppreciationVolatility), bits(b.MonteCarlo.AppreciationVolatility));
     QCOMPARE(bits(a.MonteCarlo.ReturnVolatility), bits(b.MonteCarlo.ReturnVolatility));
     QCOMPARE(bits(a.MonteCarlo.Correlation), bits(b.MonteCarlo.Correlation));

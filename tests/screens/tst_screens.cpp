@@ -13,6 +13,7 @@
 #include "RememberedFolders.h"
 #include "Shell.h"
 #include "Translations.h"
+#include "UncertaintyView.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -418,6 +419,8 @@ private slots:
     void window_data();
     void window();
     void loanOverTime();
+    void chartReadings_data();
+    void chartReadings();
 
 private:
     QWidget* openWindow(const QString& action, const QString& name);
@@ -601,12 +604,90 @@ void tst_Screens::window() {
         }
         if (auto* help = qobject_cast<hw::HelpViewer*>(window))
             QTRY_VERIFY(!help->isOpening());
+        // The simulation runs in the background: its picture shows the chart it ends with.
+        if (auto* uncertainty = window->findChild<hw::UncertaintyView*>();
+            uncertainty && uncertainty->isVisible())
+            QTRY_VERIFY_WITH_TIMEOUT(uncertainty->isCurrent(), 30000);
         // Layouts and charts settle in posted events.
         QCoreApplication::processEvents();
         saveAndCheck(window, picture);
         if (!tabs.isEmpty())
             window->findChild<QTabWidget*>(tabs)->setCurrentIndex(0);
     }
+    QVERIFY2(m_modalProblems.isEmpty(),
+             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+}
+
+// Each chart with a year or a row marked from the keyboard, its figures read out beside it.
+void tst_Screens::chartReadings_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("tabs");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<QString>("keys"); // Qt key names, a space between
+
+    QTest::newRow("reading-networth") << "mnuFileNetWorth"
+                                      << "frmNetWorth"
+                                      << "tabsAnalysis" << 0 << "chtNetWorth"
+                                      << "End Left Left";
+    QTest::newRow("reading-bridge") << "mnuFileNetWorth"
+                                    << "frmNetWorth"
+                                    << "tabsNetWorthDetails" << 1 << "chtNetWorthBridge"
+                                    << "Down Down";
+    QTest::newRow("reading-tornado") << "mnuFileNetWorth"
+                                     << "frmNetWorth"
+                                     << "tabsAnalysis" << 1 << "chtTornado"
+                                     << "Down";
+    QTest::newRow("reading-map") << "mnuFileNetWorth"
+                                 << "frmNetWorth"
+                                 << "tabsAnalysis" << 1 << "chtAdvantageMap"
+                                 << "Up Right";
+    QTest::newRow("reading-fan") << "mnuFileNetWorth"
+                                 << "frmNetWorth"
+                                 << "tabsAnalysis" << 2 << "chtUncertaintyFan"
+                                 << "End Left Left Left";
+    QTest::newRow("reading-yearbyyear") << "mnuFileYearByYear"
+                                        << "frmYearByYear"
+                                        << "tabsYearByYear" << 0 << "chartView"
+                                        << "End Left Left";
+}
+
+void tst_Screens::chartReadings() {
+    QFETCH(QString, action);
+    QFETCH(QString, windowName);
+    QFETCH(QString, tabs);
+    QFETCH(int, tab);
+    QFETCH(QString, chart);
+    QFETCH(QString, keys);
+    m_modalProblems.clear();
+    QWidget* window = openWindow(action, windowName);
+    QVERIFY2(window, qPrintable(windowName));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* tabWidget = window->findChild<QTabWidget*>(tabs);
+    QVERIFY2(tabWidget, qPrintable(tabs));
+    tabWidget->setCurrentIndex(tab);
+    if (auto* uncertainty = window->findChild<hw::UncertaintyView*>();
+        uncertainty && uncertainty->isVisible())
+        QTRY_VERIFY_WITH_TIMEOUT(uncertainty->isCurrent(), 30000);
+    QCoreApplication::processEvents();
+    auto* target = window->findChild<QWidget*>(chart);
+    QVERIFY2(target && target->isVisible(), qPrintable(chart));
+    window->activateWindow();
+    target->setFocus(Qt::TabFocusReason);
+    const QString before = target->accessibleDescription();
+    for (const QString& name : keys.split(QLatin1Char(' '))) {
+        const QKeySequence key = QKeySequence::fromString(name);
+        QVERIFY2(!key.isEmpty(), qPrintable(name));
+        QTest::keyClick(target, key[0].key());
+    }
+    QCoreApplication::processEvents();
+    // What the chart marks is heard too.
+    QVERIFY2(target->accessibleDescription() != before,
+             qPrintable(target->accessibleDescription()));
+    saveAndCheck(window, QString::fromLatin1(QTest::currentDataTag()));
+    target->clearFocus();
+    tabWidget->setCurrentIndex(0);
     QVERIFY2(m_modalProblems.isEmpty(),
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
