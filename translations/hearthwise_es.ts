@@ -1268,6 +1268,62 @@
         <source>%1: no value from %2 to %3 flips the answer; renting comes out ahead throughout.</source>
         <translation>%1: ningún valor de %2 a %3 cambia la respuesta; alquilar sale ganando en todo el intervalo.</translation>
     </message>
+    <message>
+        <source>years, 0 for a rate fixed for the term</source>
+        <translation>años, 0 para una tasa fija durante todo el plazo</translation>
+    </message>
+    <message>
+        <source>the year, 0 for none</source>
+        <translation>el año, 0 para ninguno</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source> for the net-worth comparison</source>
+        <translation> para la comparación del patrimonio neto</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 o más</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>above %1 and at most %2</source>
+        <translation>mayor que %1 y como mucho %2</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>%1 must be %2%3; it is %4.</source>
+        <translation>%1 debe ser %2%3; es %4.</translation>
+    </message>
+    <message>
+        <source>An input lies outside what the calculation accepts.</source>
+        <translation>Un dato está fuera de lo que admite el cálculo.</translation>
+    </message>
+    <message>
+        <source>%1 must be a finite number.</source>
+        <translation>%1 debe ser un número finito.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 debe ser %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 (%3), or 0 for the same year; it is %4.</source>
+        <translation>%1 debe ser como mucho %2 (%3), o 0 para el mismo año; es %4.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 (%3), or 0 for the same year; it is %4.</source>
+        <translation>%1 debe ser al menos %2 (%3), o 0 para el mismo año; es %4.</translation>
+    </message>
 </context>
 <context>
     <name>hw::AboutDialog</name>
@@ -1393,6 +1449,10 @@
         <source>Today (circled): %1</source>
         <translation>Hoy (con círculo): %1</translation>
     </message>
+    <message>
+        <source>The advantage of buying at other home appreciations and investment returns; blue where buying comes out ahead, red where renting does. Point at a cell to read it.</source>
+        <translation>La ventaja de comprar con otras revalorizaciones de la vivienda y otros rendimientos de la inversión; azul donde comprar sale ganando, rojo donde sale ganando alquilar. Señale una celda para leerla.</translation>
+    </message>
 </context>
 <context>
     <name>hw::AtomicSave</name>
@@ -1456,10 +1516,6 @@
         <translation>Aún no hay cifras.</translation>
     </message>
     <message>
-        <source>No figures yet</source>
-        <translation>Aún no hay cifras</translation>
-    </message>
-    <message>
         <source>+ towards buying</source>
         <translation>+ hacia comprar</translation>
     </message>
@@ -1470,6 +1526,21 @@
     <message>
         <source>The two answers</source>
         <translation>Las dos respuestas</translation>
+    </message>
+</context>
+<context>
+    <name>hw::ChartView</name>
+    <message>
+        <source>Point at a year, or use the arrow keys, to read its figures</source>
+        <translation>Señale un año, o use las teclas de flecha, para leer sus cifras</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1853,38 @@
     <message>
         <source>At the fixed rates</source>
         <translation>Con las tasas fijas</translation>
+    </message>
+    <message>
+        <source>How the advantage of buying spreads when prices and returns wander, and how often buying is ahead, year by year. Point at a year to read its figures.</source>
+        <translation>Cómo se dispersa la ventaja de comprar cuando los precios y los rendimientos varían, y con qué frecuencia va por delante comprar, año por año. Señale un año para leer sus cifras.</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Año %1</translation>
+    </message>
+    <message>
+        <source>Buying ahead in %1 of paths</source>
+        <translation>Comprar por delante en el %1 de las trayectorias</translation>
+    </message>
+    <message>
+        <source>90th percentile: %1</source>
+        <translation>Percentil 90: %1</translation>
+    </message>
+    <message>
+        <source>Median: %1</source>
+        <translation>Mediana: %1</translation>
+    </message>
+    <message>
+        <source>10th percentile: %1</source>
+        <translation>Percentil 10: %1</translation>
+    </message>
+    <message>
+        <source>At the fixed rates: %1</source>
+        <translation>Con las tasas fijas: %1</translation>
+    </message>
+    <message>
+        <source>Advantage of buying</source>
+        <translation>Ventaja de comprar</translation>
     </message>
 </context>
 <context>
@@ -3214,6 +3317,13 @@ en:  %1</translation>
     </message>
 </context>
 <context>
+    <name>hw::RowChart</name>
+    <message>
+        <source>No figures yet</source>
+        <translation>Aún no hay cifras</translation>
+    </message>
+</context>
+<context>
     <name>hw::ScenarioAdvantageChart</name>
     <message>
         <source>Advantage of buying</source>
@@ -3222,6 +3332,10 @@ en:  %1</translation>
     <message>
         <source>%1 (no figures)</source>
         <translation>%1 (sin cifras)</translation>
+    </message>
+    <message>
+        <source>No figures yet</source>
+        <translation>Aún no hay cifras</translation>
     </message>
 </context>
 <context>
@@ -3696,10 +3810,6 @@ en:  %1</translation>
         <translation>La ventaja de comprar es hoy de %1. </translation>
     </message>
     <message>
-        <source>No figures yet</source>
-        <translation>Aún no hay cifras</translation>
-    </message>
-    <message>
         <source>Today: %1</source>
         <translation>Hoy: %1</translation>
     </message>
@@ -3710,6 +3820,14 @@ en:  %1</translation>
     <message>
         <source>Input raised</source>
         <translation>Dato aumentado</translation>
+    </message>
+    <message>
+        <source>How far the advantage of buying moves when one input at a time is moved down and up, the others kept; the widest bar is the input that matters most</source>
+        <translation>Cuánto se mueve la ventaja de comprar cuando se baja y se sube un dato cada vez, manteniendo los demás; la barra más ancha es el dato que más importa</translation>
+    </message>
+    <message>
+        <source>%1: at %2, %3; at %4, %5</source>
+        <translation>%1: con %2, %3; con %4, %5</translation>
     </message>
 </context>
 <context>

@@ -102,12 +102,6 @@ QString textProblem(const InputInfo& info, const QString& text) {
                                           : numberTextProblem(info, text);
 }
 
-// The engines' sentences end with the value in their own form; the user's is clearer.
-QString withShownValue(const QString& sentence, const QString& shown) {
-    const qsizetype itIs = sentence.lastIndexOf(QLatin1String("; it is "));
-    return itIs < 0 ? sentence : sentence.left(itIs) + QStringLiteral("; it is %1.").arg(shown);
-}
-
 QString wholeBound(const InputInfo& info, double bound) {
     if (holdsSeedLike(info) && bound >= MaxExactWhole)
         return QString::number(std::numeric_limits<uint64_t>::max());
@@ -144,7 +138,8 @@ QString numberProblem(const InputInfo& info, double value, const QString& shown)
                 .arg(shown);
         return {};
     }
-    return withShownValue(rangeProblem(info, value), shown);
+    // The value as the file writes it is clearer than the number's own text.
+    return rangeProblem(info, value, InputNaming::Key, shown);
 }
 
 QString tooLarge() {
