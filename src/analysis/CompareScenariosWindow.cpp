@@ -7,6 +7,7 @@
 #include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MessageBox.h"
+#include "PaperChoice.h"
 #include "RememberedFolders.h"
 #include "ScenarioAdvantageChart.h"
 
@@ -318,8 +319,9 @@ void CompareScenariosWindow::dropEvent(QDropEvent* event) {
     addFiles(paths);
 }
 
-void CompareScenariosWindow::setPdfWriter(PdfWriter writer) {
+void CompareScenariosWindow::setPdfWriter(PdfWriter writer, PaperChoice* paper) {
     m_pdfWriter = std::move(writer);
+    m_paper = paper;
     refreshButtons();
 }
 
@@ -657,9 +659,12 @@ void CompareScenariosWindow::exportCsv() {
 void CompareScenariosWindow::savePdf() {
     if (!m_comparison || !m_pdfWriter)
         return;
-    QString path = FileQuestion::ask(
-        this, FileQuestion::Mode::Save, CompareScenariosWindow::tr("Save Comparison as PDF"),
-        QDir(folder()).filePath(tr("Hearthwise comparison.pdf")), tr("PDF files (*.pdf)"));
+    const QString caption = CompareScenariosWindow::tr("Save Comparison as PDF");
+    const QString proposed = QDir(folder()).filePath(tr("Hearthwise comparison.pdf"));
+    const QString filter = tr("PDF files (*.pdf)");
+    QString path =
+        m_paper ? m_paper->askToSave(this, caption, proposed, filter)
+                : FileQuestion::ask(this, FileQuestion::Mode::Save, caption, proposed, filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -26,6 +26,7 @@ namespace hw {
 
 class ChartView;
 class HelpSystem;
+class PaperChoice;
 class RememberedFolders;
 class ScenarioAdvantageChart;
 
@@ -45,8 +46,9 @@ public:
     CompareScenariosWindow(CurrentScenario current, HelpSystem& help, RememberedFolders& folders,
                            QWidget* parent = nullptr);
 
-    // Without a writer the window offers no PDF.
-    void setPdfWriter(PdfWriter writer);
+    // Without a writer the window offers no PDF. With `paper`, the question where to save it
+    // offers the paper too, and the writer finds the one picked there.
+    void setPdfWriter(PdfWriter writer, PaperChoice* paper = nullptr);
 
     // Reads each file and adds it. A file that cannot be read gets its message and is not added;
     // keys a file lacks are named in the note. Files beyond the fourth scenario are refused with
@@ -101,6 +103,7 @@ private:
 
     CurrentScenario m_current;
     PdfWriter m_pdfWriter;
+    PaperChoice* m_paper = nullptr;
     std::vector<Entry> m_entries;
     std::optional<ScenarioComparison> m_comparison;
 

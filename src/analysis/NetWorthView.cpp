@@ -19,6 +19,7 @@
 #include "NetWorthTableModel.h"
 #include "RememberedFolders.h"
 #include "TaxesView.h"
+#include "TodaysMoney.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -108,6 +109,8 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     staleFont.setBold(true);
     m_stale->setFont(staleFont);
     m_stale->hide();
+    m_money = sentenceLabel(this, "lblNetWorthMoney");
+    m_money->hide();
     m_breakEvenRent = sentenceLabel(this, "lblNetWorthBreakEvenRent");
     m_classic = sentenceLabel(this, "lblNetWorthClassic");
     m_classic->setToolTip(
@@ -185,6 +188,7 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     answer->setContentsMargins(0, 0, 0, 0);
     answer->addWidget(m_stale);
     answer->addWidget(m_headline);
+    answer->addWidget(m_money);
     answer->addWidget(m_breakEvenRent);
     answer->addWidget(m_classic);
     answer->addWidget(m_chartView, 1);
@@ -326,6 +330,17 @@ QString NetWorthView::classicContrastText() const {
     return m_classic->text();
 }
 
+QString NetWorthView::moneyText() const {
+    return m_money->text();
+}
+
+void NetWorthView::setTodaysMoney(bool on) {
+    if (on == m_todaysMoney)
+        return;
+    m_todaysMoney = on;
+    recalculate();
+}
+
 QString NetWorthView::statusText() const {
     return m_status->text();
 }
@@ -356,17 +371,36 @@ void NetWorthView::recalculate() {
         return;
     }
     m_problem.clear();
+    const TodaysMoney money(assumptions.Inflation);
+    const NetWorthResult nominal = result;
+    if (m_todaysMoney)
+        result = inTodaysMoney(std::move(result), money);
 
     if (assumptions.TaxModel == TaxModel::Federal && !result.Years.empty()) {
         const FederalTaxYear first = federalTaxYear(
             result.Years.front().TaxYear, assumptions.FilingStatus, assumptions.TaxIndexation);
         m_panel->showMarginalRate(m_inputs->IncomeTaxRate,
-                                  marginalRate(first, result.Years.front().OwnerTaxableIncome));
+                                  marginalRate(first, nominal.Years.front().OwnerTaxableIncome));
     } else {
         m_panel->clearMarginalRate();
     }
     const int32_t years = m_inputs->YearsUntilSell;
     m_headline->setText(netWorthHeadline(result, years));
+    if (m_todaysMoney) {
+        const QLocale locale;
+        m_money->setText(
+            money.nominal()
+                ? tr("In today's dollars: with Inflation at 0 %, the same as the amounts paid.")
+                : tr("In today's dollars: each year's amounts divided by the rise of prices since "
+                     "the purchase, at %1 % a year (%2 % over the %n year(s)).",
+                     nullptr, years)
+                      .arg(locale.toString(assumptions.Inflation, 'g',
+                                           QLocale::FloatingPointShortest),
+                           locale.toString((money.yearDivisor(years) - 1) * 100, 'f', 1)));
+    } else {
+        m_money->clear();
+    }
+    m_money->setVisible(m_todaysMoney);
     m_chartView->setSummary(m_headline->text());
     m_breakEvenRent->setText(breakEvenRentSentence(result));
     showBridge(assumptions);
@@ -387,6 +421,9 @@ void NetWorthView::showBridge(const NetWorthAssumptions& assumptions) {
     std::optional<NetWorthBridge> bridge;
     try {
         bridge = netWorthBridge(*m_inputs, assumptions);
+        if (m_todaysMoney)
+            bridge = inTodaysMoney(*bridge, TodaysMoney(assumptions.Inflation),
+                                   m_inputs->YearsUntilSell);
     } catch (const EMathError&) {
     } catch (const std::invalid_argument&) {
     }
@@ -555,9 +592,15 @@ void NetWorthView::exportCsv() {
 QByteArray NetWorthView::ledgerCsv() const {
     if (!hasFigures())
         return {};
+    std::vector<NetWorthMonth> months = netWorthLedger(m_resultInputs, m_resultAssumptions);
+    if (m_todaysMoney) {
+        const TodaysMoney money(m_resultAssumptions.Inflation);
+        for (NetWorthMonth& m : months)
+            m = inTodaysMoney(m, money);
+    }
     return QByteArray::fromStdString(
-        netWorthLedgerCsv(netWorthLedger(m_resultInputs, m_resultAssumptions),
-                          loanChangesOverTime(m_resultAssumptions)));
+        netWorthLedgerCsv(months, loanChangesOverTime(m_resultAssumptions),
+                          m_resultAssumptions.SavingDiscipline < 100, m_todaysMoney));
 }
 
 void NetWorthView::exportLedger() {

@@ -58,8 +58,14 @@ public:
     void setAssumptions(const NetWorthAssumptions& assumptions);
 
     bool hasFigures() const { return m_result.has_value(); }
-    // The figures shown; none before the first comparison that worked.
+    // The figures shown, in today's dollars while todaysMoney(); none before the first
+    // comparison that worked.
     const std::optional<NetWorthResult>& result() const { return m_result; }
+    // Whether the money is shown in today's dollars, at the Inflation assumption.
+    bool todaysMoney() const { return m_todaysMoney; }
+    void setTodaysMoney(bool on);
+    // What the money shown is, e.g. "In today's dollars: ..."; empty for nominal money.
+    QString moneyText() const;
     QString headline() const;
     QString breakEvenRentText() const;
     // The sentence that explains the gap between the classic answer and this one.
@@ -108,6 +114,7 @@ private:
     QLabel* m_stale = nullptr; // shown while the figures do not follow the fields
     QLabel* m_breakEvenRent = nullptr;
     QLabel* m_classic = nullptr;
+    QLabel* m_money = nullptr; // says the figures are in today's dollars
     NetWorthChart* m_chart = nullptr;
     ChartView* m_chartView = nullptr;
     NetWorthTableModel* m_model = nullptr;
@@ -127,6 +134,7 @@ private:
     RentBuyVerdict m_classicVerdict = RentBuyVerdict::TossUp;
     int32_t m_classicYears = 0;
     std::optional<NetWorthResult> m_result;
+    bool m_todaysMoney = false;
     std::optional<NetWorthBridge> m_bridge;
     // What the figures shown were computed from, for the ledger.
     RentBuyInputs m_resultInputs;

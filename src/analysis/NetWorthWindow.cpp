@@ -5,16 +5,20 @@
 #include "NetWorthView.h"
 #include "SensitivityView.h"
 #include "TabSwitchKeys.h"
+#include "TodaysMoneySwitch.h"
 #include "UncertaintyView.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace hw {
 
-NetWorthWindow::NetWorthWindow(HelpSystem& help, RememberedFolders& folders, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_help(help) {
+NetWorthWindow::NetWorthWindow(HelpSystem& help, RememberedFolders& folders, QWidget* parent,
+                               TodaysMoneySwitch* money)
+    : QWidget(parent, Qt::Window), m_help(help),
+      m_money(money ? money : new TodaysMoneySwitch(this)) {
     setObjectName(QStringLiteral("frmNetWorth"));
     setWindowTitle(tr("Net Worth - Hearthwise"));
     resize(1180, 840);
@@ -27,6 +31,8 @@ NetWorthWindow::NetWorthWindow(HelpSystem& help, RememberedFolders& folders, QWi
     m_tabs->addTab(m_sensitivity, tr("&What Would Have to Be True"));
     m_uncertainty = new UncertaintyView;
     m_tabs->addTab(m_uncertainty, tr("&Uncertainty"));
+    // One switch for every tab, beside them.
+    m_tabs->setCornerWidget(m_money->makeCheckBox(m_tabs), Qt::TopRightCorner);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
@@ -41,6 +47,13 @@ NetWorthWindow::NetWorthWindow(HelpSystem& help, RememberedFolders& folders, QWi
             &NetWorthWindow::monteCarloSettingsChanged);
     const auto showHelp = [this](int contextNumber) { m_help.showContext(contextNumber); };
     connect(m_netWorth, &NetWorthView::helpRequested, this, showHelp);
+    const auto followMoney = [this](bool on) {
+        m_netWorth->setTodaysMoney(on);
+        m_sensitivity->setTodaysMoney(on);
+        m_uncertainty->setTodaysMoney(on);
+    };
+    connect(m_money, &TodaysMoneySwitch::toggled, this, followMoney);
+    followMoney(m_money->isOn());
     connect(m_sensitivity, &SensitivityView::helpRequested, this, showHelp);
     connect(m_uncertainty, &UncertaintyView::helpRequested, this, showHelp);
 }

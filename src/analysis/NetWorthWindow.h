@@ -22,6 +22,7 @@ class HelpSystem;
 class NetWorthView;
 class RememberedFolders;
 class SensitivityView;
+class TodaysMoneySwitch;
 class UncertaintyView;
 
 class NetWorthWindow : public QWidget {
@@ -29,7 +30,12 @@ class NetWorthWindow : public QWidget {
 public:
     // Help and F1 show the tab's topic through `help`; the exports start in the folder
     // `folders` remembers for tables.
-    NetWorthWindow(HelpSystem& help, RememberedFolders& folders, QWidget* parent = nullptr);
+    // `money` is the switch for today's dollars the window follows and sets; without one the
+    // window keeps its own.
+    NetWorthWindow(HelpSystem& help, RememberedFolders& folders, QWidget* parent = nullptr,
+                   TodaysMoneySwitch* money = nullptr);
+
+    TodaysMoneySwitch& todaysMoneySwitch() const { return *m_money; }
 
     NetWorthView* netWorthView() const { return m_netWorth; }
     SensitivityView* sensitivityView() const { return m_sensitivity; }
@@ -69,6 +75,7 @@ private:
     NetWorthView* m_netWorth = nullptr;
     SensitivityView* m_sensitivity = nullptr;
     UncertaintyView* m_uncertainty = nullptr;
+    TodaysMoneySwitch* m_money = nullptr;
     std::optional<RentBuyInputs> m_inputs; // of the last comparison that worked
 };
 

@@ -5,6 +5,7 @@
 #include "MathErrors.h"
 #include "SensitivityInputs.h"
 #include "SensitivitySentences.h"
+#include "TodaysMoney.h"
 #include "TornadoChart.h"
 
 #include <QGroupBox>
@@ -113,6 +114,13 @@ void SensitivityView::setInputs(const RentBuyInputs& inputs,
         m_pending = true;
 }
 
+void SensitivityView::setTodaysMoney(bool on) {
+    if (on == m_todaysMoney)
+        return;
+    m_todaysMoney = on;
+    showFigures();
+}
+
 void SensitivityView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_pending)
@@ -166,7 +174,8 @@ void SensitivityView::showFigures() {
         return;
     }
     const RentBuyInputs& in = *m_shownInputs;
-    const SensitivityResult& r = *m_result;
+    const TodaysMoney money(m_todaysMoney ? m_shownAssumptions.Inflation : 0.0);
+    const SensitivityResult r = inTodaysMoney(*m_result, money, in.YearsUntilSell);
     m_advantage->setText(advantageSentence(r.Advantage, in.YearsUntilSell) +
                          tr(" What would have to be true:"));
     for (QLabel* label : m_flip)
@@ -181,7 +190,7 @@ void SensitivityView::showFigures() {
         more << assumptionFlipSentence(flip, in, m_shownAssumptions, r.Advantage);
     showMoreFlips(more, r.More);
     m_tornado->setRows(r.Tornado, r.Advantage);
-    m_mapWidget->setMap(*m_map);
+    m_mapWidget->setMap(inTodaysMoney(*m_map, money, in.YearsUntilSell));
 
     // Figures of earlier inputs stay readable, greyed.
     const bool current = m_current;

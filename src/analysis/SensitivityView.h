@@ -37,7 +37,12 @@ public:
 
     explicit SensitivityView(QWidget* parent = nullptr);
 
-    // The figures shown; none before the first inputs the engine accepted.
+    // The money of the advantage, the tornado and the map in today's dollars, at the Inflation
+    // assumption; the flip points are inputs and stay.
+    void setTodaysMoney(bool on);
+    bool todaysMoney() const { return m_todaysMoney; }
+
+    // The figures worked out, in nominal money; none before the first inputs the engine accepted.
     const std::optional<SensitivityResult>& result() const { return m_result; }
     const std::optional<AdvantageMap>& map() const { return m_map; }
     // The inputs of the figures shown.
@@ -93,6 +98,7 @@ private:
     NetWorthAssumptions m_shownAssumptions;
     std::optional<SensitivityResult> m_result;
     std::optional<AdvantageMap> m_map;
+    bool m_todaysMoney = false;
 };
 
 } // namespace hw

@@ -8,6 +8,7 @@
 #include "NetWorthSentences.h"
 #include "NumericField.h"
 #include "SensitivitySentences.h"
+#include "TodaysMoney.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -375,18 +376,29 @@ void UncertaintyView::showFigures() {
         m_fan->clear();
         return;
     }
-    const MonteCarloResult& r = *m_result;
+    const TodaysMoney money(m_todaysMoney ? m_resultAssumptions.Inflation : 0.0);
+    const MonteCarloResult r = inTodaysMoney(*m_result, money);
+    std::vector<double> fixedByYear = m_resultFixed;
+    for (std::size_t i = 0; i < fixedByYear.size(); ++i)
+        fixedByYear[i] = money.atYearEnd(fixedByYear[i], int32_t(i + 1));
     const int32_t years = m_resultInputs->YearsUntilSell;
     m_verdict->setText(chanceTierText(chanceTier(r.ChanceBuyingAhead)));
     const std::optional<double> fixed =
-        m_resultFixed.empty() ? std::nullopt : std::optional<double>(m_resultFixed.back());
+        fixedByYear.empty() ? std::nullopt : std::optional<double>(fixedByYear.back());
     m_chance->setText(chanceSentence(years, r.ChanceBuyingAhead, r.Paths, fixed));
-    m_fan->setYears(r.Years, m_resultFixed);
+    m_fan->setYears(r.Years, fixedByYear);
 
     const bool current = m_current;
     m_verdict->setEnabled(current);
     m_chance->setEnabled(current);
     m_fan->setEnabled(current);
+}
+
+void UncertaintyView::setTodaysMoney(bool on) {
+    if (on == m_todaysMoney)
+        return;
+    m_todaysMoney = on;
+    showFigures();
 }
 
 QString UncertaintyView::verdictText() const {

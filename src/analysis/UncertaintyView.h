@@ -66,6 +66,11 @@ public:
     FanChart* fanChart() const { return m_fan; }
     MonteCarloRunner* runner() const { return m_runner; }
 
+    // The advantages in today's dollars, each at its year's end, at the Inflation assumption;
+    // the chances stay.
+    void setTodaysMoney(bool on);
+    bool todaysMoney() const { return m_todaysMoney; }
+
 public slots:
     // The inputs to simulate; the run starts now if the view is showing, else when it is shown.
     void setInputs(const hw::RentBuyInputs& inputs, const hw::NetWorthAssumptions& assumptions);
@@ -122,6 +127,7 @@ private:
     std::optional<RentBuyInputs> m_resultInputs;
     NetWorthAssumptions m_resultAssumptions;
     std::vector<double> m_resultFixed;
+    bool m_todaysMoney = false;
 };
 
 } // namespace hw

@@ -17,6 +17,7 @@
 #include "PromotionPage.h"
 #include "StatusBar.h"
 #include "Taskbar.h"
+#include "TodaysMoneySwitch.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -38,7 +39,8 @@ constexpr int FirstRunHelpContext = 10000;
 } // namespace
 
 MainWindow::MainWindow(Shell& shell, HelpSystem& help, RememberedFolders& folders, QWidget* parent)
-    : QMainWindow(parent), m_shell(shell), m_help(help), m_folders(folders) {
+    : QMainWindow(parent), m_shell(shell), m_help(help), m_folders(folders),
+      m_todaysMoney(new TodaysMoneySwitch(this)) {
     buildWindow();
     buildScenarioCommands();
     connectEvents();

@@ -18,6 +18,7 @@
 
 #include "MonteCarlo.h"
 #include "NetWorth.h"
+#include "PaperChoice.h"
 #include "RecentFiles.h"
 #include "RentBuy.h"
 #include "ScenarioFile.h"
@@ -49,6 +50,7 @@ class PromotionPage;
 class Shell;
 class RememberedFolders;
 class NetWorthWindow;
+class TodaysMoneySwitch;
 class CompareScenariosWindow;
 struct InputInfo;
 class YearByYearWindow;
@@ -140,6 +142,8 @@ private:
     Shell& m_shell;
     HelpSystem& m_help;
     RememberedFolders& m_folders;
+    // The paper both reports are saved on, as last picked.
+    PaperChoice m_paper;
 
     // The window's controls, named by their objectNames.
     struct Controls {
@@ -276,6 +280,8 @@ private:
     PromotionPage* m_promotionPage = nullptr;
     QPointer<YearByYearWindow> m_yearByYear; // created on first use
     QPointer<NetWorthWindow> m_netWorth;     // likewise
+    // Whether the net-worth money is in today's dollars, in every window and the report.
+    TodaysMoneySwitch* m_todaysMoney = nullptr;
     // Likewise created on first use.
     QPointer<CompareScenariosWindow> m_compareScenarios;
     int m_webPanel = -1;

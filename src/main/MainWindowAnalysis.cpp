@@ -67,7 +67,7 @@ void MainWindow::showYearByYear() {
 
 void MainWindow::showNetWorth() {
     if (!m_netWorth) {
-        auto* window = new NetWorthWindow(m_help, m_folders, this);
+        auto* window = new NetWorthWindow(m_help, m_folders, this, m_todaysMoney);
         m_netWorth = window;
         window->netWorthView()->setAssumptions(m_savedInputs.NetWorth);
         connect(this, &MainWindow::comparisonCompleted, window, &NetWorthWindow::followComparison);
@@ -114,13 +114,14 @@ void MainWindow::showCompareScenarios() {
                                                   m_folders, this);
         m_compareScenarios = window;
         window->setPdfWriter(
-            [](const ScenarioComparison& comparison, const QString& path, QString& reason) {
+            [this](const ScenarioComparison& comparison, const QString& path, QString& reason) {
                 ComparisonReport report(comparison);
-                if (report.writePdf(path))
+                if (report.writePdf(path, m_paper.paper()))
                     return true;
                 reason = report.errorString();
                 return false;
-            });
+            },
+            &m_paper);
         connect(this, &MainWindow::comparisonCompleted, window,
                 &CompareScenariosWindow::currentValuesChanged);
         if (m_netWorth)
@@ -144,15 +145,17 @@ void MainWindow::saveReportAsPdf() {
     // A comparison that fails here goes to the application's error report like any other.
     Report report(*inputs, m_savedInputs.NetWorth, m_savedInputs.MonteCarlo);
     report.setFromLastWorkingComparison(m_lastComparisonFailed);
+    const Scenario scenario = currentScenario();
+    report.setScenario(scenario.Name, scenario.Notes);
 
     const QString folder = m_folders.folder(RememberedFolders::Kind::Reports);
-    const QString path = FileQuestion::ask(this, FileQuestion::Mode::Save, tr("Save Report as PDF"),
+    const QString path = m_paper.askToSave(this, tr("Save Report as PDF"),
                                            QDir(folder).filePath(tr("Hearthwise report.pdf")),
                                            tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     m_folders.rememberFolderOf(RememberedFolders::Kind::Reports, path);
-    if (!report.writePdf(path))
+    if (!report.writePdf(path, m_paper.paper()))
         MessageBox::showOk(this, tr("Save Report as PDF"),
                            tr("The report could not be saved as\n%1\n\n%2")
                                .arg(QDir::toNativeSeparators(path), report.errorString()),
@@ -176,6 +179,8 @@ void MainWindow::printReport() {
     }
     Report report(*inputs, m_savedInputs.NetWorth, m_savedInputs.MonteCarlo);
     report.setFromLastWorkingComparison(m_lastComparisonFailed);
+    const Scenario scenario = currentScenario();
+    report.setScenario(scenario.Name, scenario.Notes);
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("dlgPrintReport"));

@@ -1,6 +1,7 @@
 #include "ComparisonReport.h"
 
 #include "ComparisonTable.h"
+#include "PaperChoice.h"
 #include "ReportPdf.h"
 #include "ReportSheet.h"
 #include "ScenarioAdvantageChart.h"
@@ -94,7 +95,7 @@ void drawTable(ReportSheet& pages, const Columns& columns, const QStringList& ti
                 Qt::TextWordWrap | Qt::AlignRight | Qt::AlignVCenter, titles[i]);
         if (marks)
             p.drawText(QRectF(pages.width - markWidth + 3, pages.y, markWidth - 6, headerHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Differs"));
+                       Qt::AlignLeft | Qt::AlignVCenter, ComparisonReport::tr("Differs"));
         p.setPen(Qt::black);
         pages.y += headerHeight;
     };
@@ -164,10 +165,14 @@ ComparisonReport::ComparisonReport(ScenarioComparison comparison)
     : m_comparison(std::move(comparison)), m_created(QDateTime::currentDateTime()) {}
 
 bool ComparisonReport::writePdf(const QString& path) {
+    return writePdf(path, PaperChoice::forLocale(QLocale()));
+}
+
+bool ComparisonReport::writePdf(const QString& path, QPageSize::PageSizeId paper) {
     // Drawn at one unit to the point, so that fonts keep their point sizes; the pages are
     // counted first, for the footers' "Page 2 of 3".
     const int pages = writeReportPdf(
-        path, {QStringLiteral("Hearthwise scenarios compared"), PointsPerInch, true},
+        path, {tr("Hearthwise scenarios compared"), PointsPerInch, true, paper},
         [this](QPagedPaintDevice& device, int pageTotal) { return paint(device, pageTotal); },
         m_error);
     if (pages == 0)
@@ -181,25 +186,24 @@ int ComparisonReport::paint(QPagedPaintDevice& device, int pageTotal) const {
     if (!painter.begin(&device))
         return 0;
     const QLocale locale;
-    ReportSheet pages(device, painter, QStringLiteral("Hearthwise: Scenarios Compared"),
+    ReportSheet pages(device, painter, tr("Hearthwise: Scenarios Compared"),
                       locale.toString(m_created, QLocale::ShortFormat), pageTotal);
     const ScenarioComparison& c = m_comparison;
 
-    pages.flowingParagraph(reportFont(16, true), QStringLiteral("Hearthwise: Scenarios Compared"),
-                           Accent);
+    pages.flowingParagraph(reportFont(16, true), tr("Hearthwise: Scenarios Compared"), Accent);
     pages.y += 4;
     pages.flowingParagraph(reportFont(11, true), c.Summary);
     pages.y += 8;
     if (!c.DifferingKeys.isEmpty()) {
         pages.flowingParagraph(reportFont(8),
-                               QStringLiteral("Rows marked \u201C%1\u201D and shaded give "
-                                              "different values in the scenarios.")
+                               tr("Rows marked \u201C%1\u201D and shaded give "
+                                  "different values in the scenarios.")
                                    .arg(QString::fromUtf8(DiffersMark)),
                                Muted);
         pages.y += 4;
     }
 
-    pages.flowingParagraph(reportFont(12, true), QStringLiteral("Inputs"));
+    pages.flowingParagraph(reportFont(12, true), tr("Inputs"));
     pages.y += 2;
     const std::vector<ComparisonRow> inputs = inputRows(c.Scenarios, locale);
     const std::vector<ComparisonRow> classic = classicResultRows(c, locale);
@@ -208,22 +212,19 @@ int ComparisonReport::paint(QPagedPaintDevice& device, int pageTotal) const {
     drawTable(pages, columns, c.Titles, {{QString(), inputs}}, true);
 
     pages.need(120);
-    pages.flowingParagraph(reportFont(12, true), QStringLiteral("Results"));
+    pages.flowingParagraph(reportFont(12, true), tr("Results"));
     pages.y += 2;
     drawTable(pages, columns, c.Titles,
-              {{QStringLiteral("Classic comparison"), classic},
-               {QStringLiteral("Net-worth comparison"), netWorth}},
-              false);
+              {{tr("Classic comparison"), classic}, {tr("Net-worth comparison"), netWorth}}, false);
 
     pages.need(pages.width * 0.58 + 30);
-    pages.flowingParagraph(reportFont(12, true), QStringLiteral("Advantage of buying by year"));
+    pages.flowingParagraph(reportFont(12, true), tr("Advantage of buying by year"));
     pages.y += 2;
     drawChart(pages, c);
-    pages.flowingParagraph(
-        reportFont(8),
-        QStringLiteral("Above the zero line buying leaves the household richer than "
-                       "renting; below it renting does."),
-        Muted);
+    pages.flowingParagraph(reportFont(8),
+                           tr("Above the zero line buying leaves the household richer than "
+                              "renting; below it renting does."),
+                           Muted);
     pages.finish();
     return painter.end() ? pages.page() : 0;
 }

@@ -7,7 +7,9 @@
 
 #include "ScenarioComparison.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QPageSize>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -15,14 +17,19 @@ class QPagedPaintDevice;
 namespace hw {
 
 class ComparisonReport {
+    Q_DECLARE_TR_FUNCTIONS(hw::ComparisonReport)
+
 public:
     explicit ComparisonReport(ScenarioComparison comparison);
 
     // When the report was made, shown on every page; the time of construction unless set.
     void setCreated(const QDateTime& created) { m_created = created; }
 
-    // Writes the report as a PDF, made whole in memory and then saved atomically; on failure
-    // returns false, errorString() says why, and the file at path is left as it was.
+    // Writes the report as a PDF on the paper given, made whole in memory and then saved
+    // atomically; on failure returns false, errorString() says why, and the file at path is left
+    // as it was.
+    bool writePdf(const QString& path, QPageSize::PageSizeId paper);
+    // The same on the locale's paper.
     bool writePdf(const QString& path);
     const QString& errorString() const { return m_error; }
     // The pages the last writePdf() drew.

@@ -4,6 +4,7 @@
 #include "SensitivityInputs.h"
 
 #include "MathErrors.h"
+#include "PaperChoice.h"
 #include "ReportPainter.h"
 #include "ReportPdf.h"
 #include "SensitivitySentences.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -33,8 +35,8 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
     } catch (const std::invalid_argument& error) {
         m_netWorthProblem = QString::fromUtf8(error.what());
     } catch (const EMathError& error) {
-        m_netWorthProblem = QStringLiteral("These values give no net-worth figures (%1).")
-                                .arg(QString::fromUtf8(error.what()));
+        m_netWorthProblem =
+            tr("These values give no net-worth figures (%1).").arg(QString::fromUtf8(error.what()));
     }
     if (!m_netWorth) {
         m_sensitivityProblem = m_netWorthProblem;
@@ -42,9 +44,16 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
         return;
     }
     const auto beyond = [](const EMathError& error) {
-        return QStringLiteral("These inputs take the figures beyond what can be worked out (%1).")
+        return tr("These inputs take the figures beyond what can be worked out (%1).")
             .arg(QString::fromUtf8(error.what()));
     };
+    try {
+        m_bridge = netWorthBridge(inputs, assumptions);
+    } catch (const std::invalid_argument&) {
+        // The net-worth comparison ran, so only arithmetic at the edge of a double gets here;
+        // the summary then goes without its bridge.
+    } catch (const EMathError&) {
+    }
     try {
         SensitivityResult sensitivity =
             hw::sensitivity(inputs, assumptions, flipRequests(inputs, assumptions));
@@ -75,31 +84,47 @@ QStringList Report::sensitivitySentences() const {
         return {};
     const SensitivityResult& r = *m_sensitivity;
     QStringList sentences{advantageSentence(r.Advantage, m_inputs.YearsUntilSell) +
-                          QStringLiteral(" What would have to be true:")};
+                          tr(" What would have to be true:")};
     for (std::size_t k = 0; k < FlipSentenceOrder.size(); ++k) {
         sentences << flipPointSentence(FlipSentenceOrder[k], r.Flip, m_inputs, m_assumptions,
                                        r.Advantage);
         if (k == 0)
             sentences << minimumYearsSentence(r.Flip.MinimumYears);
     }
+    // The household's income turns the answer only through the Federal tax model's returns.
+    if (r.FederalTaxes && std::find(FlipSentenceOrder.begin(), FlipSentenceOrder.end(),
+                                    FlipInput::HouseholdIncome) == FlipSentenceOrder.end())
+        sentences << flipPointSentence(FlipInput::HouseholdIncome, r.Flip, m_inputs, m_assumptions,
+                                       r.Advantage);
     for (const AssumptionFlipPoint& flip : r.More)
         sentences << assumptionFlipSentence(flip, m_inputs, m_assumptions, r.Advantage);
     return sentences;
 }
 
+void Report::setScenario(const QString& name, const QString& notes) {
+    m_scenarioName = name;
+    m_scenarioNotes = notes;
+}
+
 QPageSize::PageSizeId Report::paperFor(const QLocale& locale) {
-    return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                   : QPageSize::A4;
+    return PaperChoice::forLocale(locale);
+}
+
+bool Report::writePdf(const QString& path, QPageSize::PageSizeId paper) {
+    ReportPdfSetup setup;
+    setup.Title = tr("Hearthwise report");
+    setup.Paper = paper;
+    return writeReportPdf(
+               path, setup, [this](QPagedPaintDevice& device, int) { return paint(device); },
+               m_error) > 0;
 }
 
 bool Report::writePdf(const QString& path) {
-    return writeReportPdf(
-               path, {QStringLiteral("Hearthwise report")},
-               [this](QPagedPaintDevice& device, int) { return paint(device); }, m_error) > 0;
+    return writePdf(path, paperFor(QLocale()));
 }
 
 void Report::print(QPrinter& printer) const {
-    printer.setDocName(QStringLiteral("Hearthwise report"));
+    printer.setDocName(tr("Hearthwise report"));
     paint(printer);
 }
 

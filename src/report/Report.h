@@ -1,7 +1,9 @@
 #pragma once
 
-// The printable report of one comparison: the values entered, the results, the verdict and the
-// break-even year with the cost chart on the first page, the year-by-year schedule on the next,
+// The printable report of one comparison. A summary first, for a reader who sees nothing else:
+// the scenario's name and notes, the net-worth answer, the break-even rent, the chance from the
+// simulation, and how the classic answer becomes the net-worth one. Then the values entered, the
+// results, the verdict and the break-even year with the cost chart, the year-by-year schedule,
 // then the net-worth comparison for the same values and the assumptions given, with its yearly
 // table; what would have to be true for buying to come out ahead (the flip points in the
 // sensitivity view's words, its tornado and its map); and how likely buying is to come out ahead
@@ -10,9 +12,11 @@
 
 #include "MonteCarlo.h"
 #include "NetWorth.h"
+#include "NetWorthBridge.h"
 #include "Sensitivity.h"
 #include "YearlySchedule.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPageSize>
 #include <QString>
@@ -28,6 +32,8 @@ class QPrinter;
 namespace hw {
 
 class Report {
+    Q_DECLARE_TR_FUNCTIONS(hw::Report)
+
 public:
     // Runs the comparison, the schedule, the net-worth comparison, its flip points, tornado and
     // map, and the simulation with the settings given (on every processor, here and now; its
@@ -42,15 +48,19 @@ public:
     void setFromLastWorkingComparison(bool fromLastWorking) { m_fromLastWorking = fromLastWorking; }
     // When the report was made, shown on every page; the time of construction unless set.
     void setCreated(const QDateTime& created) { m_created = created; }
+    // The scenario the figures are of, named on the summary page with its notes; none unless set.
+    void setScenario(const QString& name, const QString& notes);
 
-    // Writes the report as a PDF; on failure returns false and errorString() says why, and the
-    // file at path is left as it was.
+    // Writes the report as a PDF on the paper given; on failure returns false and errorString()
+    // says why, and the file at path is left as it was.
+    bool writePdf(const QString& path, QPageSize::PageSizeId paper);
+    // The same on the locale's paper.
     bool writePdf(const QString& path);
     // Prints on the printer's own paper.
     void print(QPrinter& printer) const;
     const QString& errorString() const { return m_error; }
 
-    // Letter where the locale measures in inches, A4 everywhere else.
+    // Letter in the countries that use it, A4 everywhere else.
     static QPageSize::PageSizeId paperFor(const QLocale& locale);
 
     const RentBuyInputs& inputs() const { return m_inputs; }
@@ -62,6 +72,14 @@ public:
     const std::optional<NetWorthResult>& netWorth() const { return m_netWorth; }
     // Why there are no net-worth figures; empty when there are.
     const QString& netWorthProblem() const { return m_netWorthProblem; }
+
+    // The steps from the classic answer to the net-worth one; none without net-worth figures.
+    const std::optional<NetWorthBridge>& bridge() const { return m_bridge; }
+    // Whether the horizon goes past the loan's term, so that the bridge has that step too.
+    bool bridgePastTerm() const { return m_inputs.YearsUntilSell > m_inputs.TermInYears; }
+
+    const QString& scenarioName() const { return m_scenarioName; }
+    const QString& scenarioNotes() const { return m_scenarioNotes; }
 
     const std::optional<SensitivityResult>& sensitivity() const { return m_sensitivity; }
     const std::optional<AdvantageMap>& advantageMap() const { return m_map; }
@@ -90,6 +108,7 @@ private:
     NetWorthAssumptions m_assumptions;
     std::optional<NetWorthResult> m_netWorth;
     QString m_netWorthProblem;
+    std::optional<NetWorthBridge> m_bridge;
     std::optional<SensitivityResult> m_sensitivity;
     std::optional<AdvantageMap> m_map;
     QString m_sensitivityProblem;
@@ -98,6 +117,8 @@ private:
     QString m_monteCarloProblem;
     bool m_fromLastWorking = false;
     QDateTime m_created;
+    QString m_scenarioName;
+    QString m_scenarioNotes;
     QString m_error;
 };
 

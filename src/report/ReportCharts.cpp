@@ -3,6 +3,7 @@
 #include "CostChart.h"
 #include "ReportSheet.h"
 
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegend>
@@ -48,8 +49,8 @@ QImage netWorthChartPicture(const std::vector<NetWorthYear>& years, double width
     auto* chart = new QChart;
     auto* buying = new QLineSeries(chart);
     auto* renting = new QLineSeries(chart);
-    buying->setName(QStringLiteral("Net worth if buying"));
-    renting->setName(QStringLiteral("Net worth if renting"));
+    buying->setName(QCoreApplication::translate("hw", "Net worth if buying"));
+    renting->setName(QCoreApplication::translate("hw", "Net worth if renting"));
     buying->setPen(QPen(QColor(0x2E, 0x6F, 0xBA), 2.5));
     renting->setPen(QPen(QColor(0xD8, 0x42, 0x3D), 2.5));
     double low = 0;
@@ -66,8 +67,8 @@ QImage netWorthChartPicture(const std::vector<NetWorthYear>& years, double width
     chart->addSeries(renting);
     auto* yearAxis = new QValueAxis(chart);
     auto* moneyAxis = new QValueAxis(chart);
-    yearAxis->setTitleText(QStringLiteral("Year"));
-    moneyAxis->setTitleText(QStringLiteral("Net worth"));
+    yearAxis->setTitleText(QCoreApplication::translate("hw", "Year"));
+    moneyAxis->setTitleText(QCoreApplication::translate("hw", "Net worth"));
     chart->setLocalizeNumbers(true);
     chart->setLocale(QLocale());
     setYearAxis(yearAxis, last);

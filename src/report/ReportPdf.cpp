@@ -1,10 +1,9 @@
 #include "ReportPdf.h"
 
 #include "AtomicSave.h"
-#include "Report.h"
 
 #include <QBuffer>
-#include <QLocale>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
 
@@ -21,7 +20,7 @@ int paintInto(QBuffer& buffer, const ReportPdfSetup& setup, const PaintPages& pa
     writer.setCreator(QStringLiteral("Hearthwise"));
     if (setup.Resolution > 0)
         writer.setResolution(setup.Resolution);
-    writer.setPageSize(QPageSize(Report::paperFor(QLocale())));
+    writer.setPageSize(QPageSize(setup.Paper));
     writer.setPageMargins(QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
                           QPageLayout::Millimeter);
     return paint(writer, pageTotal);
@@ -42,7 +41,7 @@ int writeReportPdf(const QString& path, const ReportPdfSetup& setup, const Paint
     buffer.open(QIODevice::WriteOnly);
     const int pages = paintInto(buffer, setup, paint, total);
     if (pages == 0) {
-        error = QStringLiteral("The report could not be drawn.");
+        error = QCoreApplication::translate("hw", "The report could not be drawn.");
         return 0;
     }
     try {

@@ -4,6 +4,7 @@
 // atomically, so that a disk that fills up can only fail the save, never leave half a PDF in
 // place of the old file.
 
+#include <QPageSize>
 #include <QString>
 
 #include <functional>
@@ -18,9 +19,10 @@ struct ReportPdfSetup {
     int Resolution = 0;
     // Draws the document twice, the first time only to count its pages for the footers.
     bool CountPagesFirst = false;
+    QPageSize::PageSizeId Paper = QPageSize::A4;
 };
 
-// Draws the pages into `device` (Letter or A4 as the locale measures, margins of 15 mm), with
+// Draws the pages into `device` (on the setup's paper, margins of 15 mm), with
 // the page total when it is known (0 otherwise); returns how many it drew, 0 when it could not.
 using PaintPages = std::function<int(QPagedPaintDevice& device, int pageTotal)>;
 

@@ -37,6 +37,10 @@ double ReportSheet::textWidth(const QFont& font, const QString& text) const {
     return QFontMetricsF(font, &m_device).horizontalAdvance(text) / m_scale;
 }
 
+QString ReportSheet::elided(const QFont& font, const QString& text, double w) const {
+    return QFontMetricsF(font, &m_device).elidedText(text, Qt::ElideRight, w * m_scale);
+}
+
 void ReportSheet::text(double x, double w, double h, const QFont& font, const QString& text,
                        int flags) const {
     m_painter.setFont(font);
@@ -51,6 +55,13 @@ double ReportSheet::paragraph(const QFont& font, const QString& text, double ind
     m_painter.drawText(rect(indent, y, width - indent, h), Qt::TextWordWrap, text);
     y += h;
     return h;
+}
+
+double ReportSheet::paragraphHeight(const QFont& font, const QString& text, double indent) const {
+    m_painter.setFont(font);
+    return m_painter.boundingRect(rect(indent, 0, width - indent, height), Qt::TextWordWrap, text)
+               .height() /
+           m_scale;
 }
 
 double ReportSheet::flowingParagraph(const QFont& font, const QString& text, const QColor& colour) {
@@ -98,8 +109,8 @@ void ReportSheet::footer() const {
     m_painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, m_footerTitle);
     m_painter.drawText(line, Qt::AlignHCenter | Qt::AlignBottom, m_created);
     m_painter.drawText(line, Qt::AlignRight | Qt::AlignBottom,
-                       m_total > 0 ? QStringLiteral("Page %1 of %2").arg(m_page).arg(m_total)
-                                   : QStringLiteral("Page %1").arg(m_page));
+                       m_total > 0 ? tr("Page %1 of %2").arg(m_page).arg(m_total)
+                                   : tr("Page %1").arg(m_page));
     m_painter.setPen(Qt::black);
 }
 

@@ -6,6 +6,7 @@
 // name, when it was made and the page number; and a new page when the next block would not fit.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QRectF>
 #include <QString>
@@ -19,6 +20,8 @@ namespace hw {
 QFont reportFont(double points, bool bold = false);
 
 class ReportSheet {
+    Q_DECLARE_TR_FUNCTIONS(hw::ReportSheet)
+
 public:
     // The height the footer takes at the foot of every page, in points.
     static constexpr double FooterHeight = 16;
@@ -41,11 +44,15 @@ public:
     QRectF rect(double x, double top, double w, double h) const;
     double lineHeight(const QFont& font) const;
     double textWidth(const QFont& font, const QString& text) const;
+    // The text cut with an ellipsis where it is wider than `w` points.
+    QString elided(const QFont& font, const QString& text, double w) const;
     void text(double x, double w, double h, const QFont& font, const QString& text,
               int flags = Qt::AlignLeft | Qt::AlignVCenter) const;
     // A paragraph at y over the whole width, or what is left of it right of indent, in the
     // painter's pen; moves y below it and returns its height.
     double paragraph(const QFont& font, const QString& text, double indent = 0);
+    // The height paragraph() would give the text, without drawing it.
+    double paragraphHeight(const QFont& font, const QString& text, double indent = 0) const;
     // The same in the colour given, on a new page first when it does not fit on this one.
     double flowingParagraph(const QFont& font, const QString& text,
                             const QColor& colour = Qt::black);

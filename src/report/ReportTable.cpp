@@ -3,6 +3,7 @@
 #include "ReportSheet.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -79,7 +80,8 @@ void drawTablePage(ReportSheet& sheet, const ReportTable& table, const ReportTab
                    int first, const QString& heading) {
     sheet.y = 0;
     drawTableRows(sheet, table, layout, first, std::min(table.rows, first + layout.rowsPerPage),
-                  first == 0 ? heading : QStringLiteral("%1 (continued)").arg(heading));
+                  first == 0 ? heading
+                             : QCoreApplication::translate("hw", "%1 (continued)").arg(heading));
 }
 
 } // namespace hw

@@ -1,10 +1,12 @@
 #include "ReportTexts.h"
 
+#include "ChartStyle.h"
 #include "InputCatalogue.h"
 #include "NetWorthSentences.h"
 #include "ScheduleModel.h"
 #include "SensitivitySentences.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -12,6 +14,11 @@
 namespace hw {
 
 namespace {
+
+// The translation tools file the texts of free functions under their namespace.
+QString tr(const char* text, const char* disambiguation = nullptr, int n = -1) {
+    return QCoreApplication::translate("hw", text, disambiguation, n);
+}
 
 const int ScheduleColumns[] = {ScheduleModel::Year,
                                ScheduleModel::RentPaid,
@@ -33,8 +40,16 @@ QString money(const QLocale& locale, double value) {
            digits;
 }
 
+QString wholeMoney(const QLocale& locale, double value) {
+    return formatMoney(value, locale, 0);
+}
+
 QString rate(const QLocale& locale, double value) {
     return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString percentText(const QLocale& locale, double value) {
+    return chart::percent(value, locale);
 }
 
 std::vector<std::pair<QString, QString>> enteredInputs(const QLocale& locale,
@@ -60,67 +75,94 @@ std::vector<std::pair<QString, QString>> enteredInputs(const QLocale& locale,
 
 QString assumptionText(const QLocale& locale, const InputInfo& info, double value) {
     const QString unit = QString::fromLatin1(info.Unit);
-    if (unit == QLatin1String("%"))
-        return rate(locale, value) + QLatin1Char('%');
-    if (unit == QLatin1String("$ per month"))
-        return money(locale, value) + QStringLiteral(" a month");
-    if (unit == QLatin1String("$ per year"))
-        return money(locale, value) + QStringLiteral(" a year");
-    return money(locale, value);
+    if (info.Kind == InputKind::Percent || unit == QLatin1String("%"))
+        return percentText(locale, value);
+    if (info.Kind == InputKind::Money) {
+        if (unit == QLatin1String("$ per month"))
+            return tr("%1 a month").arg(money(locale, value));
+        if (unit == QLatin1String("$ per year"))
+            return tr("%1 a year").arg(money(locale, value));
+        return money(locale, value);
+    }
+    const auto whole = static_cast<int32_t>(std::lround(value));
+    if (unit == QLatin1String("years"))
+        return whole == 1 ? tr("%n year", nullptr, whole) : tr("%n years", nullptr, whole);
+    // A calendar year or a year of the horizon: no group separator.
+    if (info.Kind == InputKind::Years)
+        return QString::number(whole);
+    return rate(locale, value);
 }
 
 QString netWorthHeadline(const QLocale& locale, const NetWorthResult& r, int32_t years) {
     switch (r.Verdict) {
     case NetWorthVerdict::RentingAhead:
-        return QStringLiteral("After %1 years, renting leaves you %2 better off.")
-            .arg(years)
-            .arg(money(locale, -r.Advantage));
+        return (years == 1
+                    ? tr("After %n year, renting leaves you %1 better off.", nullptr, years)
+                    : tr("After %n years, renting leaves you %1 better off.", nullptr, years))
+            .arg(wholeMoney(locale, -r.Advantage));
     case NetWorthVerdict::BuyingAhead:
-        return QStringLiteral("After %1 years, buying leaves you %2 better off.")
-            .arg(years)
-            .arg(money(locale, r.Advantage));
+        return (years == 1 ? tr("After %n year, buying leaves you %1 better off.", nullptr, years)
+                           : tr("After %n years, buying leaves you %1 better off.", nullptr, years))
+            .arg(wholeMoney(locale, r.Advantage));
     case NetWorthVerdict::TossUp:
         break;
     }
-    return QStringLiteral("After %1 years, renting and buying leave you equally well off.")
-        .arg(years);
+    return years == 1
+               ? tr("After %n year, renting and buying leave you equally well off.", nullptr, years)
+               : tr("After %n years, renting and buying leave you equally well off.", nullptr,
+                    years);
 }
 
-QString breakEvenRentSentence(const QLocale& locale, const NetWorthResult& r) {
+QString breakEvenRentSentence(const QLocale& locale, const NetWorthResult& r, int decimals) {
     if (r.BreakEvenRent) {
+        const QString rent =
+            decimals == 0 ? wholeMoney(locale, *r.BreakEvenRent) : money(locale, *r.BreakEvenRent);
         return r.Verdict == NetWorthVerdict::BuyingAhead
-                   ? QStringLiteral("Renting comes out ahead at a rent below %1 a month.")
-                         .arg(money(locale, *r.BreakEvenRent))
-                   : QStringLiteral("Buying comes out ahead at a rent above %1 a month.")
-                         .arg(money(locale, *r.BreakEvenRent));
+                   ? tr("Renting comes out ahead at a rent below %1 a month.").arg(rent)
+                   : tr("Buying comes out ahead at a rent above %1 a month.").arg(rent);
     }
     return r.Verdict == NetWorthVerdict::RentingAhead
-               ? QStringLiteral("No rent up to $1,000,000,000,000 a month brings buying level.")
-               : QStringLiteral("Buying comes out ahead even at a rent of $0.");
+               ? tr("No rent up to $1,000,000,000,000 a month brings buying level.")
+               : tr("Buying comes out ahead even at a rent of $0.");
 }
 
 QString netWorthBreakEvenSentence(const NetWorthResult& r) {
     if (!r.BreakEvenYear)
-        return QStringLiteral("Buying is behind renting when the home is sold, so there is no "
-                              "break-even year.");
-    return QStringLiteral("Buying is at least level with renting from year %1 on.")
-        .arg(*r.BreakEvenYear);
+        return tr("Buying is behind renting when the home is sold, so there is no break-even "
+                  "year.");
+    return tr("Buying is at least level with renting from year %1 on.").arg(*r.BreakEvenYear);
 }
 
-QString verdictsCompared(const RentBuyResults& classic, const NetWorthResult& r) {
-    const bool classicBuys = classic.Verdict == RentBuyVerdict::BuyingSaves;
-    const bool classicRents = classic.Verdict == RentBuyVerdict::RentingSaves;
-    if (classicBuys && r.Verdict == NetWorthVerdict::RentingAhead)
-        return QStringLiteral(
-            "The first page says buying saves money; counted as a net worth, renting comes out "
-            "ahead, because the first page leaves out what the down payment would have earned, "
-            "the costs of buying, selling and upkeep, and it counts the whole interest deduction.");
-    if (classicRents && r.Verdict == NetWorthVerdict::BuyingAhead)
-        return QStringLiteral(
-            "The first page says renting saves money; counted as a net worth, buying comes out "
-            "ahead, because the first page leaves out what the money saved each month would "
-            "have earned.");
-    return QString();
+QString costsOnlyVerdict(const QLocale& locale, const RentBuyResults& classic) {
+    switch (classic.Verdict) {
+    case RentBuyVerdict::BuyingSaves:
+        return tr("Costs only (the classic comparison): buying saves %1.")
+            .arg(wholeMoney(locale, classic.TotalSavings));
+    case RentBuyVerdict::RentingSaves:
+        return tr("Costs only (the classic comparison): renting saves %1.")
+            .arg(wholeMoney(locale, classic.TotalSavings));
+    case RentBuyVerdict::TossUp:
+        break;
+    }
+    return tr("Costs only (the classic comparison): a toss-up.");
+}
+
+QString costsOnlyNote(const QLocale& locale, const NetWorthResult* netWorth, int32_t years) {
+    const QString counted =
+        tr("Costs only: what renting and buying cost by the end of each year (payments, property "
+           "tax, insurance and the down payment, less the equity and the tax saving). It leaves "
+           "out what money would have earned and the costs of buying, selling and upkeep.");
+    if (!netWorth)
+        return counted;
+    return counted + QLatin1Char(' ') +
+           tr("The net-worth page counts them and shows what each household would own. %1")
+               .arg(netWorthHeadline(locale, *netWorth, years));
+}
+
+QString bridgeFigure(const QLocale& locale, const BridgeStep& step) {
+    const QString amount = formatMoney(step.amount, locale);
+    return step.isTotal() || std::round(step.amount * 100) <= 0 ? amount
+                                                                : QStringLiteral("+") + amount;
 }
 
 ReportTable scheduleTable(const std::vector<YearlyRow>& rows, const QLocale& locale) {
@@ -136,15 +178,15 @@ ReportTable scheduleTable(const std::vector<YearlyRow>& rows, const QLocale& loc
 
 ReportTable netWorthTable(const std::vector<NetWorthYear>& years, const QLocale& locale) {
     ReportTable table;
-    table.titles = {QStringLiteral("Year"),
-                    QStringLiteral("Home value"),
-                    QStringLiteral("Balance"),
-                    QStringLiteral("Tax savings"),
-                    QStringLiteral("Owner's investments"),
-                    QStringLiteral("Net worth if buying"),
-                    QStringLiteral("Renter's investments"),
-                    QStringLiteral("Net worth if renting"),
-                    QStringLiteral("Advantage of buying")};
+    table.titles = {tr("Year"),
+                    tr("Home value"),
+                    tr("Balance"),
+                    tr("Tax savings"),
+                    tr("Owner's investments"),
+                    tr("Net worth if buying"),
+                    tr("Renter's investments"),
+                    tr("Net worth if renting"),
+                    tr("Advantage of buying")};
     table.rows = int(years.size());
     table.cell = [&years, locale](int r, int c) {
         const NetWorthYear& y = years[size_t(r)];
@@ -164,9 +206,9 @@ ReportTable netWorthTable(const std::vector<NetWorthYear>& years, const QLocale&
 
 ReportTable chanceTable(const std::vector<MonteCarloYear>& years, const QLocale& locale) {
     ReportTable table;
-    table.titles = {QStringLiteral("Year"), QStringLiteral("Chance buying is ahead"),
-                    QStringLiteral("Advantage of buying, 10th percentile (P10)"),
-                    QStringLiteral("Median (P50)"), QStringLiteral("90th percentile (P90)")};
+    table.titles = {tr("Year"), tr("Chance buying is ahead"),
+                    tr("Advantage of buying, 10th percentile (P10)"), tr("Median (P50)"),
+                    tr("90th percentile (P90)")};
     table.rows = int(years.size());
     table.cell = [&years, locale](int r, int c) {
         const MonteCarloYear& y = years[size_t(r)];

@@ -9,6 +9,7 @@
 #include "HelpSystem.h"
 #include "MessageBox.h"
 #include "NetWorthSentences.h"
+#include "PaperChoice.h"
 #include "RememberedFolders.h"
 #include "ScenarioAdvantageChart.h"
 
@@ -174,6 +175,7 @@ private slots:
     void failedCsvExportLeavesTheOldFile_data();
     void failedCsvExportLeavesTheOldFile();
     void pdfGoesToTheWriter();
+    void pdfOnThePaperPicked();
     void percentagesInTheUsersLocale();
     void savedScenariosGiveTheDirectFigures();
     void aScenarioWithoutFiguresSaysWhy();
@@ -520,6 +522,31 @@ void TestCompareScenariosWindow::pdfGoesToTheWriter() {
     m_answer.clear();
     m_window->savePdf();
     QCOMPARE(written.size(), 2);
+}
+
+// With a paper choice the question offers the paper, and the writer finds the one picked.
+void TestCompareScenariosWindow::pdfOnThePaperPicked() {
+    PaperChoice paper;
+    QList<QPageSize::PageSizeId> papers;
+    m_window->setPdfWriter(
+        [&](const ScenarioComparison&, const QString&, QString&) {
+            papers << paper.paper();
+            return true;
+        },
+        &paper);
+    m_window->addFiles({save(named(QStringLiteral("A")), QStringLiteral("a.hearthwise")),
+                        save(named(QStringLiteral("B")), QStringLiteral("b.hearthwise"))});
+    QStringList offered;
+    FileQuestion::setChoiceAnswerer([&](const FileQuestion::Choice& choice) {
+        offered = choice.Options;
+        return int(choice.Options.indexOf(PaperChoice::caption(QPageSize::Letter)));
+    });
+    m_answer = m_dir->filePath(QStringLiteral("on letter.pdf"));
+    m_window->savePdf();
+    FileQuestion::setChoiceAnswerer({});
+    QCOMPARE(offered.size(), 2);
+    QCOMPARE(papers, QList<QPageSize::PageSizeId>{QPageSize::Letter});
+    QVERIFY(m_boxes.isEmpty());
 }
 
 void TestCompareScenariosWindow::percentagesInTheUsersLocale() {

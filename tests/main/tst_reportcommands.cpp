@@ -3,6 +3,8 @@
 
 #include "FileQuestion.h"
 #include "MainFixture.h"
+#include "PaperChoice.h"
+#include "ScenarioFile.h"
 
 #include <QAction>
 #include <QPrinterInfo>
@@ -33,6 +35,7 @@ class TestReportCommands : public QObject {
     Q_OBJECT
 private slots:
     void saveFromTheMenuRemembersTheFolder();
+    void summaryNamesTheOpenScenarioOnThePaperPicked();
     void printFromTheMenuWithoutPrinters();
 
 private:
@@ -65,9 +68,9 @@ void TestReportCommands::saveFromTheMenuRemembersTheFolder() {
     answers << first;
     child<QAction>(w, "mnuFileSaveReport")->trigger();
     QCOMPARE(QFileInfo(offered.value(0)).fileName(), QStringLiteral("Hearthwise report.pdf"));
-    // The comparison, its schedule, net worth and its table, what would have to be true, and
-    // uncertainty.
-    QCOMPARE(infoField(first, QStringLiteral("Pages")).toInt(), 6);
+    // The summary, the comparison, its schedule, net worth, its assumptions and its table, what
+    // would have to be true, and uncertainty.
+    QCOMPARE(infoField(first, QStringLiteral("Pages")).toInt(), 8);
     const QString text = runTool(QStringLiteral("pdftotext"),
                                  {QStringLiteral("-layout"), first, QStringLiteral("-")})
                              .simplified();
@@ -91,6 +94,59 @@ void TestReportCommands::saveFromTheMenuRemembersTheFolder() {
     QCOMPARE(offered.size(), 3);
     QCOMPARE(fixture.boxes.size(), size_t(1));
     hw::FileQuestion::setAnswerer({});
+}
+
+// The scenario open in the window names the summary, with its notes; the paper picked beside the
+// file name is the report's, is proposed the next time, and is the comparison report's too.
+void TestReportCommands::summaryNamesTheOpenScenarioOnThePaperPicked() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    MainFixture fixture;
+    hw::MainWindow* w = fixture.start();
+    w->show();
+    hw::Scenario scenario = hw::defaultScenario();
+    scenario.Name = QStringLiteral("Elm Street");
+    scenario.Notes = QStringLiteral("Ask the lender about points.");
+    const QString file = dir.filePath(QStringLiteral("elm.hearthwise"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(hw::serializeScenario(scenario));
+    out.close();
+
+    QString answer = file;
+    QStringList proposedPapers;
+    int pick = 0; // Letter, where the test's C locale proposes A4
+    hw::FileQuestion::setAnswerer([&](QWidget*, hw::FileQuestion::Mode, const QString&,
+                                      const QString&, const QString&) { return answer; });
+    hw::FileQuestion::setChoiceAnswerer([&](const hw::FileQuestion::Choice& choice) {
+        proposedPapers << choice.Options.value(choice.Selected);
+        return pick;
+    });
+    // The window's values, not in any file, are let go.
+    hw::MessageBox::setNextAnswer(QMessageBox::Discard);
+    child<QAction>(w, "mnuFileOpenScenario")->trigger();
+    hw::MessageBox::setNextAnswer(QMessageBox::NoButton);
+    fixture.boxes.clear();
+
+    answer = dir.filePath(QStringLiteral("elm.pdf"));
+    child<QAction>(w, "mnuFileSaveReport")->trigger();
+    QVERIFY2(fixture.boxes.empty(), qPrintable(fixture.boxes.front().text));
+    QVERIFY(infoField(answer, QStringLiteral("Page size")).endsWith(QStringLiteral("(letter)")));
+    const QString first =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), answer, QStringLiteral("-")})
+            .simplified();
+    QVERIFY2(first.startsWith(QStringLiteral("Summary Elm Street Ask the lender about points.")),
+             qPrintable(first));
+
+    // Proposed again, and kept.
+    pick = 0;
+    child<QAction>(w, "mnuFileSaveReport")->trigger();
+    QCOMPARE(proposedPapers, (QStringList{hw::PaperChoice::caption(QPageSize::A4),
+                                          hw::PaperChoice::caption(QPageSize::Letter)}));
+    hw::FileQuestion::setAnswerer({});
+    hw::FileQuestion::setChoiceAnswerer({});
 }
 
 void TestReportCommands::printFromTheMenuWithoutPrinters() {

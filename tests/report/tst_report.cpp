@@ -4,10 +4,12 @@
 // words and figures, a seeded simulation the same as the view's, and the reason when there are
 // none.
 
+#include "BridgeSteps.h"
 #include "InputProblemText.h"
 #include "MathErrors.h"
 #include "NetWorthSentences.h"
 #include "Report.h"
+#include "ReportTexts.h"
 #include "SensitivityInputs.h"
 #include "SensitivitySentences.h"
 #include "SensitivityView.h"
@@ -49,6 +51,14 @@ QString infoField(const QString& pdf, const QString& field) {
 QString pdfText(const QString& pdf) {
     return runTool(QStringLiteral("pdftotext"),
                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+        .simplified();
+}
+
+// One page's text in the order it was drawn, where a label and its value follow each other.
+QString pageText(const QString& pdf, int page) {
+    return runTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-raw"), QStringLiteral("-f"), QString::number(page),
+                    QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")})
         .simplified();
 }
 
@@ -95,6 +105,14 @@ private slots:
     void uncertaintyRepeatsTheSeededView();
     void unusableValuesGiveTheReason_data();
     void unusableValuesGiveTheReason();
+    void summaryComesFirst_data();
+    void summaryComesFirst();
+    void pagesInOrder();
+    void longNotesLeaveTheAnswerOnTheSummary();
+    void paperFollowsTheLocaleOrTheChoice_data();
+    void paperFollowsTheLocaleOrTheChoice();
+    void householdIncomeFlipsWithTheFederalReturns_data();
+    void householdIncomeFlipsWithTheFederalReturns();
 
 private:
     QTemporaryDir dir;
@@ -110,7 +128,7 @@ void TestReport::writesPagesPaperAndText_data() {
     const QString title = QStringLiteral("Hearthwise: Renting vs. Buying");
     const QString summary = QStringLiteral("Summary: In this scenario, BUYING saves you money.");
     QTest::newRow("reset values in C: A4, summary and schedule")
-        << QLocale::c() << 8 << 6 << QStringLiteral("A4")
+        << QLocale::c() << 8 << 8 << QStringLiteral("A4")
         << QStringList{title,
                        QStringLiteral("Comparison of Renting vs. Buying After 8 Years"),
                        QStringLiteral("Current Rent $750.00"),
@@ -119,9 +137,9 @@ void TestReport::writesPagesPaperAndText_data() {
                        QStringLiteral("Buying becomes cheaper than renting in year 1."),
                        QStringLiteral("Year by year"),
                        QStringLiteral("56917.49"),
-                       QStringLiteral("Page 2 of 6"),
+                       QStringLiteral("Page 2 of 8"),
                        QStringLiteral("Net worth: Renting vs. Buying"),
-                       QStringLiteral("After 8 years, renting leaves you $46603.64 better off."),
+                       QStringLiteral("After 8 years, renting leaves you $46,604 better off."),
                        QStringLiteral("Buying comes out ahead at a rent above $1132.68 a month."),
                        QStringLiteral("Yearly return on invested money 5%"),
                        QStringLiteral("Deduction taken when not itemizing $15000.00 a year"),
@@ -132,28 +150,28 @@ void TestReport::writesPagesPaperAndText_data() {
                        QStringLiteral("Uncertainty"),
                        QStringLiteral("Renting very likely comes out ahead"),
                        QStringLiteral("Uncertainty year by year"),
-                       QStringLiteral("Page 6 of 6")};
+                       QStringLiteral("Page 8 of 8")};
     QTest::newRow("reset values in the US: Letter, grouped money")
-        << QLocale(QLocale::English, QLocale::UnitedStates) << 8 << 6 << QStringLiteral("letter")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << 8 << 8 << QStringLiteral("letter")
         << QStringList{title,
                        QStringLiteral("Total Saved by BUYING: $20,329.23"),
                        QStringLiteral("56,917.49"),
-                       QStringLiteral("Page 1 of 6"),
+                       QStringLiteral("Page 1 of 8"),
                        QStringLiteral("$46,603.64"),
                        QStringLiteral("Paths (simulated futures) 10,000"),
                        QStringLiteral("-82,841.15")};
     QTest::newRow("no whole years: the first page only")
-        << QLocale::c() << -3 << 4 << QStringLiteral("A4")
+        << QLocale::c() << -3 << 6 << QStringLiteral("A4")
         << QStringList{QStringLiteral("Comparison of Renting vs. Buying After -3 Years"),
                        QStringLiteral("There are no whole years to compare."),
                        QStringLiteral("Years You Will Own Before Selling must be from 1 to 1000"),
-                       QStringLiteral("Page 4 of 4")};
+                       QStringLiteral("Page 6 of 6")};
     QTest::newRow("a century goes on over further pages")
-        << QLocale::c() << 100 << 10 << QStringLiteral("A4")
+        << QLocale::c() << 100 << 12 << QStringLiteral("A4")
         << QStringList{QStringLiteral("Year by year (continued)"),
                        QStringLiteral("Net worth year by year (continued)"),
                        QStringLiteral("Uncertainty year by year (continued)"),
-                       QStringLiteral("Page 10 of 10")};
+                       QStringLiteral("Page 12 of 12")};
 }
 
 void TestReport::writesPagesPaperAndText() {
@@ -192,7 +210,7 @@ void TestReport::printsOnThePrintersPaper() {
     printer.setPageSize(QPageSize(QPageSize::Letter));
     report.print(printer);
 
-    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 6);
+    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 8);
     QVERIFY(infoField(path, QStringLiteral("Page size")).endsWith(QStringLiteral("(letter)")));
     QVERIFY(pdfText(path).contains(QStringLiteral("Total Saved by BUYING: $20329.23")));
 }
@@ -267,10 +285,10 @@ void TestReport::saysWhenAndFromWhichComparison() {
     const QString path = dir.filePath(QStringLiteral("dated %1.pdf").arg(fromLastWorking));
     QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
     const QString text = pdfText(path);
-    QCOMPARE(text.count(QStringLiteral("Created Thursday, 5 March 2026, 14:07")), 6);
+    QCOMPARE(text.count(QStringLiteral("Created Thursday, 5 March 2026, 14:07")), 8);
     const QString note = QStringLiteral("The last comparison stopped early; these figures are "
                                         "from the last comparison that worked.");
-    QCOMPARE(text.count(note), fromLastWorking ? 4 : 0);
+    QCOMPARE(text.count(note), fromLastWorking ? 6 : 0);
 }
 
 // Past the schedule's limit the report still shows the comparison, and says why there is no
@@ -289,7 +307,7 @@ void TestReport::aScheduleTooLongIsNamedNotFatal() {
     QVERIFY(!report.netWorth());
     const QString path = dir.filePath(QStringLiteral("long.pdf"));
     QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
-    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 4);
+    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 6);
     const QString text = pdfText(path);
     QVERIFY2(text.contains(sentence), qPrintable(text));
     // The report names the input as the window labels it.
@@ -459,10 +477,207 @@ void TestReport::unusableValuesGiveTheReason() {
         dir.filePath(QStringLiteral("refused %1.pdf").arg(QTest::currentDataTag()));
     QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
     const QString text = pdfText(path);
-    QCOMPARE(text.count(reason), netWorthRefused ? 3 : 1);
+    // The summary gives the reason too, where it would show the answer or the chance.
+    QCOMPARE(text.count(reason), netWorthRefused ? 4 : 2);
     QVERIFY(text.contains(QStringLiteral("What Would Have to Be True")));
     QVERIFY(!text.contains(QStringLiteral("Uncertainty year by year")));
     QCOMPARE(text.contains(QStringLiteral("What would have to be true:")), !netWorthRefused);
+}
+
+void TestReport::summaryComesFirst_data() {
+    QTest::addColumn<int>("years");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("reset values, named, with notes over two lines")
+        << 8 << QStringLiteral("Starter flat on Elm Street")
+        << QStringLiteral("Rent as the landlord quoted it.\nAsk the lender about points.")
+        << QStringList{
+               QStringLiteral("Summary Starter flat on Elm Street"),
+               QStringLiteral("Rent as the landlord quoted it. Ask the lender about points."),
+               QStringLiteral("After 8 years, renting leaves you $46,604 better off."),
+               QStringLiteral("Net worth if buying $45,293"),
+               QStringLiteral("Net worth if renting $91,896"),
+               QStringLiteral("Advantage of buying -$46,604"),
+               QStringLiteral("Break-even rent $1,133 a month"),
+               QStringLiteral("Buying comes out ahead at a rent above $1,133 a month."),
+               QStringLiteral("Chance buying comes out ahead 4.3 %"),
+               QStringLiteral("Simulated futures 10,000"),
+               QStringLiteral("Costs only (the classic view) buying saves $20,329"),
+               QStringLiteral("Renting very likely comes out ahead."),
+               QStringLiteral("Page 1 of 8")};
+    QTest::newRow("no name, and past the loan's term")
+        << 40 << QString() << QString()
+        << QStringList{QStringLiteral("Summary Untitled scenario"),
+                       QStringLiteral("Years after the loan's term"),
+                       QStringLiteral("After 40 years, renting leaves you")};
+}
+
+// The first page alone answers the question: the scenario, the net-worth answer, the break-even
+// rent, the chance, and the bridge from the classic answer with its figures, which are the
+// engine's and end on the net-worth answer.
+void TestReport::summaryComesFirst() {
+    QFETCH(int, years);
+    QFETCH(QString, name);
+    QFETCH(QString, notes);
+    QFETCH(QStringList, texts);
+    QLocale::setDefault(QLocale::c());
+    hw::RentBuyInputs in = hw::resetInputs();
+    in.YearsUntilSell = years;
+    hw::Report report(in);
+    report.setScenario(name, notes);
+    QVERIFY(report.bridge());
+    QCOMPARE(report.bridgePastTerm(), years > in.TermInYears);
+    const QString path =
+        dir.filePath(QStringLiteral("summary %1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
+    const QString first = pageText(path, 1);
+    QVERIFY2(first.startsWith(QStringLiteral("Summary ")), qPrintable(first));
+
+    const hw::NetWorthBridge& bridge = *report.bridge();
+    const std::vector<hw::BridgeStep> steps = hw::bridgeSteps(bridge, report.bridgePastTerm());
+    QCOMPARE(steps.front().amount,
+             report.results().TotalSavings *
+                 (report.results().Verdict == hw::RentBuyVerdict::RentingSaves ? -1 : 1));
+    QVERIFY(std::fabs(steps.back().after - report.netWorth()->Advantage) < 0.005);
+    texts << QStringLiteral("From the classic answer to the fair one")
+          << QStringLiteral("+ towards buying") << QStringLiteral("\u2212 towards renting")
+          << QStringLiteral("Step Amount Running total")
+          << hw::bridgeSentence(bridge, report.bridgePastTerm());
+    for (const hw::BridgeStep& step : steps) {
+        // On the waterfall with its sign in words, then in the table to the cent.
+        texts << step.caption + QLatin1Char(' ') + hw::bridgeAmountText(step);
+        texts << step.caption + QLatin1Char(' ') + hw::bridgeFigure(QLocale(), step) +
+                     QLatin1Char(' ') + hw::formatMoney(step.after);
+    }
+    for (const QString& expected : texts)
+        QVERIFY2(first.contains(expected),
+                 qPrintable(expected + QStringLiteral(" not in: ") + first));
+    // The classic figures are the next page's.
+    QVERIFY(!first.contains(QStringLiteral("Total Expenditures if BUYING")));
+}
+
+// The summary, then the classic page, which says what it counts and points to the net worth,
+// then the rest; percentages read as in the windows.
+void TestReport::pagesInOrder() {
+    QLocale::setDefault(QLocale::c());
+    hw::Report report(hw::resetInputs());
+    const QString path = dir.filePath(QStringLiteral("order.pdf"));
+    QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
+    const QStringList headings{QStringLiteral("Summary"),
+                               QStringLiteral("Hearthwise: Renting vs. Buying"),
+                               QStringLiteral("Year by year"),
+                               QStringLiteral("Net worth: Renting vs. Buying"),
+                               QStringLiteral("Assumptions used"),
+                               QStringLiteral("Net worth year by year"),
+                               QStringLiteral("What Would Have to Be True"),
+                               QStringLiteral("Uncertainty")};
+    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), int(headings.size()));
+    for (int page = 1; page <= int(headings.size()); ++page) {
+        const QString text = pageText(path, page);
+        QVERIFY2(text.startsWith(headings[page - 1] + QLatin1Char(' ')), qPrintable(text));
+        QVERIFY(text.endsWith(QStringLiteral("Page %1 of 8").arg(page)));
+    }
+    const QString classic = pageText(path, 2);
+    QVERIFY2(classic.contains(QStringLiteral(
+                 "Costs only: what renting and buying cost by the end of each year (payments, "
+                 "property tax, insurance and the down payment, less the equity and the tax "
+                 "saving). It leaves out what money would have earned and the costs of buying, "
+                 "selling and upkeep. The net-worth page counts them and shows what each "
+                 "household would own. After 8 years, renting leaves you $46,604 better off.")),
+             qPrintable(classic));
+    const QString netWorth = pageText(path, 4);
+    const QString assumed = pageText(path, 5);
+    for (const char* expected :
+         {"Yearly return on invested money 5 %", "Mortgage insurance per year, as a percentage "
+                                                 "of the amount borrowed 0.5 %"})
+        QVERIFY2(assumed.contains(QLatin1String(expected)), qPrintable(assumed));
+    // The old sentence, which blamed three costs for the whole gap, gives way to the bridge's.
+    QVERIFY(netWorth.contains(hw::bridgeSentence(*report.bridge(), false)));
+    QVERIFY(!netWorth.contains(QStringLiteral("the first page")));
+}
+
+// However long the notes, they give way to the answer: cut with an ellipsis, the summary still
+// on one page.
+void TestReport::longNotesLeaveTheAnswerOnTheSummary() {
+    QLocale::setDefault(QLocale::c());
+    hw::Report report(hw::resetInputs());
+    const QString notes = QStringLiteral("A line of notes that goes on. ").repeated(5000);
+    report.setScenario(QStringLiteral("Long"), notes);
+    const QString path = dir.filePath(QStringLiteral("long notes.pdf"));
+    QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
+    QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 8);
+    const QString first = pageText(path, 1);
+    QVERIFY(first.contains(QStringLiteral("\u2026")));
+    QVERIFY(first.count(QStringLiteral("A line of notes")) < 100);
+    for (const char* expected : {"After 8 years, renting leaves you $46,604 better off.",
+                                 "Net-worth answer", "Page 1 of 8"})
+        QVERIFY2(first.contains(QLatin1String(expected)), qPrintable(first));
+}
+
+void TestReport::paperFollowsTheLocaleOrTheChoice_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("chosen"); // a QPageSize::PageSizeId, or -1 for the locale's
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("C") << QLocale::c() << -1 << QStringLiteral("A4");
+    QTest::newRow("United States")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << -1 << QStringLiteral("letter");
+    QTest::newRow("Mexico") << QLocale(QLocale::Spanish, QLocale::Mexico) << -1
+                            << QStringLiteral("letter");
+    QTest::newRow("Canada, in French")
+        << QLocale(QLocale::French, QLocale::Canada) << -1 << QStringLiteral("letter");
+    QTest::newRow("United Kingdom")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << -1 << QStringLiteral("A4");
+    QTest::newRow("Spain") << QLocale(QLocale::Spanish, QLocale::Spain) << -1
+                           << QStringLiteral("A4");
+    QTest::newRow("A4 chosen in the United States")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << int(QPageSize::A4)
+        << QStringLiteral("A4");
+    QTest::newRow("Letter chosen in Germany") << QLocale(QLocale::German, QLocale::Germany)
+                                              << int(QPageSize::Letter) << QStringLiteral("letter");
+}
+
+void TestReport::paperFollowsTheLocaleOrTheChoice() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, chosen);
+    QFETCH(QString, paper);
+    QLocale::setDefault(locale);
+    hw::Report report(hw::resetInputs());
+    const QString path = dir.filePath(QStringLiteral("paper %1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY2(chosen < 0 ? report.writePdf(path)
+                        : report.writePdf(path, QPageSize::PageSizeId(chosen)),
+             qPrintable(report.errorString()));
+    const QString size = infoField(path, QStringLiteral("Page size"));
+    QVERIFY2(size.endsWith(QStringLiteral("(%1)").arg(paper)), qPrintable(size));
+    // Every page fits its paper: the footers are all there.
+    QCOMPARE(pdfText(path).count(QStringLiteral("Hearthwise: Renting vs. Buying Created")), 8);
+}
+
+void TestReport::householdIncomeFlipsWithTheFederalReturns_data() {
+    QTest::addColumn<bool>("federal");
+    QTest::newRow("the Simple model: income plays no part") << false;
+    QTest::newRow("the Federal model: income has its flip point") << true;
+}
+
+// Under the Federal model the household's income joins the flip points, in the view's words.
+void TestReport::householdIncomeFlipsWithTheFederalReturns() {
+    QFETCH(bool, federal);
+    QLocale::setDefault(QLocale::c());
+    const hw::RentBuyInputs in = hw::resetInputs();
+    hw::NetWorthAssumptions assumptions;
+    assumptions.TaxModel = federal ? hw::TaxModel::Federal : hw::TaxModel::Simple;
+    hw::Report report(in, assumptions, settingsOf(5, 15, 0.3, 200, 1));
+    QVERIFY(report.sensitivity());
+    const QString income =
+        hw::flipPointSentence(hw::FlipInput::HouseholdIncome, report.sensitivity()->Flip, in,
+                              assumptions, report.sensitivity()->Advantage);
+    const QStringList sentences = report.sensitivitySentences();
+    QCOMPARE(sentences.count(income), federal ? 1 : 0);
+    const QString path = dir.filePath(QStringLiteral("income %1.pdf").arg(federal));
+    QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
+    const QString page = pageText(path, 7);
+    QCOMPARE(page.contains(income), federal);
+    QCOMPARE(page.contains(QStringLiteral("household")), federal);
 }
 
 QTEST_MAIN(TestReport)

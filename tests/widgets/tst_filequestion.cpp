@@ -4,8 +4,11 @@
 #include "FileQuestion.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +71,10 @@ private slots:
     void answererTakesTheQuestion_data();
     void answererTakesTheQuestion();
     void emptyAnswererRestoresTheDialog();
+    void choiceStandsBelowTheFileType_data();
+    void choiceStandsBelowTheFileType();
+    void answererTakesTheChoiceToo_data();
+    void answererTakesTheChoiceToo();
 };
 
 void TestFileQuestion::dialogForEachMode_data() {
@@ -152,6 +159,110 @@ void TestFileQuestion::emptyAnswererRestoresTheDialog() {
                                   QDir::tempPath(), QString())
                 .isEmpty());
     QVERIFY(seen.seen);
+}
+
+void TestFileQuestion::choiceStandsBelowTheFileType_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("the other option, saved") << true << 0;
+    QTest::newRow("the other option, then cancelled") << false << 1;
+}
+
+// The choice is a labelled box in the dialog's own grid, under the file type, proposing the
+// option given; the option in it when the user saves is the one chosen.
+void TestFileQuestion::choiceStandsBelowTheFileType() {
+    QFETCH(bool, accept);
+    QFETCH(int, selected);
+    QTemporaryDir folder;
+    const QString chosen = QDir(folder.path()).filePath(QStringLiteral("report.pdf"));
+    hw::FileQuestion::Choice choice;
+    choice.Label = QStringLiteral("&Paper size:");
+    choice.ObjectName = QStringLiteral("cboPaper");
+    choice.Options = {QStringLiteral("Letter"), QStringLiteral("A4")};
+    choice.Selected = 1;
+
+    bool seen = false;
+    QString label;
+    QStringList options;
+    int proposed = -1;
+    bool belowType = false;
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        auto* box = dialog->findChild<QComboBox*>(QStringLiteral("cboPaper"));
+        auto* grid = qobject_cast<QGridLayout*>(dialog->layout());
+        auto* type = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        if (box && grid && type) {
+            for (QLabel* l : dialog->findChildren<QLabel*>())
+                if (l->buddy() == box)
+                    label = l->text();
+            for (int i = 0; i < box->count(); ++i)
+                options << box->itemText(i);
+            proposed = box->currentIndex();
+            int boxRow = 0, typeRow = 0, span = 0;
+            grid->getItemPosition(grid->indexOf(box), &boxRow, &span, &span, &span);
+            grid->getItemPosition(grid->indexOf(type), &typeRow, &span, &span, &span);
+            belowType = boxRow > typeRow;
+            box->setCurrentIndex(0);
+        }
+        if (accept) {
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(chosen);
+            static_cast<QDialog*>(dialog)->accept();
+        } else {
+            dialog->reject();
+        }
+        poll->deleteLater();
+    });
+    poll->start(10);
+    const QString answer =
+        hw::FileQuestion::askToSave(nullptr, QStringLiteral("Save Report"),
+                                    QDir(folder.path()).filePath(QStringLiteral("proposed.pdf")),
+                                    QStringLiteral("PDF (*.pdf)"), choice);
+    QVERIFY(seen);
+    QCOMPARE(label, QStringLiteral("&Paper size:"));
+    QCOMPARE(options, choice.Options);
+    QCOMPARE(proposed, 1);
+    QVERIFY(belowType);
+    QCOMPARE(answer, accept ? chosen : QString());
+    QCOMPARE(choice.Selected, selected);
+}
+
+void TestFileQuestion::answererTakesTheChoiceToo_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("choiceAnswerer");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("answered with a choice answerer") << QStringLiteral("/a.pdf") << true << 0;
+    QTest::newRow("answered without one: the proposed option")
+        << QStringLiteral("/a.pdf") << false << 1;
+    QTest::newRow("cancelled: nothing chosen") << QString() << true << 1;
+}
+
+void TestFileQuestion::answererTakesTheChoiceToo() {
+    QFETCH(QString, answer);
+    QFETCH(bool, choiceAnswerer);
+    QFETCH(int, selected);
+    hw::FileQuestion::setAnswerer([&](QWidget*, hw::FileQuestion::Mode, const QString&,
+                                      const QString&, const QString&) { return answer; });
+    QStringList offered;
+    if (choiceAnswerer)
+        hw::FileQuestion::setChoiceAnswerer([&](const hw::FileQuestion::Choice& c) {
+            offered = c.Options;
+            return 0;
+        });
+    hw::FileQuestion::Choice choice;
+    choice.Options = {QStringLiteral("Letter"), QStringLiteral("A4")};
+    choice.Selected = 1;
+    QCOMPARE(hw::FileQuestion::askToSave(nullptr, QStringLiteral("Save"), QStringLiteral("/x.pdf"),
+                                         QString(), choice),
+             answer);
+    hw::FileQuestion::setChoiceAnswerer({});
+    QCOMPARE(choice.Selected, selected);
+    QCOMPARE(offered, choiceAnswerer && !answer.isEmpty() ? choice.Options : QStringList());
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 QTEST_MAIN(TestFileQuestion)

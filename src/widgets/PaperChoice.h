@@ -1,0 +1,46 @@
+#pragma once
+
+// The paper the reports are saved on: the locale's (Letter in the countries that use it, A4
+// everywhere else) until the user changes it beside the file name, then the one picked for every
+// report saved after it. The main window keeps one for both reports.
+
+#include <QCoreApplication>
+#include <QPageSize>
+#include <QString>
+
+#include <optional>
+
+class QLocale;
+class QWidget;
+
+namespace hw {
+
+class PaperChoice {
+    Q_DECLARE_TR_FUNCTIONS(hw::PaperChoice)
+
+public:
+    // The choice box's objectName in the save question.
+    static constexpr const char* BoxName = "cboPaperSize";
+
+    // Letter where the locale's country uses it (the Americas' Letter countries and the
+    // Philippines), A4 everywhere else.
+    static QPageSize::PageSizeId forLocale(const QLocale& locale);
+    // "Letter (8.5 × 11 in)", "A4 (210 × 297 mm)".
+    static QString caption(QPageSize::PageSizeId paper);
+
+    // The paper a report is proposed on: the one last picked, else the default locale's.
+    QPageSize::PageSizeId paper() const;
+    // Whether the user has picked one, which then holds whatever the locale.
+    bool picked() const { return m_picked.has_value(); }
+    void pick(QPageSize::PageSizeId paper);
+
+    // Asks where to save a report, with the paper offered beside the file name; the paper picked
+    // is kept for the next report. The chosen path, or an empty one when the user cancelled.
+    QString askToSave(QWidget* parent, const QString& caption, const QString& path,
+                      const QString& filter);
+
+private:
+    std::optional<QPageSize::PageSizeId> m_picked;
+};
+
+} // namespace hw
