@@ -5,11 +5,13 @@
 #include "ChartView.h"
 #include "ComparisonTable.h"
 #include "FileQuestion.h"
+#include "HeadingFit.h"
 #include "HelpSystem.h"
 #include "MessageBox.h"
 #include "PaperChoice.h"
 #include "RememberedFolders.h"
 #include "ScenarioAdvantageChart.h"
+#include "ScenarioCommands.h"
 
 #include <QAction>
 #include <QDir>
@@ -80,7 +82,7 @@ QTableWidget* table(QWidget* parent, const char* name, const QString& accessible
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
     t->horizontalHeader()->setHighlightSections(false);
     t->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    t->horizontalHeader()->setMinimumHeight(2 * t->fontMetrics().lineSpacing() + 8);
+    t->horizontalHeader()->setMinimumHeight(headingHeight(t->horizontalHeader()));
     t->setAccessibleName(accessibleName);
     t->setAccessibleDescription(description);
     return t;
@@ -93,30 +95,39 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
-// What each column needs: its widest cell, drawn bold as a differing row is, or the longest word
-// of its title, whichever is wider; titles wrap onto a second line.
-std::vector<int> columnWidths(const QTableWidget* t) {
+// What each column needs: its widest cell, drawn bold as a differing row is, or its title
+// broken onto two lines, whichever is wider. A scenario's column is at most as wide as twenty
+// digits: a longer title is shortened in the middle, and a longer message (why a comparison
+// stopped) is cut short; their tooltips hold them whole.
+std::vector<int> columnWidths(QTableWidget* t) {
     QFont bold = t->font();
     bold.setBold(true);
     const QFontMetrics cells(bold);
     const QFontMetrics titles(t->horizontalHeader()->font());
-    constexpr int Padding = 14;
+    const int titleExtra = headingExtra(t->horizontalHeader(), false);
+    const int extra = cellExtra(t);
     const int widest = 20 * cells.horizontalAdvance(QLatin1Char('0'));
     std::vector<int> widths;
     for (int c = 0; c < t->columnCount(); ++c) {
         int width = 0;
-        if (const QTableWidgetItem* title = t->horizontalHeaderItem(c)) {
-            for (const QString& word : title->text().split(QLatin1Char(' ')))
-                width = std::max(width, titles.horizontalAdvance(word) + Padding);
+        if (QTableWidgetItem* title = t->horizontalHeaderItem(c)) {
+            const QString whole = title->data(Qt::ToolTipRole).toString().isEmpty()
+                                      ? title->text()
+                                      : title->data(Qt::ToolTipRole).toString();
+            const FittedHeading fitted =
+                fitHeading(titles, whole, c == 0 ? QWIDGETSIZE_MAX : widest - titleExtra);
+            title->setText(fitted.Text);
+            title->setToolTip(whole);
+            width = fitted.Width + titleExtra;
         }
         for (int r = 0; r < t->rowCount(); ++r) {
             const QTableWidgetItem* item = t->item(r, c);
             if (item && t->columnSpan(r, c) == 1)
-                width = std::max(width, cells.horizontalAdvance(item->text()) + Padding);
+                width = std::max(width, cells.horizontalAdvance(item->text()) + extra);
         }
-        // A long message (why a comparison stopped) is cut short; its tooltip holds it whole.
         widths.push_back(c == 0 ? width : std::min(width, widest));
     }
+    t->horizontalHeader()->setMinimumHeight(headingHeight(t->horizontalHeader()));
     return widths;
 }
 
@@ -160,7 +171,12 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSyst
     : QWidget(parent, Qt::Window), m_helpSystem(help), m_folders(folders),
       m_current(std::move(current)) {
     setObjectName(QStringLiteral("frmCompareScenarios"));
-    setWindowTitle(CompareScenariosWindow::tr("Compare Scenarios"));
+    m_scenario =
+        new ScenarioCommands(this, CompareScenariosWindow::tr("Compare Scenarios"), QString());
+    connect(m_scenario, &ScenarioCommands::saveRequested, this,
+            &CompareScenariosWindow::saveScenarioRequested);
+    connect(m_scenario, &ScenarioCommands::saveAsRequested, this,
+            &CompareScenariosWindow::saveScenarioAsRequested);
     // As tall as the screen allows, so that both tables show most of their rows.
     QSize size(1200, 960);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -440,6 +456,38 @@ void CompareScenariosWindow::currentValuesChanged() {
     }
 }
 
+void CompareScenariosWindow::followScenario(const QString& name, bool modified) {
+    const bool renamed = name != m_scenario->followedName();
+    m_scenario->follow(name, modified);
+    if (renamed && m_list->count() == scenarioCount()) {
+        QStringList titles;
+        for (int i = 0; i < scenarioCount(); ++i)
+            titles << m_list->item(i)->data(Qt::UserRole).toString();
+        fillList(titles);
+    }
+}
+
+// One line a scenario: its title and where its values come from, the main window's with the
+// name of the scenario it shows.
+void CompareScenariosWindow::fillList(const QStringList& titles) {
+    const int row = m_list->currentRow();
+    m_list->clear();
+    const QString followed = m_scenario->followedName();
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry& e = m_entries[i];
+        QString where = QDir::toNativeSeparators(e.Path);
+        if (e.Current)
+            where = followed.isEmpty()
+                        ? tr("the main window's values, kept up to date")
+                        : tr("the main window's values of \"%1\", kept up to date").arg(followed);
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1 \u2014 %2").arg(titles[qsizetype(i)], where), m_list);
+        item->setData(Qt::UserRole, titles[qsizetype(i)]);
+        item->setToolTip(where);
+    }
+    m_list->setCurrentRow(std::min(row, scenarioCount() - 1));
+}
+
 void CompareScenariosWindow::recompute() {
     std::vector<Scenario> scenarios;
     for (const Entry& e : m_entries)
@@ -450,17 +498,7 @@ void CompareScenariosWindow::recompute() {
         m_comparison.reset();
 
     const QStringList titles = m_comparison ? m_comparison->Titles : scenarioTitles(scenarios);
-    const int row = m_list->currentRow();
-    m_list->clear();
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry& e = m_entries[i];
-        const QString where = e.Current ? tr("the main window's values, kept up to date")
-                                        : QDir::toNativeSeparators(e.Path);
-        auto* item = new QListWidgetItem(
-            QStringLiteral("%1 \u2014 %2").arg(titles[qsizetype(i)], where), m_list);
-        item->setToolTip(e.Current ? where : QDir::toNativeSeparators(e.Path));
-    }
-    m_list->setCurrentRow(std::min(row, scenarioCount() - 1));
+    fillList(titles);
     QStringList notes;
     for (const Entry& e : m_entries)
         notes += e.Notes;

@@ -29,6 +29,7 @@ class HelpSystem;
 class PaperChoice;
 class RememberedFolders;
 class ScenarioAdvantageChart;
+class ScenarioCommands;
 
 class CompareScenariosWindow : public QWidget {
     Q_OBJECT
@@ -63,6 +64,8 @@ public:
 
     // The main window's values have changed: a "Current window" column follows them.
     void currentValuesChanged();
+    // The main window's scenario, which the title names: empty while none is open.
+    void followScenario(const QString& name, bool modified);
 
     // The comparison shown; none with fewer than two scenarios.
     const std::optional<ScenarioComparison>& comparison() const { return m_comparison; }
@@ -76,6 +79,11 @@ public:
 
     static constexpr char CurrentWindowName[] = "Current window";
 
+signals:
+    // Ctrl+S and Ctrl+Shift+S: the main window saves its scenario.
+    void saveScenarioRequested();
+    void saveScenarioAsRequested();
+
 protected:
     // Scenario files dropped on the window are added as Add Scenario adds them.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -85,6 +93,7 @@ protected:
 private:
     HelpSystem& m_helpSystem;
     RememberedFolders& m_folders;
+    ScenarioCommands* m_scenario = nullptr;
     struct Entry {
         Scenario Value;
         QString Path; // empty for the current window
@@ -93,6 +102,7 @@ private:
     };
 
     void recompute();
+    void fillList(const QStringList& titles);
     void fillInputs();
     void fillResults();
     void refreshButtons();

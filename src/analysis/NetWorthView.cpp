@@ -8,6 +8,7 @@
 #include "BridgeSteps.h"
 #include "ChartView.h"
 #include "FileQuestion.h"
+#include "HeadingFit.h"
 #include "InputProblemText.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
@@ -36,7 +37,6 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -142,7 +142,7 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     m_table->horizontalHeader()->setSortIndicator(NetWorthTableModel::Year, Qt::AscendingOrder);
     m_table->horizontalHeader()->setDefaultAlignment(
         Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    m_table->horizontalHeader()->setMinimumHeight(2 * m_table->fontMetrics().lineSpacing() + 8);
+    m_table->horizontalHeader()->setMinimumHeight(headingHeight(m_table->horizontalHeader()));
     m_table->setSortingEnabled(true);
     m_table->setAccessibleName(tr("Net worth year by year"));
     m_table->viewport()->installEventFilter(this);
@@ -500,7 +500,7 @@ void NetWorthView::refreshStatus() {
 
 // Measuring every cell costs more than the rest of a refresh, so the columns are fitted only
 // when the longest text of some column changes length. A column is as wide as its figures or
-// the longest word of its title, whichever is wider; the titles wrap onto two lines.
+// its title broken onto two lines, whichever is wider.
 void NetWorthView::fitColumns() {
     const int columns = m_model->columnCount();
     std::vector<qsizetype> widest(size_t(columns), 0);
@@ -513,23 +513,21 @@ void NetWorthView::fitColumns() {
     if (widest == m_widestTexts)
         return;
     m_widestTexts = std::move(widest);
-    const QFontMetrics titles(m_table->horizontalHeader()->font());
+    QHeaderView* header = m_table->horizontalHeader();
+    const QFontMetrics titles(header->font());
     const QFontMetrics cells(m_table->font());
-    // Room for the sort arrow and the section's margins, and for a cell's margins.
-    const int titleExtra = 3 * style()->pixelMetric(QStyle::PM_HeaderMargin) +
-                           2 * style()->pixelMetric(QStyle::PM_HeaderMarkSize) + 4;
-    const int cellExtra =
-        2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 8;
+    const int titleExtra = headingExtra(header, true);
+    const int extra = cellExtra(m_table);
     m_columnWidths.assign(size_t(columns), 0);
     for (int c = 0; c < columns; ++c) {
         int& width = m_columnWidths[size_t(c)];
-        for (const QString& w : NetWorthTableModel::columnTitle(c).split(QLatin1Char(' ')))
-            width = std::max(width, titles.horizontalAdvance(w) + titleExtra);
+        width = headingWidth(titles, NetWorthTableModel::columnTitle(c)) + titleExtra;
         for (const NetWorthYear& row : m_model->rows())
             width = std::max(
-                width, cells.horizontalAdvance(NetWorthTableModel::displayText(row, c, locale)) +
-                           cellExtra);
+                width,
+                cells.horizontalAdvance(NetWorthTableModel::displayText(row, c, locale)) + extra);
     }
+    header->setMinimumHeight(headingHeight(header));
     spreadColumns();
 }
 
@@ -545,6 +543,15 @@ void NetWorthView::spreadColumns() {
     for (int c = 0; c < columns; ++c)
         m_table->setColumnWidth(c, m_columnWidths[size_t(c)] + spare / columns +
                                        (c < spare % columns ? 1 : 0));
+}
+
+void NetWorthView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Another font or style measures the columns anew.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_widestTexts.clear();
+        fitColumns();
+    }
 }
 
 bool NetWorthView::eventFilter(QObject* watched, QEvent* event) {

@@ -98,6 +98,7 @@ signals:
     void helpRequested(int contextNumber);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

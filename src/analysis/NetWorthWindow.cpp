@@ -3,6 +3,7 @@
 #include "EscapeShortcut.h"
 #include "HelpSystem.h"
 #include "NetWorthView.h"
+#include "ScenarioCommands.h"
 #include "SensitivityView.h"
 #include "TabSwitchKeys.h"
 #include "TodaysMoneySwitch.h"
@@ -20,7 +21,11 @@ NetWorthWindow::NetWorthWindow(HelpSystem& help, RememberedFolders& folders, QWi
     : QWidget(parent, Qt::Window), m_help(help),
       m_money(money ? money : new TodaysMoneySwitch(this)) {
     setObjectName(QStringLiteral("frmNetWorth"));
-    setWindowTitle(tr("Net Worth - Hearthwise"));
+    m_scenario = new ScenarioCommands(this, tr("Net Worth"), QStringLiteral("Hearthwise"));
+    connect(m_scenario, &ScenarioCommands::saveRequested, this,
+            &NetWorthWindow::saveScenarioRequested);
+    connect(m_scenario, &ScenarioCommands::saveAsRequested, this,
+            &NetWorthWindow::saveScenarioAsRequested);
     resize(1180, 840);
 
     m_tabs = new QTabWidget(this);
@@ -86,6 +91,10 @@ void NetWorthWindow::lastComparisonFailed() {
 
 void NetWorthWindow::showNotice(const QString& text) {
     m_netWorth->showNotice(text);
+}
+
+void NetWorthWindow::followScenario(const QString& name, bool modified) {
+    m_scenario->follow(name, modified);
 }
 
 int NetWorthWindow::helpContext() const {

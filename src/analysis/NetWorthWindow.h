@@ -21,6 +21,7 @@ namespace hw {
 class HelpSystem;
 class NetWorthView;
 class RememberedFolders;
+class ScenarioCommands;
 class SensitivityView;
 class TodaysMoneySwitch;
 class UncertaintyView;
@@ -48,6 +49,8 @@ public:
     void lastComparisonFailed();
     // A remark of the main window's, e.g. why no figures can be shown yet.
     void showNotice(const QString& text);
+    // The main window's scenario, which the title names: empty while none is open.
+    void followScenario(const QString& name, bool modified);
 
     // The help file's context number of the tab showing: its view's topic, the window's for a
     // view added with addView().
@@ -61,6 +64,9 @@ signals:
     void assumptionsChanged(const hw::NetWorthAssumptions& assumptions);
     // The simulation's settings as the user last left them, all in range.
     void monteCarloSettingsChanged(const hw::MonteCarloSettings& settings);
+    // Ctrl+S and Ctrl+Shift+S: the main window saves its scenario.
+    void saveScenarioRequested();
+    void saveScenarioAsRequested();
 
 protected:
     // F1 opens the topic of the tab showing rather than the help's contents.
@@ -71,6 +77,7 @@ private:
     void explore(const NetWorthAssumptions& assumptions);
 
     HelpSystem& m_help;
+    ScenarioCommands* m_scenario = nullptr;
     QTabWidget* m_tabs = nullptr;
     NetWorthView* m_netWorth = nullptr;
     SensitivityView* m_sensitivity = nullptr;

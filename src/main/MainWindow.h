@@ -132,6 +132,9 @@ signals:
     void comparisonCompleted(const hw::RentBuyInputs& inputs, const hw::RentBuyResults& results);
     // A comparison stopped early; the window shows what it produced before the failure.
     void comparisonFailed();
+    // The scenario the title names, for the windows beside this one: its name as shown, empty
+    // while none is open, and whether it has changes that are not saved.
+    void scenarioShown(const QString& name, bool modified);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -310,6 +313,13 @@ private:
     void setScenarioBaseline(const Scenario& scenario);
     void refreshScenarioTitle();
     QString scenarioDisplayName() const;
+    // Emits scenarioShown when the name or the mark has changed since it last did.
+    void announceScenario();
+    // Connects a window beside this one to the scenario commands and the scenario shown.
+    template <typename Window> void followScenarioIn(Window* window);
+    // Where a question about saving goes: over the window the user is in, when it is one of
+    // this window's.
+    QWidget* questionParent();
     // Asks whether to save unsaved changes first; false when the user cancels or the save fails.
     bool mayLeaveScenario();
     // As mayLeaveScenario() before New and Open, and without a scenario also asks about values
@@ -338,6 +348,8 @@ private:
     Scenario m_scenarioBaseline;
     QString m_baselineTaxRateText; // the tax-rate box's text then
     bool m_fillingScenario = false;
+    QString m_announcedName;
+    bool m_announcedModified = false;
     RecentFiles m_recentScenarios;
 };
 

@@ -82,6 +82,7 @@ void MainWindow::showNetWorth() {
         if (m_compareScenarios)
             connect(window, &NetWorthWindow::assumptionsChanged, m_compareScenarios,
                     &CompareScenariosWindow::currentValuesChanged);
+        followScenarioIn(window);
         window->uncertaintyView()->setMonteCarloSettings(m_savedInputs.MonteCarlo);
         connect(window, &NetWorthWindow::monteCarloSettingsChanged, this,
                 [this](const MonteCarloSettings& settings) {
@@ -124,6 +125,7 @@ void MainWindow::showCompareScenarios() {
             &m_paper);
         connect(this, &MainWindow::comparisonCompleted, window,
                 &CompareScenariosWindow::currentValuesChanged);
+        followScenarioIn(window);
         if (m_netWorth)
             connect(m_netWorth, &NetWorthWindow::assumptionsChanged, window,
                     &CompareScenariosWindow::currentValuesChanged);

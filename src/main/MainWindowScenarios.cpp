@@ -5,6 +5,7 @@
 
 #include "MainWindow.h"
 
+#include "CompareScenariosWindow.h"
 #include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MathErrors.h"
@@ -194,6 +195,7 @@ void MainWindow::refreshScenarioModified() {
     // The classic title has no place for the mark; without a scenario nothing is unsaved.
     if (!m_scenarioOpen) {
         setWindowModified(false);
+        announceScenario();
         return;
     }
     bool changed = !sameScenario(currentScenario(), m_scenarioBaseline);
@@ -207,6 +209,36 @@ void MainWindow::refreshScenarioModified() {
         }
     }
     setWindowModified(changed);
+    announceScenario();
+}
+
+void MainWindow::announceScenario() {
+    const QString name = m_scenarioOpen ? scenarioDisplayName() : QString();
+    const bool modified = m_scenarioOpen && isWindowModified();
+    if (name == m_announcedName && modified == m_announcedModified)
+        return;
+    m_announcedName = name;
+    m_announcedModified = modified;
+    emit scenarioShown(name, modified);
+}
+
+template <typename Window> void MainWindow::followScenarioIn(Window* window) {
+    connect(this, &MainWindow::scenarioShown, window, &Window::followScenario);
+    connect(window, &Window::saveScenarioRequested, this,
+            [this, window] { runHandler(window, [this] { saveScenario(); }); });
+    connect(window, &Window::saveScenarioAsRequested, this,
+            [this, window] { runHandler(window, [this] { saveScenarioAs(); }); });
+    window->followScenario(m_announcedName, m_announcedModified);
+}
+
+template void MainWindow::followScenarioIn(NetWorthWindow*);
+template void MainWindow::followScenarioIn(CompareScenariosWindow*);
+
+QWidget* MainWindow::questionParent() {
+    QWidget* active = QApplication::activeWindow();
+    if (active && (active == m_netWorth || active == m_compareScenarios))
+        return active;
+    return this;
 }
 
 void MainWindow::setScenarioBaseline(const Scenario& scenario) {
@@ -223,6 +255,7 @@ void MainWindow::refreshScenarioTitle() {
     if (!m_scenarioOpen) {
         setWindowModified(false);
         setWindowTitle(ClassicTitle);
+        announceScenario();
         return;
     }
     // A "[*]" of the name's own is doubled, which Qt shows as it is.
@@ -389,7 +422,7 @@ bool MainWindow::scenarioCanBeSaved() {
     try {
         incomeTaxRate();
     } catch (const EConvertError&) {
-        MessageBox::showOk(this, tr("Save Scenario"),
+        MessageBox::showOk(questionParent(), tr("Save Scenario"),
                            taxRateProblem() + tr(" Please correct it before saving the scenario."),
                            QMessageBox::Warning);
         return false;
@@ -410,15 +443,16 @@ bool MainWindow::saveScenarioAs() {
                                  ? QDir(m_folders.folder(RememberedFolders::Kind::Scenarios))
                                        .filePath(fileNameFor(currentScenario().Name))
                                  : m_scenarioPath;
-    QString path = FileQuestion::ask(this, FileQuestion::Mode::Save, tr("Save Scenario As"),
-                                     proposed, tr("Hearthwise scenarios (*.hearthwise)"));
+    QString path =
+        FileQuestion::ask(questionParent(), FileQuestion::Mode::Save, tr("Save Scenario As"),
+                          proposed, tr("Hearthwise scenarios (*.hearthwise)"));
     if (path.isEmpty())
         return false;
     if (!path.endsWith(extension(), Qt::CaseInsensitive)) {
         // The dialog asked about replacing the name as typed, not this one.
         path += extension();
         if (QFileInfo::exists(path) &&
-            MessageBox::ask(this, tr("Save Scenario As"),
+            MessageBox::ask(questionParent(), tr("Save Scenario As"),
                             tr("%1 already exists.\n\nDo you want to replace it?")
                                 .arg(QDir::toNativeSeparators(path)),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
@@ -436,7 +470,7 @@ bool MainWindow::writeScenarioTo(const QString& path) {
     try {
         writeScenario(path, scenario);
     } catch (const ScenarioError& error) {
-        MessageBox::showOk(this, tr("Save Scenario"),
+        MessageBox::showOk(questionParent(), tr("Save Scenario"),
                            error.message() + tr("\n\nThe scenario has not been saved."),
                            QMessageBox::Critical);
         return false;

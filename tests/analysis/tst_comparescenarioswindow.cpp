@@ -17,6 +17,8 @@
 #include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
@@ -195,8 +197,17 @@ void TestCompareScenariosWindow::namesNoOneTypesAreCutInTheHeadings() {
     QCOMPARE(m_window->scenarioCount(), 4);
     auto* inputs = part<QTableWidget>("tblCompareInputs");
     for (int i = 0; i < 4; ++i) {
-        const QString heading = inputs->horizontalHeaderItem(i + 1)->text();
-        QCOMPARE(heading, QString(59, QChar(u'a' + i)) + QChar(0x2026));
+        // Cut short to a line's length, then to what two lines of the column hold; the tooltip
+        // has the name as far as it is shown anywhere.
+        const QTableWidgetItem* title = inputs->horizontalHeaderItem(i + 1);
+        const QString name = QString(59, QChar(u'a' + i)) + QChar(0x2026);
+        QCOMPARE(title->toolTip(), name);
+        const QString heading = title->text();
+        QVERIFY2(heading.size() < name.size() && heading.endsWith(QChar(0x2026)) &&
+                     name.startsWith(heading.chopped(1)),
+                 qPrintable(heading));
+        const QFontMetrics metrics(inputs->horizontalHeader()->font());
+        QVERIFY(metrics.horizontalAdvance(heading) <= 2 * inputs->columnWidth(i + 1));
     }
     QVERIFY(m_window->sizeHint().width() < 4000);
 }

@@ -4,6 +4,7 @@
 
 #include "ChmFile.h"
 #include "ChmUnpacker.h"
+#include "CompareScenariosWindow.h"
 #include "FileQuestion.h"
 #include "MainFixture.h"
 #include "NetWorthView.h"
@@ -16,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -63,6 +65,8 @@ private slots:
     void fileMenuOrder();
     void roundTripKeepsTheFigures();
     void titleFollowsTheScenario();
+    void windowsBesideSaveAndNameTheScenario_data();
+    void windowsBesideSaveAndNameTheScenario();
     void closingWithChangesAsks_data();
     void closingWithChangesAsks();
     void newAndOpenAskFirst();
@@ -103,12 +107,14 @@ private:
     }
     // A question without an answer is cancelled, which the test then sees.
     void answerQuestions() {
-        hw::FileQuestion::setAnswerer([this](QWidget*, hw::FileQuestion::Mode mode, const QString&,
-                                             const QString& proposed, const QString& filter) {
+        hw::FileQuestion::setAnswerer([this](QWidget* parent, hw::FileQuestion::Mode mode,
+                                             const QString&, const QString& proposed,
+                                             const QString& filter) {
             if (mode == hw::FileQuestion::Mode::Open)
                 return openAnswer.value_or(QString());
             if (!saveAnswer)
                 return QString();
+            askedOver = parent;
             proposedPath = proposed;
             proposedFilter = filter;
             return *saveAnswer;
@@ -119,6 +125,7 @@ private:
     QTemporaryDir files;
     QString proposedPath;
     QString proposedFilter;
+    QWidget* askedOver = nullptr;
     std::optional<QString> saveAnswer;
     std::optional<QString> openAnswer;
 };
@@ -263,6 +270,89 @@ void TestScenarios::titleFollowsTheScenario() {
     emit netWorth->assumptionsChanged(changed);
     QVERIFY(w->isWindowModified());
     QVERIFY(fixture->boxes.empty());
+}
+
+void TestScenarios::windowsBesideSaveAndNameTheScenario_data() {
+    QTest::addColumn<bool>("compare"); // the Compare Scenarios window, else the Net Worth one
+    QTest::addColumn<QString>("plainTitle");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("net worth") << false << "Net Worth - Hearthwise"
+                               << " - Hearthwise";
+    QTest::newRow("compare") << true << "Compare Scenarios"
+                             << "";
+}
+
+// Ctrl+S and Ctrl+Shift+S in the Net Worth and Compare Scenarios windows save the main window's
+// scenario, asking over the window the keys were pressed in, and their titles name the scenario
+// with its modified mark.
+void TestScenarios::windowsBesideSaveAndNameTheScenario() {
+    QFETCH(bool, compare);
+    QFETCH(QString, plainTitle);
+    QFETCH(QString, suffix);
+    hw::MainWindow* w = start();
+    w->show();
+    QWidget* beside = nullptr;
+    if (compare) {
+        w->showCompareScenarios();
+        beside = w->findChild<hw::CompareScenariosWindow*>();
+    } else {
+        w->showNetWorth();
+        beside = w->findChild<hw::NetWorthWindow*>();
+    }
+    QVERIFY(beside);
+    QCOMPARE(beside->windowTitle(), plainTitle);
+    const QString base = plainTitle.chopped(suffix.size());
+
+    command(w, "mnuFileNewScenario")->trigger();
+    QCOMPARE(beside->windowTitle(), base + QStringLiteral(" - Untitled[*]") + suffix);
+    QVERIFY(!beside->isWindowModified());
+    field(w, "edtCurrentRent")->setAsFloat(910);
+    QVERIFY(beside->isWindowModified());
+
+    // Ctrl+S of a scenario never saved asks where, over the window the keys were pressed in.
+    const QString file = path(QStringLiteral("Birch Lane.hearthwise"));
+    answerSaveWith(file);
+    beside->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(beside));
+    QTest::keyClick(beside, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(askedOver, beside);
+    QVERIFY(fileText(file).contains("\"CurrentRent\": 910"));
+    QCOMPARE(beside->windowTitle(), base + QStringLiteral(" - Birch Lane[*]") + suffix);
+    QVERIFY(!beside->isWindowModified());
+    QVERIFY(!w->isWindowModified());
+
+    // Then Ctrl+S saves to the same file without asking.
+    field(w, "edtCurrentRent")->setAsFloat(920);
+    QVERIFY(beside->isWindowModified());
+    askedOver = nullptr;
+    saveAnswer.reset();
+    beside->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(beside));
+    QTest::keyClick(beside, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(askedOver, nullptr);
+    QVERIFY(fileText(file).contains("\"CurrentRent\": 920"));
+    QVERIFY(!beside->isWindowModified());
+
+    // Ctrl+Shift+S asks for another file, which the titles then name.
+    const QString other = path(QStringLiteral("Cedar Court.hearthwise"));
+    answerSaveWith(other);
+    QTest::keyClick(beside, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(askedOver, beside);
+    QVERIFY(QFileInfo::exists(other));
+    QCOMPARE(beside->windowTitle(), base + QStringLiteral(" - Cedar Court[*]") + suffix);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Cedar Court[*] - ") + Classic);
+    QVERIFY(fixture->boxes.empty());
+
+    // The scenario list says whose values the main window's column holds.
+    if (auto* comparison = qobject_cast<hw::CompareScenariosWindow*>(beside)) {
+        comparison->addCurrentWindow();
+        auto* list = child<QListWidget>(comparison, "lstCompareScenarios");
+        QCOMPARE(list->item(0)->text(),
+                 QStringLiteral("Current window \u2014 the main window's values of "
+                                "\"Cedar Court\", kept up to date"));
+        command(w, "mnuFileNewScenario")->trigger();
+        QVERIFY(list->item(0)->text().contains(QStringLiteral("of \"Untitled\"")));
+    }
 }
 
 void TestScenarios::closingWithChangesAsks_data() {

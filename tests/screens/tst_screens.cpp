@@ -1,16 +1,19 @@
 // Renders the main window and every secondary window, saves each picture for people to look at,
 // and fails on any text that does not fit the control that shows it or whose access key another
 // text of the window claims too. The screen's scale comes from the environment (QT_SCALE_FACTOR,
-// QT_FONT_DPI), which CTest sets per run; SCREENS_DARK=1 puts a dark palette on the application,
-// SCREENS_DIR says where the pictures go and SCREENS_RUN names the run's folder there.
+// QT_FONT_DPI), which CTest sets per run, and so does a larger desktop font
+// (SCREENS_FONT_POINTS); SCREENS_DARK=1 puts a dark palette on the application, SCREENS_DIR says
+// where the pictures go and SCREENS_RUN names the run's folder there.
 
 #include "ChmHelpSystem.h"
 #include "ClickablePicture.h"
+#include "CompareScenariosWindow.h"
 #include "HelpViewer.h"
 #include "HtmlLabel.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "RememberedFolders.h"
+#include "ScenarioFile.h"
 #include "Shell.h"
 #include "Translations.h"
 #include "UncertaintyView.h"
@@ -25,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -36,9 +40,11 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -307,6 +313,80 @@ std::optional<Finding> checkHtmlLabel(const hw::HtmlLabel* label) {
     return f;
 }
 
+// Every heading wraps into its section, and every cell's text fits its column, short of a cell
+// that holds a long message cut short on purpose: its tooltip has it whole, and its column is
+// as wide as twenty digits.
+std::optional<Finding> checkTable(const QTableView* table) {
+    const QAbstractItemModel* model = table->model();
+    if (!model)
+        return std::nullopt;
+    Finding f;
+    f.occupied = table->geometry();
+    const QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics titles(header->font());
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (header->isHidden() || header->isSectionHidden(c))
+            break;
+        const QString text = model->headerData(c, Qt::Horizontal).toString();
+        if (text.isEmpty())
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.rect = QRect(0, 0, header->sectionSize(c), header->height());
+        option.section = c;
+        option.text = text;
+        option.textAlignment = header->defaultAlignment();
+        option.orientation = Qt::Horizontal;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == c)
+            option.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder
+                                       ? QStyleOptionHeader::SortDown
+                                       : QStyleOptionHeader::SortUp;
+        option.state |= QStyle::State_Horizontal;
+        // The style keeps the sort arrow's room out of the label.
+        const QRect label =
+            header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        const QRect need =
+            titles.boundingRect(QRect(0, 0, label.width(), 100000),
+                                int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap), text);
+        if (need.width() > label.width() || need.height() > label.height())
+            f.problems << offence(table, text,
+                                  QStringLiteral("heading needs %1x%2, has %3x%4")
+                                      .arg(need.width())
+                                      .arg(need.height())
+                                      .arg(label.width())
+                                      .arg(label.height()));
+    }
+    const int margin =
+        2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const int first = std::max(0, table->rowAt(0));
+    int last = table->rowAt(table->viewport()->height() - 1);
+    if (last < 0)
+        last = model->rowCount() - 1;
+    for (int r = first; r <= last; ++r) {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (table->isColumnHidden(c) || table->columnSpan(r, c) > 1)
+                continue;
+            const QModelIndex index = model->index(r, c);
+            const QString text = index.data().toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics cell(font.isValid() ? font.value<QFont>() : table->font());
+            const int need = cell.horizontalAdvance(text) + margin;
+            const int has = table->columnWidth(c) - (table->showGrid() ? 1 : 0);
+            const bool cutOnPurpose = index.data(Qt::ToolTipRole).toString() == text &&
+                                      has >= 20 * cell.horizontalAdvance(QLatin1Char('0'));
+            if (need > has && !cutOnPurpose)
+                f.problems << offence(table, text,
+                                      QStringLiteral("cell needs %1 wide, has %2 (row %3)")
+                                          .arg(need)
+                                          .arg(has)
+                                          .arg(r));
+        }
+    }
+    return f;
+}
+
 std::optional<Finding> check(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w))
         return checkLabel(label);
@@ -322,6 +402,8 @@ std::optional<Finding> check(const QWidget* w) {
         return checkGroupBox(group);
     if (auto* html = qobject_cast<const hw::HtmlLabel*>(w))
         return checkHtmlLabel(html);
+    if (auto* table = qobject_cast<const QTableView*>(w))
+        return checkTable(table);
     return std::nullopt;
 }
 
@@ -419,6 +501,7 @@ private slots:
     void window_data();
     void window();
     void loanOverTime();
+    void compareFilled();
     void chartReadings_data();
     void chartReadings();
 
@@ -451,6 +534,12 @@ void tst_Screens::initTestCase() {
     ini.close();
     hw::MessageBox::setInterceptor([](const hw::MessageBox::Shown&) {});
 
+    // A larger desktop font, as a user who reads better with one sets it.
+    if (const int points = qEnvironmentVariableIntValue("SCREENS_FONT_POINTS"); points > 0) {
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
     if (qEnvironmentVariableIntValue("SCREENS_DARK") == 1) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(darkPalette());
@@ -716,6 +805,41 @@ void tst_Screens::loanOverTime() {
     saveAndCheck(window, QStringLiteral("networth-loan"));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
                       Qt::LeftButton);
+    QVERIFY2(m_modalProblems.isEmpty(),
+             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+}
+
+// Compare Scenarios with the main window's values and two files, one with a name too long for
+// its column's heading.
+void tst_Screens::compareFilled() {
+    m_modalProblems.clear();
+    auto* window = static_cast<hw::CompareScenariosWindow*>(openWindow(
+        QStringLiteral("mnuFileCompareScenarios"), QStringLiteral("frmCompareScenarios")));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTemporaryDir files;
+    QStringList paths;
+    const QString names[] = {QStringLiteral("Maple Street, the three-bedroom house near the park "
+                                            "with the large garden"),
+                             QStringLiteral("Birch Lane")};
+    for (const QString& name : names) {
+        hw::Scenario scenario = m_main->currentScenario();
+        scenario.Name = name;
+        scenario.Inputs.PurchasePrice += 25000 * double(paths.size() + 1);
+        paths << files.filePath(QStringLiteral("%1.hearthwise").arg(paths.size()));
+        hw::writeScenario(paths.back(), scenario);
+    }
+    window->addCurrentWindow();
+    window->addFiles(paths);
+    QCOMPARE(window->scenarioCount(), 3);
+    // As large as on a desktop's screen, which the offscreen one is smaller than.
+    const QSize before = window->size();
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("compare-filled"));
+    while (window->scenarioCount() > 0)
+        window->removeScenario(0);
+    window->resize(before);
     QVERIFY2(m_modalProblems.isEmpty(),
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
