@@ -1324,6 +1324,160 @@
         <source>%1 must be at least %2 (%3), or 0 for the same year; it is %4.</source>
         <translation>%1 debe ser al menos %2 (%3), o 0 para el mismo año; es %4.</translation>
     </message>
+    <message>
+        <source>Net worth if buying</source>
+        <translation>Patrimonio neto si compra</translation>
+    </message>
+    <message>
+        <source>Net worth if renting</source>
+        <translation>Patrimonio neto si alquila</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Patrimonio neto</translation>
+    </message>
+    <message>
+        <source>The report could not be drawn.</source>
+        <translation>No se ha podido dibujar el informe.</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continuación)</translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation>%1 al mes</translation>
+    </message>
+    <message>
+        <source>%1 a year</source>
+        <translation>%1 al año</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n year, renting leaves you %1 better off.</source>
+        <translation>
+            <numerusform>Al cabo de %n año, alquilar le deja %1 más rico.</numerusform>
+            <numerusform>Al cabo de %n años, alquilar le deja %1 más rico.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n years, renting leaves you %1 better off.</source>
+        <translation>
+            <numerusform>Al cabo de %n año, alquilar le deja %1 más rico.</numerusform>
+            <numerusform>Al cabo de %n años, alquilar le deja %1 más rico.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n year, buying leaves you %1 better off.</source>
+        <translation>
+            <numerusform>Al cabo de %n año, comprar le deja %1 más rico.</numerusform>
+            <numerusform>Al cabo de %n años, comprar le deja %1 más rico.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n years, buying leaves you %1 better off.</source>
+        <translation>
+            <numerusform>Al cabo de %n año, comprar le deja %1 más rico.</numerusform>
+            <numerusform>Al cabo de %n años, comprar le deja %1 más rico.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n year, renting and buying leave you equally well off.</source>
+        <translation>
+            <numerusform>Al cabo de %n año, alquilar y comprar le dejan igual de bien.</numerusform>
+            <numerusform>Al cabo de %n años, alquilar y comprar le dejan igual de bien.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n years, renting and buying leave you equally well off.</source>
+        <translation>
+            <numerusform>Al cabo de %n año, alquilar y comprar le dejan igual de bien.</numerusform>
+            <numerusform>Al cabo de %n años, alquilar y comprar le dejan igual de bien.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Renting comes out ahead at a rent below %1 a month.</source>
+        <translation>Alquilar sale ganando con un alquiler inferior a %1 al mes.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead at a rent above %1 a month.</source>
+        <translation>Comprar sale ganando con un alquiler superior a %1 al mes.</translation>
+    </message>
+    <message>
+        <source>No rent up to $1,000,000,000,000 a month brings buying level.</source>
+        <translation>Ningún alquiler de hasta $1.000.000.000.000 al mes iguala comprar y alquilar.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead even at a rent of $0.</source>
+        <translation>Comprar sale ganando incluso con un alquiler de $0.</translation>
+    </message>
+    <message>
+        <source>Buying is behind renting when the home is sold, so there is no break-even year.</source>
+        <translation>Comprar va por detrás de alquilar cuando se vende la vivienda, así que no hay año de equilibrio.</translation>
+    </message>
+    <message>
+        <source>Buying is at least level with renting from year %1 on.</source>
+        <translation>Comprar está al menos a la par con alquilar a partir del año %1.</translation>
+    </message>
+    <message>
+        <source>Costs only (the classic comparison): buying saves %1.</source>
+        <translation>Solo costos (la comparación clásica): comprar ahorra %1.</translation>
+    </message>
+    <message>
+        <source>Costs only (the classic comparison): renting saves %1.</source>
+        <translation>Solo costos (la comparación clásica): alquilar ahorra %1.</translation>
+    </message>
+    <message>
+        <source>Costs only (the classic comparison): a toss-up.</source>
+        <translation>Solo costos (la comparación clásica): un empate.</translation>
+    </message>
+    <message>
+        <source>Costs only: what renting and buying cost by the end of each year (payments, property tax, insurance and the down payment, less the equity and the tax saving). It leaves out what money would have earned and the costs of buying, selling and upkeep.</source>
+        <translation>Solo costos: lo que cuestan alquilar y comprar al final de cada año (pagos, impuesto sobre la propiedad, seguro y pago inicial, menos el capital propio y el ahorro fiscal). Deja fuera lo que habría rendido el dinero y los costos de compra, venta y mantenimiento.</translation>
+    </message>
+    <message>
+        <source>The net-worth page counts them and shows what each household would own. %1</source>
+        <translation>La página del patrimonio neto los cuenta y muestra lo que poseería cada hogar. %1</translation>
+    </message>
+    <message>
+        <source>Home value</source>
+        <translation>Valor de la vivienda</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Tax savings</source>
+        <translation>Ahorro de impuestos</translation>
+    </message>
+    <message>
+        <source>Owner&apos;s investments</source>
+        <translation>Inversiones del propietario</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s investments</source>
+        <translation>Inversiones del inquilino</translation>
+    </message>
+    <message>
+        <source>Advantage of buying</source>
+        <translation>Ventaja de comprar</translation>
+    </message>
+    <message>
+        <source>Chance buying is ahead</source>
+        <translation>Probabilidad de que comprar vaya por delante</translation>
+    </message>
+    <message>
+        <source>Advantage of buying, 10th percentile (P10)</source>
+        <translation>Ventaja de comprar, percentil 10 (P10)</translation>
+    </message>
+    <message>
+        <source>Median (P50)</source>
+        <translation>Mediana (P50)</translation>
+    </message>
+    <message>
+        <source>90th percentile (P90)</source>
+        <translation>Percentil 90 (P90)</translation>
+    </message>
 </context>
 <context>
     <name>hw::AboutDialog</name>
@@ -1768,6 +1922,53 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>the main window&apos;s values of &quot;%1&quot;, kept up to date</source>
+        <translation>los valores de la ventana principal de «%1», siempre al día</translation>
+    </message>
+</context>
+<context>
+    <name>hw::ComparisonReport</name>
+    <message>
+        <source>Differs</source>
+        <translation>Distinto</translation>
+    </message>
+    <message>
+        <source>Hearthwise scenarios compared</source>
+        <translation>Escenarios de Hearthwise comparados</translation>
+    </message>
+    <message>
+        <source>Hearthwise: Scenarios Compared</source>
+        <translation>Hearthwise: escenarios comparados</translation>
+    </message>
+    <message>
+        <source>Rows marked “%1” and shaded give different values in the scenarios.</source>
+        <translation>Las filas marcadas con «%1» y sombreadas tienen valores distintos en los escenarios.</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Classic comparison</source>
+        <translation>Comparación clásica</translation>
+    </message>
+    <message>
+        <source>Net-worth comparison</source>
+        <translation>Comparación del patrimonio neto</translation>
+    </message>
+    <message>
+        <source>Advantage of buying by year</source>
+        <translation>Ventaja de comprar por año</translation>
+    </message>
+    <message>
+        <source>Above the zero line buying leaves the household richer than renting; below it renting does.</source>
+        <translation>Por encima de la línea del cero, comprar deja al hogar más rico que alquilar; por debajo, es alquilar lo que lo deja más rico.</translation>
     </message>
 </context>
 <context>
@@ -3258,13 +3459,20 @@ en:  %1</translation>
         <source>Taxes (&amp;Z)</source>
         <translation>Impuestos (&amp;Z)</translation>
     </message>
+    <message>
+        <source>In today&apos;s dollars: with Inflation at 0 %, the same as the amounts paid.</source>
+        <translation>En dólares de hoy: con una inflación del 0 %, lo mismo que los importes pagados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In today&apos;s dollars: each year&apos;s amounts divided by the rise of prices since the purchase, at %1 % a year (%2 % over the %n year(s)).</source>
+        <translation>
+            <numerusform>En dólares de hoy: los importes de cada año divididos por la subida de los precios desde la compra, al %1 % anual (%2 % en %n año).</numerusform>
+            <numerusform>En dólares de hoy: los importes de cada año divididos por la subida de los precios desde la compra, al %1 % anual (%2 % en los %n años).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hw::NetWorthWindow</name>
-    <message>
-        <source>Net Worth - Hearthwise</source>
-        <translation>Patrimonio neto - Hearthwise</translation>
-    </message>
     <message>
         <source>&amp;Net Worth</source>
         <translation>Patrimonio &amp;neto</translation>
@@ -3277,6 +3485,10 @@ en:  %1</translation>
         <source>&amp;Uncertainty</source>
         <translation>Incertid&amp;umbre</translation>
     </message>
+    <message>
+        <source>Net Worth</source>
+        <translation>Patrimonio neto</translation>
+    </message>
 </context>
 <context>
     <name>hw::NumericField</name>
@@ -3287,6 +3499,21 @@ en:  %1</translation>
     <message>
         <source>Value is not within required range</source>
         <translation>El valor no está dentro del rango requerido</translation>
+    </message>
+</context>
+<context>
+    <name>hw::PaperChoice</name>
+    <message>
+        <source>Letter (8.5 × 11 in)</source>
+        <translation>Carta (8,5 × 11 pulg.)</translation>
+    </message>
+    <message>
+        <source>A4 (210 × 297 mm)</source>
+        <translation>A4 (210 × 297 mm)</translation>
+    </message>
+    <message>
+        <source>&amp;Paper size:</source>
+        <translation>Tamaño del &amp;papel:</translation>
     </message>
 </context>
 <context>
@@ -3317,6 +3544,311 @@ en:  %1</translation>
     </message>
 </context>
 <context>
+    <name>hw::Report</name>
+    <message>
+        <source>These values give no net-worth figures (%1).</source>
+        <translation>Estos valores no dan cifras de patrimonio neto (%1).</translation>
+    </message>
+    <message>
+        <source>These inputs take the figures beyond what can be worked out (%1).</source>
+        <translation>Estos datos llevan las cifras más allá de lo que se puede calcular (%1).</translation>
+    </message>
+    <message>
+        <source> What would have to be true:</source>
+        <translation> Qué tendría que ser cierto:</translation>
+    </message>
+    <message>
+        <source>Hearthwise report</source>
+        <translation>Informe de Hearthwise</translation>
+    </message>
+</context>
+<context>
+    <name>hw::ReportPainter</name>
+    <message>
+        <source>Created %1, %2</source>
+        <translation>Creado el %1, %2</translation>
+    </message>
+    <message>
+        <source>Uncertainty year by year</source>
+        <translation>Incertidumbre año por año</translation>
+    </message>
+    <message>
+        <source>The last comparison stopped early; these figures are from the last comparison that worked.</source>
+        <translation>La última comparación se detuvo antes de terminar; estas cifras son de la última comparación que funcionó.</translation>
+    </message>
+    <message>
+        <source>After %1 year</source>
+        <translation>Al cabo de %1 año</translation>
+    </message>
+    <message>
+        <source>After %1 years</source>
+        <translation>Al cabo de %1 años</translation>
+    </message>
+    <message>
+        <source>Hearthwise: Renting vs. Buying</source>
+        <translation>Hearthwise: alquilar frente a comprar</translation>
+    </message>
+    <message>
+        <source>Year by year</source>
+        <translation>Año por año</translation>
+    </message>
+    <message>
+        <source>Net worth year by year</source>
+        <translation>Patrimonio neto año por año</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Untitled scenario</source>
+        <translation>Escenario sin título</translation>
+    </message>
+    <message>
+        <source>Counted as a net worth: what each household would own if the home and the investments were sold at the end.</source>
+        <translation>Contado como patrimonio neto: lo que poseería cada hogar si la vivienda y las inversiones se vendieran al final.</translation>
+    </message>
+    <message>
+        <source>Net worth if buying</source>
+        <translation>Patrimonio neto si compra</translation>
+    </message>
+    <message>
+        <source>Net worth if renting</source>
+        <translation>Patrimonio neto si alquila</translation>
+    </message>
+    <message>
+        <source>Advantage of buying</source>
+        <translation>Ventaja de comprar</translation>
+    </message>
+    <message>
+        <source>Break-even rent</source>
+        <translation>Alquiler de equilibrio</translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation>%1 al mes</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>buying saves %1</source>
+        <translation>comprar ahorra %1</translation>
+    </message>
+    <message>
+        <source>renting saves %1</source>
+        <translation>alquilar ahorra %1</translation>
+    </message>
+    <message>
+        <source>a toss-up</source>
+        <translation>un empate</translation>
+    </message>
+    <message>
+        <source>Chance buying comes out ahead</source>
+        <translation>Probabilidad de que comprar salga ganando</translation>
+    </message>
+    <message>
+        <source>not worked out</source>
+        <translation>no calculado</translation>
+    </message>
+    <message>
+        <source>Simulated futures</source>
+        <translation>Futuros simulados</translation>
+    </message>
+    <message>
+        <source>Costs only (the classic view)</source>
+        <translation>Solo costos (la visión clásica)</translation>
+    </message>
+    <message>
+        <source>Other views</source>
+        <translation>Otras visiones</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Running total</source>
+        <translation>Total acumulado</translation>
+    </message>
+    <message>
+        <source>Amount Borrowed</source>
+        <translation>Cantidad prestada</translation>
+    </message>
+    <message>
+        <source>Your Monthly Payment (P&amp;I)</source>
+        <translation>Su pago mensual (C+I)</translation>
+    </message>
+    <message>
+        <source>Total Expenditures if BUYING</source>
+        <translation>Gastos totales si COMPRA</translation>
+    </message>
+    <message>
+        <source>Remaining Mortgage Balance</source>
+        <translation>Saldo pendiente de la hipoteca</translation>
+    </message>
+    <message>
+        <source>Appreciated Home Value</source>
+        <translation>Valor revalorizado de la vivienda</translation>
+    </message>
+    <message>
+        <source>Total Equity</source>
+        <translation>Capital propio total</translation>
+    </message>
+    <message>
+        <source>Income Tax Savings</source>
+        <translation>Ahorro en el impuesto sobre la renta</translation>
+    </message>
+    <message>
+        <source>Average Effective Monthly Cost</source>
+        <translation>Costo mensual efectivo promedio</translation>
+    </message>
+    <message>
+        <source>Total Effective Cost if BUYING</source>
+        <translation>Costo efectivo total si COMPRA</translation>
+    </message>
+    <message>
+        <source>Average Monthly Rent Payment</source>
+        <translation>Alquiler mensual promedio</translation>
+    </message>
+    <message>
+        <source>Total Cost if RENTING</source>
+        <translation>Costo total si ALQUILA</translation>
+    </message>
+    <message>
+        <source>Your values</source>
+        <translation>Sus valores</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Net worth: Renting vs. Buying</source>
+        <translation>Patrimonio neto: alquilar frente a comprar</translation>
+    </message>
+    <message>
+        <source>What each household would own if everything were sold</source>
+        <translation>Lo que poseería cada hogar si se vendiera todo</translation>
+    </message>
+    <message>
+        <source>Monthly payment (P&amp;I)</source>
+        <translation>Pago mensual (C+I)</translation>
+    </message>
+    <message>
+        <source>Break-even year</source>
+        <translation>Año de equilibrio</translation>
+    </message>
+    <message>
+        <source>Assumptions used</source>
+        <translation>Supuestos utilizados</translation>
+    </message>
+    <message>
+        <source>Assumptions used (continued)</source>
+        <translation>Supuestos utilizados (continuación)</translation>
+    </message>
+    <message>
+        <source>What the net-worth figures assume beyond the values of the classic page</source>
+        <translation>Lo que suponen las cifras de patrimonio neto además de los valores de la página clásica</translation>
+    </message>
+    <message>
+        <source>What Would Have to Be True</source>
+        <translation>Qué tendría que ser cierto</translation>
+    </message>
+    <message>
+        <source>Where the net-worth answer would turn, one input at a time</source>
+        <translation>Dónde cambiaría la respuesta del patrimonio neto, un dato cada vez</translation>
+    </message>
+    <message>
+        <source>What moves the advantage of buying most</source>
+        <translation>Lo que más mueve la ventaja de comprar</translation>
+    </message>
+    <message>
+        <source>Home appreciation and investment return together</source>
+        <translation>Revalorización de la vivienda y rendimiento de la inversión a la vez</translation>
+    </message>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Incertidumbre</translation>
+    </message>
+    <message>
+        <source>How likely buying is to come out ahead when home prices and returns wander</source>
+        <translation>Qué probabilidad tiene comprar de salir ganando cuando los precios de la vivienda y los rendimientos varían</translation>
+    </message>
+    <message>
+        <source>Appreciation volatility</source>
+        <translation>Volatilidad de la revalorización</translation>
+    </message>
+    <message>
+        <source>%1 points a year</source>
+        <translation>%1 puntos al año</translation>
+    </message>
+    <message>
+        <source>Return volatility</source>
+        <translation>Volatilidad del rendimiento</translation>
+    </message>
+    <message>
+        <source>Correlation of appreciation and return</source>
+        <translation>Correlación de revalorización y rendimiento</translation>
+    </message>
+    <message>
+        <source>Paths (simulated futures)</source>
+        <translation>Trayectorias (futuros simulados)</translation>
+    </message>
+    <message>
+        <source>Seed of the random draws</source>
+        <translation>Semilla de los sorteos aleatorios</translation>
+    </message>
+    <message>
+        <source>Chance buying is ahead</source>
+        <translation>Probabilidad de que comprar vaya por delante</translation>
+    </message>
+    <message>
+        <source>Advantage, 10th percentile</source>
+        <translation>Ventaja, percentil 10</translation>
+    </message>
+    <message>
+        <source>Advantage, median</source>
+        <translation>Ventaja, mediana</translation>
+    </message>
+    <message>
+        <source>Advantage, 90th percentile</source>
+        <translation>Ventaja, percentil 90</translation>
+    </message>
+    <message>
+        <source>Advantage at the fixed rates</source>
+        <translation>Ventaja con las tasas fijas</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulación</translation>
+    </message>
+</context>
+<context>
+    <name>hw::ReportSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
     <name>hw::RowChart</name>
     <message>
         <source>No figures yet</source>
@@ -3336,6 +3868,17 @@ en:  %1</translation>
     <message>
         <source>No figures yet</source>
         <translation>Aún no hay cifras</translation>
+    </message>
+</context>
+<context>
+    <name>hw::ScenarioCommands</name>
+    <message>
+        <source>Save Scenario</source>
+        <translation>Guardar escenario</translation>
+    </message>
+    <message>
+        <source>Save Scenario As</source>
+        <translation>Guardar escenario como</translation>
     </message>
 </context>
 <context>
@@ -3789,6 +4332,17 @@ en:  %1</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>hw::TodaysMoneySwitch</name>
+    <message>
+        <source>Show in today&apos;s dollars</source>
+        <translation>Mostrar en dólares de hoy</translation>
+    </message>
+    <message>
+        <source>Show each year&apos;s money divided by the rise of prices since the purchase, at the Inflation assumption, so that amounts of different years can be compared</source>
+        <translation>Mostrar el dinero de cada año dividido por la subida de los precios desde la compra, según el supuesto de inflación, para poder comparar importes de años distintos</translation>
     </message>
 </context>
 <context>
