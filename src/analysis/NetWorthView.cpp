@@ -12,6 +12,7 @@
 #include "InputProblemText.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
+#include "MoveYearSentences.h"
 #include "NetWorthAssumptionsPanel.h"
 #include "NetWorthBridge.h"
 #include "NetWorthChart.h"
@@ -104,6 +105,11 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.25);
     m_headline->setFont(big);
+    m_move = sentenceLabel(this, "lblNetWorthMove");
+    QFont moveFont = m_move->font();
+    moveFont.setBold(true);
+    m_move->setFont(moveFont);
+    m_move->hide();
     m_stale = sentenceLabel(this, "lblNetWorthStale");
     QFont staleFont = m_stale->font();
     staleFont.setBold(true);
@@ -188,6 +194,7 @@ NetWorthView::NetWorthView(RememberedFolders& folders, QWidget* parent)
     answer->setContentsMargins(0, 0, 0, 0);
     answer->addWidget(m_stale);
     answer->addWidget(m_headline);
+    answer->addWidget(m_move);
     answer->addWidget(m_money);
     answer->addWidget(m_breakEvenRent);
     answer->addWidget(m_classic);
@@ -322,6 +329,25 @@ QString NetWorthView::headline() const {
     return m_headline->text();
 }
 
+QString NetWorthView::moveText() const {
+    return m_move->text();
+}
+
+void NetWorthView::showMove(const NetWorthAssumptions& assumptions, const NetWorthResult& nominal) {
+    std::optional<MoveYearOutcome> outcome;
+    try {
+        // Each year's advantage in the money of its own year, as the headline's.
+        outcome = m_todaysMoney ? todaysMoneyMoveOutcome(*m_inputs, assumptions, &nominal)
+                                : netWorthMoveOutcome(*m_inputs, assumptions, &nominal);
+    } catch (const EMathError&) {
+        // The years past the horizon overflow: the move is left out, the rest still stands.
+    }
+    const std::optional<MoveYearDistribution> distribution = moveYearDistribution(assumptions);
+    m_move->setText(outcome && distribution ? moveYearSentence(*distribution, *outcome)
+                                            : QString());
+    m_move->setVisible(!m_move->text().isEmpty());
+}
+
 QString NetWorthView::breakEvenRentText() const {
     return m_breakEvenRent->text();
 }
@@ -386,6 +412,7 @@ void NetWorthView::recalculate() {
     }
     const int32_t years = m_inputs->YearsUntilSell;
     m_headline->setText(netWorthHeadline(result, years));
+    showMove(assumptions, nominal);
     if (m_todaysMoney) {
         const QLocale locale;
         m_money->setText(

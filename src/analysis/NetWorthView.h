@@ -67,6 +67,8 @@ public:
     // What the money shown is, e.g. "In today's dollars: ..."; empty for nominal money.
     QString moneyText() const;
     QString headline() const;
+    // The expected advantage and the chance over the move years; empty without a distribution.
+    QString moveText() const;
     QString breakEvenRentText() const;
     // The sentence that explains the gap between the classic answer and this one.
     QString classicContrastText() const;
@@ -105,6 +107,7 @@ private:
     RememberedFolders& m_folders;
     void recalculate();
     void showBridge(const NetWorthAssumptions& assumptions);
+    void showMove(const NetWorthAssumptions& assumptions, const NetWorthResult& nominal);
     void refreshStatus();
     void fitColumns();
     void spreadColumns();
@@ -112,6 +115,7 @@ private:
 
     NetWorthAssumptionsPanel* m_panel = nullptr;
     QLabel* m_headline = nullptr;
+    QLabel* m_move = nullptr;  // beside the headline, with a move-year distribution
     QLabel* m_stale = nullptr; // shown while the figures do not follow the fields
     QLabel* m_breakEvenRent = nullptr;
     QLabel* m_classic = nullptr;

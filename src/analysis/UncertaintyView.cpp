@@ -5,6 +5,7 @@
 #include "InputProblemText.h"
 #include "InputRow.h"
 #include "MonteCarloRunner.h"
+#include "MoveYearSentences.h"
 #include "NetWorthSentences.h"
 #include "NumericField.h"
 #include "SensitivitySentences.h"
@@ -382,10 +383,16 @@ void UncertaintyView::showFigures() {
     for (std::size_t i = 0; i < fixedByYear.size(); ++i)
         fixedByYear[i] = money.atYearEnd(fixedByYear[i], int32_t(i + 1));
     const int32_t years = m_resultInputs->YearsUntilSell;
-    m_verdict->setText(chanceTierText(chanceTier(r.ChanceBuyingAhead)));
+    const std::optional<MoveYearDistribution> move = moveYearDistribution(m_resultAssumptions);
+    // With an uncertain move the verdict is on the futures sold when each of them moves.
+    m_verdict->setText(chanceTierText(
+        chanceTier(r.Move && move ? r.Move->ChanceBuyingAhead : r.ChanceBuyingAhead)));
     const std::optional<double> fixed =
         fixedByYear.empty() ? std::nullopt : std::optional<double>(fixedByYear.back());
-    m_chance->setText(chanceSentence(years, r.ChanceBuyingAhead, r.Paths, fixed));
+    QString chance = chanceSentence(years, r.ChanceBuyingAhead, r.Paths, fixed);
+    if (r.Move && move)
+        chance = simulatedMoveSentence(*move, *r.Move) + QLatin1Char(' ') + chance;
+    m_chance->setText(chance);
     m_fan->setYears(r.Years, fixedByYear);
 
     const bool current = m_current;

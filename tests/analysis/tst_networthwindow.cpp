@@ -11,6 +11,7 @@
 #include "InputCatalogue.h"
 #include "MessageBox.h"
 #include "NetWorthChart.h"
+#include "MoveYearSentences.h"
 #include "NetWorthSentences.h"
 #include "NetWorthTableModel.h"
 #include "NetWorthView.h"
@@ -208,6 +209,7 @@ private slots:
     void eachTabOpensItsOwnHelp();
     void analysisTabsFollowTheComparison();
     void furtherViewsAreTabs();
+    void uncertainMoveBesideTheHeadline();
 };
 
 void TestNetWorthWindow::headlineForTheResetValues() {
@@ -926,6 +928,36 @@ void TestNetWorthWindow::furtherViewsAreTabs() {
     m_window->lastComparisonFailed();
     QCOMPARE(completed.count(), 1);
     QCOMPARE(failed.count(), 1);
+}
+
+void TestNetWorthWindow::uncertainMoveBesideTheHeadline() {
+    auto* move = part<QLabel>("lblNetWorthMove");
+    QVERIFY(move->isHidden());
+    QVERIFY(m_view->moveText().isEmpty());
+    type(field(QStringLiteral("MoveYearMostLikely")), QStringLiteral("6"));
+    type(field(QStringLiteral("MoveYearEarliest")), QStringLiteral("3"));
+    type(field(QStringLiteral("MoveYearLatest")), QStringLiteral("12"));
+    NetWorthAssumptions a;
+    a.MoveYearMostLikely = 6;
+    a.MoveYearEarliest = 3;
+    a.MoveYearLatest = 12;
+    const std::optional<MoveYearOutcome> outcome = netWorthMoveOutcome(resetInputs(), a);
+    QVERIFY(outcome);
+    QCOMPARE(m_view->moveText(), moveYearSentence({3, 6, 12}, *outcome));
+    QVERIFY(m_view->moveText().startsWith(
+        QStringLiteral("If you move between year 3 and year 12, most likely in year 6, ")));
+    QVERIFY(move->isVisible());
+    // The headline stays the fixed year's.
+    QCOMPARE(m_view->headline(), netWorthHeadline(netWorth(resetInputs(), a), 8));
+    // An earliest year after the most likely one is refused, and the figures stay.
+    type(field(QStringLiteral("MoveYearEarliest")), QStringLiteral("7"));
+    QVERIFY(m_view->statusText().contains(QStringLiteral("Move at the earliest must be at most")));
+    QVERIFY(part<QLabel>("lblNetWorthStale")->isVisible());
+    QCOMPARE(m_view->moveText(), moveYearSentence({3, 6, 12}, *outcome));
+    type(field(QStringLiteral("MoveYearEarliest")), QStringLiteral("3"));
+    type(field(QStringLiteral("MoveYearMostLikely")), QStringLiteral("0"));
+    QVERIFY(m_view->moveText().isEmpty());
+    QVERIFY(move->isHidden());
 }
 
 QTEST_MAIN(TestNetWorthWindow)

@@ -6,6 +6,7 @@
 
 #include "FanChart.h"
 #include "MonteCarloRunner.h"
+#include "MoveYearSentences.h"
 #include "NumericField.h"
 #include "SensitivitySentences.h"
 #include "UncertaintyView.h"
@@ -121,6 +122,30 @@ private slots:
             QCOMPARE(got.Years[y].ChanceBuyingAhead, expected.Years[y].ChanceBuyingAhead);
         }
         QCOMPARE(view.verdictText(), chanceTierText(chanceTier(expected.ChanceBuyingAhead)));
+    }
+
+    // Each future is sold when it moves: the verdict and the first sentence are on those sales.
+    void uncertainMoveIsDrawnPerFuture() {
+        UncertaintyView view;
+        view.show();
+        const MonteCarloSettings settings = fewPaths(1000);
+        view.setMonteCarloSettings(settings);
+        QSignalSpy shown(&view, &UncertaintyView::resultShown);
+        NetWorthAssumptions a;
+        a.MoveYearEarliest = 4;
+        a.MoveYearMostLikely = 9;
+        a.MoveYearLatest = 20;
+        RentBuyInputs in = resetInputs();
+        in.CurrentRent = 1050;
+        view.setInputs(in, a);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, Patience);
+        const MonteCarloResult expected = *runMonteCarlo(in, a, settings);
+        QVERIFY(expected.Move && view.result()->Move);
+        QCOMPARE(view.result()->Move->MeanAdvantage, expected.Move->MeanAdvantage);
+        QCOMPARE(view.verdictText(), chanceTierText(chanceTier(expected.Move->ChanceBuyingAhead)));
+        QVERIFY(view.chanceSentenceText().startsWith(
+            simulatedMoveSentence({4, 9, 20}, *expected.Move) + QLatin1Char(' ')));
+        QVERIFY(view.chanceSentenceText().contains(QStringLiteral("simulated futures")));
     }
 
     void newInputsCancelTheRunUnderWay() {

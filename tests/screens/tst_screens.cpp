@@ -12,12 +12,14 @@
 #include "HtmlLabel.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "NumericField.h"
 #include "RememberedFolders.h"
 #include "ScenarioFile.h"
 #include "Shell.h"
 #include "Translations.h"
 #include "UncertaintyView.h"
 
+#include "UncertaintyView.h"
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
@@ -46,6 +48,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -501,6 +504,7 @@ private slots:
     void window_data();
     void window();
     void loanOverTime();
+    void uncertainMove();
     void compareFilled();
     void chartReadings_data();
     void chartReadings();
@@ -736,6 +740,10 @@ void tst_Screens::chartReadings_data() {
                                  << "frmNetWorth"
                                  << "tabsAnalysis" << 2 << "chtUncertaintyFan"
                                  << "End Left Left Left";
+    QTest::newRow("reading-compare")
+        << "mnuFileCompareScenarios"
+        << "frmCompareScenarios" << QString() << -1 << "chtCompareAdvantage"
+        << "End Left";
     QTest::newRow("reading-yearbyyear") << "mnuFileYearByYear"
                                         << "frmYearByYear"
                                         << "tabsYearByYear" << 0 << "chartView"
@@ -753,9 +761,28 @@ void tst_Screens::chartReadings() {
     QWidget* window = openWindow(action, windowName);
     QVERIFY2(window, qPrintable(windowName));
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    auto* tabWidget = window->findChild<QTabWidget*>(tabs);
-    QVERIFY2(tabWidget, qPrintable(tabs));
-    tabWidget->setCurrentIndex(tab);
+    QTabWidget* tabWidget = nullptr;
+    if (!tabs.isEmpty()) {
+        tabWidget = window->findChild<QTabWidget*>(tabs);
+        QVERIFY2(tabWidget, qPrintable(tabs));
+        tabWidget->setCurrentIndex(tab);
+    }
+    // Scenarios to compare: three homes at three prices, the last kept for a shorter time.
+    auto* compare = qobject_cast<hw::CompareScenariosWindow*>(window);
+    QStringList files;
+    if (compare) {
+        for (int i = 0; i < 3; ++i) {
+            hw::Scenario scenario = hw::defaultScenario();
+            scenario.Name = QStringLiteral("Home %1").arg(i + 1);
+            scenario.Inputs.PurchasePrice = 120000 + 40000 * i;
+            scenario.Inputs.YearsUntilSell = i == 2 ? 8 : 12;
+            files << m_config.path() + QStringLiteral("/home%1%2")
+                                           .arg(i + 1)
+                                           .arg(QLatin1String(hw::ScenarioFileExtension));
+            hw::writeScenario(files.back(), scenario);
+        }
+        compare->addFiles(files);
+    }
     if (auto* uncertainty = window->findChild<hw::UncertaintyView*>();
         uncertainty && uncertainty->isVisible())
         QTRY_VERIFY_WITH_TIMEOUT(uncertainty->isCurrent(), 30000);
@@ -774,9 +801,20 @@ void tst_Screens::chartReadings() {
     // What the chart marks is heard too.
     QVERIFY2(target->accessibleDescription() != before,
              qPrintable(target->accessibleDescription()));
-    saveAndCheck(window, QString::fromLatin1(QTest::currentDataTag()));
+    const QString picture = QString::fromLatin1(QTest::currentDataTag());
+    // The comparison's tables are checked where the window is pictured as it opens; here only
+    // its chart is of interest.
+    if (compare)
+        window->grab().save(m_dir + QLatin1Char('/') + picture + QStringLiteral(".png"));
+    else
+        saveAndCheck(window, picture);
     target->clearFocus();
-    tabWidget->setCurrentIndex(0);
+    if (tabWidget)
+        tabWidget->setCurrentIndex(0);
+    if (compare) {
+        for (int i = 0; i < int(files.size()); ++i)
+            compare->removeScenario(0);
+    }
     QVERIFY2(m_modalProblems.isEmpty(),
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
@@ -805,6 +843,54 @@ void tst_Screens::loanOverTime() {
     saveAndCheck(window, QStringLiteral("networth-loan"));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
                       Qt::LeftButton);
+    QVERIFY2(m_modalProblems.isEmpty(),
+             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+}
+
+// The Net Worth window with an uncertain move: the expected advantage and the chance under the
+// headline, then the Uncertainty tab with each future's own move year.
+void tst_Screens::uncertainMove() {
+    m_modalProblems.clear();
+    // A rent at which the fixed year and the uncertain move disagree.
+    auto* rent = m_main->findChild<hw::NumericField*>(QStringLiteral("edtCurrentRent"));
+    auto* taxRate = m_main->findChild<QComboBox*>(QStringLiteral("cbTaxRate"));
+    QVERIFY(rent && taxRate);
+    const auto compare = [&](double value) {
+        rent->setAsFloat(value);
+        const QString rate = taxRate->currentText();
+        taxRate->setEditText(QStringLiteral("28"));
+        taxRate->setEditText(rate);
+    };
+    compare(1050);
+    QWidget* window = openWindow(QStringLiteral("mnuFileNetWorth"), QStringLiteral("frmNetWorth"));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const std::pair<const char*, const char*> values[] = {
+        {"edtMoveYearMostLikely", "10"}, {"edtMoveYearEarliest", "3"}, {"edtMoveYearLatest", "25"}};
+    for (const auto& [name, text] : values) {
+        auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY2(field, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QLatin1String(text));
+    }
+    QCoreApplication::processEvents();
+    auto* move = window->findChild<QLabel*>(QStringLiteral("lblNetWorthMove"));
+    QVERIFY(move && move->isVisible() && !move->text().isEmpty());
+    saveAndCheck(window, QStringLiteral("networth-move"));
+
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabsAnalysis"));
+    QVERIFY(tabs);
+    auto* uncertainty = window->findChild<hw::UncertaintyView*>();
+    QVERIFY(uncertainty);
+    tabs->setCurrentWidget(uncertainty);
+    QTRY_VERIFY_WITH_TIMEOUT(uncertainty->isCurrent(), 120000);
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("uncertainty-move"));
+    tabs->setCurrentIndex(0);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
+                      Qt::LeftButton);
+    compare(750);
     QVERIFY2(m_modalProblems.isEmpty(),
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
