@@ -69,6 +69,76 @@
     </message>
 </context>
 <context>
+    <name>MoveYearSentences</name>
+    <message>
+        <source>in year %1</source>
+        <translation>en el año %1</translation>
+    </message>
+    <message>
+        <source>between year %1 and year %2, most likely in year %3</source>
+        <translation>entre el año %1 y el año %2, lo más probable en el año %3</translation>
+    </message>
+    <message>
+        <source>If you move %1, buying is expected to be ahead by %2, and comes out ahead with a chance of %3.</source>
+        <translation>Si se muda %1, se espera que comprar vaya por delante en %2, y sale ganando con una probabilidad del %3.</translation>
+    </message>
+    <message>
+        <source>If you move %1, renting is expected to be ahead by %2, and buying comes out ahead with a chance of %3.</source>
+        <translation>Si se muda %1, se espera que alquilar vaya por delante en %2, y comprar sale ganando con una probabilidad del %3.</translation>
+    </message>
+    <message>
+        <source>If you move %1, buying and renting are expected to come out level, and buying comes out ahead with a chance of %2.</source>
+        <translation>Si se muda %1, se espera que comprar y alquilar queden a la par, y comprar sale ganando con una probabilidad del %2.</translation>
+    </message>
+    <message>
+        <source>Sold in year %1</source>
+        <translation>Vendida en el año %1</translation>
+    </message>
+    <message>
+        <source>Sold in a year each future draws between year %1 and year %2, most likely year %3</source>
+        <translation>Vendida en un año que cada futuro sortea entre el año %1 y el año %2, lo más probable el año %3</translation>
+    </message>
+    <message>
+        <source>%1: buying comes out ahead in %2 of them, and is ahead by %3 on average.</source>
+        <translation>%1: comprar sale ganando en el %2 de ellos, y va por delante en %3 de promedio.</translation>
+    </message>
+    <message>
+        <source>%1: buying comes out ahead in %2 of them; on average renting is ahead by %3.</source>
+        <translation>%1: comprar sale ganando en el %2 de ellos; de promedio, alquilar va por delante en %3.</translation>
+    </message>
+    <message>
+        <source>%1: buying comes out ahead in %2 of them, and the two are level on average.</source>
+        <translation>%1: comprar sale ganando en el %2 de ellos, y de promedio ambos quedan a la par.</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthAssumptionsPanel</name>
+    <message>
+        <source>Simple (one rate)</source>
+        <translation>Simple (una sola tasa)</translation>
+    </message>
+    <message>
+        <source>Federal returns</source>
+        <translation>Declaraciones federales</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Soltero</translation>
+    </message>
+    <message>
+        <source>Married filing jointly</source>
+        <translation>Casados, declaración conjunta</translation>
+    </message>
+    <message>
+        <source>Married filing separately</source>
+        <translation>Casados, declaración por separado</translation>
+    </message>
+    <message>
+        <source>Head of household</source>
+        <translation>Cabeza de familia</translation>
+    </message>
+</context>
+<context>
     <name>hw</name>
     <message>
         <source>the years after the loan&apos;s term</source>
@@ -2834,6 +2904,10 @@ en:  %1</translation>
         <source>Information</source>
         <translation>Información</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>hw::MessageBox</name>
@@ -2926,30 +3000,6 @@ en:  %1</translation>
     <message>
         <source>%1. %2 Accepted: %3.</source>
         <translation>%1. %2 Se admite: %3.</translation>
-    </message>
-    <message>
-        <source>Simple (one rate)</source>
-        <translation>Simple (una sola tasa)</translation>
-    </message>
-    <message>
-        <source>Federal returns</source>
-        <translation>Declaraciones federales</translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation>Soltero</translation>
-    </message>
-    <message>
-        <source>Married filing jointly</source>
-        <translation>Casados, declaración conjunta</translation>
-    </message>
-    <message>
-        <source>Married filing separately</source>
-        <translation>Casados, declaración por separado</translation>
-    </message>
-    <message>
-        <source>Head of household</source>
-        <translation>Cabeza de familia</translation>
     </message>
 </context>
 <context>
