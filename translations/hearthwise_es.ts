@@ -137,6 +137,29 @@
         <source>Head of household</source>
         <translation>Cabeza de familia</translation>
     </message>
+    <message>
+        <source>Sell the home</source>
+        <translation>Vender la vivienda</translation>
+    </message>
+    <message>
+        <source>Keep it and rent it out</source>
+        <translation>Conservarla y alquilarla</translation>
+    </message>
+</context>
+<context>
+    <name>OneOffCostsSummary</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Year %1: %2</source>
+        <translation>Año %1: %2</translation>
+    </message>
+    <message>
+        <source>Year %1: %2, %3 % of it added to the value</source>
+        <translation>Año %1: %2, el %3 % sumado al valor</translation>
+    </message>
 </context>
 <context>
     <name>hw</name>
@@ -1547,6 +1570,198 @@
     <message>
         <source>90th percentile (P90)</source>
         <translation>Percentil 90 (P90)</translation>
+    </message>
+    <message>
+        <source>One-off costs</source>
+        <translation>Gastos puntuales</translation>
+    </message>
+    <message>
+        <source>Dated one-off costs of owning, each paid in the twelfth month of its year, with the share of its cost that raises the home&apos;s value, written year:amount:percent and separated by &apos;;&apos;</source>
+        <translation>Gastos puntuales de la propiedad con fecha, cada uno pagado en el duodécimo mes de su año, con la parte de su costo que aumenta el valor de la vivienda, escritos año:importe:porcentaje y separados por &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>12:15000:0 for a new roof in year 12; 3:40000:50 for a renovation in year 3 that adds half its cost to the value.</source>
+        <translation>12:15000:0 para un tejado nuevo en el año 12; 3:40000:50 para una reforma en el año 3 que suma la mitad de su costo al valor.</translation>
+    </message>
+    <message>
+        <source>Rent from part of the home</source>
+        <translation>Alquiler de parte de la vivienda</translation>
+    </message>
+    <message>
+        <source>a month in year 1</source>
+        <translation>al mes el primer año</translation>
+    </message>
+    <message>
+        <source>Rent from a room, a flat or a basement let to a tenant, before vacancy; it lowers the owner&apos;s monthly cost and is taxed as income</source>
+        <translation>Alquiler de una habitación, un apartamento o un sótano arrendado a un inquilino, antes de la desocupación; reduce el costo mensual del propietario y tributa como ingreso</translation>
+    </message>
+    <message>
+        <source>0 unless you let part of the home; compare rooms nearby.</source>
+        <translation>0 salvo que alquile parte de la vivienda; compare con habitaciones cercanas.</translation>
+    </message>
+    <message>
+        <source>Rent collected grows</source>
+        <translation>Crecimiento del alquiler cobrado</translation>
+    </message>
+    <message>
+        <source>Yearly growth of the rents the owner collects, from part of the home and from renting it out</source>
+        <translation>Crecimiento anual de los alquileres que cobra el propietario, de parte de la vivienda y de alquilarla entera</translation>
+    </message>
+    <message>
+        <source>Typically 2 to 4, like rents nearby.</source>
+        <translation>Lo habitual es de 2 a 4, como los alquileres de la zona.</translation>
+    </message>
+    <message>
+        <source>Vacancy</source>
+        <translation>Desocupación</translation>
+    </message>
+    <message>
+        <source>% of the year</source>
+        <translation>% del año</translation>
+    </message>
+    <message>
+        <source>The share of the year the let part stands empty and earns nothing</source>
+        <translation>La parte del año en que la parte alquilada está vacía y no rinde nada</translation>
+    </message>
+    <message>
+        <source>Typically 5 to 10.</source>
+        <translation>Lo habitual es de 5 a 10.</translation>
+    </message>
+    <message>
+        <source>At the move</source>
+        <translation>Al mudarse</translation>
+    </message>
+    <message>
+        <source>What the owner does with the home at the move, after the years until the sale: Sell it, or RentOut, keeping it and letting it for the years rented out, the net worths counted as if it were sold at their end</source>
+        <translation>Lo que hace el propietario con la vivienda al mudarse, tras los años hasta la venta: Sell, venderla, o RentOut, conservarla y alquilarla durante los años de alquiler, contando los patrimonios netos como si se vendiera al final de ellos</translation>
+    </message>
+    <message>
+        <source>Sell, unless you would keep the home as a rental.</source>
+        <translation>Sell, salvo que fuera a conservar la vivienda para alquilarla.</translation>
+    </message>
+    <message>
+        <source>Rented out for</source>
+        <translation>Alquilada durante</translation>
+    </message>
+    <message>
+        <source>Years the home is let after the move; the net worths are counted at their end, as if it were sold then</source>
+        <translation>Años que la vivienda se alquila tras la mudanza; los patrimonios netos se cuentan al final de ellos, como si se vendiera entonces</translation>
+    </message>
+    <message>
+        <source>Typically 5 to 15.</source>
+        <translation>Lo habitual es de 5 a 15.</translation>
+    </message>
+    <message>
+        <source>Rent of the whole home</source>
+        <translation>Alquiler de la vivienda entera</translation>
+    </message>
+    <message>
+        <source>What the whole home would rent for in year 1, a month; it grows as the rent collected grows</source>
+        <translation>Lo que rentaría al mes la vivienda entera el primer año; crece como crece el alquiler cobrado</translation>
+    </message>
+    <message>
+        <source>About the rent of a home like it today.</source>
+        <translation>Más o menos el alquiler actual de una vivienda como ella.</translation>
+    </message>
+    <message>
+        <source>Vacancy when let</source>
+        <translation>Desocupación al alquilarla</translation>
+    </message>
+    <message>
+        <source>% of the time</source>
+        <translation>% del tiempo</translation>
+    </message>
+    <message>
+        <source>The share of the time the let home stands empty between tenants</source>
+        <translation>La parte del tiempo en que la vivienda alquilada está vacía entre inquilinos</translation>
+    </message>
+    <message>
+        <source>Management fee</source>
+        <translation>Comisión de administración</translation>
+    </message>
+    <message>
+        <source>% of the rent</source>
+        <translation>% del alquiler</translation>
+    </message>
+    <message>
+        <source>What a manager takes of the rent collected</source>
+        <translation>Lo que se queda un administrador del alquiler cobrado</translation>
+    </message>
+    <message>
+        <source>Typically 8 to 12; 0 if you manage it yourself.</source>
+        <translation>Lo habitual es de 8 a 12; 0 si la administra usted mismo.</translation>
+    </message>
+    <message>
+        <source>Upkeep when let</source>
+        <translation>Mantenimiento al alquilarla</translation>
+    </message>
+    <message>
+        <source>Upkeep per year while the home is let, as a percentage of its value, in place of Maintenance</source>
+        <translation>Mantenimiento anual mientras la vivienda está alquilada, como porcentaje de su valor, en lugar de Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Typically 1 to 2; tenants wear a home more.</source>
+        <translation>Lo habitual es de 1 a 2; los inquilinos desgastan más una vivienda.</translation>
+    </message>
+    <message>
+        <source>One-off costs and rent</source>
+        <translation>Gastos puntuales y alquiler</translation>
+    </message>
+    <message>
+        <source>After the move</source>
+        <translation>Tras la mudanza</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 costs; it has %3.</source>
+        <translation>%1 admite como mucho %2 gastos; tiene %3.</translation>
+    </message>
+    <message>
+        <source>%1 item %2: the year must be from 1 to %3; it is %4.</source>
+        <translation>%1, elemento %2: el año debe ser de 1 a %3; es %4.</translation>
+    </message>
+    <message>
+        <source>%1 item %2: the amount must be from 0 to %3 ($); it is %4.</source>
+        <translation>%1, elemento %2: el importe debe ser de 0 a %3 ($); es %4.</translation>
+    </message>
+    <message>
+        <source>%1 item %2: the share added to the home&apos;s value must be from 0 to 100 (%); it is %3.</source>
+        <translation>%1, elemento %2: la parte sumada al valor de la vivienda debe ser de 0 a 100 (%); es %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be 0 while %2 is %3; it is %4.</source>
+        <translation>%1 debe ser 0 mientras %2 sea %3; es %4.</translation>
+    </message>
+    <message>
+        <source>the loan over time and the home&apos;s costs and income</source>
+        <translation>el préstamo a lo largo del tiempo y los costos e ingresos de la vivienda</translation>
+    </message>
+    <message>
+        <source>Loan over time, rent and one-off costs</source>
+        <translation>Préstamo a lo largo del tiempo, alquiler y gastos puntuales</translation>
+    </message>
+    <message>
+        <source>Comparison of Renting vs. Buying After %1 Years</source>
+        <translation>Comparación de alquilar y comprar después de %1 años</translation>
+    </message>
+    <message>
+        <source>Total Saved by BUYING</source>
+        <translation>Total ahorrado al COMPRAR</translation>
+    </message>
+    <message>
+        <source>Total Saved by RENTING</source>
+        <translation>Total ahorrado al ALQUILAR</translation>
+    </message>
+    <message>
+        <source>The benefits are toss up!</source>
+        <translation>¡Los beneficios están empatados!</translation>
+    </message>
+    <message>
+        <source>Summary:  In this scenario, BUYING saves you money.</source>
+        <translation>Resumen:  En este escenario, COMPRAR le ahorra dinero.</translation>
+    </message>
+    <message>
+        <source>Summary:  In this scenario, RENTING saves you money.</source>
+        <translation>Resumen:  En este escenario, ALQUILAR le ahorra dinero.</translation>
     </message>
 </context>
 <context>
@@ -3001,6 +3216,14 @@ en:  %1</translation>
         <source>%1. %2 Accepted: %3.</source>
         <translation>%1. %2 Se admite: %3.</translation>
     </message>
+    <message>
+        <source>Used when the home is rented out after the move.</source>
+        <translation>Se usa cuando la vivienda se alquila tras la mudanza.</translation>
+    </message>
+    <message>
+        <source>Choose to keep it and rent it out at the move to use it.</source>
+        <translation>Elija conservarla y alquilarla al mudarse para usarlo.</translation>
+    </message>
 </context>
 <context>
     <name>hw::NetWorthChart</name>
@@ -3513,12 +3736,13 @@ en:  %1</translation>
         <source>In today&apos;s dollars: with Inflation at 0 %, the same as the amounts paid.</source>
         <translation>En dólares de hoy: con una inflación del 0 %, lo mismo que los importes pagados.</translation>
     </message>
-    <message numerus="yes">
-        <source>In today&apos;s dollars: each year&apos;s amounts divided by the rise of prices since the purchase, at %1 % a year (%2 % over the %n year(s)).</source>
-        <translation>
-            <numerusform>En dólares de hoy: los importes de cada año divididos por la subida de los precios desde la compra, al %1 % anual (%2 % en %n año).</numerusform>
-            <numerusform>En dólares de hoy: los importes de cada año divididos por la subida de los precios desde la compra, al %1 % anual (%2 % en los %n años).</numerusform>
-        </translation>
+    <message>
+        <source>In today&apos;s dollars: each year&apos;s amounts divided by the rise of prices since the purchase, at %1 % a year (%2 % over %3 year), the classic comparison&apos;s total too, which the main window shows as paid; the Taxes page shows the returns as filed.</source>
+        <translation>En dólares de hoy: los importes de cada año divididos por la subida de los precios desde la compra, al %1 % anual (%2 % en %3 año), también el total de la comparación clásica, que la ventana principal muestra tal como se paga; la página de impuestos muestra las declaraciones tal como se presentan.</translation>
+    </message>
+    <message>
+        <source>In today&apos;s dollars: each year&apos;s amounts divided by the rise of prices since the purchase, at %1 % a year (%2 % over the %3 years), the classic comparison&apos;s total too, which the main window shows as paid; the Taxes page shows the returns as filed.</source>
+        <translation>En dólares de hoy: los importes de cada año divididos por la subida de los precios desde la compra, al %1 % anual (%2 % en los %3 años), también el total de la comparación clásica, que la ventana principal muestra tal como se paga; la página de impuestos muestra las declaraciones tal como se presentan.</translation>
     </message>
 </context>
 <context>
@@ -3549,6 +3773,57 @@ en:  %1</translation>
     <message>
         <source>Value is not within required range</source>
         <translation>El valor no está dentro del rango requerido</translation>
+    </message>
+</context>
+<context>
+    <name>hw::OneOffCostsEditor</name>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Adds to value</source>
+        <translation>Suma al valor</translation>
+    </message>
+    <message>
+        <source>One-off costs</source>
+        <translation>Gastos puntuales</translation>
+    </message>
+    <message>
+        <source>Dated one-off costs of owning, such as a new roof or a renovation: each is paid in the twelfth month of its year, and the share of it that raises the home&apos;s value is added to the value at the year&apos;s end</source>
+        <translation>Gastos puntuales de la propiedad con fecha, como un tejado nuevo o una reforma: cada uno se paga en el duodécimo mes de su año, y la parte que aumenta el valor de la vivienda se suma al valor al final del año</translation>
+    </message>
+    <message>
+        <source>Add cost</source>
+        <translation>Añadir gasto</translation>
+    </message>
+    <message>
+        <source>Add a one-off cost (Insert in the list)</source>
+        <translation>Añadir un gasto puntual (Insert en la lista)</translation>
+    </message>
+    <message>
+        <source>Remove cost</source>
+        <translation>Quitar gasto</translation>
+    </message>
+    <message>
+        <source>Remove the chosen one-off cost (Delete in the list, Ctrl+Delete in its boxes)</source>
+        <translation>Quitar el gasto puntual elegido (Supr en la lista, Ctrl+Supr en sus casillas)</translation>
+    </message>
+    <message>
+        <source>Year of cost %1</source>
+        <translation>Año del gasto %1</translation>
+    </message>
+    <message>
+        <source>Amount of cost %1</source>
+        <translation>Importe del gasto %1</translation>
+    </message>
+    <message>
+        <source>Share of cost %1 added to the home&apos;s value</source>
+        <translation>Parte del gasto %1 sumada al valor de la vivienda</translation>
     </message>
 </context>
 <context>
@@ -3610,6 +3885,14 @@ en:  %1</translation>
     <message>
         <source>Hearthwise report</source>
         <translation>Informe de Hearthwise</translation>
+    </message>
+    <message>
+        <source>A schedule of %1 years is longer than the %2 years it can show.</source>
+        <translation>Un calendario de %1 años es más largo que los %2 años que puede mostrar.</translation>
+    </message>
+    <message>
+        <source>Amounts in today&apos;s dollars: each year&apos;s divided by the rise of prices since the purchase, at %1 % inflation a year.</source>
+        <translation>Importes en dólares de hoy: los de cada año divididos por la subida de los precios desde la compra, con una inflación del %1 % anual.</translation>
     </message>
 </context>
 <context>
@@ -4364,10 +4647,6 @@ en:  %1</translation>
         <translation>Tramos y deducciones de la tabla de %1.</translation>
     </message>
     <message>
-        <source>Brackets and deductions of the %1 table, raised by %2 %.</source>
-        <translation>Tramos y deducciones de la tabla de %1, aumentados un %2 %.</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>ninguno</translation>
     </message>
@@ -4382,6 +4661,10 @@ en:  %1</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Brackets and deductions of the %1 table, raised by %2.</source>
+        <translation>Tramos y deducciones de la tabla de %1, aumentados en %2.</translation>
     </message>
 </context>
 <context>
