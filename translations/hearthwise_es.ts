@@ -67,6 +67,26 @@
         <source>Year %1</source>
         <translation>Año %1</translation>
     </message>
+    <message>
+        <source>Amount Borrowed</source>
+        <translation>Cantidad prestada</translation>
+    </message>
+    <message>
+        <source>Your Monthly Payment (P&amp;I)</source>
+        <translation>Su pago mensual (C+I)</translation>
+    </message>
+    <message>
+        <source>Total Expenditures if BUYING</source>
+        <translation>Gastos totales si COMPRA</translation>
+    </message>
+    <message>
+        <source>Total Effective Cost if BUYING</source>
+        <translation>Costo efectivo total si COMPRA</translation>
+    </message>
+    <message>
+        <source>Total Cost if RENTING</source>
+        <translation>Costo total si ALQUILA</translation>
+    </message>
 </context>
 <context>
     <name>MoveYearSentences</name>
@@ -1143,7 +1163,7 @@
     </message>
     <message>
         <source>0 for no refinance; a refinance pays when its saving outweighs its costs.</source>
-        <translation>0 para no refinanciar; una refinanciación compensa cuando su ahorro supera sus costes.</translation>
+        <translation>0 para no refinanciar; una refinanciación compensa cuando su ahorro supera sus costos.</translation>
     </message>
     <message>
         <source>Refinance rate</source>
@@ -1171,7 +1191,7 @@
     </message>
     <message>
         <source>Refinance costs</source>
-        <translation>Costes de la refinanciación</translation>
+        <translation>Costos de la refinanciación</translation>
     </message>
     <message>
         <source>in cash</source>
@@ -1763,6 +1783,10 @@
         <source>Summary:  In this scenario, RENTING saves you money.</source>
         <translation>Resumen:  En este escenario, ALQUILAR le ahorra dinero.</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>hw::AboutDialog</name>
@@ -2212,6 +2236,10 @@
         <source>the main window&apos;s values of &quot;%1&quot;, kept up to date</source>
         <translation>los valores de la ventana principal de «%1», siempre al día</translation>
     </message>
+    <message>
+        <source>Current window</source>
+        <translation>Ventana actual</translation>
+    </message>
 </context>
 <context>
     <name>hw::ComparisonReport</name>
@@ -2264,7 +2292,7 @@
     </message>
     <message>
         <source>Buying: cost if sold at the year&apos;s end</source>
-        <translation>Comprar: coste si se vende al final del año</translation>
+        <translation>Comprar: costo si se vende al final del año</translation>
     </message>
     <message>
         <source>Year</source>
@@ -2272,7 +2300,7 @@
     </message>
     <message>
         <source>Cost to date</source>
-        <translation>Coste hasta la fecha</translation>
+        <translation>Costo hasta la fecha</translation>
     </message>
     <message>
         <source>Break-even: year %1</source>
@@ -3229,11 +3257,11 @@ en:  %1</translation>
     <name>hw::NetWorthChart</name>
     <message>
         <source>Net worth if buying</source>
-        <translation>Patrimonio neto si compra</translation>
+        <translation>Comprando</translation>
     </message>
     <message>
         <source>Net worth if renting</source>
-        <translation>Patrimonio neto si alquila</translation>
+        <translation>Alquilando</translation>
     </message>
     <message>
         <source>Net worth</source>
@@ -4305,7 +4333,7 @@ en:  %1</translation>
     </message>
     <message>
         <source>Cost of buying to date</source>
-        <translation>Coste de comprar hasta la fecha</translation>
+        <translation>Costo de comprar hasta la fecha</translation>
     </message>
 </context>
 <context>
