@@ -2306,6 +2306,38 @@
         <source>Break-even: year %1</source>
         <translation>Equilibrio: año %1</translation>
     </message>
+    <message>
+        <source>There are no whole years to compare.</source>
+        <translation>No hay años completos que comparar.</translation>
+    </message>
+    <message>
+        <source>Within these years, buying never becomes cheaper than renting.</source>
+        <translation>En estos años, comprar nunca llega a ser más barato que alquilar.</translation>
+    </message>
+    <message>
+        <source>Buying becomes cheaper than renting in year %1.</source>
+        <translation>Comprar pasa a ser más barato que alquilar en el año %1.</translation>
+    </message>
+    <message>
+        <source>Buying and renting take turns being cheaper; from year %1 on, buying is.</source>
+        <translation>Comprar y alquilar se turnan en ser más baratos; a partir del año %1, lo es comprar.</translation>
+    </message>
+    <message>
+        <source>Buying is cheaper in year %1 only; from year %2 renting is.</source>
+        <translation>Comprar es más barato solo en el año %1; a partir del año %2 lo es alquilar.</translation>
+    </message>
+    <message>
+        <source>Buying is cheaper in years %1 to %2; from year %3 renting is.</source>
+        <translation>Comprar es más barato en los años %1 a %2; a partir del año %3 lo es alquilar.</translation>
+    </message>
+    <message>
+        <source>Buying and renting take turns being cheaper; buying is last cheaper in year %1 only, and from year %2 renting is.</source>
+        <translation>Comprar y alquilar se turnan en ser más baratos; comprar lo es por última vez solo en el año %1, y a partir del año %2 lo es alquilar.</translation>
+    </message>
+    <message>
+        <source>Buying and renting take turns being cheaper; buying is last cheaper in years %1 to %2, and from year %3 renting is.</source>
+        <translation>Comprar y alquilar se turnan en ser más baratos; comprar lo es por última vez en los años %1 a %2, y a partir del año %3 lo es alquilar.</translation>
+    </message>
 </context>
 <context>
     <name>hw::DisclaimerDialog</name>
@@ -4147,7 +4179,7 @@ en:  %1</translation>
     </message>
     <message>
         <source>How likely buying is to come out ahead when home prices and returns wander</source>
-        <translation>Qué probabilidad tiene comprar de salir ganando cuando los precios de la vivienda y los rendimientos varían</translation>
+        <translation>Probabilidad de que comprar salga ganando si los precios y los rendimientos varían</translation>
     </message>
     <message>
         <source>Appreciation volatility</source>
@@ -4309,7 +4341,7 @@ en:  %1</translation>
     </message>
     <message>
         <source>Rent paid to date</source>
-        <translation>Alquiler pagado hasta la fecha</translation>
+        <translation>Alquiler acumulado</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -4325,15 +4357,15 @@ en:  %1</translation>
     </message>
     <message>
         <source>Tax savings to date</source>
-        <translation>Ahorro de impuestos hasta la fecha</translation>
+        <translation>Ahorro fiscal acumulado</translation>
     </message>
     <message>
         <source>Expenditures to date</source>
-        <translation>Gastos hasta la fecha</translation>
+        <translation>Gastos acumulados</translation>
     </message>
     <message>
         <source>Cost of buying to date</source>
-        <translation>Costo de comprar hasta la fecha</translation>
+        <translation>Costo de comprar acumulado</translation>
     </message>
 </context>
 <context>
