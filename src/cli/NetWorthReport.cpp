@@ -458,7 +458,8 @@ void appendMoveColumns(std::string& out, const std::optional<MoveYearOutcome>& m
 }
 
 void appendBridgeHeader(std::string& out) {
-    out += ",BridgeClassic,BridgeAllYears";
+    // Always present, so the header does not depend on whether the life features are on.
+    out += ",BridgeClassic,BridgeAllYears,BridgeLoanAndHome";
     for (int32_t i = 0; i < NetWorthFactorCount; ++i)
         (out += ",Bridge") += netWorthFactorName(NetWorthFactor(i));
     out += ",BridgeNetWorth";
@@ -467,6 +468,7 @@ void appendBridgeHeader(std::string& out) {
 void appendBridgeColumns(std::string& out, const NetWorthBridge& b) {
     (out += ',') += number(b.Classic);
     (out += ',') += number(b.AllYears);
+    (out += ',') += number(b.LoanAndHome);
     for (double share : b.Shares)
         (out += ',') += number(share);
     (out += ',') += number(b.NetWorth);
@@ -485,7 +487,7 @@ void appendNoMoneyColumn(std::string& out) {
 }
 
 void appendNoBridgeColumns(std::string& out) {
-    out.append(std::size_t(NetWorthFactorCount + 3), ',');
+    out.append(std::size_t(NetWorthFactorCount + 4), ',');
 }
 
 } // namespace hw::cli

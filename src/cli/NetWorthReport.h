@@ -57,7 +57,8 @@ void appendNetWorthColumns(std::string& out, const NetWorthResult& result);
 // move year can be set; a row without one leaves them empty.
 void appendMoveHeader(std::string& out);
 void appendMoveColumns(std::string& out, const std::optional<MoveYearOutcome>& move);
-// Likewise for the bridge: BridgeClassic, BridgeAllYears, one column per share, BridgeNetWorth.
+// Likewise for the bridge: BridgeClassic, BridgeAllYears, BridgeLoanAndHome, one column per share,
+// BridgeNetWorth.
 void appendBridgeHeader(std::string& out);
 void appendBridgeColumns(std::string& out, const NetWorthBridge& bridge);
 // The Money column of figures in today's dollars: its header, its value, and its empty cell.

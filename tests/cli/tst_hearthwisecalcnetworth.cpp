@@ -74,6 +74,8 @@ private slots:
     void batchAddsTheHorizonFigures();
     void bridgeFromTheClassicFigure_data();
     void bridgeFromTheClassicFigure();
+    void csvBridgeAddsUpToNetWorth_data();
+    void csvBridgeAddsUpToNetWorth();
     void moveYearDistributionAddsItsFigures();
 };
 
@@ -439,7 +441,7 @@ void TestHearthwiseCalcNetWorth::tableShowsNetWorth() {
     const Run csv = calc({"--net-worth", "--format", "csv"});
     QCOMPARE(csv.exitCode, 0);
     QVERIFY(csv.out.split('\n')[0].contains(",BreakEvenRent,BridgeClassic,BridgeAllYears,"
-                                            "BridgeInvestmentReturn,"));
+                                            "BridgeLoanAndHome,BridgeInvestmentReturn,"));
     QVERIFY(csv.out.split('\n')[0].endsWith(",BridgeGainsTax,BridgeNetWorth"));
     QVERIFY(csv.out.split('\n')[1].contains(",RentingAhead,,1132.68,"));
     QVERIFY(r.out.contains("From the classic answer to the net-worth one"));
@@ -467,6 +469,7 @@ void TestHearthwiseCalcNetWorth::batchAddsTheHorizonFigures() {
                                     "BreakEvenRent",
                                     "BridgeClassic",
                                     "BridgeAllYears",
+                                    "BridgeLoanAndHome",
                                     "BridgeInvestmentReturn",
                                     "BridgeBuyingSellingCosts",
                                     "BridgeUpkeep",
@@ -548,6 +551,54 @@ void TestHearthwiseCalcNetWorth::bridgeFromTheClassicFigure() {
     }
     QCOMPARE(shares.size(), names.size());
     QVERIFY(std::fabs(sum - bridge["NetWorth"].toDouble()) < 0.005);
+}
+
+void TestHearthwiseCalcNetWorth::csvBridgeAddsUpToNetWorth_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("beyondTheLoan");
+    QTest::newRow("reset values") << QStringList{} << false;
+    // With every factor off the one-off costs are upkeep, and their share is Upkeep's.
+    QTest::newRow("one-off costs") << QStringList{"OneOffCosts=3:20000:50"} << false;
+    QTest::newRow("rent from part of the home")
+        << QStringList{"RentalIncome=500", "Vacancy=10"} << true;
+    QTest::newRow("rented out after the move")
+        << QStringList{"AfterMove=RentOut", "RentOutRent=1400", "RentOutYears=5"} << true;
+}
+
+// The CSV row and the batch row carry the loan-and-home step with the same header either way,
+// so their bridge columns add up to BridgeNetWorth and agree with the JSON.
+void TestHearthwiseCalcNetWorth::csvBridgeAddsUpToNetWorth() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, beyondTheLoan);
+    const QJsonObject bridge =
+        json(calc(QStringList{"--net-worth"} + args).out)["bridge"].toObject();
+    QCOMPARE(bridge.contains("LoanAndHome"), beyondTheLoan);
+    const Run single = calc(QStringList{"--net-worth", "--format", "csv"} + args);
+    const Run batch = calc(QStringList{"--batch", "--net-worth"} + args, "CurrentRent\n900\n");
+    const Run plainBatch = calc({"--batch", "--net-worth"}, "CurrentRent\n900\n");
+    QCOMPARE(single.exitCode, 0);
+    QCOMPARE(batch.exitCode, 0);
+    QCOMPARE(batch.out.split('\n')[0], plainBatch.out.split('\n')[0]);
+    for (const Run* run : {&single, &batch}) {
+        const QList<QByteArray> lines = run->out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        const QList<QByteArray> header = lines[0].split(',');
+        const QList<QByteArray> row = lines[1].split(',');
+        QCOMPARE(row.size(), header.size());
+        const qsizetype first = header.indexOf("BridgeClassic");
+        const qsizetype last = header.indexOf("BridgeNetWorth");
+        QVERIFY(first >= 0);
+        QCOMPARE(header[first + 2], QByteArray("BridgeLoanAndHome"));
+        QCOMPARE(last - first, 10);
+        double sum = 0;
+        for (qsizetype i = first; i < last; ++i)
+            sum += row[i].toDouble();
+        QVERIFY2(std::fabs(sum - row[last].toDouble()) < 0.02, lines[1].constData());
+        if (run == &single) {
+            QCOMPARE(row[first + 2].toDouble(), bridge["LoanAndHome"].toDouble());
+            QCOMPARE(row[last].toDouble(), bridge["NetWorth"].toDouble());
+        }
+    }
 }
 
 // The figures over the move years appear only with a distribution, in every format and in a
