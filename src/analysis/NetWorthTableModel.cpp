@@ -3,6 +3,7 @@
 #include "NetWorthSentences.h"
 #include "TableText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hw {
@@ -24,6 +25,14 @@ bool isDeductionKind(int column) {
            column == NetWorthTableModel::OwnerDeductionKind;
 }
 
+bool isYesNo(int column) {
+    return column == NetWorthTableModel::RentedOut;
+}
+
+bool isWords(int column) {
+    return isDeductionKind(column) || isYesNo(column);
+}
+
 bool itemizes(const NetWorthYear& row, int column) {
     return column == NetWorthTableModel::RenterDeductionKind ? row.RenterItemizes
                                                              : row.OwnerItemizes;
@@ -31,7 +40,8 @@ bool itemizes(const NetWorthYear& row, int column) {
 
 } // namespace
 
-NetWorthTableModel::NetWorthTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+NetWorthTableModel::NetWorthTableModel(QObject* parent)
+    : QAbstractTableModel(parent), m_columns(columnsFor({})) {}
 
 QString NetWorthTableModel::columnTitle(int column) {
     switch (column) {
@@ -85,6 +95,12 @@ QString NetWorthTableModel::columnTitle(int column) {
         return tr("Renter's tax on gains");
     case OwnerGainsTax:
         return tr("Owner's tax on gains");
+    case OneOffCosts:
+        return tr("One-off costs");
+    case RentalIncome:
+        return tr("Rent collected");
+    case RentedOut:
+        return tr("Rented out");
     default:
         return QString();
     }
@@ -156,6 +172,13 @@ QString NetWorthTableModel::columnMeaning(int column) {
     case OwnerGainsTax:
         return tr("Tax on the owner's gains on the investments and the home if sold at the "
                   "year's end, with the net investment income tax.");
+    case OneOffCosts:
+        return tr("The owner's one-off costs paid during the year, such as a new roof.");
+    case RentalIncome:
+        return tr("The rent the owner collected during the year, after vacancy: from part of "
+                  "the home, or from the whole home once rented out.");
+    case RentedOut:
+        return tr("Whether the owner has moved out and rents the whole home out this year.");
     default:
         return QString();
     }
@@ -212,14 +235,40 @@ double NetWorthTableModel::value(const NetWorthYear& row, int column) {
         return row.RenterGainsTax;
     case OwnerGainsTax:
         return row.OwnerGainsTax;
+    case OneOffCosts:
+        return row.OneOffCosts;
+    case RentalIncome:
+        return row.RentalIncome;
+    case RentedOut:
+        return row.RentedOut ? 1 : 0;
     default:
         return 0;
     }
 }
 
-int NetWorthTableModel::columnCountFor(const std::vector<NetWorthYear>& rows) {
+std::vector<int> NetWorthTableModel::columnsFor(const std::vector<NetWorthYear>& rows) {
+    std::vector<int> columns;
     // Only the Federal model names a calendar year for its returns.
-    return !rows.empty() && rows.front().TaxYear != 0 ? ColumnCount : SimpleColumnCount;
+    const int taxColumns =
+        !rows.empty() && rows.front().TaxYear != 0 ? FederalColumnCount : SimpleColumnCount;
+    for (int c = 0; c < taxColumns; ++c)
+        columns.push_back(c);
+    const auto any = [&](auto has) { return std::any_of(rows.begin(), rows.end(), has); };
+    if (any([](const NetWorthYear& y) { return y.OneOffCosts != 0; }))
+        columns.push_back(OneOffCosts);
+    if (any([](const NetWorthYear& y) { return y.RentalIncome != 0; }))
+        columns.push_back(RentalIncome);
+    if (any([](const NetWorthYear& y) { return y.RentedOut; }))
+        columns.push_back(RentedOut);
+    return columns;
+}
+
+int NetWorthTableModel::columnCountFor(const std::vector<NetWorthYear>& rows) {
+    return int(columnsFor(rows).size());
+}
+
+int NetWorthTableModel::columnAt(int place) const {
+    return place >= 0 && size_t(place) < m_columns.size() ? m_columns[size_t(place)] : -1;
 }
 
 QString NetWorthTableModel::displayText(const NetWorthYear& row, int column,
@@ -228,13 +277,15 @@ QString NetWorthTableModel::displayText(const NetWorthYear& row, int column,
         return QString::number(int32_t(value(row, column)));
     if (isDeductionKind(column))
         return itemizes(row, column) ? tr("Itemized") : tr("Standard");
+    if (isYesNo(column))
+        return row.RentedOut ? tr("Yes") : tr("No");
     return formatMoney(value(row, column), locale);
 }
 
 QString NetWorthTableModel::plainText(const NetWorthYear& row, int column, const QLocale& locale) {
     if (isWholeNumber(column))
         return QString::number(int32_t(value(row, column)));
-    if (isDeductionKind(column))
+    if (isWords(column))
         return displayText(row, column, locale);
     return plainNumber(value(row, column), locale);
 }
@@ -242,17 +293,17 @@ QString NetWorthTableModel::plainText(const NetWorthYear& row, int column, const
 void NetWorthTableModel::setRows(std::vector<NetWorthYear> rows) {
     // Same number of years and columns: the rows keep their places, so selections and the
     // view's sorting stay as they are and only the figures repaint.
-    const int columns = columnCountFor(rows);
+    std::vector<int> columns = columnsFor(rows);
     if (rows.size() == m_rows.size() && columns == m_columns && m_locale == QLocale()) {
         m_rows = std::move(rows);
         if (!m_rows.empty())
-            emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, m_columns - 1),
+            emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount() - 1),
                              {Qt::DisplayRole, ValueRole});
         return;
     }
     beginResetModel();
     m_rows = std::move(rows);
-    m_columns = columns;
+    m_columns = std::move(columns);
     m_locale = QLocale();
     endResetModel();
 }
@@ -262,40 +313,41 @@ int NetWorthTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int NetWorthTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_columns;
+    return parent.isValid() ? 0 : int(m_columns.size());
 }
 
 QVariant NetWorthTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(m_rows.size()) || index.column() >= m_columns)
+    if (!index.isValid() || index.row() >= int(m_rows.size()) || index.column() >= columnCount())
         return {};
     const NetWorthYear& row = m_rows[size_t(index.row())];
+    const int column = columnAt(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(row, index.column(), m_locale);
+        return displayText(row, column, m_locale);
     case ValueRole:
-        return value(row, index.column());
+        return value(row, column);
     case Qt::TextAlignmentRole:
-        return int((isDeductionKind(index.column()) ? Qt::AlignLeft : Qt::AlignRight) |
-                   Qt::AlignVCenter);
+        return int((isWords(column) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     default:
         return {};
     }
 }
 
 QVariant NetWorthTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal) {
+    if (orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
         if (role == Qt::DisplayRole)
-            return columnTitle(section);
+            return columnTitle(columnAt(section));
         if (role == Qt::ToolTipRole)
-            return columnMeaning(section);
+            return columnMeaning(columnAt(section));
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 QString netWorthTabSeparated(const std::vector<NetWorthYear>& rows, const std::vector<int>& order,
                              const QLocale& locale) {
+    const std::vector<int> columns = NetWorthTableModel::columnsFor(rows);
     QStringList titles;
-    for (int c = 0; c < NetWorthTableModel::columnCountFor(rows); ++c)
+    for (int c : columns)
         titles << NetWorthTableModel::columnTitle(c);
     std::vector<int> shown;
     for (int i : order) {
@@ -303,16 +355,17 @@ QString netWorthTabSeparated(const std::vector<NetWorthYear>& rows, const std::v
             shown.push_back(i);
     }
     return tabSeparated(titles, int(shown.size()), [&](int r, int c) {
-        return NetWorthTableModel::plainText(rows[size_t(shown[size_t(r)])], c, locale);
+        return NetWorthTableModel::plainText(rows[size_t(shown[size_t(r)])], columns[size_t(c)],
+                                             locale);
     });
 }
 
 QByteArray netWorthCsv(const std::vector<NetWorthYear>& rows, const std::vector<int>& order) {
-    const int columns = NetWorthTableModel::columnCountFor(rows);
+    const std::vector<int> columns = NetWorthTableModel::columnsFor(rows);
     QByteArray csv;
-    csv.reserve(qsizetype((order.size() + 1) * size_t(columns) * 12));
-    for (int c = 0; c < columns; ++c) {
-        if (c > 0)
+    csv.reserve(qsizetype((order.size() + 1) * columns.size() * 12));
+    for (int c : columns) {
+        if (c != columns.front())
             csv += ',';
         // Titles hold an apostrophe at most, never a comma or quote, but quoting keeps any
         // spreadsheet from splitting them.
@@ -323,14 +376,16 @@ QByteArray netWorthCsv(const std::vector<NetWorthYear>& rows, const std::vector<
         if (i < 0 || size_t(i) >= rows.size())
             continue;
         const NetWorthYear& row = rows[size_t(i)];
-        for (int c = 0; c < columns; ++c) {
-            if (c > 0)
+        for (int c : columns) {
+            if (c != columns.front())
                 csv += ',';
             if (isWholeNumber(c))
                 csv += QByteArray::number(int32_t(NetWorthTableModel::value(row, c)));
             else if (isDeductionKind(c))
                 // The same words in every language, as hearthwise-calc's yearly returns write them.
                 csv += itemizes(row, c) ? "itemized" : "standard";
+            else if (isYesNo(c))
+                csv += row.RentedOut ? "yes" : "no";
             else
                 csv += QByteArray::number(toCents(NetWorthTableModel::value(row, c)), 'f', 2);
         }

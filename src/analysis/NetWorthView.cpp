@@ -543,7 +543,8 @@ void NetWorthView::fitColumns() {
     for (const NetWorthYear& row : m_model->rows()) {
         for (int c = 0; c < columns; ++c)
             widest[size_t(c)] =
-                std::max(widest[size_t(c)], NetWorthTableModel::displayText(row, c, locale).size());
+                std::max(widest[size_t(c)],
+                         NetWorthTableModel::displayText(row, m_model->columnAt(c), locale).size());
     }
     if (widest == m_widestTexts)
         return;
@@ -556,11 +557,12 @@ void NetWorthView::fitColumns() {
     m_columnWidths.assign(size_t(columns), 0);
     for (int c = 0; c < columns; ++c) {
         int& width = m_columnWidths[size_t(c)];
-        width = headingWidth(titles, NetWorthTableModel::columnTitle(c)) + titleExtra;
+        const int column = m_model->columnAt(c);
+        width = headingWidth(titles, NetWorthTableModel::columnTitle(column)) + titleExtra;
         for (const NetWorthYear& row : m_model->rows())
-            width = std::max(
-                width,
-                cells.horizontalAdvance(NetWorthTableModel::displayText(row, c, locale)) + extra);
+            width = std::max(width, cells.horizontalAdvance(
+                                        NetWorthTableModel::displayText(row, column, locale)) +
+                                        extra);
     }
     header->setMinimumHeight(headingHeight(header));
     spreadColumns();

@@ -10,8 +10,8 @@
 #include "HelpSystem.h"
 #include "InputCatalogue.h"
 #include "MessageBox.h"
-#include "NetWorthChart.h"
 #include "MoveYearSentences.h"
+#include "NetWorthChart.h"
 #include "NetWorthSentences.h"
 #include "NetWorthTableModel.h"
 #include "NetWorthView.h"
@@ -195,6 +195,8 @@ private slots:
     void defaultsPutTheUsualValuesBack();
     void tableRowsAreTheEngines();
     void federalTableShowsTheReturns();
+    void lifeColumnsFollowTheFeatures_data();
+    void lifeColumnsFollowTheFeatures();
     void taxesPageFollowsTheFigures();
     void sortingAndCopyFollowTheScreen();
     void csvExport();
@@ -443,7 +445,7 @@ void TestNetWorthWindow::federalTableShowsTheReturns() {
     federal.OtherDeductions = 20000; // enough for the owner to itemize, not the renter
     m_view->setAssumptions(federal);
     const NetWorthResult expected = netWorth(resetInputs(), federal);
-    QCOMPARE(shown->columnCount(), int(NetWorthTableModel::ColumnCount));
+    QCOMPARE(shown->columnCount(), int(NetWorthTableModel::FederalColumnCount));
     QCOMPARE(shown->headerData(NetWorthTableModel::OwnerSALT, Qt::Horizontal).toString(),
              QStringLiteral("Owner's SALT deducted"));
     QVERIFY(
@@ -452,7 +454,7 @@ void TestNetWorthWindow::federalTableShowsTheReturns() {
              .isEmpty());
     for (int r = 0; r < 8; ++r) {
         const NetWorthYear& y = expected.Years[size_t(r)];
-        for (int c = 0; c < NetWorthTableModel::ColumnCount; ++c)
+        for (int c = 0; c < NetWorthTableModel::FederalColumnCount; ++c)
             QCOMPARE(shown->index(r, c).data(NetWorthTableModel::ValueRole).toDouble(),
                      NetWorthTableModel::value(y, c));
     }
@@ -482,7 +484,7 @@ void TestNetWorthWindow::federalTableShowsTheReturns() {
     m_view->copyToClipboard();
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     const QStringList header = lines[0].split(QLatin1Char('\t'));
-    QCOMPARE(header.size(), int(NetWorthTableModel::ColumnCount));
+    QCOMPARE(header.size(), int(NetWorthTableModel::FederalColumnCount));
     QCOMPARE(header[NetWorthTableModel::TaxYear], QStringLiteral("Tax year"));
     QCOMPARE(header.back(), QStringLiteral("Owner's tax on gains"));
     const QStringList cells = lines[1].split(QLatin1Char('\t'));
@@ -500,7 +502,7 @@ void TestNetWorthWindow::federalTableShowsTheReturns() {
     const QList<QByteArray> csv = m_view->csv().split('\n');
     QVERIFY(csv[0].endsWith(",\"Owner's tax on gains\"\r"));
     const QList<QByteArray> row = csv[1].split(',');
-    QCOMPARE(row.size(), int(NetWorthTableModel::ColumnCount));
+    QCOMPARE(row.size(), int(NetWorthTableModel::FederalColumnCount));
     QCOMPARE(row[NetWorthTableModel::RenterDeductionKind], QByteArray("standard"));
     QCOMPARE(row[NetWorthTableModel::OwnerDeductionKind], QByteArray("itemized"));
     QCOMPARE(row[NetWorthTableModel::OwnerSALT], plain(first.OwnerSALT).toUtf8());
@@ -510,6 +512,94 @@ void TestNetWorthWindow::federalTableShowsTheReturns() {
     QCOMPARE(shown->columnCount(), int(NetWorthTableModel::SimpleColumnCount));
     QCOMPARE(m_view->csv().split('\n')[1].split(',').size(),
              int(NetWorthTableModel::SimpleColumnCount));
+}
+
+void TestNetWorthWindow::lifeColumnsFollowTheFeatures_data() {
+    QTest::addColumn<NetWorthAssumptions>("assumptions");
+    QTest::addColumn<QStringList>("added"); // the titles after the tax model's columns
+    NetWorthAssumptions oneOff;
+    oneOff.OneOffCosts = {{3, 20000, 50}};
+    NetWorthAssumptions part;
+    part.RentalIncome = 500;
+    part.Vacancy = 10;
+    NetWorthAssumptions rentOut;
+    rentOut.AfterMove = AfterMove::RentOut;
+    rentOut.RentOutRent = 1400;
+    rentOut.RentOutYears = 5;
+    NetWorthAssumptions federal = oneOff;
+    federal.TaxModel = TaxModel::Federal;
+    federal.RentalIncome = 500;
+    QTest::newRow("none") << NetWorthAssumptions{} << QStringList{};
+    QTest::newRow("one-off costs") << oneOff << QStringList{QStringLiteral("One-off costs")};
+    QTest::newRow("rent from part of the home")
+        << part << QStringList{QStringLiteral("Rent collected")};
+    QTest::newRow("rented out after the move")
+        << rentOut << QStringList{QStringLiteral("Rent collected"), QStringLiteral("Rented out")};
+    QTest::newRow("federal with both")
+        << federal
+        << QStringList{QStringLiteral("One-off costs"), QStringLiteral("Rent collected")};
+}
+
+// The one-off costs, the rent collected and the years rented out have columns only when on, after
+// the tax model's, in the table, its copy and its CSV file alike.
+void TestNetWorthWindow::lifeColumnsFollowTheFeatures() {
+    QFETCH(NetWorthAssumptions, assumptions);
+    QFETCH(QStringList, added);
+    auto* table = part<QTableView>("tblNetWorthYears");
+    QAbstractItemModel* shown = table->model();
+    m_view->setAssumptions(assumptions);
+    const NetWorthResult expected = netWorth(resetInputs(), assumptions);
+    const int first = assumptions.TaxModel == TaxModel::Federal
+                          ? int(NetWorthTableModel::FederalColumnCount)
+                          : int(NetWorthTableModel::SimpleColumnCount);
+    QCOMPARE(shown->rowCount(), int(expected.Years.size()));
+    QCOMPARE(shown->columnCount(), first + int(added.size()));
+    QStringList heads;
+    for (int c = first; c < shown->columnCount(); ++c) {
+        heads << shown->headerData(c, Qt::Horizontal).toString();
+        QVERIFY(!shown->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+    }
+    QCOMPARE(heads, added);
+    // Each added cell is the engine's figure of its year.
+    const auto figure = [](const NetWorthYear& y, const QString& title) {
+        return title == QStringLiteral("One-off costs")    ? y.OneOffCosts
+               : title == QStringLiteral("Rent collected") ? y.RentalIncome
+                                                           : (y.RentedOut ? 1.0 : 0.0);
+    };
+    for (int r = 0; r < shown->rowCount(); ++r)
+        for (int i = 0; i < added.size(); ++i)
+            QCOMPARE(shown->index(r, first + i).data(NetWorthTableModel::ValueRole).toDouble(),
+                     figure(expected.Years[size_t(r)], added[i]));
+
+    table->sortByColumn(NetWorthTableModel::Year, Qt::AscendingOrder);
+    table->clearSelection();
+    m_view->copyToClipboard();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines[0].split(QLatin1Char('\t')).mid(first), added);
+    const QList<QByteArray> csv = m_view->csv().split('\n');
+    QByteArray tail = '"' + NetWorthTableModel::columnTitle(first - 1).toUtf8() + '"';
+    for (const QString& title : added)
+        tail += ",\"" + title.toUtf8() + '"';
+    QVERIFY2(csv[0].trimmed().endsWith(tail), csv[0].constData());
+    for (int r = 0; r < shown->rowCount(); ++r) {
+        const NetWorthYear& y = expected.Years[size_t(r)];
+        const QStringList copied = lines[r + 1].split(QLatin1Char('\t'));
+        const QList<QByteArray> written = csv[r + 1].trimmed().split(',');
+        QCOMPARE(copied.size(), first + int(added.size()));
+        QCOMPARE(written.size(), first + int(added.size()));
+        for (int i = 0; i < added.size(); ++i) {
+            if (added[i] == QStringLiteral("Rented out")) {
+                QCOMPARE(copied[first + i],
+                         y.RentedOut ? QStringLiteral("Yes") : QStringLiteral("No"));
+                QCOMPARE(written[first + i], y.RentedOut ? QByteArray("yes") : QByteArray("no"));
+            } else {
+                QCOMPARE(copied[first + i], plain(figure(y, added[i])));
+                QCOMPARE(written[first + i], plain(figure(y, added[i])).toUtf8());
+            }
+        }
+    }
+    m_view->setAssumptions(NetWorthAssumptions{});
+    QCOMPARE(shown->columnCount(), int(NetWorthTableModel::SimpleColumnCount));
 }
 
 // The Taxes page shows the returns of the figures on screen, and the sentence under Simple.
