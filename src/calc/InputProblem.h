@@ -25,7 +25,7 @@ using InputMember =
     std::variant<double RentBuyInputs::*, int32_t RentBuyInputs::*, double NetWorthAssumptions::*,
                  int32_t NetWorthAssumptions::*, TaxModel NetWorthAssumptions::*,
                  FilingStatus NetWorthAssumptions::*, double MonteCarloSettings::*,
-                 int32_t MonteCarloSettings::*>;
+                 int32_t MonteCarloSettings::*, uint64_t MonteCarloSettings::*>;
 
 enum class InputProblemKind {
     NotFinite,  // NaN or an infinity where any finite number would do
