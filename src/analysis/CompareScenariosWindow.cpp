@@ -379,7 +379,7 @@ void CompareScenariosWindow::addFiles(const QStringList& paths) {
         }
         OpenedScenario opened;
         try {
-            opened = readScenario(path);
+            opened = readScenario(path, InputNaming::Caption);
         } catch (const ScenarioError& error) {
             MessageBox::showOk(this, CompareScenariosWindow::tr("Compare Scenarios"),
                                error.message(), QMessageBox::Warning);
@@ -387,12 +387,13 @@ void CompareScenariosWindow::addFiles(const QStringList& paths) {
         }
         const QString file = QFileInfo(path).fileName();
         QStringList notes;
-        // The simulation's settings play no part here, so only the keys of the table are named.
+        // The simulation's settings play no part here, so only the inputs of the table are
+        // named, as the table names them.
         QStringList missing;
         for (const QString& key : std::as_const(opened.MissingKeys)) {
             const InputInfo* input = findInput(QStringView(key));
             if (input && input->Group != InputGroup::Simulation)
-                missing << key;
+                missing << inputCaption(*input);
         }
         if (!missing.isEmpty())
             notes << tr("%1 does not give %2; %3 the usual default.")

@@ -1,5 +1,7 @@
 #include "ComparisonTable.h"
 
+#include "ChoiceCaption.h"
+
 #include "InputProblemText.h"
 #include "MathErrors.h"
 #include "NetWorthSentences.h"
@@ -47,28 +49,6 @@ bool reached(const RentBuyResults& r, RentBuyStage stage) {
     return static_cast<int>(r.Stage) >= static_cast<int>(stage);
 }
 
-// An input as the table shows it: money and percentages in the locale's notation, a number
-// held as text (the tax rate) as a percentage when it is one.
-QString valueText(const InputInfo& info, const Scenario& s, const QLocale& locale) {
-    if (isTextInput(info))
-        return taxRateText(inputString(info, s), locale);
-    const double value = inputNumber(info, s);
-    switch (info.Kind) {
-    case InputKind::Money:
-        return formatMoney(value, locale);
-    case InputKind::Percent:
-        return percentText(value, locale);
-    case InputKind::Years:
-    case InputKind::Count:
-        return locale.toString(static_cast<qlonglong>(value));
-    case InputKind::Number:
-        return locale.toString(value, 'g', QLocale::FloatingPointShortest);
-    case InputKind::Choice:
-        return inputString(info, s);
-    }
-    return QString();
-}
-
 // The simulation's chance that buying comes out ahead, for each scenario that has one.
 ComparisonRow chanceRow(const ScenarioComparison& comparison, const QLocale& locale) {
     ComparisonRow r;
@@ -84,6 +64,31 @@ ComparisonRow chanceRow(const ScenarioComparison& comparison, const QLocale& loc
 }
 
 } // namespace
+
+QString inputValueShown(const InputInfo& info, const Scenario& s, const QLocale& locale) {
+    if (isTextInput(info))
+        return taxRateText(inputString(info, s), locale);
+    const double value = inputNumber(info, s);
+    switch (info.Kind) {
+    case InputKind::Money:
+        return formatMoney(value, locale);
+    case InputKind::Percent:
+        return percentText(value, locale);
+    case InputKind::Years:
+        // A year or a number of years, which reads wrong with a thousands separator ("2,027").
+        return QString::number(static_cast<qlonglong>(value));
+    case InputKind::Count:
+        return locale.toString(static_cast<qlonglong>(value));
+    case InputKind::Number:
+        return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    case InputKind::Choice: {
+        const int index = static_cast<int>(value);
+        return index >= 0 && index < info.ChoiceCount ? choiceCaption(info, index)
+                                                      : inputString(info, s);
+    }
+    }
+    return QString();
+}
 
 QStringList scenarioTitles(const std::vector<Scenario>& scenarios) {
     QStringList titles;
@@ -107,7 +112,7 @@ std::vector<ComparisonRow> inputRows(const std::vector<Scenario>& scenarios,
         row.Key = QLatin1String(info.Key);
         row.Label = inputCaption(info);
         for (const Scenario& s : scenarios)
-            row.Values << valueText(info, s, locale);
+            row.Values << inputValueShown(info, s, locale);
         row.Differs = differs(scenarios, indexOf(info));
         rows.push_back(std::move(row));
     }

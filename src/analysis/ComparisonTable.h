@@ -22,6 +22,11 @@ struct ComparisonRow {
     bool Differs = false;
 };
 
+// An input's value as the windows show it: money and percentages in the locale's notation with
+// their signs, a number held as text (the tax rate) as a percentage when it is one.
+QString inputValueShown(const InputInfo& info, const Scenario& scenario,
+                        const QLocale& locale = QLocale());
+
 // Titles for scenarios that are not (yet) compared: each one's name, or "Scenario N".
 QStringList scenarioTitles(const std::vector<Scenario>& scenarios);
 

@@ -1,5 +1,6 @@
 #include "NetWorthAssumptionsPanel.h"
 
+#include "ChoiceCaption.h"
 #include "InputRow.h"
 
 #include "Contrast.h"
@@ -70,25 +71,6 @@ QString acceptedRange(const InputInfo& info) {
             .arg(number(info.Minimum), number(info.Maximum));
     return NetWorthAssumptionsPanel::tr("above %1, up to %2")
         .arg(number(info.Minimum), number(info.Maximum));
-}
-
-// A choice as the drop-down box shows it: the name with its words apart.
-QString choiceCaption(const InputInfo& info, int index) {
-    static const char* const captions[][2] = {
-        {"Simple", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Simple (one rate)")},
-        {"Federal", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Federal returns")},
-        {"Single", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Single")},
-        {"MarriedJointly", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Married filing jointly")},
-        {"MarriedSeparately",
-         QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Married filing separately")},
-        {"HeadOfHousehold", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Head of household")},
-    };
-    const char* name = info.Choices[index];
-    for (const auto& c : captions) {
-        if (std::strcmp(c[0], name) == 0)
-            return NetWorthAssumptionsPanel::tr(c[1]);
-    }
-    return QString::fromLatin1(name);
 }
 
 } // namespace

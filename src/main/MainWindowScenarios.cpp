@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 
 #include "CompareScenariosWindow.h"
+#include "ComparisonTable.h"
 #include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MathErrors.h"
@@ -370,7 +371,7 @@ void MainWindow::openRecentScenario(int index) {
 bool MainWindow::openScenarioFile(const QString& path) {
     OpenedScenario opened;
     try {
-        opened = readScenario(path);
+        opened = readScenario(path, InputNaming::Caption);
     } catch (const ScenarioError& error) {
         MessageBox::showOk(this, tr("Open Scenario"), error.message(), QMessageBox::Warning);
         return false;
@@ -391,13 +392,14 @@ bool MainWindow::openScenarioFile(const QString& path) {
 
     QStringList remarks;
     if (!opened.MissingKeys.isEmpty()) {
-        // The values taken, which for an input newer than the file may differ from Reset.
+        // The values taken, which for an input newer than the file may differ from Reset,
+        // named and shown as the window shows them.
         QStringList taken;
         for (const QString& key : opened.MissingKeys) {
-            const int index = inputIndex(key);
-            taken.append(index < 0 ? key
-                                   : key + QStringLiteral(" = ") +
-                                         scenarioValueText(opened.Value, std::size_t(index)));
+            const InputInfo* info = findInput(QStringView(key));
+            taken.append(
+                info ? tr("%1: %2").arg(inputCaption(*info), inputValueShown(*info, opened.Value))
+                     : key);
         }
         remarks.append(tr("The file does not hold these values, so they took their "
                           "defaults:\n") +

@@ -72,13 +72,13 @@ std::optional<double> taxRateOf(const QString& text) {
     }
 }
 
-QString numberTextProblem(const InputInfo& info, const QString& text) {
+QString numberTextProblem(const InputInfo& info, const QString& text, InputNaming naming) {
     if (taxRateOf(text))
         return {};
     return QCoreApplication::translate("hw",
                                        "%1 must be a number in double quotes, with '.' as the "
                                        "decimal point, such as \"25\" or \"27.5\"; it is \"%2\".")
-        .arg(QLatin1String(info.Key), quoted(text));
+        .arg(inputName(info, naming), quoted(text));
 }
 
 QString choices(const InputInfo& info) {
@@ -88,18 +88,18 @@ QString choices(const InputInfo& info) {
     return names.join(QLatin1String(", "));
 }
 
-QString choiceProblem(const InputInfo& info, const QString& text) {
+QString choiceProblem(const InputInfo& info, const QString& text, InputNaming naming) {
     Scenario probe;
     if (setInputFromText(info, probe, text))
         return {};
     return QCoreApplication::translate("hw", "%1 must be one of %2; it is \"%3\".")
-        .arg(QLatin1String(info.Key), choices(info), quoted(text));
+        .arg(inputName(info, naming), choices(info), quoted(text));
 }
 
 // Why the value held as text is not acceptable, or an empty text.
-QString textProblem(const InputInfo& info, const QString& text) {
-    return info.Kind == InputKind::Choice ? choiceProblem(info, text)
-                                          : numberTextProblem(info, text);
+QString textProblem(const InputInfo& info, const QString& text, InputNaming naming) {
+    return info.Kind == InputKind::Choice ? choiceProblem(info, text, naming)
+                                          : numberTextProblem(info, text, naming);
 }
 
 // The engines' sentences end with the value in their own form; the user's is clearer.
@@ -114,37 +114,38 @@ QString wholeBound(const InputInfo& info, double bound) {
     return QString::number(qlonglong(bound));
 }
 
-QString wholeProblem(const InputInfo& info, const QString& shown) {
+QString wholeProblem(const InputInfo& info, const QString& shown, InputNaming naming) {
     return QCoreApplication::translate("hw", "%1 must be a whole number from %2 to %3; it is %4.")
-        .arg(QLatin1String(info.Key), wholeBound(info, info.Minimum),
+        .arg(inputName(info, naming), wholeBound(info, info.Minimum),
              wholeBound(info, info.Maximum), shown);
 }
 
 // Why a number is not acceptable for the input, or an empty text; shown is the number as the
 // user wrote it.
-QString numberProblem(const InputInfo& info, double value, const QString& shown) {
+QString numberProblem(const InputInfo& info, double value, const QString& shown,
+                      InputNaming naming) {
     if (isWholeInput(info)) {
         // A seed read as a double is exact only up to 2^53.
         const double maximum = holdsSeedLike(info) ? MaxExactWhole : info.Maximum;
         if (!(value >= info.Minimum && value <= maximum) || value != std::trunc(value))
-            return wholeProblem(info, shown);
+            return wholeProblem(info, shown, naming);
         return {};
     }
     if (info.FieldLimits) {
         if (!std::isfinite(value) || std::fabs(value) > info.Maximum)
             return QCoreApplication::translate("hw",
                                                "%1 must be from -1.7e308 to 1.7e308; it is %2.")
-                .arg(QLatin1String(info.Key), shown);
+                .arg(inputName(info, naming), shown);
         if (!hasAtMostDecimals(value, info.Decimals))
             return QCoreApplication::translate(
                        "hw", "%1 may have at most %2 decimals, as many as its field shows; "
                              "it is %3.")
-                .arg(QLatin1String(info.Key))
+                .arg(inputName(info, naming))
                 .arg(info.Decimals)
                 .arg(shown);
         return {};
     }
-    return withShownValue(rangeProblem(info, value), shown);
+    return withShownValue(rangeProblem(info, value, naming), shown);
 }
 
 QString tooLarge() {
@@ -165,7 +166,8 @@ bool sameKeyName(QStringView a, const char* b) {
 // Reads the JSON tree of a scenario file into a scenario, or throws at the first problem.
 class ScenarioReader {
 public:
-    ScenarioReader(QByteArrayView text, const QString& path) : m_text(text), m_path(path) {}
+    ScenarioReader(QByteArrayView text, const QString& path, InputNaming naming)
+        : m_text(text), m_path(path), m_naming(naming) {}
 
     OpenedScenario read() {
         if (m_text.size() > MaxScenarioFileBytes)
@@ -394,14 +396,15 @@ private:
 
     void readSetting(const InputInfo& r, const JsonValue& v) {
         const QString key = QLatin1String(r.Key);
+        const QString name = inputName(r, m_naming);
         if (isTextInput(r) || r.Kind == InputKind::Choice) {
             if (v.kind != JsonValue::Kind::String)
                 fail(QCoreApplication::translate("hw", "%1 must be text in double quotes, such as "
                                                        "\"%2\", not %3")
-                         .arg(key, resetText(r), jsonKindName(v.kind)),
+                         .arg(name, resetText(r), jsonKindName(v.kind)),
                      key, v.offset);
             const QString text = QString::fromUtf8(v.string);
-            const QString problem = textProblem(r, text);
+            const QString problem = textProblem(r, text, m_naming);
             if (!problem.isEmpty())
                 fail(problem, key, v.offset);
             setInputFromText(r, m_opened.Value, text);
@@ -412,13 +415,13 @@ private:
         }
         if (v.kind != JsonValue::Kind::Number)
             fail(QCoreApplication::translate("hw", "%1 must be a number, not %2")
-                     .arg(key, jsonKindName(v.kind)),
+                     .arg(name, jsonKindName(v.kind)),
                  key, v.offset);
         const QString shown = quoted(QString::fromLatin1(v.number));
         if (holdsSeedLike(r) && isPlainWholeNumber(v.number)) {
             // Seeds beyond 2^53 are not doubles exactly; the digits are read as they stand.
             if (!setInputFromText(r, m_opened.Value, QString::fromLatin1(v.number)))
-                fail(wholeProblem(r, shown), key, v.offset);
+                fail(wholeProblem(r, shown, m_naming), key, v.offset);
             return;
         }
         double value = 0;
@@ -427,9 +430,9 @@ private:
         if (ec != std::errc{})
             fail(QCoreApplication::translate("hw",
                                              "%1 is %2, beyond the numbers this program can hold")
-                     .arg(key, shown),
+                     .arg(name, shown),
                  key, v.offset);
-        const QString problem = numberProblem(r, value, shown);
+        const QString problem = numberProblem(r, value, shown, m_naming);
         if (!problem.isEmpty())
             fail(problem, key, v.offset);
         setInputNumber(r, m_opened.Value, value);
@@ -437,6 +440,7 @@ private:
 
     QByteArrayView m_text;
     QString m_path;
+    InputNaming m_naming;
     OpenedScenario m_opened;
     int m_unreported = 0;
 };
@@ -486,10 +490,10 @@ std::vector<ScenarioProblem> validateScenario(const Scenario& scenario) {
             continue; // every value of its type is acceptable
         QString problem;
         if (isTextInput(r) || r.Kind == InputKind::Choice) {
-            problem = textProblem(r, inputString(r, scenario));
+            problem = textProblem(r, inputString(r, scenario), InputNaming::Key);
         } else {
             const double value = inputNumber(r, scenario);
-            problem = numberProblem(r, value, shortest(value));
+            problem = numberProblem(r, value, shortest(value), InputNaming::Key);
         }
         if (!problem.isEmpty())
             problems.push_back({QLatin1String(r.Key), problem});
@@ -506,11 +510,11 @@ QString ScenarioError::message() const {
     return errorMessage(m_operation, m_path, m_reason);
 }
 
-OpenedScenario parseScenario(QByteArrayView text) {
-    return ScenarioReader(text, QString()).read();
+OpenedScenario parseScenario(QByteArrayView text, InputNaming naming) {
+    return ScenarioReader(text, QString(), naming).read();
 }
 
-OpenedScenario readScenario(const QString& path) {
+OpenedScenario readScenario(const QString& path, InputNaming naming) {
     const QFileInfo info(path);
     if (!info.exists())
         failToRead(path, info.isSymLink()
@@ -532,7 +536,7 @@ OpenedScenario readScenario(const QString& path) {
     const QByteArray text = file.read(MaxScenarioFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         failToRead(path, file.errorString());
-    return ScenarioReader(text, path).read();
+    return ScenarioReader(text, path, naming).read();
 }
 
 QByteArray serializeScenario(const Scenario& scenario) {

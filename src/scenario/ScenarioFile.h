@@ -91,12 +91,13 @@ struct OpenedScenario {
     QStringList Warnings;
 };
 
-// Reads a scenario from the JSON text of a file. Throws ScenarioError.
-OpenedScenario parseScenario(QByteArrayView text);
+// Reads a scenario from the JSON text of a file. Throws ScenarioError, whose reason names a
+// refused value's input as asked: by key for the command line, by caption in a window.
+OpenedScenario parseScenario(QByteArrayView text, InputNaming naming = InputNaming::Key);
 
 // Reads the scenario file at path: the file must be a regular file of at most
-// MaxScenarioFileBytes. Throws ScenarioError.
-OpenedScenario readScenario(const QString& path);
+// MaxScenarioFileBytes. Throws ScenarioError as parseScenario() does.
+OpenedScenario readScenario(const QString& path, InputNaming naming = InputNaming::Key);
 
 // The JSON text of a scenario, which parseScenario() reads back to the same values, bit for
 // bit. Throws ScenarioError (Operation::Write, no path) when validateScenario() finds a problem.

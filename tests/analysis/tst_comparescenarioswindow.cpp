@@ -46,7 +46,7 @@ Scenario named(const QString& name) {
 
 QString readError(const QString& path) {
     try {
-        readScenario(path);
+        readScenario(path, InputNaming::Caption);
     } catch (const ScenarioError& error) {
         return error.message();
     }
@@ -327,9 +327,9 @@ void TestCompareScenariosWindow::badFilesAreNotAdded_data() {
         << QByteArray("{\"format\": \"hearthwise-scenario\", \"version\": 2}")
         << "line 1: it has version 2 of the scenario format";
     QTest::newRow("wrong type") << head + "  \"inputs\": {\"PurchasePrice\": \"a lot\"}\n}\n"
-                                << "line 4: PurchasePrice must be a number";
+                                << "line 4: Purchase Price of Home must be a number, not text";
     QTest::newRow("out of range") << head + "  \"netWorth\": {\n    \"SellingCosts\": 101\n  }\n}\n"
-                                  << "line 5: SellingCosts must be from 0 to 100";
+                                  << "line 5: Selling costs must be from 0 to 100 (%); it is 101.";
     QTest::newRow("a key twice")
         << head + "  \"inputs\": {\"TermInYears\": 30,\n \"TermInYears\": 15}\n}\n"
         << "line 5: \"TermInYears\" is given twice";
@@ -368,14 +368,18 @@ void TestCompareScenariosWindow::missingKeysAreNamed() {
         {save(named(QStringLiteral("Full")), QStringLiteral("full.hearthwise")), sparse});
     QCOMPARE(m_window->scenarioCount(), 2);
     const QString note = m_window->noteText();
-    QVERIFY2(note.startsWith(QStringLiteral("sparse.hearthwise does not give AnnualRentIncrease, "
-                                            "DownPaymentPercentage, TermInYears")),
+    // Named as the table names them.
+    QVERIFY2(note.startsWith(QStringLiteral("sparse.hearthwise does not give Annual Rent Increase, "
+                                            "Down Payment Percentage, Term of Mortgage Loan in "
+                                            "Years, ")),
              qPrintable(note));
-    QVERIFY(note.contains(QStringLiteral("OtherDeductions")));
+    QVERIFY(note.contains(QStringLiteral("Other deductions")));
+    QVERIFY(!note.contains(QStringLiteral("OtherDeductions")));
     QVERIFY(note.contains(QStringLiteral("they take the usual default")));
-    QVERIFY(!note.contains(QStringLiteral("CurrentRent")));
+    QVERIFY(!note.contains(QStringLiteral("Current Rent")));
     // The simulation's settings play no part in the comparison.
     QVERIFY(!note.contains(QStringLiteral("Seed")));
+    QVERIFY(!note.contains(QStringLiteral("Paths")));
     // The missing keys took their defaults, so only the two given ones differ, and the tax
     // model, which a file from before it had reads as the one-rate rule.
     QCOMPARE(markedRows(), (QStringList{"CurrentRent", "PurchasePrice", "TaxModel"}));

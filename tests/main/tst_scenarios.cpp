@@ -544,11 +544,12 @@ void TestScenarios::badFilesChangeNothing_data() {
     QTest::newRow("wrong type") << QByteArray(
                                        "{\"format\": \"hearthwise-scenario\", \"version\": 1,\n"
                                        "\"inputs\": {\"CurrentRent\": \"750\"}}")
-                                << "CurrentRent";
+                                << "line 2: Current Rent must be a number, not text";
     QTest::newRow("out of range")
         << QByteArray("{\"format\": \"hearthwise-scenario\", \"version\": 1,\n"
                       "\"inputs\": {\"TermInYears\": 40000}}")
-        << "TermInYears must be a whole number from -32768 to 32767; it is 40000.";
+        << "Term of Mortgage Loan in Years must be a whole number from -32768 to 32767; it is "
+           "40000.";
     QTest::newRow("key twice")
         << QByteArray("{\"format\": \"hearthwise-scenario\", \"version\": 1, \"inputs\": {\n"
                       "\"InterestRate\": 7,\n\"interestrate\": 8}}")
@@ -556,7 +557,7 @@ void TestScenarios::badFilesChangeNothing_data() {
     QTest::newRow("tax rate no number")
         << QByteArray("{\"format\": \"hearthwise-scenario\", \"version\": 1,\n"
                       "\"inputs\": {\"IncomeTaxRate\": \"25 %\"}}")
-        << "IncomeTaxRate";
+        << "Federal Tax Rate must be a number in double quotes";
 }
 
 void TestScenarios::badFilesChangeNothing() {
@@ -575,6 +576,9 @@ void TestScenarios::badFilesChangeNothing() {
     QVERIFY2(message.startsWith(QStringLiteral("Cannot open ") + file + QStringLiteral(": ")),
              qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
+    // The window names an input by the label of its field, never by its key.
+    for (const char* key : {"CurrentRent", "TermInYears", "IncomeTaxRate"})
+        QVERIFY2(!message.contains(QLatin1String(key)), qPrintable(message));
     QVERIFY(hw::sameScenario(w->currentScenario(), before));
     QCOMPARE(figures(w), shown);
     QCOMPARE(w->windowTitle(), Classic);
@@ -602,14 +606,17 @@ void TestScenarios::missingKeysAndWarningsAreListedOnce() {
     QVERIFY2(message.startsWith(QStringLiteral("partial.hearthwise is open.\n\n"
                                                "The file does not hold these values, so they "
                                                "took their defaults:\n"
-                                               "AnnualRentIncrease = 2\nPMIRate = 0.5\n"
+                                               "Annual Rent Increase: 2 %\n"
+                                               "Mortgage insurance (PMI): 0.5 %\n"
                                                // A file from before the tax model reads as the
                                                // one-rate rule.
-                                               "TaxModel = Simple\n"
-                                               "FilingStatus = MarriedJointly\n"
-                                               "HouseholdIncome = 120000\nIncomeGrowth = 3\n"
-                                               "StateIncomeTaxRate = 5\nFirstTaxYear = 2027\n"
-                                               "TaxIndexation = 2.5\n\n")),
+                                               "Taxes worked out: Simple (one rate)\n"
+                                               "Filing status: Married filing jointly\n"
+                                               "Total household income: $120,000.00\n"
+                                               "Income growth expected: 3 %\n"
+                                               "State levy on income: 5 %\n"
+                                               "Tax year of year 1: 2027\n"
+                                               "Yearly adjustment of brackets: 2.5 %\n\n")),
              qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("Colour")), qPrintable(message));
     QCOMPARE(field(w, "edtCurrentRent")->asFloat(), 1200.0);

@@ -164,6 +164,8 @@ private slots:
     void numbersAreWrittenWithoutExponent();
     void badFiles_data();
     void badFiles();
+    void windowsNameInputsByCaption_data();
+    void windowsNameInputsByCaption();
     void missingKeysTakeTheirDefaults_data();
     void missingKeysTakeTheirDefaults();
     void unknownKeysAreWarnings();
@@ -609,6 +611,46 @@ void TestScenarioFile::badFiles() {
     } catch (const ScenarioError& fromFile) {
         QCOMPARE(fromFile.message(), QStringLiteral("Cannot open %1: %2").arg(path, e.reason()));
         QCOMPARE(fromFile.path(), path);
+    }
+}
+
+void TestScenarioFile::windowsNameInputsByCaption_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("money as text") << withValue("CurrentRent", "\"750\"")
+                                   << QStringLiteral("Line 7: Current Rent must be a number, not "
+                                                     "text");
+    QTest::newRow("years out of range")
+        << withValue("TermInYears", "40000")
+        << QStringLiteral("Line 11: Term of Mortgage Loan in Years must be a whole number from "
+                          "-32768 to 32767; it is 40000.");
+    QTest::newRow("tax rate not a number")
+        << withValue("IncomeTaxRate", "\"twenty-five\"")
+        << QStringLiteral("Line 17: Federal Tax Rate must be a number in double quotes, with '.' "
+                          "as the decimal point, such as \"25\" or \"27.5\"; it is "
+                          "\"twenty-five\".");
+    QTest::newRow("assumption out of range")
+        << withValue("PMIRate", "101")
+        << QStringLiteral("Line 25: Mortgage insurance (PMI) must be from 0 to 100 (%); it is "
+                          "101.");
+    QTest::newRow("beyond a double")
+        << withValue("CurrentRent", "-1e400")
+        << QStringLiteral("Line 7: Current Rent is -1e400, beyond the numbers this program can "
+                          "hold");
+}
+
+// The reasons a window shows name the input as its field is labelled; the key at fault is
+// still the one in the file.
+void TestScenarioFile::windowsNameInputsByCaption() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    try {
+        hw::parseScenario(text, hw::InputNaming::Caption);
+        QFAIL("no error");
+    } catch (const ScenarioError& e) {
+        QCOMPARE(e.message(), message);
+        QCOMPARE(e.key(), parseError(text).key());
+        QCOMPARE(e.line(), parseError(text).line());
     }
 }
 
