@@ -23,6 +23,14 @@ QColor rentingColour() {
     return QColor(0xD8, 0x42, 0x3D);
 }
 
+QColor breakEvenColour() {
+    return QColor(0x3A, 0x9B, 0x48);
+}
+
+QColor breakEvenTextColour() {
+    return QColor(0x24, 0x6B, 0x2F);
+}
+
 QColor towards(const QColor& colour, double t) {
     t = std::clamp(std::isfinite(t) ? t : 1.0, 0.0, 1.0);
     const auto mix = [t](int channel) { return int(std::lround(255 + (channel - 255) * t)); };

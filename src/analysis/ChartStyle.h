@@ -17,9 +17,13 @@ class QWidget;
 
 namespace hw::chart {
 
-// Buying ahead is blue and renting ahead red, here as in the net-worth chart.
+// Buying ahead is blue and renting ahead red, in every chart; the break-even year is green, its
+// label a darker green. These are the colours as drawn on a light background: the painted charts
+// pass them through seriesColour() and the chart views through applyPalette().
 QColor buyingColour();
 QColor rentingColour();
+QColor breakEvenColour();
+QColor breakEvenTextColour();
 
 // A colour between white (t = 0) and the side's colour (t = 1).
 QColor towards(const QColor& colour, double t);

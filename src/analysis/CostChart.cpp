@@ -1,6 +1,7 @@
 #include "CostChart.h"
 
 #include "AxisScale.h"
+#include "ChartStyle.h"
 
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
@@ -82,13 +83,13 @@ CostChart::CostChart()
 
     m_renting->setName(tr("Renting: rent paid to date"));
     m_buying->setName(tr("Buying: cost if sold at the year's end"));
-    m_renting->setPen(QPen(QColor(0xD8, 0x42, 0x3D), 2.5));
-    m_buying->setPen(QPen(QColor(0x2E, 0x6F, 0xBA), 2.5));
-    m_breakEvenLine->setPen(QPen(QColor(0x3A, 0x9B, 0x48), 1.5, Qt::DashLine));
-    m_breakEvenPoint->setColor(QColor(0x3A, 0x9B, 0x48));
-    m_breakEvenPoint->setBorderColor(QColor(0x24, 0x6B, 0x2F));
+    m_renting->setPen(QPen(chart::rentingColour(), 2.5));
+    m_buying->setPen(QPen(chart::buyingColour(), 2.5));
+    m_breakEvenLine->setPen(QPen(chart::breakEvenColour(), 1.5, Qt::DashLine));
+    m_breakEvenPoint->setColor(chart::breakEvenColour());
+    m_breakEvenPoint->setBorderColor(chart::breakEvenTextColour());
     m_breakEvenPoint->setMarkerSize(10);
-    m_breakEvenLabel->setBrush(QColor(0x24, 0x6B, 0x2F));
+    m_breakEvenLabel->setBrush(chart::breakEvenTextColour());
     m_breakEvenLabel->setZValue(10);
     m_breakEvenLabel->hide();
     connect(this, &QChart::plotAreaChanged, this, [this] { placeBreakEvenLabel(); });
@@ -172,8 +173,10 @@ bool crosses(const QLineF& segment, const QRectF& box) {
 
 } // namespace
 
-// Tries places round the point, nearest first, and takes the first that lies inside the plot
-// area and clear of every line; if none is clear, the one crossed by the fewest segments.
+// Of the places inside the plot area that no line crosses, the one nearest the point; where
+// none is clear, the one crossed by the fewest segments, nearest first. Places beside the point
+// come first, then the rest of the plot: near the corner of two diverging lines only the room
+// under or over both of them further along is clear.
 void CostChart::placeBreakEvenLabel() {
     const QRectF plot = plotArea();
     if (m_breakEvenPoint->count() == 0 || plot.isEmpty()) {
@@ -191,31 +194,32 @@ void CostChart::placeBreakEvenLabel() {
     }
     const QSizeF size = m_breakEvenLabel->boundingRect().size();
     constexpr double Gap = 8;
+    const double radius = m_breakEvenPoint->markerSize() / 2 + 2;
+    const QRectF marker(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius);
     QRectF best;
-    size_t fewest = std::numeric_limits<size_t>::max();
-    for (double distance : {Gap, 2 * Gap, 4 * Gap, 8 * Gap, 16 * Gap}) {
-        const QPointF corners[] = {
-            {at.x() + distance, at.y() + distance / 2},                 // below right
-            {at.x() + distance, at.y() - distance / 2 - size.height()}, // above right
-            {at.x() - distance - size.width(), at.y() - distance / 2 - size.height()},
-            {at.x() - distance - size.width(), at.y() + distance / 2},
-        };
-        for (const QPointF& corner : corners) {
-            const QRectF box(corner, size);
-            if (!plot.contains(box))
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    double nearest = std::numeric_limits<double>::infinity();
+    const double stepX = std::max(Gap, size.width() / 4);
+    const double stepY = std::max(2.0, size.height() / 2);
+    for (double top = plot.top() + 1; top + size.height() <= plot.bottom() - 1; top += stepY) {
+        for (double left = plot.left() + 1; left + size.width() <= plot.right() - 1;
+             left += stepX) {
+            const QRectF box(QPointF(left, top), size);
+            const QRectF clear = box.adjusted(-2, -2, 2, 2);
+            if (clear.intersects(marker))
                 continue;
-            const size_t crossed =
-                size_t(std::count_if(segments.begin(), segments.end(),
-                                     [&](const QLineF& segment) { return crosses(segment, box); }));
-            if (crossed < fewest) {
+            const auto crossed = std::size_t(
+                std::count_if(segments.begin(), segments.end(),
+                              [&](const QLineF& segment) { return crosses(segment, clear); }));
+            const QPointF nearestCorner(std::clamp(at.x(), box.left(), box.right()),
+                                        std::clamp(at.y(), box.top(), box.bottom()));
+            const double distance = QLineF(at, nearestCorner).length();
+            if (crossed < fewest || (crossed == fewest && distance < nearest)) {
                 fewest = crossed;
+                nearest = distance;
                 best = box;
             }
-            if (crossed == 0)
-                break;
         }
-        if (fewest == 0)
-            break;
     }
     if (best.isNull())
         best = QRectF(QPointF(at.x() + Gap, at.y() - Gap - size.height()), size);

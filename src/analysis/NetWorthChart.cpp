@@ -21,10 +21,6 @@ namespace hw {
 
 namespace {
 
-const QColor BuyingColour(0x2E, 0x6F, 0xBA);
-const QColor RentingColour(0xD8, 0x42, 0x3D);
-const QColor BreakEvenColour(0x3A, 0x9B, 0x48);
-
 // A tick every 1, 2 or 5 times a power of ten years, at most ten of them.
 double yearStep(int32_t years) {
     for (double scale = 1;; scale *= 10) {
@@ -149,11 +145,11 @@ NetWorthChart::NetWorthChart()
 
     m_buying->setName(tr("Net worth if buying"));
     m_renting->setName(tr("Net worth if renting"));
-    m_buying->setPen(QPen(BuyingColour, 2.5));
-    m_renting->setPen(QPen(RentingColour, 2.5));
-    m_breakEvenLine->setPen(QPen(BreakEvenColour, 1.5, Qt::DashLine));
-    m_breakEvenPoint->setColor(BreakEvenColour);
-    m_breakEvenPoint->setBorderColor(BreakEvenColour.darker(140));
+    m_buying->setPen(QPen(chart::buyingColour(), 2.5));
+    m_renting->setPen(QPen(chart::rentingColour(), 2.5));
+    m_breakEvenLine->setPen(QPen(chart::breakEvenColour(), 1.5, Qt::DashLine));
+    m_breakEvenPoint->setColor(chart::breakEvenColour());
+    m_breakEvenPoint->setBorderColor(chart::breakEvenTextColour());
     m_breakEvenPoint->setMarkerSize(10);
 
     setUpYearChart(*this, *m_years, *m_money);
@@ -168,7 +164,7 @@ NetWorthChart::NetWorthChart()
     hideFromLegend(legend(), m_breakEvenLine);
     hideFromLegend(legend(), m_breakEvenPoint);
 
-    m_breakEvenLabel->setBrush(BreakEvenColour.darker(150));
+    m_breakEvenLabel->setBrush(chart::breakEvenTextColour());
     m_breakEvenLabel->setZValue(100);
     m_breakEvenLabel->hide();
     connect(this, &QChart::plotAreaChanged, this, [this] { placeBreakEvenLabel(); });

@@ -1,5 +1,7 @@
 #include "ScenarioAdvantageChart.h"
 
+#include "ChartStyle.h"
+
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -35,9 +37,9 @@ ScenarioAdvantageChart::ScenarioAdvantageChart()
 
 QPen ScenarioAdvantageChart::linePen(int index) {
     // Colours apart for most kinds of colour blindness, and a dash pattern each besides.
-    static const std::array<QColor, 4> colours = {
-        QColor(0x2E, 0x6F, 0xBA), QColor(0xD5, 0x5E, 0x00), QColor(0x00, 0x9E, 0x73),
-        QColor(0x8E, 0x44, 0xAD)};
+    static const std::array<QColor, 4> colours = {chart::buyingColour(), QColor(0xD5, 0x5E, 0x00),
+                                                  QColor(0x00, 0x9E, 0x73),
+                                                  QColor(0x8E, 0x44, 0xAD)};
     static const std::array<Qt::PenStyle, 4> styles = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                                        Qt::DashDotLine};
     const auto i = std::size_t(std::max(index, 0)) % colours.size();

@@ -245,6 +245,9 @@ void TestYearByYearWindow::breakEvenLabelIsClearOfTheLines_data() {
     QTest::addColumn<int>("years");
     QTest::newRow("reset values: break-even in year 1") << 1.0 << 8;
     QTest::newRow("no appreciation: break-even in year 6") << 0.0 << 15;
+    QTest::newRow("break-even in year 1 of ten") << 1.0 << 10;
+    QTest::newRow("break-even in year 1 of thirty") << 1.0 << 30;
+    QTest::newRow("break-even in year 1 of three") << 1.0 << 3;
 }
 
 void TestYearByYearWindow::breakEvenLabelIsClearOfTheLines() {

@@ -740,6 +740,10 @@ void tst_Screens::chartReadings_data() {
                                  << "frmNetWorth"
                                  << "tabsAnalysis" << 2 << "chtUncertaintyFan"
                                  << "End Left Left Left";
+    QTest::newRow("reading-compare")
+        << "mnuFileCompareScenarios"
+        << "frmCompareScenarios" << QString() << -1 << "chtCompareAdvantage"
+        << "End Left";
     QTest::newRow("reading-yearbyyear") << "mnuFileYearByYear"
                                         << "frmYearByYear"
                                         << "tabsYearByYear" << 0 << "chartView"
@@ -757,9 +761,28 @@ void tst_Screens::chartReadings() {
     QWidget* window = openWindow(action, windowName);
     QVERIFY2(window, qPrintable(windowName));
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    auto* tabWidget = window->findChild<QTabWidget*>(tabs);
-    QVERIFY2(tabWidget, qPrintable(tabs));
-    tabWidget->setCurrentIndex(tab);
+    QTabWidget* tabWidget = nullptr;
+    if (!tabs.isEmpty()) {
+        tabWidget = window->findChild<QTabWidget*>(tabs);
+        QVERIFY2(tabWidget, qPrintable(tabs));
+        tabWidget->setCurrentIndex(tab);
+    }
+    // Scenarios to compare: three homes at three prices, the last kept for a shorter time.
+    auto* compare = qobject_cast<hw::CompareScenariosWindow*>(window);
+    QStringList files;
+    if (compare) {
+        for (int i = 0; i < 3; ++i) {
+            hw::Scenario scenario = hw::defaultScenario();
+            scenario.Name = QStringLiteral("Home %1").arg(i + 1);
+            scenario.Inputs.PurchasePrice = 120000 + 40000 * i;
+            scenario.Inputs.YearsUntilSell = i == 2 ? 8 : 12;
+            files << m_config.path() + QStringLiteral("/home%1%2")
+                                           .arg(i + 1)
+                                           .arg(QLatin1String(hw::ScenarioFileExtension));
+            hw::writeScenario(files.back(), scenario);
+        }
+        compare->addFiles(files);
+    }
     if (auto* uncertainty = window->findChild<hw::UncertaintyView*>();
         uncertainty && uncertainty->isVisible())
         QTRY_VERIFY_WITH_TIMEOUT(uncertainty->isCurrent(), 30000);
@@ -778,9 +801,20 @@ void tst_Screens::chartReadings() {
     // What the chart marks is heard too.
     QVERIFY2(target->accessibleDescription() != before,
              qPrintable(target->accessibleDescription()));
-    saveAndCheck(window, QString::fromLatin1(QTest::currentDataTag()));
+    const QString picture = QString::fromLatin1(QTest::currentDataTag());
+    // The comparison's tables are checked where the window is pictured as it opens; here only
+    // its chart is of interest.
+    if (compare)
+        window->grab().save(m_dir + QLatin1Char('/') + picture + QStringLiteral(".png"));
+    else
+        saveAndCheck(window, picture);
     target->clearFocus();
-    tabWidget->setCurrentIndex(0);
+    if (tabWidget)
+        tabWidget->setCurrentIndex(0);
+    if (compare) {
+        for (int i = 0; i < int(files.size()); ++i)
+            compare->removeScenario(0);
+    }
     QVERIFY2(m_modalProblems.isEmpty(),
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
