@@ -1,5 +1,8 @@
+#include "MoveYear.h"
 #include "NetWorth.h"
+#include "NetWorthBridge.h"
 #include "RentBuy.h"
+#include "TodaysMoney.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +96,37 @@ void BM_NetWorthCompleteByLoan(benchmark::State& state) {
         benchmark::DoNotOptimize(hw::netWorth(in, assumptions));
 }
 BENCHMARK(BM_NetWorthCompleteByLoan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Every loan-and-life feature on at once (1) beside today's defaults (0), for one run as the Net
+// Worth window and `--net-worth --real` make it: the years with the break-even rent, the bridge,
+// the outcome over the move years and the figures in today's dollars. A feature that lands adds
+// itself here, so that the ratio of the two stays in sight (it should stay within 2).
+hw::NetWorthAssumptions withEveryFeature(int64_t on) {
+    hw::NetWorthAssumptions a = withLoanOverTime(on);
+    if (on == 1) {
+        a.FundFee = 0.5;
+        a.SavingDiscipline = 80;
+        a.Inflation = 2.5;
+        a.MoveYearEarliest = 5;
+        a.MoveYearMostLikely = 10;
+        a.MoveYearLatest = 20;
+    }
+    return a;
+}
+
+void BM_NetWorthRunEveryFeature(benchmark::State& state) {
+    const hw::RentBuyInputs in = inputsOver(30);
+    const hw::NetWorthAssumptions assumptions = withEveryFeature(state.range(0));
+    const hw::TodaysMoney money(assumptions.Inflation);
+    for (auto _ : state) {
+        const hw::NetWorthResult result = hw::netWorth(in, assumptions);
+        benchmark::DoNotOptimize(hw::todaysMoneyMoveOutcome(in, assumptions, &result));
+        benchmark::DoNotOptimize(hw::inTodaysMoney(result, money));
+        benchmark::DoNotOptimize(
+            hw::inTodaysMoney(hw::netWorthBridge(in, assumptions), money, in.YearsUntilSell));
+    }
+}
+BENCHMARK(BM_NetWorthRunEveryFeature)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

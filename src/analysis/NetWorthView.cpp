@@ -418,12 +418,20 @@ void NetWorthView::recalculate() {
         m_money->setText(
             money.nominal()
                 ? tr("In today's dollars: with Inflation at 0 %, the same as the amounts paid.")
-                : tr("In today's dollars: each year's amounts divided by the rise of prices since "
-                     "the purchase, at %1 % a year (%2 % over the %n year(s)).",
-                     nullptr, years)
+                : (years == 1 ? tr("In today's dollars: each year's amounts divided by the rise "
+                                   "of prices since the purchase, at %1 % a year (%2 % over "
+                                   "%3 year), the classic comparison's total too, which the "
+                                   "main window shows as paid; the Taxes page shows the "
+                                   "returns as filed.")
+                              : tr("In today's dollars: each year's amounts divided by the rise "
+                                   "of prices since the purchase, at %1 % a year (%2 % over the "
+                                   "%3 years), the classic comparison's total too, which the "
+                                   "main window shows as paid; the Taxes page shows the "
+                                   "returns as filed."))
                       .arg(locale.toString(assumptions.Inflation, 'g',
                                            QLocale::FloatingPointShortest),
-                           locale.toString((money.yearDivisor(years) - 1) * 100, 'f', 1)));
+                           locale.toString((money.yearDivisor(years) - 1) * 100, 'f', 1),
+                           locale.toString(years)));
     } else {
         m_money->clear();
     }

@@ -19,6 +19,9 @@ namespace hw {
 namespace {
 
 const QString GeneralSection = QStringLiteral("GeneralValues");
+// The paper the user picked for the reports; absent while the locale's is taken.
+const QString ReportSection = QStringLiteral("Report");
+const QString PaperKey = QStringLiteral("PaperSize");
 const QString IniFileName = QStringLiteral("hearthw.ini");
 
 } // namespace
@@ -33,6 +36,9 @@ void MainWindow::loadSavedInputs() {
     m_firstRunDone = ini.readBool(GeneralSection, QStringLiteral("Run"), false);
     m_recentScenarios.read(ini);
     refreshRecentScenarios();
+    // An unknown paper is left for the locale's, as if none had been picked.
+    if (const auto paper = PaperChoice::fromKeyword(ini.readString(ReportSection, PaperKey, {})))
+        m_paper.pick(*paper);
     if (!ini.unreadableReason().isEmpty()) {
         // A file that is there was saved by an earlier run, even if it cannot be read now; it
         // is kept as it is, and the close says again why it could not be saved.
@@ -69,6 +75,8 @@ void MainWindow::saveInputs() {
         if (group != InputGroup::Classic)
             writeInputSettings(ini, group, m_savedInputs);
     m_recentScenarios.write(ini);
+    if (m_paper.picked())
+        ini.writeString(ReportSection, PaperKey, PaperChoice::keyword(m_paper.paper()));
     ini.updateFile();
 }
 

@@ -35,6 +35,17 @@ QString PaperChoice::caption(QPageSize::PageSizeId paper) {
                                       : tr("A4 (210 \u00D7 297 mm)");
 }
 
+QString PaperChoice::keyword(QPageSize::PageSizeId paper) {
+    return paper == QPageSize::Letter ? QStringLiteral("Letter") : QStringLiteral("A4");
+}
+
+std::optional<QPageSize::PageSizeId> PaperChoice::fromKeyword(const QString& keyword) {
+    for (QPageSize::PageSizeId paper : Papers)
+        if (keyword.trimmed().compare(PaperChoice::keyword(paper), Qt::CaseInsensitive) == 0)
+            return paper;
+    return std::nullopt;
+}
+
 QPageSize::PageSizeId PaperChoice::paper() const {
     return m_picked.value_or(forLocale(QLocale()));
 }

@@ -2,7 +2,8 @@
 
 // The paper the reports are saved on: the locale's (Letter in the countries that use it, A4
 // everywhere else) until the user changes it beside the file name, then the one picked for every
-// report saved after it. The main window keeps one for both reports.
+// report saved after it. The main window keeps one for both reports, and a paper picked in its
+// settings file for the next run.
 
 #include <QCoreApplication>
 #include <QPageSize>
@@ -27,6 +28,11 @@ public:
     static QPageSize::PageSizeId forLocale(const QLocale& locale);
     // "Letter (8.5 × 11 in)", "A4 (210 × 297 mm)".
     static QString caption(QPageSize::PageSizeId paper);
+
+    // "Letter" or "A4", as the settings file keeps a paper picked; and back, none for any other
+    // text (case aside).
+    static QString keyword(QPageSize::PageSizeId paper);
+    static std::optional<QPageSize::PageSizeId> fromKeyword(const QString& keyword);
 
     // The paper a report is proposed on: the one last picked, else the default locale's.
     QPageSize::PageSizeId paper() const;

@@ -36,6 +36,8 @@ class TestReportCommands : public QObject {
 private slots:
     void saveFromTheMenuRemembersTheFolder();
     void summaryNamesTheOpenScenarioOnThePaperPicked();
+    void thePaperPickedOutlastsTheRun_data();
+    void thePaperPickedOutlastsTheRun();
     void printFromTheMenuWithoutPrinters();
 
 private:
@@ -147,6 +149,57 @@ void TestReportCommands::summaryNamesTheOpenScenarioOnThePaperPicked() {
                                           hw::PaperChoice::caption(QPageSize::Letter)}));
     hw::FileQuestion::setAnswerer({});
     hw::FileQuestion::setChoiceAnswerer({});
+}
+
+void TestReportCommands::thePaperPickedOutlastsTheRun_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<int>("pick"); // the option picked, -1 keeps the one proposed
+    QTest::addColumn<QByteArray>("kept");
+    const QString letter = hw::PaperChoice::caption(QPageSize::Letter);
+    const QString a4 = hw::PaperChoice::caption(QPageSize::A4);
+    QTest::newRow("none picked: the locale's, and nothing kept")
+        << QByteArray() << a4 << -1 << QByteArray();
+    QTest::newRow("Letter picked in an earlier run, then A4")
+        << QByteArray("[Report]\r\nPaperSize=letter\r\n") << letter << 1
+        << QByteArray("PaperSize=A4");
+    QTest::newRow("Letter picked now") << QByteArray() << a4 << 0 << QByteArray("PaperSize=Letter");
+    QTest::newRow("a paper it does not know: the locale's")
+        << QByteArray("[Report]\r\nPaperSize=Legal\r\n") << a4 << -1
+        << QByteArray("PaperSize=Legal");
+}
+
+// A paper picked is kept in the settings file for the next run; while none is, the file holds
+// none and the report follows the locale.
+void TestReportCommands::thePaperPickedOutlastsTheRun() {
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, proposed);
+    QFETCH(int, pick);
+    QFETCH(QByteArray, kept);
+    MainFixture fixture;
+    if (!ini.isEmpty())
+        fixture.writeIni(ini);
+    hw::MainWindow* w = fixture.start();
+    w->show();
+    QStringList offered;
+    hw::FileQuestion::setAnswerer(
+        [&](QWidget*, hw::FileQuestion::Mode, const QString&, const QString&, const QString&) {
+            return dir.filePath(QStringLiteral("kept.pdf"));
+        });
+    hw::FileQuestion::setChoiceAnswerer([&](const hw::FileQuestion::Choice& choice) {
+        offered << choice.Options.value(choice.Selected);
+        return pick < 0 ? choice.Selected : pick;
+    });
+    child<QAction>(w, "mnuFileSaveReport")->trigger();
+    hw::FileQuestion::setAnswerer({});
+    hw::FileQuestion::setChoiceAnswerer({});
+    QCOMPARE(offered, QStringList{proposed});
+    w->close();
+    const QByteArray saved = fixture.readIni();
+    if (kept.isEmpty())
+        QVERIFY2(!saved.contains("[Report]") && !saved.contains("PaperSize"), saved.constData());
+    else
+        QVERIFY2(saved.contains(kept), saved.constData());
 }
 
 void TestReportCommands::printFromTheMenuWithoutPrinters() {

@@ -504,6 +504,7 @@ private slots:
     void window_data();
     void window();
     void loanOverTime();
+    void todaysMoney();
     void uncertainMove();
     void compareFilled();
     void chartReadings_data();
@@ -841,6 +842,37 @@ void tst_Screens::loanOverTime() {
     }
     QCoreApplication::processEvents();
     saveAndCheck(window, QStringLiteral("networth-loan"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
+                      Qt::LeftButton);
+    QVERIFY2(m_modalProblems.isEmpty(),
+             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+}
+
+// The investing assumptions set and the switch to today's dollars on: the line under the headline
+// and every figure in today's dollars.
+void tst_Screens::todaysMoney() {
+    m_modalProblems.clear();
+    QWidget* window = openWindow(QStringLiteral("mnuFileNetWorth"), QStringLiteral("frmNetWorth"));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // In the window's own decimal sign, as a user types it.
+    const std::pair<const char*, double> values[] = {
+        {"edtFundFee", 0.5}, {"edtSavingDiscipline", 80}, {"edtInflation", 2.5}};
+    const QLocale locale;
+    for (const auto& [name, value] : values) {
+        auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY2(field, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, locale.toString(value));
+        QCOMPARE(locale.toDouble(field->text()), value);
+    }
+    auto* box = window->findChild<QCheckBox*>(QStringLiteral("chkTodaysMoney"));
+    QVERIFY(box);
+    box->click();
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("networth-todaysmoney"));
+    box->click();
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
                       Qt::LeftButton);
     QVERIFY2(m_modalProblems.isEmpty(),

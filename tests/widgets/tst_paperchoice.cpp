@@ -18,6 +18,8 @@ private slots:
     void letterWhereTheCountryUsesIt_data();
     void letterWhereTheCountryUsesIt();
     void thePaperPickedIsKept();
+    void keywordsForTheSettingsFile_data();
+    void keywordsForTheSettingsFile();
 };
 
 void TestPaperChoice::letterWhereTheCountryUsesIt_data() {
@@ -82,6 +84,24 @@ void TestPaperChoice::thePaperPickedIsKept() {
     paper.askToSave(nullptr, QStringLiteral("Save"), QString(), QString());
     QCOMPARE(paper.paper(), QPageSize::Letter);
     QCOMPARE(proposed, (QStringList{letter, a4}));
+}
+
+void TestPaperChoice::keywordsForTheSettingsFile_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<int>("paper"); // -1 for none
+    QTest::newRow("Letter") << QStringLiteral("Letter") << int(QPageSize::Letter);
+    QTest::newRow("a4, with blanks") << QStringLiteral(" a4 ") << int(QPageSize::A4);
+    QTest::newRow("a paper not offered") << QStringLiteral("Legal") << -1;
+    QTest::newRow("empty") << QString() << -1;
+}
+
+void TestPaperChoice::keywordsForTheSettingsFile() {
+    QFETCH(QString, keyword);
+    QFETCH(int, paper);
+    const std::optional<QPageSize::PageSizeId> read = hw::PaperChoice::fromKeyword(keyword);
+    QCOMPARE(read ? int(*read) : -1, paper);
+    if (read)
+        QCOMPARE(hw::PaperChoice::fromKeyword(hw::PaperChoice::keyword(*read)), read);
 }
 
 QTEST_MAIN(TestPaperChoice)
