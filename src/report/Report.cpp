@@ -25,8 +25,10 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
       m_monteCarloSettings(monteCarlo), m_created(QDateTime::currentDateTime()) {
     try {
         m_rows = yearlySchedule(inputs);
-    } catch (const std::length_error& error) {
-        m_scheduleProblem = QString::fromUtf8(error.what()) + QLatin1Char('.');
+    } catch (const std::length_error&) {
+        m_scheduleProblem = tr("A schedule of %1 years is longer than the %2 years it can show.")
+                                .arg(m_results.YearsCompared)
+                                .arg(MaxScheduleYears);
     }
     try {
         m_netWorth = hw::netWorth(inputs, assumptions);

@@ -320,7 +320,7 @@ void ReportPainter::paintClassicPage() {
     const RentBuyResults& r = m_report.results();
     const RentBuyInputs& in = m_report.inputs();
     const QLocale& locale = m_locale;
-    drawHeading(tr("Hearthwise: Renting vs. Buying"), QString::fromStdString(r.InformationText));
+    drawHeading(tr("Hearthwise: Renting vs. Buying"), classicHeading(r));
 
     const std::vector<Lines> entered = enteredInputs(locale, in);
     const Lines found[] = {
@@ -340,13 +340,14 @@ void ReportPainter::paintClassicPage() {
     drawList(0, top, tr("Your values"), entered);
     sheet.y = drawList(m_column + Gap, top, tr("Results"), found) + 10;
 
-    QString outcome = QString::fromStdString(r.ResultsCaption);
+    // The engine gives the figures and the verdict; the words are the window's, to be translated.
+    QString outcome = classicCaption(r);
     if (r.Verdict != RentBuyVerdict::TossUp)
         outcome = tr("%1: %2").arg(outcome, money(locale, r.TotalSavings));
     sheet.paragraph(m_verdict, outcome);
     sheet.y += 2;
-    if (r.SummaryText)
-        sheet.paragraph(m_body, QString::fromStdString(*r.SummaryText));
+    if (r.Verdict != RentBuyVerdict::TossUp)
+        sheet.paragraph(m_body, classicSummary(r));
     const QString& problem = m_report.scheduleProblem();
     sheet.paragraph(m_body, problem.isEmpty() ? breakEvenSentence(m_report.schedule()) : problem);
     sheet.y += 4;

@@ -73,6 +73,34 @@ std::vector<std::pair<QString, QString>> enteredInputs(const QLocale& locale,
     return rows;
 }
 
+QString classicHeading(const RentBuyResults& classic) {
+    return tr("Comparison of Renting vs. Buying After %1 Years").arg(classic.YearsCompared);
+}
+
+QString classicCaption(const RentBuyResults& classic) {
+    switch (classic.Verdict) {
+    case RentBuyVerdict::BuyingSaves:
+        return tr("Total Saved by BUYING");
+    case RentBuyVerdict::RentingSaves:
+        return tr("Total Saved by RENTING");
+    case RentBuyVerdict::TossUp:
+        break;
+    }
+    return tr("The benefits are toss up!");
+}
+
+QString classicSummary(const RentBuyResults& classic) {
+    switch (classic.Verdict) {
+    case RentBuyVerdict::BuyingSaves:
+        return tr("Summary:  In this scenario, BUYING saves you money.");
+    case RentBuyVerdict::RentingSaves:
+        return tr("Summary:  In this scenario, RENTING saves you money.");
+    case RentBuyVerdict::TossUp:
+        break;
+    }
+    return QString();
+}
+
 QString assumptionText(const QLocale& locale, const InputInfo& info, double value) {
     const QString unit = QString::fromLatin1(info.Unit);
     if (info.Kind == InputKind::Percent || unit == QLatin1String("%"))

@@ -32,6 +32,13 @@ QString percentText(const QLocale& locale, double value);
 // the number the comparison used.
 std::vector<std::pair<QString, QString>> enteredInputs(const QLocale& locale,
                                                        const RentBuyInputs& inputs);
+// The classic comparison's heading, verdict caption and summary line in the main window's words:
+// "Comparison of Renting vs. Buying After 8 Years", "Total Saved by BUYING", "Summary:  In this
+// scenario, BUYING saves you money." (empty for a toss-up).
+QString classicHeading(const RentBuyResults& classic);
+QString classicCaption(const RentBuyResults& classic);
+QString classicSummary(const RentBuyResults& classic);
+
 // An assumption with its unit: "5 %", "$100.00 a month", "7 years".
 QString assumptionText(const QLocale& locale, const InputInfo& info, double value);
 
