@@ -7,6 +7,8 @@
 #include "CostChart.h"
 #include "FanChart.h"
 #include "InputCatalogue.h"
+#include "MathErrors.h"
+#include "MoveYearSentences.h"
 #include "NetWorthSentences.h"
 #include "Report.h"
 #include "ReportCharts.h"
@@ -378,6 +380,16 @@ void ReportPainter::paintNetWorthPage() {
     const NetWorthResult& n = *m_report.netWorth();
     sheet.paragraph(m_verdict, netWorthHeadline(locale, n, years));
     sheet.y += 2;
+    if (const std::optional<MoveYearDistribution> move =
+            moveYearDistribution(m_report.assumptions())) {
+        try {
+            if (const auto outcome =
+                    netWorthMoveOutcome(m_report.inputs(), m_report.assumptions(), &n))
+                sheet.paragraph(m_body, moveYearSentence(*move, *outcome, locale));
+        } catch (const EMathError&) {
+            // The years past the horizon overflow; the page goes on without the move.
+        }
+    }
     sheet.paragraph(m_body, breakEvenRentSentence(locale, n));
     sheet.paragraph(m_body, netWorthBreakEvenSentence(n));
     if (m_report.bridge())
@@ -479,8 +491,14 @@ void ReportPainter::paintUncertaintyPage() {
     const MonteCarloResult& mc = *m_report.monteCarlo();
     const NetWorthResult& n = *m_report.netWorth();
     const int32_t years = m_report.inputs().YearsUntilSell;
-    sheet.paragraph(m_verdict, chanceTierText(chanceTier(mc.ChanceBuyingAhead)));
+    // With an uncertain move the verdict is on the futures sold when each of them moves.
+    const std::optional<MoveYearDistribution> move = moveYearDistribution(m_report.assumptions());
+    sheet.paragraph(m_verdict,
+                    chanceTierText(chanceTier(mc.Move && move ? mc.Move->ChanceBuyingAhead
+                                                              : mc.ChanceBuyingAhead)));
     sheet.y += 2;
+    if (mc.Move && move)
+        sheet.paragraph(m_body, simulatedMoveSentence(*move, *mc.Move, locale));
     sheet.paragraph(m_body, chanceSentence(years, mc.ChanceBuyingAhead, mc.Paths, n.Advantage));
     sheet.y += 10;
 
