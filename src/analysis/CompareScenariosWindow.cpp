@@ -12,8 +12,10 @@
 #include "RememberedFolders.h"
 #include "ScenarioAdvantageChart.h"
 #include "ScenarioCommands.h"
+#include "TodaysMoneySwitch.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -167,9 +169,10 @@ bool sameValues(const Scenario& a, const Scenario& b) {
 } // namespace
 
 CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSystem& help,
-                                               RememberedFolders& folders, QWidget* parent)
+                                               RememberedFolders& folders, QWidget* parent,
+                                               TodaysMoneySwitch* money)
     : QWidget(parent, Qt::Window), m_helpSystem(help), m_folders(folders),
-      m_current(std::move(current)) {
+      m_current(std::move(current)), m_money(money ? money : new TodaysMoneySwitch(this)) {
     setObjectName(QStringLiteral("frmCompareScenarios"));
     m_scenario =
         new ScenarioCommands(this, CompareScenariosWindow::tr("Compare Scenarios"), QString());
@@ -262,7 +265,12 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSyst
     tables->setContentsMargins(0, 0, 0, 0);
     tables->addWidget(inputsLabel);
     tables->addWidget(m_inputs, 3);
-    tables->addWidget(resultsLabel);
+    auto* resultsRow = new QHBoxLayout;
+    resultsRow->addWidget(resultsLabel);
+    resultsRow->addStretch();
+    QCheckBox* todaysMoney = m_money->makeCheckBox(this);
+    resultsRow->addWidget(todaysMoney);
+    tables->addLayout(resultsRow);
     tables->addWidget(m_results, 2);
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
@@ -292,7 +300,8 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSyst
     setTabOrder(m_add, m_addCurrent);
     setTabOrder(m_addCurrent, m_remove);
     setTabOrder(m_remove, m_inputs);
-    setTabOrder(m_inputs, m_results);
+    setTabOrder(m_inputs, todaysMoney);
+    setTabOrder(todaysMoney, m_results);
     setTabOrder(m_results, m_help);
     setTabOrder(m_help, m_exportCsv);
     setTabOrder(m_exportCsv, m_savePdf);
@@ -314,6 +323,7 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSyst
             [this] { removeScenario(m_list->currentRow()); });
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { refreshButtons(); });
     connect(m_help, &QPushButton::clicked, this, [this] { m_helpSystem.showContext(HelpContext); });
+    connect(m_money, &TodaysMoneySwitch::toggled, this, [this] { recompute(); });
     connect(m_exportCsv, &QPushButton::clicked, this, &CompareScenariosWindow::exportCsv);
     connect(m_savePdf, &QPushButton::clicked, this, &CompareScenariosWindow::savePdf);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
@@ -494,7 +504,7 @@ void CompareScenariosWindow::recompute() {
     for (const Entry& e : m_entries)
         scenarios.push_back(e.Value);
     if (scenarios.size() >= MinComparedScenarios)
-        m_comparison = compareScenarios(scenarios);
+        m_comparison = compareScenarios(scenarios, m_money->isOn());
     else
         m_comparison.reset();
 

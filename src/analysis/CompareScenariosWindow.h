@@ -24,6 +24,8 @@ class QTableWidget;
 
 namespace hw {
 
+class TodaysMoneySwitch;
+
 class ChartView;
 class HelpSystem;
 class PaperChoice;
@@ -44,8 +46,10 @@ public:
 
     // Help shows the window's topic through `help`. Scenarios are added from, and exports go
     // to, the folder `folders` remembers for comparisons.
+    // `money` is the switch for today's dollars the net-worth rows and the chart follow; without
+    // one the window keeps its own.
     CompareScenariosWindow(CurrentScenario current, HelpSystem& help, RememberedFolders& folders,
-                           QWidget* parent = nullptr);
+                           QWidget* parent = nullptr, TodaysMoneySwitch* money = nullptr);
 
     // Without a writer the window offers no PDF. With `paper`, the question where to save it
     // offers the paper too, and the writer finds the one picked there.
@@ -115,7 +119,8 @@ private:
     PdfWriter m_pdfWriter;
     PaperChoice* m_paper = nullptr;
     std::vector<Entry> m_entries;
-    std::optional<ScenarioComparison> m_comparison;
+    std::optional<ScenarioComparison> m_comparison; // in today's dollars while m_money is on
+    TodaysMoneySwitch* m_money = nullptr;
 
     QListWidget* m_list = nullptr;
     QPushButton* m_add = nullptr;

@@ -20,6 +20,8 @@ QCheckBox* TodaysMoneySwitch::makeCheckBox(QWidget* parent) {
                            "years can be compared");
     box->setToolTip(tip);
     box->setStatusTip(tip);
+    box->setAccessibleName(tr("Show in today's dollars"));
+    box->setAccessibleDescription(tip);
     box->setChecked(m_on);
     connect(box, &QCheckBox::toggled, this, &TodaysMoneySwitch::setOn);
     connect(this, &TodaysMoneySwitch::toggled, box, &QCheckBox::setChecked);

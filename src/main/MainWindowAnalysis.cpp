@@ -112,7 +112,7 @@ void MainWindow::showNetWorth() {
 void MainWindow::showCompareScenarios() {
     if (!m_compareScenarios) {
         auto* window = new CompareScenariosWindow([this] { return currentScenario(); }, m_help,
-                                                  m_folders, this);
+                                                  m_folders, this, m_todaysMoney);
         m_compareScenarios = window;
         window->setPdfWriter(
             [this](const ScenarioComparison& comparison, const QString& path, QString& reason) {

@@ -8,6 +8,7 @@
 #include "MathErrors.h"
 #include "PlainDecimal.h"
 #include "TextToNumber.h"
+#include "TodaysMoney.h"
 
 #include <QCoreApplication>
 
@@ -39,9 +40,11 @@ void runClassic(const Scenario& s, ScenarioOutcome& o) {
     o.Classic = c.results();
 }
 
-void runNetWorth(const Scenario& s, ScenarioOutcome& o) {
+void runNetWorth(const Scenario& s, ScenarioOutcome& o, bool todaysMoney) {
     try {
         o.NetWorth = netWorth(rentBuyInputs(s), s.NetWorth);
+        if (todaysMoney)
+            o.NetWorth = inTodaysMoney(std::move(*o.NetWorth), TodaysMoney(s.NetWorth.Inflation));
         o.Wealth = std::max(o.NetWorth->NetWorthBuy, o.NetWorth->NetWorthRent);
         // The simulation with the scenario's own settings; a scenario whose settings it refuses,
         // or whose simulation is beyond the budget, simply has no chance to show.
@@ -270,7 +273,7 @@ bool reached(const RentBuyResults& r, RentBuyStage stage) {
 
 } // namespace
 
-ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios) {
+ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios, bool todaysMoney) {
     if (scenarios.size() < MinComparedScenarios || scenarios.size() > MaxComparedScenarios)
         throw std::invalid_argument("A comparison takes two to four scenarios.");
     ScenarioComparison c;
@@ -279,7 +282,7 @@ ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios) {
     c.Outcomes.resize(scenarios.size());
     for (std::size_t i = 0; i < scenarios.size(); ++i) {
         runClassic(scenarios[i], c.Outcomes[i]);
-        runNetWorth(scenarios[i], c.Outcomes[i]);
+        runNetWorth(scenarios[i], c.Outcomes[i], todaysMoney);
     }
 
     const std::span<const InputInfo> keys = inputCatalogue();

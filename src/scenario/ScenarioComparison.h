@@ -79,8 +79,11 @@ struct ScenarioComparison {
 
 // Runs both comparisons for each scenario. A scenario whose comparison fails is reported in its
 // outcome; nothing is thrown for it. Throws std::invalid_argument unless there are
-// MinComparedScenarios to MaxComparedScenarios scenarios.
-ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios);
+// MinComparedScenarios to MaxComparedScenarios scenarios. With todaysMoney each net worth is in
+// today's dollars at its scenario's own Inflation (TodaysMoney.h), and the best scenario and the
+// summary follow those figures.
+ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios,
+                                    bool todaysMoney = false);
 
 // The comparison as CSV (RFC 4180, CRLF line ends, UTF-8): a heading row "Section,Key,Differs"
 // followed by the titles, then one row per value with one column per scenario: the name and

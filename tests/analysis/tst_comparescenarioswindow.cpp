@@ -656,14 +656,14 @@ void TestCompareScenariosWindow::keyboard() {
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     part<QListWidget>("lstCompareScenarios")->setFocus(Qt::TabFocusReason);
     QStringList visited;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 11; ++i) {
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(visited, (QStringList{"lstCompareScenarios", "btnCompareAddScenario",
                                    "btnCompareAddCurrent", "btnCompareRemove", "tblCompareInputs",
-                                   "tblCompareResults", "btnCompareHelp", "btnCompareExportCsv",
-                                   "btnCompareSavePdf", "btnCompareClose"}));
+                                   "chkTodaysMoney", "tblCompareResults", "btnCompareHelp",
+                                   "btnCompareExportCsv", "btnCompareSavePdf", "btnCompareClose"}));
     // Every control has a name for screen readers.
     for (QWidget* w : m_window->findChildren<QWidget*>()) {
         if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(m_window.get()) &&

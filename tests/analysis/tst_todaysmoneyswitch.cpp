@@ -1,11 +1,13 @@
 // The switch for today's dollars: one check box per window, all following one switch, and every
 // tab of the net-worth window showing its money deflated while it is on and exactly as before
 // once it is off again.
+#include "CompareScenariosWindow.h"
 #include "HelpSystem.h"
 #include "NetWorthTableModel.h"
 #include "NetWorthView.h"
 #include "NetWorthWindow.h"
 #include "RememberedFolders.h"
+#include "ScenarioFile.h"
 #include "SensitivityView.h"
 #include "TodaysMoneySwitch.h"
 #include "TornadoChart.h"
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -49,6 +52,7 @@ private slots:
     void windowsFollowOneSwitch();
     void netWorthTabDeflatesAndComesBack();
     void otherTabsFollow();
+    void compareScenariosFollows();
 };
 
 void TestTodaysMoneySwitch::windowsFollowOneSwitch() {
@@ -152,6 +156,39 @@ void TestTodaysMoneySwitch::otherTabsFollow() {
             nominalRows[0].AdvantageLow);
     QVERIFY(window.sensitivityView()->tornadoChart()->rowsInOrder()[0].Input ==
             nominalRows[0].Input);
+}
+
+// Two scenarios at different inflation: with the switch on, each one's net worths are in today's
+// dollars at its own rate, and the classic rows stay as paid.
+void TestTodaysMoneySwitch::compareScenariosFollows() {
+    QTemporaryDir dir;
+    QStringList paths;
+    for (const double inflation : {0.0, 3.0}) {
+        Scenario s = defaultScenario();
+        s.NetWorth.Inflation = inflation;
+        s.Name = QStringLiteral("At %1").arg(inflation);
+        paths << dir.filePath(QStringLiteral("%1.hearthwise").arg(paths.size()));
+        writeScenario(paths.back(), s);
+    }
+    TodaysMoneySwitch money;
+    CompareScenariosWindow window([] { return defaultScenario(); }, m_help, m_folders, nullptr,
+                                  &money);
+    window.addFiles(paths);
+    QVERIFY(window.comparison());
+    const ScenarioComparison nominal = *window.comparison();
+    QVERIFY(checkBox(&window));
+    checkBox(&window)->click();
+    QVERIFY(money.isOn());
+    const ScenarioComparison& real = *window.comparison();
+    const int years = nominal.Scenarios[1].Inputs.YearsUntilSell;
+    QVERIFY(real.Outcomes[0].NetWorth->Advantage == nominal.Outcomes[0].NetWorth->Advantage);
+    QVERIFY(std::fabs(real.Outcomes[1].NetWorth->Advantage -
+                      nominal.Outcomes[1].NetWorth->Advantage / std::pow(1.03, years)) < 1e-6);
+    QCOMPARE(real.Outcomes[1].Classic.TotalSavings, nominal.Outcomes[1].Classic.TotalSavings);
+    QVERIFY(real.Outcomes[1].Wealth < nominal.Outcomes[1].Wealth);
+    money.setOn(false);
+    QVERIFY(window.comparison()->Outcomes[1].NetWorth->Advantage ==
+            nominal.Outcomes[1].NetWorth->Advantage);
 }
 
 QTEST_MAIN(TestTodaysMoneySwitch)
