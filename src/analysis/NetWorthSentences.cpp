@@ -155,15 +155,17 @@ QString formatMoney(double value, const QLocale& locale, int decimals) {
     return text;
 }
 
+// The sentences round to whole dollars: over years of assumed returns the cents say nothing. The
+// tables beside them keep the cents.
 QString netWorthHeadline(const NetWorthResult& result, int32_t years, const QLocale& locale) {
     const QString after = yearsText(years);
     switch (result.Verdict) {
     case NetWorthVerdict::RentingAhead:
         return NetWorthSentences::tr("After %1, renting leaves you %2 better off.")
-            .arg(after, formatMoney(-result.Advantage, locale));
+            .arg(after, formatMoney(-result.Advantage, locale, 0));
     case NetWorthVerdict::BuyingAhead:
         return NetWorthSentences::tr("After %1, buying leaves you %2 better off.")
-            .arg(after, formatMoney(result.Advantage, locale));
+            .arg(after, formatMoney(result.Advantage, locale, 0));
     case NetWorthVerdict::TossUp:
         break;
     }
@@ -173,7 +175,7 @@ QString netWorthHeadline(const NetWorthResult& result, int32_t years, const QLoc
 
 QString breakEvenRentSentence(const NetWorthResult& result, const QLocale& locale) {
     if (result.BreakEvenRent) {
-        const QString rent = formatMoney(*result.BreakEvenRent, locale);
+        const QString rent = formatMoney(*result.BreakEvenRent, locale, 0);
         // The advantage of buying never falls as the rent rises, so the side that gains above
         // the break-even rent is buying.
         if (result.Verdict == NetWorthVerdict::BuyingAhead)

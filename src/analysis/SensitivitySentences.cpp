@@ -28,7 +28,8 @@ QString yearsText(int32_t years) {
 QString flipSentence(FlipInput input, const FlipPoint& flip, const QLocale& locale) {
     const bool above = flip.BuyingAheadAbove;
     const double rate = std::round(flip.Value * 1000) / 1000;
-    const QString money = formatMoney(flip.Value, locale);
+    // Whole dollars, as the other sentences have them; the flip point is no sharper than that.
+    const QString money = formatMoney(flip.Value, locale, 0);
     const QString gain = chart::percent(rate, locale);
     const QString loss = chart::percent(-rate, locale);
     switch (input) {
@@ -215,10 +216,10 @@ QString advantageSentence(double advantage, int32_t years, const QLocale& locale
     switch (netWorthVerdict(advantage)) {
     case NetWorthVerdict::BuyingAhead:
         return SensitivitySentences::tr("After %1, buying is ahead by %2.")
-            .arg(after, formatMoney(advantage, locale));
+            .arg(after, formatMoney(advantage, locale, 0));
     case NetWorthVerdict::RentingAhead:
         return SensitivitySentences::tr("After %1, renting is ahead by %2.")
-            .arg(after, formatMoney(-advantage, locale));
+            .arg(after, formatMoney(-advantage, locale, 0));
     case NetWorthVerdict::TossUp:
         break;
     }
@@ -304,11 +305,11 @@ QString chanceSentence(int32_t years, double chanceBuyingAhead, int32_t paths,
     switch (netWorthVerdict(fixed)) {
     case NetWorthVerdict::BuyingAhead:
         atFixedRates = SensitivitySentences::tr("At the fixed rates buying is ahead by %1.")
-                           .arg(formatMoney(fixed, locale));
+                           .arg(formatMoney(fixed, locale, 0));
         break;
     case NetWorthVerdict::RentingAhead:
         atFixedRates = SensitivitySentences::tr("At the fixed rates renting is ahead by %1.")
-                           .arg(formatMoney(-fixed, locale));
+                           .arg(formatMoney(-fixed, locale, 0));
         break;
     case NetWorthVerdict::TossUp:
         atFixedRates = SensitivitySentences::tr("At the fixed rates the two come out even.");

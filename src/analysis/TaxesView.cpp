@@ -1,6 +1,7 @@
 #include "TaxesView.h"
 
 #include "Accessibility.h"
+#include "ChartStyle.h"
 #include "MathErrors.h"
 #include "NetWorthSentences.h"
 
@@ -199,9 +200,9 @@ void TaxesView::showYear() {
             QLatin1Char(' ') + tr("Brackets and deductions of the %1 table.").arg(r.Table.Year);
     else
         caption +=
-            QLatin1Char(' ') + tr("Brackets and deductions of the %1 table, raised by %2 %.")
+            QLatin1Char(' ') + tr("Brackets and deductions of the %1 table, raised by %2.")
                                    .arg(r.Table.TableYear)
-                                   .arg(locale.toString((r.Table.IndexFactor - 1) * 100, 'f', 2));
+                                   .arg(chart::percent((r.Table.IndexFactor - 1) * 100, locale, 2));
     m_caption->setText(caption);
     Accessibility::describe(m_table, caption);
 

@@ -76,24 +76,24 @@ void TestNetWorthSentences::headline_data() {
     QTest::addColumn<QString>("rentSentence");
 
     QTest::newRow("renting ahead") << -46603.64 << NetWorthVerdict::RentingAhead << 1132.68 << 8
-                                   << "After 8 years, renting leaves you $46,603.64 better off."
-                                   << "Buying comes out ahead at a rent above $1,132.68 a month.";
+                                   << "After 8 years, renting leaves you $46,604 better off."
+                                   << "Buying comes out ahead at a rent above $1,133 a month.";
     QTest::newRow("buying ahead") << 12345.5 << NetWorthVerdict::BuyingAhead << 610.0 << 15
-                                  << "After 15 years, buying leaves you $12,345.50 better off."
-                                  << "Renting comes out ahead at a rent below $610.00 a month.";
+                                  << "After 15 years, buying leaves you $12,346 better off."
+                                  << "Renting comes out ahead at a rent below $610 a month.";
     QTest::newRow("toss-up") << 0.004 << NetWorthVerdict::TossUp << 750.0 << 8
                              << "After 8 years, buying and renting leave you equally well off."
-                             << "Buying comes out ahead at a rent above $750.00 a month.";
+                             << "Buying comes out ahead at a rent above $750 a month.";
     QTest::newRow("one year") << -10.0 << NetWorthVerdict::RentingAhead << 800.0 << 1
-                              << "After 1 year, renting leaves you $10.00 better off."
-                              << "Buying comes out ahead at a rent above $800.00 a month.";
+                              << "After 1 year, renting leaves you $10 better off."
+                              << "Buying comes out ahead at a rent above $800 a month.";
     QTest::newRow("buying ahead at any rent")
         << 5000.0 << NetWorthVerdict::BuyingAhead << -1.0 << 30
-        << "After 30 years, buying leaves you $5,000.00 better off."
+        << "After 30 years, buying leaves you $5,000 better off."
         << "Buying comes out ahead at any rent.";
     QTest::newRow("no rent brings buying level")
         << -5000.0 << NetWorthVerdict::RentingAhead << -1.0 << 3
-        << "After 3 years, renting leaves you $5,000.00 better off."
+        << "After 3 years, renting leaves you $5,000 better off."
         << "Buying does not come out ahead at any rent.";
 }
 
@@ -112,9 +112,9 @@ void TestNetWorthSentences::workedExample() {
     const RentBuyInputs in = resetInputs();
     const NetWorthResult r = netWorth(in, NetWorthAssumptions{});
     QCOMPARE(netWorthHeadline(r, in.YearsUntilSell),
-             QStringLiteral("After 8 years, renting leaves you $46,603.64 better off."));
+             QStringLiteral("After 8 years, renting leaves you $46,604 better off."));
     QCOMPARE(breakEvenRentSentence(r),
-             QStringLiteral("Buying comes out ahead at a rent above $1,132.68 a month."));
+             QStringLiteral("Buying comes out ahead at a rent above $1,133 a month."));
 
     const RentBuyResults classic = compareRentBuy(in);
     QCOMPARE(classic.Verdict, RentBuyVerdict::BuyingSaves);
@@ -213,11 +213,11 @@ void TestNetWorthSentences::spanishSentencesAreWholeSentences() {
     const QLocale spain(QStringLiteral("es_ES"));
     QCOMPARE(netWorthHeadline(resultOf(-46603.64, NetWorthVerdict::RentingAhead, std::nullopt), 8,
                               spain),
-             QStringLiteral("Al cabo de 8 años, alquilar le deja $46.603,64 más rico."));
+             QStringLiteral("Al cabo de 8 años, alquilar le deja $46.604 más rico."));
     QCOMPARE(netWorthHeadline(resultOf(0, NetWorthVerdict::TossUp, 1000), 1, spain),
              QStringLiteral("Al cabo de 1 año, comprar y alquilar le dejan igual de bien."));
     QCOMPARE(breakEvenRentSentence(resultOf(-5, NetWorthVerdict::RentingAhead, 1132.68), spain),
-             QStringLiteral("Comprar sale ganando con un alquiler superior a $1.132,68 al mes."));
+             QStringLiteral("Comprar sale ganando con un alquiler superior a $1.133 al mes."));
     QCOMPARE(classicContrastSentence(
                  RentBuyVerdict::RentingSaves, 5,
                  resultOf(1, NetWorthVerdict::BuyingAhead, std::nullopt), 8,

@@ -215,9 +215,9 @@ private slots:
 void TestNetWorthWindow::headlineForTheResetValues() {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Net Worth - Hearthwise"));
     QCOMPARE(part<QLabel>("lblNetWorthHeadline")->text(),
-             QStringLiteral("After 8 years, renting leaves you $46,603.64 better off."));
+             QStringLiteral("After 8 years, renting leaves you $46,604 better off."));
     QCOMPARE(part<QLabel>("lblNetWorthBreakEvenRent")->text(),
-             QStringLiteral("Buying comes out ahead at a rent above $1,132.68 a month."));
+             QStringLiteral("Buying comes out ahead at a rent above $1,133 a month."));
     // The classic window says buying saves money here; the line says why the answers differ,
     // from the bridge between the two, whose largest steps it names.
     auto* classic = part<QLabel>("lblNetWorthClassic");
@@ -290,7 +290,7 @@ void TestNetWorthWindow::anAssumptionChangeUpdatesTheHeadline() {
     QCOMPARE(m_view->headline(), netWorthHeadline(expected, 8));
     QCOMPARE(m_view->breakEvenRentText(), breakEvenRentSentence(expected));
     QVERIFY(m_view->headline() !=
-            QStringLiteral("After 8 years, renting leaves you $46,603.64 better off."));
+            QStringLiteral("After 8 years, renting leaves you $46,604 better off."));
     QVERIFY(changed.count() >= 1);
     const auto last = changed.last().at(0).value<NetWorthAssumptions>();
     QCOMPARE(assumption(last, key), assumption(assumptions, key));
@@ -388,7 +388,7 @@ void TestNetWorthWindow::defaultsPutTheUsualValuesBack() {
     QVERIFY(!problemLabel(QStringLiteral("InvestmentReturn"))->isVisible());
     // Defaults choose the household's own federal returns.
     QCOMPARE(m_view->headline(),
-             QStringLiteral("After 8 years, renting leaves you $48,590.29 better off."));
+             QStringLiteral("After 8 years, renting leaves you $48,590 better off."));
 
     // Values put in from outside (the settings file) are shown but not announced.
     NetWorthAssumptions a;

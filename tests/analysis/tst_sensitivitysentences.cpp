@@ -53,13 +53,13 @@ private slots:
             << "Buying comes out ahead if investments lose more than 3 % a year.";
         QTest::newRow("rent, buying ahead above")
             << FlipInput::CurrentRent << at(1132.68, true) << 855.0 << false
-            << "Buying comes out ahead if the rent is more than $1,132.68 a month.";
+            << "Buying comes out ahead if the rent is more than $1,133 a month.";
         QTest::newRow("interest, buying ahead below")
             << FlipInput::InterestRate << at(4.125, false) << 6.5 << false
             << "Buying comes out ahead if the mortgage rate is less than 4.125 %.";
         QTest::newRow("price, buying ahead below")
             << FlipInput::PurchasePrice << at(1115000.5, false) << 1350000.0 << false
-            << "Buying comes out ahead if the home costs less than $1,115,000.50.";
+            << "Buying comes out ahead if the home costs less than $1,115,001.";
         QTest::newRow("appreciation, none, renting ahead throughout")
             << FlipInput::HomeAppreciationPercentage << none << 2.0 << false
             << "No home appreciation from -10 % to 20 % a year flips the answer: renting comes "
@@ -78,7 +78,7 @@ private slots:
                "ahead throughout.";
         QTest::newRow("income, buying ahead above")
             << FlipInput::HouseholdIncome << at(85250.5, true) << 120000.0 << false
-            << "Buying comes out ahead if the household earns more than $85,250.50 in year 1.";
+            << "Buying comes out ahead if the household earns more than $85,251 in year 1.";
         QTest::newRow("income, none")
             << FlipInput::HouseholdIncome << none << 120000.0 << true
             << "No household income from $0.00 to $1,200,000.00 flips the answer: buying comes "
@@ -130,9 +130,9 @@ private slots:
         QTest::addColumn<int>("years");
         QTest::addColumn<QString>("expected");
         QTest::newRow("renting ahead")
-            << -46603.64 << 8 << "After 8 years, renting is ahead by $46,603.64.";
+            << -46603.64 << 8 << "After 8 years, renting is ahead by $46,604.";
         QTest::newRow("buying ahead, one year")
-            << 1234.5 << 1 << "After 1 year, buying is ahead by $1,234.50.";
+            << 1234.5 << 1 << "After 1 year, buying is ahead by $1,235.";
         QTest::newRow("within a half cent")
             << -0.004 << 8 << "After 8 years, renting and buying come out even.";
     }
@@ -243,12 +243,12 @@ private slots:
                            "futures.");
         QTest::newRow("renting ahead at the fixed rates")
             << 8 << 0.0428 << 10000 << std::optional<double>(-46603.64)
-            << reset + QStringLiteral(" At the fixed rates renting is ahead by $46,603.64.");
+            << reset + QStringLiteral(" At the fixed rates renting is ahead by $46,604.");
         QTest::newRow("buying ahead, one year, a million paths")
             << 1 << 0.75 << 1000000 << std::optional<double>(1234.5)
             << QStringLiteral("Buying comes out ahead after 1 year in 75.0 % of 1,000,000 "
                               "simulated futures. At the fixed rates buying is ahead by "
-                              "$1,234.50.");
+                              "$1,235.");
         QTest::newRow("even within half a cent")
             << 8 << 0.0428 << 10000 << std::optional<double>(0.004)
             << reset + QStringLiteral(" At the fixed rates the two come out even.");

@@ -125,7 +125,7 @@ private slots:
         QVERIFY(std::fabs(view.result()->Flip.CurrentRent->Value - *fixed.BreakEvenRent) <= 0.01);
         QCOMPARE(view.sentence(FlipInput::CurrentRent),
                  QStringLiteral("Buying comes out ahead if the rent is more than %1 a month.")
-                     .arg(formatMoney(view.result()->Flip.CurrentRent->Value)));
+                     .arg(formatMoney(view.result()->Flip.CurrentRent->Value, QLocale(), 0)));
     }
 
     // The loan's own inputs get flip points only while they play a part, each in a sentence of

@@ -1,6 +1,7 @@
 #include "NetWorthSentences.h"
 #include "TaxesView.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace hw;
@@ -12,6 +13,8 @@ private slots:
     void linesAreTheEnginesFigures();
     void chosenYearSurvivesARecompute();
     void simpleModelShowsTheSentence();
+    void indexedTablesSayByHowMuch_data();
+    void indexedTablesSayByHowMuch();
 };
 
 namespace {
@@ -125,6 +128,34 @@ void TestTaxesView::simpleModelShowsTheSentence() {
     QCOMPARE(view.chosenYear(), 0);
     QVERIFY(view.noticeText().contains(QStringLiteral("Simple")));
     QVERIFY(view.noticeText().contains(QStringLiteral("Federal")));
+}
+
+void TestTaxesView::indexedTablesSayByHowMuch_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("a published table") << 1 << "Brackets and deductions of the 2027 table.";
+    // Percentages as the window writes them elsewhere: no trailing zeros, a blank before "%".
+    QTest::newRow("one year on") << 2
+                                 << "Brackets and deductions of the 2027 table, raised by "
+                                    "2.5 %.";
+    QTest::newRow("two years on") << 3
+                                  << "Brackets and deductions of the 2027 table, raised by "
+                                     "5.06 %.";
+}
+
+void TestTaxesView::indexedTablesSayByHowMuch() {
+    QFETCH(int, year);
+    QFETCH(QString, ending);
+    QLocale::setDefault(QLocale::c());
+    NetWorthAssumptions a = federal(FilingStatus::MarriedJointly, 120000);
+    a.FirstTaxYear = 2027;
+    a.TaxIndexation = 2.5;
+    TaxesView view;
+    view.setFigures(resetInputs(), a);
+    view.chooseYear(year);
+    const auto* caption = view.findChild<QLabel*>(QStringLiteral("lblTaxesCaption"));
+    QVERIFY(caption);
+    QVERIFY2(caption->text().endsWith(ending), qPrintable(caption->text()));
 }
 
 QTEST_MAIN(TestTaxesView)

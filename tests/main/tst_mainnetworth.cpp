@@ -29,7 +29,7 @@ void leave(hw::MainWindow* w, hw::NumericField* edit, const QString& typed) {
 
 // A first start takes the federal returns (TaxModel Federal).
 const QString ResetHeadline =
-    QStringLiteral("After 8 years, renting leaves you $48,590.29 better off.");
+    QStringLiteral("After 8 years, renting leaves you $48,590 better off.");
 
 } // namespace
 
