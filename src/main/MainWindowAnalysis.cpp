@@ -15,6 +15,7 @@
 #include "Report.h"
 #include "ScenarioFile.h"
 #include "TextToNumber.h"
+#include "TodaysMoneySwitch.h"
 #include "UncertaintyView.h"
 #include "YearByYearWindow.h"
 
@@ -146,6 +147,7 @@ void MainWindow::saveReportAsPdf() {
     }
     // A comparison that fails here goes to the application's error report like any other.
     Report report(*inputs, m_savedInputs.NetWorth, m_savedInputs.MonteCarlo);
+    report.setTodaysMoney(m_todaysMoney->isOn());
     report.setFromLastWorkingComparison(m_lastComparisonFailed);
     const Scenario scenario = currentScenario();
     report.setScenario(scenario.Name, scenario.Notes);
@@ -180,6 +182,7 @@ void MainWindow::printReport() {
         return;
     }
     Report report(*inputs, m_savedInputs.NetWorth, m_savedInputs.MonteCarlo);
+    report.setTodaysMoney(m_todaysMoney->isOn());
     report.setFromLastWorkingComparison(m_lastComparisonFailed);
     const Scenario scenario = currentScenario();
     report.setScenario(scenario.Name, scenario.Notes);

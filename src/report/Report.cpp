@@ -8,6 +8,7 @@
 #include "ReportPainter.h"
 #include "ReportPdf.h"
 #include "SensitivitySentences.h"
+#include "TodaysMoney.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -79,6 +80,42 @@ Report::Report(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptio
     } catch (const EMathError& error) {
         m_monteCarloProblem = beyond(error);
     }
+}
+
+void Report::setTodaysMoney(bool on) {
+    if (on == m_todaysMoney)
+        return;
+    m_todaysMoney = on;
+    // Deflating and back again would not give the same bits, so the figures as paid are kept.
+    if (!on) {
+        m_netWorth = std::move(m_nominal.NetWorth);
+        m_bridge = std::move(m_nominal.Bridge);
+        m_sensitivity = std::move(m_nominal.Sensitivity);
+        m_map = std::move(m_nominal.Map);
+        m_monteCarlo = std::move(m_nominal.MonteCarlo);
+        return;
+    }
+    m_nominal = {m_netWorth, m_bridge, m_sensitivity, m_map, m_monteCarlo};
+    const TodaysMoney money(m_assumptions.Inflation);
+    const int32_t horizon = m_inputs.YearsUntilSell;
+    if (m_netWorth)
+        m_netWorth = inTodaysMoney(std::move(*m_netWorth), money);
+    if (m_bridge)
+        m_bridge = inTodaysMoney(*m_bridge, money, horizon);
+    if (m_sensitivity)
+        m_sensitivity = inTodaysMoney(std::move(*m_sensitivity), money, horizon);
+    if (m_map)
+        m_map = inTodaysMoney(std::move(*m_map), money, horizon);
+    if (m_monteCarlo)
+        m_monteCarlo = inTodaysMoney(std::move(*m_monteCarlo), money);
+}
+
+QString Report::moneyNote() const {
+    if (!m_todaysMoney)
+        return {};
+    return tr("Amounts in today's dollars: each year's divided by the rise of prices since the "
+              "purchase, at %1 % inflation a year.")
+        .arg(QLocale().toString(m_assumptions.Inflation, 'g', QLocale::FloatingPointShortest));
 }
 
 QStringList Report::sensitivitySentences() const {

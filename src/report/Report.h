@@ -46,6 +46,14 @@ public:
     // The comparison the caller last ran stopped early, so these figures are from the last one
     // that worked; the report says so.
     void setFromLastWorkingComparison(bool fromLastWorking) { m_fromLastWorking = fromLastWorking; }
+    // The net-worth pages in today's dollars, at the Inflation assumption (TodaysMoney.h): every
+    // figure of net worth, the bridge, the tornado, the map and the simulation's percentiles.
+    // The classic pages stay as paid. Call before writing or printing.
+    void setTodaysMoney(bool on);
+    bool todaysMoney() const { return m_todaysMoney; }
+    // "Amounts in today's dollars, ..." for the net-worth pages; empty for nominal money.
+    QString moneyNote() const;
+
     // When the report was made, shown on every page; the time of construction unless set.
     void setCreated(const QDateTime& created) { m_created = created; }
     // The scenario the figures are of, named on the summary page with its notes; none unless set.
@@ -116,6 +124,16 @@ private:
     std::optional<MonteCarloResult> m_monteCarlo;
     QString m_monteCarloProblem;
     bool m_fromLastWorking = false;
+    bool m_todaysMoney = false;
+    // The figures as paid while m_todaysMoney holds them in today's dollars.
+    struct Figures {
+        std::optional<NetWorthResult> NetWorth;
+        std::optional<NetWorthBridge> Bridge;
+        std::optional<SensitivityResult> Sensitivity;
+        std::optional<AdvantageMap> Map;
+        std::optional<MonteCarloResult> MonteCarlo;
+    };
+    Figures m_nominal;
     QDateTime m_created;
     QString m_scenarioName;
     QString m_scenarioNotes;

@@ -230,6 +230,8 @@ void ReportPainter::paintSummaryPage() {
     sheet.y += 2;
     sheet.paragraph(m_body, tr("Counted as a net worth: what each household would own if the "
                                "home and the investments were sold at the end."));
+    if (!m_report.moneyNote().isEmpty())
+        sheet.paragraph(m_body, m_report.moneyNote());
     sheet.y += 8;
 
     const std::optional<MonteCarloResult>& mc = m_report.monteCarlo();
@@ -373,6 +375,8 @@ void ReportPainter::paintNetWorthPage() {
     const int32_t years = m_report.inputs().YearsUntilSell;
     drawHeading(tr("Net worth: Renting vs. Buying"),
                 tr("What each household would own if everything were sold"));
+    if (!m_report.moneyNote().isEmpty())
+        sheet.paragraph(m_body, m_report.moneyNote());
     if (!m_report.netWorth()) {
         sheet.paragraph(m_body, m_report.netWorthProblem());
         return;
@@ -440,6 +444,8 @@ void ReportPainter::paintSensitivityPage() {
     ReportSheet& sheet = m_sheet;
     drawHeading(tr("What Would Have to Be True"),
                 tr("Where the net-worth answer would turn, one input at a time"));
+    if (!m_report.moneyNote().isEmpty())
+        sheet.paragraph(m_body, m_report.moneyNote());
     if (!m_report.sensitivity() || !m_report.advantageMap()) {
         sheet.paragraph(m_body, m_report.sensitivityProblem());
         return;
@@ -484,6 +490,8 @@ void ReportPainter::paintUncertaintyPage() {
     const QLocale& locale = m_locale;
     drawHeading(tr("Uncertainty"), tr("How likely buying is to come out ahead when home prices and "
                                       "returns wander"));
+    if (!m_report.moneyNote().isEmpty())
+        sheet.paragraph(m_body, m_report.moneyNote());
     if (!m_report.monteCarlo() || !m_report.netWorth()) {
         sheet.paragraph(m_body, m_report.monteCarloProblem());
         return;

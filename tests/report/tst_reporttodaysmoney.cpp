@@ -1,0 +1,94 @@
+// The report in today's dollars: its net-worth pages deflated and saying so, the classic page as
+// paid, and back to the figures as paid bit for bit.
+#include "Report.h"
+
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace hw;
+
+namespace {
+
+QString pdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+RentBuyInputs inputs() {
+    RentBuyInputs in = resetInputs();
+    in.IncomeTaxRate = 25;
+    return in;
+}
+
+NetWorthAssumptions inflated() {
+    NetWorthAssumptions a;
+    a.Inflation = 3;
+    return a;
+}
+
+MonteCarloSettings fewPaths() {
+    MonteCarloSettings s;
+    s.Paths = 200;
+    return s;
+}
+
+} // namespace
+
+class TestReportTodaysMoney : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+    void figuresDeflatedAndBack();
+    void pagesSaySo();
+};
+
+void TestReportTodaysMoney::figuresDeflatedAndBack() {
+    Report report(inputs(), inflated(), fewPaths());
+    const NetWorthResult nominal = *report.netWorth();
+    const double p50 = report.monteCarlo()->Years.back().P50;
+    const double classic = report.results().TotalSavings;
+    QVERIFY(report.moneyNote().isEmpty());
+    report.setTodaysMoney(true);
+    const double divisor = std::pow(1.03, inputs().YearsUntilSell);
+    QVERIFY(std::fabs(report.netWorth()->Advantage - nominal.Advantage / divisor) < 1e-6);
+    QVERIFY(std::fabs(report.bridge()->NetWorth - report.netWorth()->Advantage) < 1e-6);
+    QVERIFY(std::fabs(report.monteCarlo()->Years.back().P50 - p50 / divisor) < 1e-6);
+    QVERIFY(std::fabs(report.sensitivity()->Advantage - nominal.Advantage / divisor) < 1e-6);
+    QCOMPARE(report.results().TotalSavings, classic);
+    QVERIFY(report.moneyNote().contains(QStringLiteral("3 % inflation")));
+    // Twice on is once.
+    report.setTodaysMoney(true);
+    QVERIFY(std::fabs(report.netWorth()->Advantage - nominal.Advantage / divisor) < 1e-6);
+    report.setTodaysMoney(false);
+    QVERIFY(report.netWorth()->Advantage == nominal.Advantage);
+    QVERIFY(report.monteCarlo()->Years.back().P50 == p50);
+    QVERIFY(report.moneyNote().isEmpty());
+}
+
+void TestReportTodaysMoney::pagesSaySo() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    Report report(inputs(), inflated(), fewPaths());
+    report.setTodaysMoney(true);
+    QVERIFY2(report.writePdf(path, QPageSize::Letter), qPrintable(report.errorString()));
+    const QString text = pdfText(path);
+    // The summary and the three net-worth pages, and not the classic one.
+    QCOMPARE(text.count(QStringLiteral("Amounts in today's dollars")), 4);
+    Report paid(inputs(), inflated(), fewPaths());
+    const QString nominal = dir.filePath(QStringLiteral("paid.pdf"));
+    QVERIFY(paid.writePdf(nominal, QPageSize::Letter));
+    QVERIFY(!pdfText(nominal).contains(QStringLiteral("today's dollars")));
+}
+
+QTEST_MAIN(TestReportTodaysMoney)
+#include "tst_reporttodaysmoney.moc"
