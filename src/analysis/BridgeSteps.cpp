@@ -32,6 +32,8 @@ QString signedDollars(double value, const QLocale& locale) {
 QString inSentence(const BridgeStep& step) {
     if (step.kind == BridgeStep::Kind::AllYears)
         return tr("the years after the loan's term");
+    if (step.kind == BridgeStep::Kind::LoanAndHome)
+        return tr("the loan over time and the home's costs and income");
     switch (*step.factor) {
     case NetWorthFactor::InvestmentReturn:
         return tr("what invested money earns");
@@ -101,6 +103,13 @@ std::vector<BridgeStep> bridgeSteps(const NetWorthBridge& bridge, bool yearsPast
         years.caption = tr("Years after the loan's term");
         years.amount = bridge.AllYears;
         add(years);
+    }
+    if (bridge.LoanAndHome != 0) {
+        BridgeStep beyond;
+        beyond.kind = BridgeStep::Kind::LoanAndHome;
+        beyond.caption = tr("Loan over time, rent and one-off costs");
+        beyond.amount = bridge.LoanAndHome;
+        add(beyond);
     }
     for (int32_t i = 0; i < NetWorthFactorCount; ++i) {
         BridgeStep share;

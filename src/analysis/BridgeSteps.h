@@ -15,7 +15,7 @@
 namespace hw {
 
 struct BridgeStep {
-    enum class Kind { Classic, AllYears, Share, NetWorth };
+    enum class Kind { Classic, AllYears, LoanAndHome, Share, NetWorth };
     Kind kind = Kind::Share;
     std::optional<NetWorthFactor> factor; // for a share
     QString caption;
@@ -25,8 +25,9 @@ struct BridgeStep {
     bool isTotal() const { return kind == Kind::Classic || kind == Kind::NetWorth; }
 };
 
-// The classic answer, the years after the term where there are any (yearsPastTerm), the seven
-// shares in the order of NetWorthFactor, and the net-worth answer.
+// The classic answer, the years after the term where there are any (yearsPastTerm), what the
+// classic comparison cannot hold (the loan over time, rental income) where it is not 0, the
+// seven shares in the order of NetWorthFactor, and the net-worth answer.
 std::vector<BridgeStep> bridgeSteps(const NetWorthBridge& bridge, bool yearsPastTerm);
 
 // "Investment return", "Buying and selling costs", ...

@@ -16,6 +16,8 @@ QString choiceCaption(const InputInfo& info, int index) {
         {"MarriedSeparately",
          QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Married filing separately")},
         {"HeadOfHousehold", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Head of household")},
+        {"Sell", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Sell the home")},
+        {"RentOut", QT_TRANSLATE_NOOP("NetWorthAssumptionsPanel", "Keep it and rent it out")},
     };
     const char* name = info.Choices[index];
     for (const auto& c : captions) {

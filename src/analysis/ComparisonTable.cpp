@@ -5,6 +5,7 @@
 #include "InputProblemText.h"
 #include "MathErrors.h"
 #include "NetWorthSentences.h"
+#include "OneOffCostsSummary.h"
 #include "ScenarioText.h"
 #include "TextToNumber.h"
 
@@ -66,6 +67,8 @@ ComparisonRow chanceRow(const ScenarioComparison& comparison, const QLocale& loc
 } // namespace
 
 QString inputValueShown(const InputInfo& info, const Scenario& s, const QLocale& locale) {
+    if (info.Kind == InputKind::List)
+        return oneOffCostsSummary(s.NetWorth.OneOffCosts, locale);
     if (isTextInput(info))
         return taxRateText(inputString(info, s), locale);
     const double value = inputNumber(info, s);
@@ -86,6 +89,8 @@ QString inputValueShown(const InputInfo& info, const Scenario& s, const QLocale&
         return index >= 0 && index < info.ChoiceCount ? choiceCaption(info, index)
                                                       : inputString(info, s);
     }
+    case InputKind::List:
+        return inputString(info, s);
     }
     return QString();
 }

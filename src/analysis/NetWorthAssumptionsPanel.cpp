@@ -2,6 +2,7 @@
 
 #include "ChoiceCaption.h"
 #include "InputRow.h"
+#include "OneOffCostsEditor.h"
 
 #include "Contrast.h"
 #include "NumericField.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,7 +31,8 @@ namespace {
 std::vector<const InputInfo*> assumptionInputs() {
     std::vector<const InputInfo*> inputs;
     for (const InputInfo& info : inputCatalogue()) {
-        if (info.Group == InputGroup::NetWorth)
+        // A list has its own editor (OneOffCostsEditor).
+        if (info.Group == InputGroup::NetWorth && info.Kind != InputKind::List)
             inputs.push_back(&info);
     }
     return inputs;
@@ -54,6 +57,11 @@ bool federalOnly(const InputInfo& info) {
         entriesOf({&A::FilingStatus, &A::HouseholdIncome, &A::IncomeGrowth, &A::StateIncomeTaxRate,
                    &A::FirstTaxYear, &A::TaxIndexation});
     return std::find(entries.begin(), entries.end(), &info) != entries.end();
+}
+
+// The inputs of renting the home out, which selling it leaves unused.
+bool rentOutOnly(const InputInfo& info) {
+    return std::strncmp(info.Key, "RentOut", 7) == 0;
 }
 
 bool simpleOnly(const InputInfo& info) {
@@ -100,15 +108,29 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(6, 1);
     grid->setColumnMinimumWidth(3, 18);
+    grid->setColumnMinimumWidth(7, 18);
+    // The third column has a grid of its own, so that the list's height does not spread the
+    // rows of the others.
+    auto* third = new QGridLayout;
+    third->setHorizontalSpacing(6);
+    third->setVerticalSpacing(3);
+    third->setColumnStretch(2, 1);
 
     const std::vector<const InputInfo*> table = assumptionInputs();
     m_rows.resize(table.size());
     QWidget* previous = nullptr;
-    // The assumptions of a section (the loan over time) stand in a second column under its
-    // heading, so that the panel stays short enough to read.
+    // The assumptions of a section stand in a column of their own under its heading, so that
+    // the panel stays short enough to read: investing, the loan over time and the move in the
+    // second, the home's costs and income in the third.
     int mainRows = 0;
-    int sectionRows = 0;
+    int sectionRows[2] = {0, 0};
     const char* section = nullptr;
+    m_oneOffCosts = new OneOffCostsEditor(this);
+    connect(m_oneOffCosts, &OneOffCostsEditor::costsChanged, this,
+            [this](const std::vector<OneOffCost>& costs) {
+                m_assumptions.OneOffCosts = costs;
+                readFields();
+            });
     for (size_t i = 0; i < table.size(); ++i) {
         const InputInfo& info = *table[i];
         const QString key = QString::fromLatin1(info.Key);
@@ -157,26 +179,40 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
 
         int row = 0;
         int column = 0;
+        QGridLayout* target = grid;
         if (info.Section) {
+            const bool homeSection = std::strcmp(info.Section, "One-off costs and rent") == 0 ||
+                                     std::strcmp(info.Section, "After the move") == 0;
+            const int block = homeSection ? 1 : 0;
+            target = block == 0 ? grid : third;
+            column = block == 0 ? 4 : 0;
+            int& rows = sectionRows[block];
             if (!section || std::strcmp(section, info.Section) != 0) {
                 section = info.Section;
                 auto* heading = new QLabel(QCoreApplication::translate("hw", info.Section), this);
                 QFont bold = heading->font();
                 bold.setBold(true);
                 heading->setFont(bold);
-                grid->addWidget(heading, 3 * sectionRows, 4, 1, 3);
-                ++sectionRows;
+                target->addWidget(heading, 3 * rows, column, 1, 3);
+                ++rows;
+                // The list of one-off costs opens its section, before the rent.
+                if (std::strcmp(info.Section, "One-off costs and rent") == 0) {
+                    target->addWidget(m_oneOffCosts, 3 * rows, column, 3, 3);
+                    ++rows;
+                    if (previous)
+                        setTabOrder(previous, m_oneOffCosts->table());
+                    previous = m_oneOffCosts->table();
+                }
             }
-            row = 3 * sectionRows++;
-            column = 4;
+            row = 3 * rows++;
         } else {
             row = 3 * mainRows++;
         }
-        grid->addWidget(label, row, column, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(input, row, column + 1);
-        grid->addWidget(unit, row, column + 2);
-        grid->addWidget(problem, row + 1, column, 1, 3);
-        grid->addWidget(unused, row + 2, column + 1, 1, 2);
+        target->addWidget(label, row, column, Qt::AlignRight | Qt::AlignVCenter);
+        target->addWidget(input, row, column + 1);
+        target->addWidget(unit, row, column + 2);
+        target->addWidget(problem, row + 1, column, 1, 3);
+        target->addWidget(unused, row + 2, column + 1, 1, 2);
 
         m_rows[i] = {field, choice, label, problem, unused};
         m_units.push_back(unit);
@@ -199,6 +235,9 @@ NetWorthAssumptionsPanel::NetWorthAssumptionsPanel(QWidget* parent) : QWidget(pa
             setTabOrder(previous, input);
         previous = input;
     }
+
+    third->setRowStretch(3 * sectionRows[1], 1);
+    grid->addLayout(third, 0, 8, std::max(3 * mainRows, 3 * sectionRows[0]), 1);
 
     m_defaults = new QPushButton(tr("&Defaults"), this);
     m_defaults->setObjectName(QStringLiteral("btnNetWorthDefaults"));
@@ -274,6 +313,9 @@ void NetWorthAssumptionsPanel::showWhatIsUsed() {
         } else if (!federal && federalOnly(info)) {
             why = tr("Used by the Federal tax model only.");
             because = tr("The Simple tax model uses the Federal Tax Rate box instead.");
+        } else if (m_assumptions.AfterMove != AfterMove::RentOut && rentOutOnly(info)) {
+            why = tr("Used when the home is rented out after the move.");
+            because = tr("Choose to keep it and rent it out at the move to use it.");
         }
         const Row& r = m_rows[i];
         QWidget* input = r.field ? static_cast<QWidget*>(r.field) : r.choice;
@@ -287,7 +329,9 @@ void NetWorthAssumptionsPanel::showWhatIsUsed() {
         m_units[i]->setVisible(!hidden);
         r.label->setText(why.isEmpty() ? inputLabel(info) : caption(info));
         r.label->setBuddy(why.isEmpty() && !info.Section ? input : nullptr);
-        if (hidden)
+        // Renting out's inputs stand together under the choice that explains them: disabled,
+        // without a note under each.
+        if (hidden || rentOutOnly(info))
             why.clear();
         r.unused->setText(why);
         r.unused->setToolTip(because);
@@ -301,6 +345,7 @@ void NetWorthAssumptionsPanel::showWhatIsUsed() {
 void NetWorthAssumptionsPanel::setAssumptions(const NetWorthAssumptions& assumptions) {
     m_assumptions = assumptions;
     m_problems.clear();
+    m_oneOffCosts->setCosts(assumptions.OneOffCosts);
     Scenario values;
     values.NetWorth = assumptions;
     const std::vector<const InputInfo*> table = assumptionInputs();
@@ -318,6 +363,8 @@ void NetWorthAssumptionsPanel::setAssumptions(const NetWorthAssumptions& assumpt
 void NetWorthAssumptionsPanel::readFields() {
     const std::vector<const InputInfo*> table = assumptionInputs();
     Scenario candidate;
+    // What has no field here (the one-off costs) stays as it was.
+    candidate.NetWorth = m_assumptions;
     std::vector<QString> messages(table.size());
     for (size_t i = 0; i < table.size(); ++i) {
         if (m_rows[i].choice) {

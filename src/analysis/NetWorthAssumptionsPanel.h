@@ -20,6 +20,7 @@ class QPushButton;
 namespace hw {
 
 class NumericField;
+class OneOffCostsEditor;
 
 class NetWorthAssumptionsPanel : public QWidget {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
     NumericField* field(const QString& key) const;
     // The drop-down box of a choice, e.g. "FilingStatus"; nullptr when there is none.
     QComboBox* choice(const QString& key) const;
+    OneOffCostsEditor* oneOffCosts() const { return m_oneOffCosts; }
 
     // The classic Federal Tax Rate box's rate beside the household's marginal rate in year 1
     // under the Federal model; the note shows only when the two differ.
@@ -72,6 +74,7 @@ private:
     std::vector<QLabel*> m_units;
     QPushButton* m_defaults = nullptr;
     QLabel* m_marginalRate = nullptr;
+    OneOffCostsEditor* m_oneOffCosts = nullptr;
     NetWorthAssumptions m_assumptions;
     std::vector<FieldProblem> m_problems;
 };

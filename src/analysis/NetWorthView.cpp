@@ -410,7 +410,7 @@ void NetWorthView::recalculate() {
     } else {
         m_panel->clearMarginalRate();
     }
-    const int32_t years = m_inputs->YearsUntilSell;
+    const int32_t years = netWorthHorizon(*m_inputs, assumptions);
     m_headline->setText(netWorthHeadline(result, years));
     showMove(assumptions, nominal);
     if (m_todaysMoney) {
@@ -458,7 +458,7 @@ void NetWorthView::showBridge(const NetWorthAssumptions& assumptions) {
         bridge = netWorthBridge(*m_inputs, assumptions);
         if (m_todaysMoney)
             bridge = inTodaysMoney(*bridge, TodaysMoney(assumptions.Inflation),
-                                   m_inputs->YearsUntilSell);
+                                   netWorthHorizon(*m_inputs, assumptions));
     } catch (const EMathError&) {
     } catch (const std::invalid_argument&) {
     }
@@ -642,7 +642,8 @@ QByteArray NetWorthView::ledgerCsv() const {
     }
     return QByteArray::fromStdString(
         netWorthLedgerCsv(months, loanChangesOverTime(m_resultAssumptions),
-                          m_resultAssumptions.SavingDiscipline < 100, m_todaysMoney));
+                          m_resultAssumptions.SavingDiscipline < 100, m_todaysMoney,
+                          homeLifeChanges(m_resultAssumptions)));
 }
 
 void NetWorthView::exportLedger() {

@@ -175,8 +175,9 @@ void SensitivityView::showFigures() {
     }
     const RentBuyInputs& in = *m_shownInputs;
     const TodaysMoney money(m_todaysMoney ? m_shownAssumptions.Inflation : 0.0);
-    const SensitivityResult r = inTodaysMoney(*m_result, money, in.YearsUntilSell);
-    m_advantage->setText(advantageSentence(r.Advantage, in.YearsUntilSell) +
+    const SensitivityResult r =
+        inTodaysMoney(*m_result, money, netWorthHorizon(in, m_shownAssumptions));
+    m_advantage->setText(advantageSentence(r.Advantage, netWorthHorizon(in, m_shownAssumptions)) +
                          tr(" What would have to be true:"));
     for (QLabel* label : m_flip)
         label->clear();
@@ -190,7 +191,7 @@ void SensitivityView::showFigures() {
         more << assumptionFlipSentence(flip, in, m_shownAssumptions, r.Advantage);
     showMoreFlips(more, r.More);
     m_tornado->setRows(r.Tornado, r.Advantage);
-    m_mapWidget->setMap(inTodaysMoney(*m_map, money, in.YearsUntilSell));
+    m_mapWidget->setMap(inTodaysMoney(*m_map, money, netWorthHorizon(in, m_shownAssumptions)));
 
     // Figures of earlier inputs stay readable, greyed.
     const bool current = m_current;

@@ -382,7 +382,7 @@ void UncertaintyView::showFigures() {
     std::vector<double> fixedByYear = m_resultFixed;
     for (std::size_t i = 0; i < fixedByYear.size(); ++i)
         fixedByYear[i] = money.atYearEnd(fixedByYear[i], int32_t(i + 1));
-    const int32_t years = m_resultInputs->YearsUntilSell;
+    const int32_t years = netWorthHorizon(*m_resultInputs, m_resultAssumptions);
     const std::optional<MoveYearDistribution> move = moveYearDistribution(m_resultAssumptions);
     // With an uncertain move the verdict is on the futures sold when each of them moves.
     m_verdict->setText(chanceTierText(

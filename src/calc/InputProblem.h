@@ -5,6 +5,7 @@
 // layers above, which word the problem from their own description of the input.
 
 #include "FederalTaxTables.h"
+#include "OneOffCosts.h"
 #include "RentBuy.h"
 
 #include <cmath>
@@ -19,12 +20,14 @@ namespace hw {
 struct NetWorthAssumptions;
 struct MonteCarloSettings;
 enum class TaxModel : int32_t;
+enum class AfterMove : int32_t;
 
 // The member an input lives in, in the plain struct the engines take.
 using InputMember =
     std::variant<double RentBuyInputs::*, int32_t RentBuyInputs::*, double NetWorthAssumptions::*,
                  int32_t NetWorthAssumptions::*, TaxModel NetWorthAssumptions::*,
-                 FilingStatus NetWorthAssumptions::*, double MonteCarloSettings::*,
+                 FilingStatus NetWorthAssumptions::*, AfterMove NetWorthAssumptions::*,
+                 std::vector<OneOffCost> NetWorthAssumptions::*, double MonteCarloSettings::*,
                  int32_t MonteCarloSettings::*>;
 
 enum class InputProblemKind {
@@ -35,6 +38,13 @@ enum class InputProblemKind {
     // it (held in Minimum); 0 stands for that same year and is always accepted.
     LaterThanOther,
     EarlierThanOther,
+    // A list with too many items or an item outside its ranges: Minimum holds the item (from
+    // 1; 0 for the count of items), Maximum what is wrong (a OneOffCostsField) and Value the
+    // value refused.
+    BadList,
+    // Accepted only as 0 while the choice Other has the index in Maximum (renting the home out
+    // after the move, which needs the move in the years until the sale).
+    ZeroWithOther,
 };
 
 struct InputProblem {
@@ -86,8 +96,10 @@ std::optional<double> memberValue(const Struct& object, const InputMember& membe
                 using Value = std::remove_cvref_t<decltype(object.*m)>;
                 if constexpr (std::is_enum_v<Value>)
                     return static_cast<double>(static_cast<int64_t>(object.*m));
-                else
+                else if constexpr (std::is_arithmetic_v<Value>)
                     return static_cast<double>(object.*m);
+                else
+                    return std::nullopt; // a list has no one value
             } else {
                 return std::nullopt;
             }

@@ -194,7 +194,7 @@ std::optional<MonteCarloResult> runMonteCarlo(const RentBuyInputs& inputs,
     const bool wanders = indexWanders(assumptions, settings, runYears);
     const RateSampler sampler(inputs, assumptions, settings);
     const int32_t paths = settings.Paths;
-    const int32_t years = inputs.YearsUntilSell;
+    const int32_t years = netWorthHorizon(inputs, assumptions);
     const int32_t yearsPerPass =
         static_cast<int32_t>(std::clamp<int64_t>(control.MaxHeldAdvantages / paths, 1, years));
     const bool severalPasses = yearsPerPass < years;

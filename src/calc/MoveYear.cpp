@@ -62,7 +62,8 @@ void appendMoveYearProblems(const NetWorthAssumptions& a, std::vector<InputProbl
 
 int32_t yearsWithMove(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions) {
     const std::optional<MoveYearDistribution> d = moveYearDistribution(assumptions);
-    return d ? std::max(inputs.YearsUntilSell, d->Latest) : inputs.YearsUntilSell;
+    const int32_t horizon = netWorthHorizon(inputs, assumptions);
+    return d ? std::max(horizon, d->Latest) : horizon;
 }
 
 MoveYearOutcome moveYearOutcome(const MoveYearDistribution& d,

@@ -67,6 +67,15 @@ const InputRange assumptionTable[] = {
     {&A::MoveYearMostLikely, 0, true, MaxNetWorthYears},
     {&A::MoveYearEarliest, 0, true, MaxNetWorthYears},
     {&A::MoveYearLatest, 0, true, MaxNetWorthYears},
+    {&A::RentalIncome, 0, true, Unbounded},
+    {&A::RentalIncomeGrowth, -50, true, 50},
+    {&A::Vacancy, 0, true, 100},
+    {&A::AfterMove, 0, true, AfterMoveCount - 1, InputProblemKind::NotAChoice},
+    {&A::RentOutYears, 1, true, MaxNetWorthYears},
+    {&A::RentOutRent, 0, true, Unbounded},
+    {&A::RentOutVacancy, 0, true, 100},
+    {&A::RentOutManagementFee, 0, true, 100},
+    {&A::RentOutUpkeep, 0, true, 100},
 };
 
 // The classic inputs the net-worth engines take as they are: any finite number will do.
@@ -155,6 +164,21 @@ std::span<const InputRange> assumptionRanges() {
     return assumptionTable;
 }
 
+bool homeLifeChanges(const NetWorthAssumptions& a) {
+    return !a.OneOffCosts.empty() || a.RentalIncome != 0 || a.AfterMove == AfterMove::RentOut;
+}
+
+int32_t netWorthHorizon(const RentBuyInputs& inputs, const NetWorthAssumptions& a) {
+    if (a.AfterMove != AfterMove::RentOut)
+        return inputs.YearsUntilSell;
+    // Both are checked to lie within 1..MaxNetWorthYears, so the sum cannot overflow.
+    return inputs.YearsUntilSell + a.RentOutYears;
+}
+
+const char* afterMoveName(AfterMove afterMove) {
+    return afterMove == AfterMove::RentOut ? "RentOut" : "Sell";
+}
+
 bool loanChangesOverTime(const NetWorthAssumptions& a) {
     return a.RateFixedYears > 0 || a.RefinanceYear > 0 || a.DiscountPoints != 0 ||
            a.ExtraMonthlyPayment != 0 || a.ExtraYearlyPayment != 0;
@@ -179,6 +203,15 @@ std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions) {
             problems.push_back(*problem);
     }
     appendMoveYearProblems(assumptions, problems);
+    if (const OneOffCostsProblem list = oneOffCostsProblem(assumptions.OneOffCosts); list.bad())
+        problems.push_back({&A::OneOffCosts, InputProblemKind::BadList, list.Value,
+                            double(list.Item), true, double(static_cast<int32_t>(list.Field)),
+                            std::nullopt});
+    // Renting out starts at the fixed move; an uncertain one would move it.
+    if (assumptions.AfterMove == AfterMove::RentOut && assumptions.MoveYearMostLikely != 0)
+        problems.push_back({&A::MoveYearMostLikely, InputProblemKind::ZeroWithOther,
+                            double(assumptions.MoveYearMostLikely), 0, true,
+                            double(static_cast<int32_t>(AfterMove::RentOut)), &A::AfterMove});
     return problems;
 }
 
@@ -192,6 +225,14 @@ std::vector<InputProblem> validateNetWorth(const RentBuyInputs& inputs,
     }
     if (auto problem = rangeProblem(horizonRange, inputs))
         problems.push_back(*problem);
+    if (assumptions.AfterMove == AfterMove::RentOut && !rangeProblem(horizonRange, inputs) &&
+        assumptions.RentOutYears >= 1 && assumptions.RentOutYears <= MaxNetWorthYears &&
+        inputs.YearsUntilSell + assumptions.RentOutYears > MaxNetWorthYears) {
+        // Together they must stay within the longest horizon.
+        problems.push_back({&NetWorthAssumptions::RentOutYears, InputProblemKind::OutOfRange,
+                            double(assumptions.RentOutYears), 1, true,
+                            double(MaxNetWorthYears - inputs.YearsUntilSell), std::nullopt});
+    }
     for (InputProblem& p : validate(assumptions))
         problems.push_back(p);
     return problems;
@@ -346,6 +387,10 @@ NetWorthPlan makePlan(std::shared_ptr<const NetWorthLoan> loan, const RentBuyInp
     // Points are cash the buyer pays at purchase, which the renter keeps invested.
     if (p.Loan->PointsCost != 0)
         p.StartPortfolio += p.Loan->PointsCost;
+    if (homeLifeChanges(a)) {
+        p.Life = std::make_shared<const PlanLife>(makePlanLife(in, a, years));
+        p.RentOutUpkeepRate = p.Life->RentOutUpkeepRate;
+    }
     planFederalTaxes(p, a);
     return p;
 }
@@ -416,6 +461,7 @@ void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreci
     for (int32_t y = 1; y < p.Years; ++y) {
         yearOutlays(p, shared, y, invest);
         advanceHomeAndRent(p, shared, appreciationPercent);
+        addImprovements(p, shared, y);
         // runYear() checks every year's net worths; with every term this far from overflow they
         // are finite (either model's taxes on gains are a fraction of the gains), and otherwise
         // each run is repeated alone to raise what it raises.
@@ -541,14 +587,14 @@ std::optional<double> breakEvenRent(const NetWorthPlan& plan,
 std::vector<NetWorthYear> netWorthYears(const RentBuyInputs& inputs,
                                         const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
-    return yearsOf(detail::makePlan(inputs, assumptions, inputs.YearsUntilSell));
+    return yearsOf(detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions)));
 }
 
 std::vector<NetWorthMonth> netWorthLedger(const RentBuyInputs& inputs,
                                           const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
     const detail::NetWorthPlan plan =
-        detail::makePlan(inputs, assumptions, inputs.YearsUntilSell, true);
+        detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions), true);
     std::vector<NetWorthMonth> months;
     months.reserve(static_cast<std::size_t>(plan.Years) * 12);
     detail::runFixedRates(
@@ -567,15 +613,18 @@ std::optional<int32_t> netWorthBreakEvenYear(const std::vector<NetWorthYear>& ye
 std::optional<double> breakEvenRent(const RentBuyInputs& inputs,
                                     const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
-    return detail::breakEvenRent(detail::makePlan(inputs, assumptions, inputs.YearsUntilSell));
+    return detail::breakEvenRent(
+        detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions)));
 }
 
 NetWorthResult netWorth(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
-    const detail::NetWorthPlan plan = detail::makePlan(inputs, assumptions, inputs.YearsUntilSell);
+    const detail::NetWorthPlan plan =
+        detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions));
     NetWorthResult r;
     r.MonthlyPayment = plan.Payment;
     r.Years = yearsOf(plan);
+    r.HomeLife = plan.Life != nullptr;
     const NetWorthYear& last = r.Years.back();
     r.NetWorthBuy = last.NetWorthBuy;
     r.NetWorthRent = last.NetWorthRent;

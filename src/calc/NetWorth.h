@@ -14,6 +14,7 @@
 
 #include "FederalTaxTables.h"
 #include "InputProblem.h"
+#include "OneOffCosts.h"
 #include "RentBuy.h"
 
 #include <array>
@@ -38,6 +39,13 @@ const char* taxModelName(TaxModel model);
 
 // The model spelled as taxModelName() spells it, matched without regard to case.
 std::optional<TaxModel> taxModelFromName(std::string_view name);
+
+// What the owner does with the home at the move, after YearsUntilSell years: sell it (the
+// comparison ends there), or keep it and rent it out for RentOutYears more years, the net worths
+// then counted as if it were sold at the end of those.
+enum class AfterMove : int32_t { Sell, RentOut };
+
+inline constexpr int AfterMoveCount = 2;
 
 // The assumptions the classic comparison leaves out. Percentages are in percent (5 means 5 %),
 // money in currency units. The ranges are checked by validate(); the engine itself refuses
@@ -93,7 +101,28 @@ struct NetWorthAssumptions {
     int32_t MoveYearMostLikely = 0; // 0-MaxNetWorthYears
     int32_t MoveYearEarliest = 0;   // 0-MaxNetWorthYears, at most MoveYearMostLikely
     int32_t MoveYearLatest = 0;     // 0-MaxNetWorthYears, at least MoveYearMostLikely
+    // One-off costs, rental income and renting out after the move; all off by default.
+    std::vector<OneOffCost> OneOffCosts; // each paid in the twelfth month of its year
+    double RentalIncome = 0;             // rent from part of the home in year 1, $ per month; >= 0
+    double RentalIncomeGrowth = 3;       // of both rental incomes, % a year; -50 to 50
+    double Vacancy = 5;                  // the share of the year that part stands empty, %; 0-100
+    hw::AfterMove AfterMove = hw::AfterMove::Sell;
+    int32_t RentOutYears = 10;       // years rented out after the move; 1..MaxNetWorthYears
+    double RentOutRent = 0;          // the whole home's rent in year 1, $ per month; >= 0
+    double RentOutVacancy = 5;       // the share of the time it stands empty, %; 0-100
+    double RentOutManagementFee = 8; // of the rent collected, %; 0-100
+    double RentOutUpkeep = 1;        // per year in place of Maintenance, % of the value; 0-100
 };
+
+// Whether one-off costs, rental income or renting out after the move change the comparison.
+bool homeLifeChanges(const NetWorthAssumptions& assumptions);
+
+// The number of years the net worths are counted over: YearsUntilSell, plus RentOutYears when
+// the home is rented out after the move.
+int32_t netWorthHorizon(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions);
+
+// "Sell" or "RentOut".
+const char* afterMoveName(AfterMove afterMove);
 
 // Each discount point bought at purchase lowers the interest rate by this many points.
 inline constexpr double PointRateReduction = 0.25;
@@ -119,7 +148,8 @@ inline constexpr int32_t MaxNetWorthYears = 1000;
 std::vector<InputProblem> validate(const NetWorthAssumptions& assumptions);
 
 // Everything that stops a net-worth run: classic inputs that are not finite numbers, a
-// YearsUntilSell outside 1..MaxNetWorthYears, then the assumptions' problems.
+// YearsUntilSell outside 1..MaxNetWorthYears (or a horizon beyond it when the home is rented out
+// after the move), then the assumptions' problems.
 std::vector<InputProblem> validateNetWorth(const RentBuyInputs& inputs,
                                            const NetWorthAssumptions& assumptions);
 
@@ -161,6 +191,10 @@ struct NetWorthYear {
     double DeductibleInterest = 0; // the owner's interest as itemized, within the debt limit
     double RenterGainsTax = 0;     // on the gains if sold at the year's end, with the NIIT
     double OwnerGainsTax = 0;
+    // One-off costs and rental income (all 0 when none is on).
+    double OneOffCosts = 0;  // paid in the year's twelfth month
+    double RentalIncome = 0; // the twelve months' rent collected, after vacancy
+    bool RentedOut = false;  // after the move, the home rented out
 };
 
 // One month's cash flows. Outlays are what each household spends; the cheaper one invests the
@@ -179,13 +213,18 @@ struct NetWorthMonth {
     double HomeownersInsurance = 0;
     double RentersInsurance = 0;
     double HOAFees = 0;
-    double TaxSaving = 0;    // nonzero only in the twelfth month; lowers the owner's outlay
-    double InterestRate = 0; // the loan's yearly rate this month, % (0 once repaid)
-    double LoanCosts = 0;    // a refinance's costs, paid in its first month
+    double TaxSaving = 0;     // nonzero only in the twelfth month; lowers the owner's outlay
+    double InterestRate = 0;  // the loan's yearly rate this month, % (0 once repaid)
+    double LoanCosts = 0;     // a refinance's costs, paid in its first month
+    double OneOffCost = 0;    // the year's one-off costs, in its twelfth month
+    double RentalIncome = 0;  // rent collected this month, after vacancy
+    double ManagementFee = 0; // of the rent collected, while the home is rented out
+    double OwnerRent = 0;     // rent and renter's insurance the owner pays once moved out
     // The share of the difference the household that pays less does not invest (SavingDiscipline
     // below 100), spent and gone from its net worth.
     double Spent = 0;
-    // payment + tax + maintenance + insurance + HOA + PMI + loan costs - tax saving
+    // payment + tax + maintenance + insurance + HOA + PMI + loan costs + one-off cost
+    // + management fee + owner's rent - rental income - tax saving
     double OwnerOutlay = 0;
     double RenterOutlay = 0; // rent + renter's insurance
     double PaidIntoOwnerPortfolio = 0;
@@ -209,7 +248,7 @@ struct NetWorthMonth {
 
 struct NetWorthResult {
     double MonthlyPayment = 0; // the classic payment over the whole term
-    // At the horizon, YearsUntilSell.
+    // At the horizon, netWorthHorizon().
     double NetWorthBuy = 0;
     double NetWorthRent = 0;
     double Advantage = 0; // NetWorthBuy - NetWorthRent
@@ -220,11 +259,12 @@ struct NetWorthResult {
     // The current rent at which Advantage is 0, all else equal, rounded to the cent; none when
     // buying is ahead even at a rent of 0 (see breakEvenRent()).
     std::optional<double> BreakEvenRent;
-    std::vector<NetWorthYear> Years; // 1..YearsUntilSell
+    std::vector<NetWorthYear> Years; // 1..netWorthHorizon()
+    bool HomeLife = false;           // homeLifeChanges(): the rows' rental figures mean something
 };
 
-// The whole comparison over YearsUntilSell years, with its break-even rent. Throws InputRefused
-// with the first problem when validateNetWorth() finds any, and
+// The whole comparison over netWorthHorizon() years, with its break-even rent. Throws
+// InputRefused with the first problem when validateNetWorth() finds any, and
 // EMathError when a figure overflows or becomes undefined (extreme inputs only).
 NetWorthResult netWorth(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions);
 

@@ -20,6 +20,7 @@ struct FactorTerms {
     double PurchaseBasis = 0;
     double StartPortfolio = 0;
     double MaintenanceRate = 0;
+    double RentOutUpkeepRate = 0;
     double MonthlyHOA = 0;
     double MonthlyRentersInsurance = 0;
     double StandardDeduction = 0;
@@ -39,6 +40,7 @@ FactorTerms termsOf(const NetWorthPlan& p) {
     t.PurchaseBasis = p.PurchaseBasis;
     t.StartPortfolio = p.StartPortfolio;
     t.MaintenanceRate = p.MaintenanceRate;
+    t.RentOutUpkeepRate = p.RentOutUpkeepRate;
     t.MonthlyHOA = p.MonthlyHOA;
     t.MonthlyRentersInsurance = p.MonthlyRentersInsurance;
     t.StandardDeduction = p.StandardDeduction;
@@ -65,11 +67,16 @@ void switchFactors(NetWorthPlan& p, const FactorTerms& on, NetWorthFactors facto
     const bool costs = factors.has(F::BuyingSellingCosts);
     p.SaleFactor = costs ? on.SaleFactor : 1.0;
     p.PurchaseBasis = costs ? on.PurchaseBasis : p.Price;
+    // Off, discount points (in StartPortfolio) and a refinance's costs are not paid either.
     p.StartPortfolio = costs ? on.StartPortfolio : p.DownPayment;
+    p.PayLoanCosts = costs;
 
+    // One-off costs are upkeep too: off, none is paid and none adds value.
     const bool upkeep = factors.has(F::Upkeep);
     p.MaintenanceRate = upkeep ? on.MaintenanceRate : 0.0;
+    p.RentOutUpkeepRate = upkeep ? on.RentOutUpkeepRate : 0.0;
     p.MonthlyHOA = upkeep ? on.MonthlyHOA : 0.0;
+    p.PayOneOffCosts = upkeep;
 
     p.MonthlyRentersInsurance = factors.has(F::RentersInsurance) ? on.MonthlyRentersInsurance : 0.0;
 
@@ -93,12 +100,12 @@ void switchFactors(NetWorthPlan& p, const FactorTerms& on, NetWorthFactors facto
 class LoanPlans {
 public:
     LoanPlans(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions)
-        : m_with(detail::makePlan(inputs, assumptions, inputs.YearsUntilSell)),
+        : m_with(detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions))),
           m_terms(termsOf(m_with)) {
         if (assumptions.PMIRate != 0) {
             NetWorthAssumptions uninsured = assumptions;
             uninsured.PMIRate = 0;
-            m_without = detail::makePlan(inputs, uninsured, inputs.YearsUntilSell);
+            m_without = detail::makePlan(inputs, uninsured, netWorthHorizon(inputs, uninsured));
         }
     }
 
@@ -193,7 +200,24 @@ NetWorthBridge netWorthBridge(const RentBuyInputs& inputs, const NetWorthAssumpt
     NetWorthBridge b;
     b.Classic = classic.TotalPaidRent - classic.TotalPaidBuy;
     // Up to the term the two agree to the cent, and the difference is rounding, not years.
-    b.AllYears = inputs.YearsUntilSell > inputs.TermInYears ? v[0] - b.Classic : 0.0;
+    double classicTerms = v[0];
+    if (loanChangesOverTime(assumptions) || homeLifeChanges(assumptions)) {
+        // The same with the fixed loan and the home sold at the move, without rent: as far as
+        // the classic comparison can follow.
+        NetWorthAssumptions plain = assumptions;
+        const NetWorthAssumptions off;
+        plain.RateFixedYears = off.RateFixedYears;
+        plain.RefinanceYear = off.RefinanceYear;
+        plain.DiscountPoints = off.DiscountPoints;
+        plain.ExtraMonthlyPayment = off.ExtraMonthlyPayment;
+        plain.ExtraYearlyPayment = off.ExtraYearlyPayment;
+        plain.OneOffCosts.clear();
+        plain.RentalIncome = off.RentalIncome;
+        plain.AfterMove = off.AfterMove;
+        classicTerms = LoanPlans(inputs, plain).advantage(NetWorthFactors::none());
+        b.LoanAndHome = v[0] - classicTerms;
+    }
+    b.AllYears = inputs.YearsUntilSell > inputs.TermInYears ? classicTerms - b.Classic : 0.0;
     for (int32_t i = 0; i < NetWorthFactorCount; ++i) {
         const uint32_t bit = 1u << i;
         double share = 0;

@@ -7,7 +7,8 @@
 //
 // Off, each factor stands as the classic comparison counts it: investment return 0 % with no
 // fund fee and every dollar saved kept (the saving discipline is part of investing), no costs
-// of buying or selling, no maintenance or association fees, no mortgage insurance, no renter's
+// of buying or selling (nor discount points or a refinance's costs), no maintenance, one-off
+// costs or association fees, no mortgage insurance, no renter's
 // insurance, a tax saving of the income-tax rate times the year's mortgage interest and
 // property tax, and no tax on any gain. On, each takes the scenario's own values and rules.
 
@@ -69,13 +70,18 @@ double netWorthAdvantage(const RentBuyInputs& inputs, const NetWorthAssumptions&
                          NetWorthFactors on);
 
 // The steps from the classic figure to the net-worth advantage:
-// Classic + AllYears + the seven Shares = NetWorth.
+// Classic + AllYears + LoanAndHome + the seven Shares = NetWorth.
 struct NetWorthBridge {
     // The classic Total Saved by BUYING, negative when renting saves.
     double Classic = 0;
     // What the years after the term add (the classic stops at the term): the advantage with
-    // every factor off less Classic; 0 when YearsUntilSell <= TermInYears, where the two agree.
+    // every factor off (and the fixed loan, the home sold at the move) less Classic; 0 when
+    // YearsUntilSell <= TermInYears, where the two agree.
     double AllYears = 0;
+    // What the classic comparison cannot hold at all, with every factor off: a loan whose rate,
+    // payment or term change, rental income, and renting the home out after the move (with the
+    // years it is let). 0 when none of them is on.
+    double LoanAndHome = 0;
     // Each factor's Shapley share, indexed by NetWorthFactor.
     std::array<double, NetWorthFactorCount> Shares{};
     // The net-worth advantage of buying at the horizon, as netWorth() gives it.

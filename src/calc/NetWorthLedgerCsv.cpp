@@ -52,10 +52,18 @@ constexpr MonthColumn loanMonthColumns[] = {
     {"LoanCosts", &NetWorthMonth::LoanCosts},
 };
 
+// Shown when one-off costs, rental income or renting out are on.
+constexpr MonthColumn lifeMonthColumns[] = {
+    {"OneOffCost", &NetWorthMonth::OneOffCost},
+    {"RentalIncome", &NetWorthMonth::RentalIncome},
+    {"ManagementFee", &NetWorthMonth::ManagementFee},
+    {"OwnerRent", &NetWorthMonth::OwnerRent},
+};
+
 } // namespace
 
 std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loanColumns,
-                              bool spentColumn, bool todaysMoney) {
+                              bool spentColumn, bool todaysMoney, bool lifeColumns) {
     const bool returns = months.size() >= 12 && months[11].TaxYear != 0;
     std::string out = "Year,Month,MonthNumber";
     for (const MonthColumn& c : monthColumns)
@@ -67,6 +75,10 @@ std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loa
     }
     if (loanColumns) {
         for (const MonthColumn& c : loanMonthColumns)
+            (out += ',') += c.name;
+    }
+    if (lifeColumns) {
+        for (const MonthColumn& c : lifeMonthColumns)
             (out += ',') += c.name;
     }
     if (spentColumn)
@@ -93,6 +105,12 @@ std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loa
         }
         if (loanColumns) {
             for (const MonthColumn& c : loanMonthColumns) {
+                out += ',';
+                appendNumber(out, m.*c.member);
+            }
+        }
+        if (lifeColumns) {
+            for (const MonthColumn& c : lifeMonthColumns) {
                 out += ',';
                 appendNumber(out, m.*c.member);
             }

@@ -16,8 +16,11 @@ namespace hw {
 // year's returns, filled in each twelfth month and blank in the others. With loanColumns (when
 // the loan changes over time) InterestRate and LoanCosts come after them; with spentColumn (a
 // saving discipline below 100 %) Spent, the share of the month's difference not invested; with
-// todaysMoney (months already in today's dollars) a last column Money, "today's dollars".
+// lifeColumns (one-off costs or rental income, homeLifeChanges()) OneOffCost, RentalIncome,
+// ManagementFee and OwnerRent; with todaysMoney (months already in today's dollars) a last
+// column Money, "today's dollars".
 std::string netWorthLedgerCsv(const std::vector<NetWorthMonth>& months, bool loanColumns = false,
-                              bool spentColumn = false, bool todaysMoney = false);
+                              bool spentColumn = false, bool todaysMoney = false,
+                              bool lifeColumns = false);
 
 } // namespace hw

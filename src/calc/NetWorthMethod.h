@@ -10,6 +10,7 @@
 
 #include "MathErrors.h"
 #include "NetWorth.h"
+#include "NetWorthLife.h"
 #include "NetWorthTaxes.h"
 
 #include <algorithm>
@@ -102,6 +103,11 @@ struct NetWorthPlan {
     double GainsTaxRate = 0;
     double StartPortfolio = 0; // the renter's: the down payment and closing costs kept
     PlanTaxes Taxes;           // the Federal model's returns; the figures above are the Simple's
+    // One-off costs and rental income; null when none is on. The switches are the bridge's.
+    std::shared_ptr<const PlanLife> Life;
+    double RentOutUpkeepRate = 0; // in place of MaintenanceRate while the home is rented out
+    bool PayOneOffCosts = true;   // with the value they add
+    bool PayLoanCosts = true;     // a refinance's costs
 };
 
 // The plan for a run over years years; the inputs are assumed valid (validateNetWorth()), except
@@ -155,18 +161,40 @@ inline NetWorthState startState(const NetWorthPlan& plan) {
 // saving may exceed the month's costs. Simple: only the part of the home's deductions above what
 // would be deducted anyway saves tax, at the one rate. Federal: the renter's tax less the
 // owner's, whose return is left in owner (also for the tax on gains).
+// Rent collected is the owner's income: Simple, taxed at the one rate; Federal, added to the
+// owner's taxable income, with the state's tax on it at its flat rate.
 inline double yearTaxSaving(const NetWorthPlan& p, int32_t year, double interestPaid,
                             double propertyTaxPaid, OwnerYearTax& owner) {
+    const double rent =
+        p.Life ? p.Life->Years[static_cast<std::size_t>(year - 1)].TaxableRent : 0.0;
     if (p.Taxes.federal()) {
         const auto i = static_cast<std::size_t>(year - 1);
         const PlanTaxYear& y = p.Taxes.Years[i];
         owner = ownerYearTax(p.Taxes.Tables[i], y, propertyTaxPaid);
-        if (p.Taxes.FederalIncomeTax)
+        if (rent != 0) {
+            owner.TaxableIncome += rent;
+            owner.Tax = ordinaryTax(p.Taxes.Tables[i], owner.TaxableIncome);
+        }
+        if (p.Taxes.FederalIncomeTax) {
+            if (rent != 0)
+                return y.Renter.Tax - owner.Tax - p.Life->StateTaxRate * rent;
             return y.Renter.Tax - owner.Tax;
+        }
     }
-    return p.TaxRate *
-           (std::max(p.StandardDeduction, interestPaid + propertyTaxPaid + p.OtherDeductions) -
-            p.DeductionWithoutHome);
+    const double saving =
+        p.TaxRate *
+        (std::max(p.StandardDeduction, interestPaid + propertyTaxPaid + p.OtherDeductions) -
+         p.DeductionWithoutHome);
+    if (rent != 0)
+        return saving - p.TaxRate * rent;
+    return saving;
+}
+
+// The value one-off costs have added by the year's end, which raises the basis of the sale.
+inline double purchaseBasis(const NetWorthPlan& p, int32_t year) {
+    if (p.Life && p.PayOneOffCosts)
+        return p.PurchaseBasis + p.Life->Years[static_cast<std::size_t>(year - 1)].BasisAdded;
+    return p.PurchaseBasis;
 }
 
 // The tax on the gains if everything were sold at the year's end.
@@ -174,11 +202,12 @@ inline SaleTaxes saleTaxes(const NetWorthPlan& p, int32_t year, double proceeds,
                            double renterGain, const OwnerYearTax& owner) {
     if (p.Taxes.FederalGainsTax) {
         const auto i = static_cast<std::size_t>(year - 1);
-        return federalSaleTaxes(p.Taxes.Tables[i], p.Taxes.Years[i], proceeds, p.PurchaseBasis,
-                                ownerGain, renterGain, owner);
+        return federalSaleTaxes(p.Taxes.Tables[i], p.Taxes.Years[i], proceeds,
+                                purchaseBasis(p, year), ownerGain, renterGain, owner);
     }
     SaleTaxes s;
-    s.Home = p.GainsTaxRate * std::max(0.0, proceeds - p.PurchaseBasis - p.HomeSaleExclusion);
+    s.Home =
+        p.GainsTaxRate * std::max(0.0, proceeds - purchaseBasis(p, year) - p.HomeSaleExclusion);
     s.Owner = p.GainsTaxRate * std::max(0.0, ownerGain);
     s.Renter = p.GainsTaxRate * std::max(0.0, renterGain);
     return s;
@@ -235,11 +264,43 @@ struct YearSums {
 // Calls onStretch(months, difference) for consecutive months whose owner's outlay less the
 // renter's is the same, in order, the last month (with the tax saving) on its own. `year` must
 // lie within the plan's horizon; s is read before the first call.
+// A year's months as the home's life changes them (see NetWorthLife.h).
+struct LifeMonths {
+    const LifeYear* Year = nullptr; // null when nothing is on
+    double Maintenance = 0;         // the month's upkeep: maintenance, or upkeep while let
+    double Monthly = 0;             // added to each month's outlay
+    double OneOff = 0;              // added to the twelfth month's
+    double OwnerRent = 0;           // of Monthly, what the owner pays to live elsewhere
+};
+
+inline LifeMonths lifeMonths(const NetWorthPlan& p, const NetWorthState& s, int32_t year,
+                             double maintenance) {
+    LifeMonths m;
+    m.Maintenance = maintenance;
+    if (!p.Life)
+        return m;
+    const LifeYear& y = p.Life->Years[static_cast<std::size_t>(year - 1)];
+    m.Year = &y;
+    if (y.RentedOut) {
+        m.Maintenance = p.RentOutUpkeepRate * s.HomeValue / 12.0;
+        m.OwnerRent = s.Rent + p.MonthlyRentersInsurance;
+    }
+    m.Monthly = m.OwnerRent + y.MonthlyFee - y.MonthlyIncome;
+    m.OneOff = p.PayOneOffCosts ? y.OneOffCost : 0.0;
+    return m;
+}
+
+// One year's outlays for a run that does not list the months: the same operations as the month
+// loop of runYear(), in the same order, with what is equal from month to month worked out once.
+// Calls onStretch(months, difference) for consecutive months whose owner's outlay less the
+// renter's is the same, in order, the last month (with the tax saving) on its own. `year` must
+// lie within the plan's horizon; s is read before the first call.
 template <class OnStretch>
 [[gnu::always_inline]] inline YearSums yearOutlays(const NetWorthPlan& p, const NetWorthState& s,
                                                    int32_t year, OnStretch&& onStretch) {
     const double propertyTax = p.PropertyTaxRate * s.HomeValue / 12.0;
-    const double maintenance = p.MaintenanceRate * s.HomeValue / 12.0;
+    const LifeMonths life = lifeMonths(p, s, year, p.MaintenanceRate * s.HomeValue / 12.0);
+    const double maintenance = life.Maintenance;
     const double renterOutlay = s.Rent + p.MonthlyRentersInsurance;
     const LoanYear& ly = p.Loan->ByYear[static_cast<std::size_t>(year - 1)];
     YearSums sums;
@@ -249,13 +310,20 @@ template <class OnStretch>
     const LoanStretch* stretch = p.Loan->Stretches.data() + ly.FirstStretch;
     for (int32_t i = 0; i < ly.StretchCount; ++i) {
         const LoanStretch& st = stretch[i];
-        const double ownerOutlay = st.Payment + propertyTax + maintenance + p.MonthlyInsurance +
-                                   p.MonthlyHOA + st.PMI + st.Costs;
+        double ownerOutlay = st.Payment + propertyTax + maintenance + p.MonthlyInsurance +
+                             p.MonthlyHOA + st.PMI + (p.PayLoanCosts ? st.Costs : 0.0);
+        if (life.Year)
+            ownerOutlay += life.Monthly;
         onStretch(st.Months, ownerOutlay - renterOutlay);
     }
     sums.TaxSaving = yearTaxSaving(p, year, sums.InterestPaid, sums.PropertyTaxPaid, sums.OwnerTax);
-    const double lastOutlay = ly.LastPayment + propertyTax + maintenance + p.MonthlyInsurance +
-                              p.MonthlyHOA + ly.LastPMI + ly.LastCosts - sums.TaxSaving;
+    double lastOutlay = ly.LastPayment + propertyTax + maintenance + p.MonthlyInsurance +
+                        p.MonthlyHOA + ly.LastPMI + (p.PayLoanCosts ? ly.LastCosts : 0.0);
+    if (life.Year) {
+        lastOutlay += life.Monthly;
+        lastOutlay += life.OneOff;
+    }
+    lastOutlay -= sums.TaxSaving;
     onStretch(1, lastOutlay - renterOutlay);
     return sums;
 }
@@ -267,6 +335,12 @@ inline void advanceHomeAndRent(const NetWorthPlan& p, NetWorthState& s,
     s.Rent = s.Rent * p.RentGrowth;
 }
 
+// The value the year's one-off costs add, after its appreciation.
+inline void addImprovements(const NetWorthPlan& p, NetWorthState& s, int32_t year) {
+    if (p.Life && p.PayOneOffCosts)
+        s.HomeValue += p.Life->Years[static_cast<std::size_t>(year - 1)].ValueAdded;
+}
+
 // Runs year `year` (1-based; the state must hold the end of the year before) at a yearly home
 // appreciation in percent and a monthly growth factor of invested money (before the plan's fund
 // fee, which is netted from it here), calls onMonth with
@@ -276,12 +350,13 @@ template <class OnMonth>
 NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
                      double appreciationPercent, double growth, OnMonth&& onMonth) {
     growth *= p.FeeFactor;
-    const double propertyTax = p.PropertyTaxRate * s.HomeValue / 12.0;
-    const double maintenance = p.MaintenanceRate * s.HomeValue / 12.0;
-    const double renterOutlay = s.Rent + p.MonthlyRentersInsurance;
-    const int32_t monthsBefore = 12 * (year - 1);
     if (year < 1 || year > p.Years) [[unlikely]]
         throw std::out_of_range("A year outside the plan's horizon");
+    const double propertyTax = p.PropertyTaxRate * s.HomeValue / 12.0;
+    const LifeMonths life = lifeMonths(p, s, year, p.MaintenanceRate * s.HomeValue / 12.0);
+    const double maintenance = life.Maintenance;
+    const double renterOutlay = s.Rent + p.MonthlyRentersInsurance;
+    const int32_t monthsBefore = 12 * (year - 1);
     // Only a plan made with its months has them (asked for with a month visitor).
     const LoanMonth* loan = p.Loan->Months.empty() ? nullptr : p.Loan->Months.data() + monthsBefore;
 
@@ -302,12 +377,17 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
             throw std::logic_error("A plan without its months cannot list them");
         for (int32_t k = 1; k <= 12; ++k) {
             const LoanMonth& l = loan[k - 1];
+            const double loanCosts = p.PayLoanCosts ? l.Costs : 0.0;
             double ownerOutlay = l.Payment + propertyTax + maintenance + p.MonthlyInsurance +
-                                 p.MonthlyHOA + l.PMI + l.Costs;
+                                 p.MonthlyHOA + l.PMI + loanCosts;
+            if (life.Year)
+                ownerOutlay += life.Monthly;
             interestPaid += l.Interest;
             propertyTaxPaid += propertyTax;
             if (k == 12) {
                 taxSaving = yearTaxSaving(p, year, interestPaid, propertyTaxPaid, ownerTax);
+                if (life.Year)
+                    ownerOutlay += life.OneOff;
                 ownerOutlay -= taxSaving;
             }
 
@@ -347,7 +427,13 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
                 month.HOAFees = p.MonthlyHOA;
                 month.TaxSaving = k == 12 ? taxSaving : 0.0;
                 month.InterestRate = l.Rate;
-                month.LoanCosts = l.Costs;
+                month.LoanCosts = loanCosts;
+                if (life.Year) {
+                    month.OneOffCost = k == 12 ? life.OneOff : 0.0;
+                    month.RentalIncome = life.Year->MonthlyIncome;
+                    month.ManagementFee = life.Year->MonthlyFee;
+                    month.OwnerRent = life.OwnerRent;
+                }
                 month.Spent = spent;
                 month.OwnerOutlay = ownerOutlay;
                 month.RenterOutlay = renterOutlay;
@@ -364,6 +450,7 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     }
 
     advanceHomeAndRent(p, s, appreciationPercent);
+    addImprovements(p, s, year);
 
     const double proceeds = s.HomeValue * p.SaleFactor;
     const SaleTaxes sale = saleTaxes(p, year, proceeds, s.OwnerPortfolio - s.OwnerPaidIn,
@@ -383,6 +470,14 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     row.NetWorthRent = s.RenterPortfolio - sale.Renter;
     if (p.Taxes.federal())
         recordTaxes(p.Taxes, year, ownerTax, sale, row);
+    if (life.Year) {
+        row.OneOffCosts = life.OneOff;
+        double collected = 0;
+        for (int32_t k = 0; k < 12; ++k)
+            collected += life.Year->MonthlyIncome;
+        row.RentalIncome = collected;
+        row.RentedOut = life.Year->RentedOut;
+    }
     if (!std::isfinite(row.NetWorthBuy)) [[unlikely]]
         throwNotFinite(row.NetWorthBuy);
     if (!std::isfinite(row.NetWorthRent)) [[unlikely]]

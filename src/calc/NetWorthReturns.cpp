@@ -10,7 +10,8 @@ std::vector<NetWorthReturns> netWorthReturns(const RentBuyInputs& inputs,
     if (assumptions.TaxModel != TaxModel::Federal)
         return returns;
     detail::requireValid(inputs, assumptions);
-    const detail::NetWorthPlan plan = detail::makePlan(inputs, assumptions, inputs.YearsUntilSell);
+    const detail::NetWorthPlan plan =
+        detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions));
     // The owner's property tax follows the home's value, which only the run itself knows.
     const std::vector<NetWorthYear> years = netWorthYears(inputs, assumptions);
     returns.reserve(years.size());
@@ -29,6 +30,14 @@ std::vector<NetWorthReturns> netWorthReturns(const RentBuyInputs& inputs,
         owner.PropertyTax = row.PropertyTax;
         r.Owner = householdTaxReturn(r.Table, owner);
         r.TaxSavings = r.Renter.Tax - r.Owner.Tax;
+        // Rent collected is taxed on top of the owner's return, as the engine taxes it.
+        if (plan.Life && plan.Life->Years[i].TaxableRent != 0) {
+            r.RentalIncome = plan.Life->Years[i].TaxableRent;
+            r.Owner.TaxableIncome += r.RentalIncome;
+            r.Owner.Tax = ordinaryTax(r.Table, r.Owner.TaxableIncome);
+            r.StateTaxOnRent = plan.Life->StateTaxRate * r.RentalIncome;
+            r.TaxSavings = r.Renter.Tax - r.Owner.Tax - r.StateTaxOnRent;
+        }
         returns.push_back(r);
     }
     return returns;

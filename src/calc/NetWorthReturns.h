@@ -19,9 +19,13 @@ struct NetWorthReturns {
     HouseholdTaxReturn Renter;
     HouseholdTaxReturn Owner;
     double TaxSavings = 0; // the renter's income tax less the owner's
+    // Rent collected less management fees, which Owner's taxable income includes, and the
+    // state's tax on it (both 0 without rental income).
+    double RentalIncome = 0;
+    double StateTaxOnRent = 0;
 };
 
-// Years 1..YearsUntilSell under the Federal model; empty under Simple, which files no return.
+// Years 1..netWorthHorizon() under the Federal model; empty under Simple, which files no return.
 // Throws like netWorth().
 std::vector<NetWorthReturns> netWorthReturns(const RentBuyInputs& inputs,
                                              const NetWorthAssumptions& assumptions);

@@ -26,17 +26,17 @@ using Loan = std::shared_ptr<const detail::NetWorthLoan>;
 // the tornado's longer horizon and for MinimumYears (a loan's months do not depend on how many
 // of them are worked out).
 Loan sharedLoan(const RentBuyInputs& in, const NetWorthAssumptions& a) {
-    return detail::makeLoan(in, a, std::max(in.YearsUntilSell + 3, MinimumYearsHorizon));
+    return detail::makeLoan(in, a, std::max(netWorthHorizon(in, a) + 3, MinimumYearsHorizon));
 }
 
 double advantageWith(const RentBuyInputs& in, const NetWorthAssumptions& a) {
-    const detail::NetWorthPlan plan = detail::makePlan(in, a, in.YearsUntilSell);
+    const detail::NetWorthPlan plan = detail::makePlan(in, a, netWorthHorizon(in, a));
     return detail::advantageAtHorizon(plan, plan.StartRent);
 }
 
 // The same with the loan of the unchanged inputs, for inputs that leave the loan as it is.
 double advantageWith(const Loan& loan, const RentBuyInputs& in, const NetWorthAssumptions& a) {
-    const detail::NetWorthPlan plan = detail::makePlan(loan, in, a, in.YearsUntilSell);
+    const detail::NetWorthPlan plan = detail::makePlan(loan, in, a, netWorthHorizon(in, a));
     return detail::advantageAtHorizon(plan, plan.StartRent);
 }
 
@@ -184,7 +184,7 @@ std::optional<int32_t> minimumYearsChecked(const Loan& loan, const RentBuyInputs
 
 FlipPoints flipPointsChecked(const Loan& loan, const RentBuyInputs& in,
                              const NetWorthAssumptions& a) {
-    const detail::NetWorthPlan plan = detail::makePlan(loan, in, a, in.YearsUntilSell);
+    const detail::NetWorthPlan plan = detail::makePlan(loan, in, a, netWorthHorizon(in, a));
     FlipPoints p;
     p.CurrentRent = flipPointChecked(FlipInput::CurrentRent, in, a, plan);
     p.HomeAppreciationPercentage =
@@ -335,8 +335,9 @@ const std::optional<FlipPoint>& FlipPoints::operator[](FlipInput input) const {
 std::optional<FlipPoint> flipPoint(FlipInput input, const RentBuyInputs& inputs,
                                    const NetWorthAssumptions& assumptions) {
     detail::requireValid(inputs, assumptions);
-    return flipPointChecked(input, inputs, assumptions,
-                            detail::makePlan(inputs, assumptions, inputs.YearsUntilSell));
+    return flipPointChecked(
+        input, inputs, assumptions,
+        detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions)));
 }
 
 std::optional<int32_t> minimumYears(const RentBuyInputs& inputs,
@@ -380,7 +381,8 @@ SensitivityResult sensitivity(const RentBuyInputs& inputs, const NetWorthAssumpt
 AdvantageMap advantageMap(const RentBuyInputs& inputs, const NetWorthAssumptions& assumptions,
                           int threads) {
     detail::requireValid(inputs, assumptions);
-    const detail::NetWorthPlan plan = detail::makePlan(inputs, assumptions, inputs.YearsUntilSell);
+    const detail::NetWorthPlan plan =
+        detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions));
     AdvantageMap map;
     map.Appreciation.resize(MapPoints);
     map.Return.resize(MapPoints);

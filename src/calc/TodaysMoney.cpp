@@ -20,6 +20,7 @@ constexpr double NetWorthYear::*yearMoney[] = {
     &NetWorthYear::OwnerIncomeTax,     &NetWorthYear::RenterSALT,
     &NetWorthYear::OwnerSALT,          &NetWorthYear::DeductibleInterest,
     &NetWorthYear::RenterGainsTax,     &NetWorthYear::OwnerGainsTax,
+    &NetWorthYear::OneOffCosts,        &NetWorthYear::RentalIncome,
 };
 
 constexpr double NetWorthMonth::*monthMoney[] = {
@@ -35,6 +36,10 @@ constexpr double NetWorthMonth::*monthMoney[] = {
     &NetWorthMonth::HOAFees,
     &NetWorthMonth::TaxSaving,
     &NetWorthMonth::LoanCosts,
+    &NetWorthMonth::OneOffCost,
+    &NetWorthMonth::RentalIncome,
+    &NetWorthMonth::ManagementFee,
+    &NetWorthMonth::OwnerRent,
     &NetWorthMonth::Spent,
     &NetWorthMonth::OwnerOutlay,
     &NetWorthMonth::RenterOutlay,
@@ -104,6 +109,7 @@ NetWorthBridge inTodaysMoney(NetWorthBridge bridge, const TodaysMoney& money, in
         return bridge;
     bridge.Classic = money.atYearEnd(bridge.Classic, horizon);
     bridge.AllYears = money.atYearEnd(bridge.AllYears, horizon);
+    bridge.LoanAndHome = money.atYearEnd(bridge.LoanAndHome, horizon);
     for (double& share : bridge.Shares)
         share = money.atYearEnd(share, horizon);
     bridge.NetWorth = money.atYearEnd(bridge.NetWorth, horizon);

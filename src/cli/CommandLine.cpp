@@ -333,11 +333,16 @@ std::string settingHelpLine(const InputInfo& info) {
     std::string line = std::string("    ") + info.Key;
     line.append(28 - std::min<std::size_t>(line.size(), 27), ' ');
     const Scenario reset = commandLineDefaults();
-    const std::string defaultText = inputText(reset, indexOf(info));
+    std::string defaultText = inputText(reset, indexOf(info));
+    if (info.Kind == InputKind::List && defaultText.empty())
+        defaultText = "none";
     std::string range;
     if (info.Kind == InputKind::Choice) {
         for (int i = 0; i < info.ChoiceCount; ++i)
             (range += i == 0 ? "" : i + 1 == info.ChoiceCount ? " or " : ", ") += info.Choices[i];
+    } else if (info.Kind == InputKind::List) {
+        range = "up to " + std::to_string(MaxOneOffCosts) + " costs, years 1 to " +
+                std::to_string(MaxOneOffCostYear) + ", percent 0 to 100; empty for none";
     } else if (std::isinf(info.Maximum)) {
         appendNumber(range, info.Minimum);
         range += " or more";
@@ -559,7 +564,8 @@ int runLedger(const Scenario& scenario, bool todaysMoney, Output& out, std::FILE
                     m = inTodaysMoney(m, money);
             }
             out.write(netWorthLedgerCsv(months, loanChangesOverTime(scenario.NetWorth),
-                                        scenario.NetWorth.SavingDiscipline < 100, todaysMoney));
+                                        scenario.NetWorth.SavingDiscipline < 100, todaysMoney,
+                                        homeLifeChanges(scenario.NetWorth)));
             return ExitOk;
         } catch (const EMathError& e) {
             ev.failure = Failure{e.kind(), std::string("net worth: ") + e.what()};

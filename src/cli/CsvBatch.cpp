@@ -155,6 +155,9 @@ CsvBatch::CsvBatch(const Scenario& defaults, std::optional<NetWorthAssumptions> 
         for (std::size_t i = 0; i < m_assumptions.size(); ++i) {
             if (m_assumptions[i]->Kind == InputKind::Choice)
                 m_assumptionTexts[i] = inputString(*m_assumptions[i], given).toStdString();
+            else if (m_assumptions[i]->Kind == InputKind::List)
+                appendCsvField(m_assumptionTexts[i],
+                               inputString(*m_assumptions[i], given).toStdString());
             else
                 appendNumber(m_assumptionTexts[i], hw::inputNumber(*m_assumptions[i], given));
         }
@@ -417,6 +420,16 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
             row += inputString(info, values).toStdString();
             continue;
         }
+        if (info.Kind == InputKind::List) {
+            // Blank is no costs, as the command line's default.
+            const QString text = QString::fromUtf8(field.data(), qsizetype(field.size()));
+            if (!setInputFromText(info, values, text)) {
+                badRow(listProblem(info, text).toStdString(), fields, out);
+                return;
+            }
+            appendCsvField(row, inputString(info, values).toStdString());
+            continue;
+        }
         double value = hw::inputNumber(info, m_reset);
         if (!isBlank(field)) {
             if (const ParseResult parsed = parseDecimal(field, value); parsed != ParseResult::Ok) {
@@ -453,7 +466,8 @@ void CsvBatch::rowWithNetWorth(const Scenario& given, std::string_view taxRate,
             if (m_todaysMoney) {
                 const TodaysMoney money(assumptions.Inflation);
                 figures = inTodaysMoney(std::move(figures), money);
-                bridge = inTodaysMoney(bridge, money, m_comparison.inputs().YearsUntilSell);
+                bridge = inTodaysMoney(bridge, money,
+                                       netWorthHorizon(m_comparison.inputs(), assumptions));
             }
             appendNetWorthColumns(row, figures);
             if (m_withMove)

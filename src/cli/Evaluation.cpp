@@ -98,7 +98,7 @@ void evaluateNetWorth(Evaluation& ev) {
         }
         if (ev.todaysMoney) {
             const TodaysMoney money(assumptions.Inflation);
-            const int32_t horizon = numbers.YearsUntilSell;
+            const int32_t horizon = netWorthHorizon(numbers, assumptions);
             ev.netWorth = inTodaysMoney(std::move(*ev.netWorth), money);
             ev.bridge = inTodaysMoney(*ev.bridge, money, horizon);
             if (ev.sensitivity)

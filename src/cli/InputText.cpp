@@ -260,6 +260,13 @@ std::string problemOf(std::string_view text, std::size_t index, ParseResult why)
 
 bool setSetting(Scenario& s, std::size_t index, std::string_view text, std::string& problem) {
     const InputInfo& info = inputAt(index);
+    if (info.Kind == InputKind::List) {
+        const QString value = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        if (setInputFromText(info, s, value))
+            return true;
+        problem = listProblem(info, value).toStdString();
+        return false;
+    }
     if (info.Kind == InputKind::Choice) {
         // A choice by its name, in any case.
         if (setInputFromText(info, s, QString::fromUtf8(text.data(), qsizetype(text.size()))))

@@ -89,6 +89,12 @@ constexpr NetWorthColumn federalColumns[] = {
     {"OwnerGainsTax", "Owner gains tax", &NetWorthYear::OwnerGainsTax},
 };
 
+// Shown when one-off costs or rental income are on.
+constexpr NetWorthColumn lifeColumns[] = {
+    {"OneOffCosts", "One-off costs", &NetWorthYear::OneOffCosts},
+    {"RentalIncome", "Rent collected", &NetWorthYear::RentalIncome},
+};
+
 bool hasReturns(const NetWorthResult& r) {
     return !r.Years.empty() && r.Years.front().TaxYear != 0;
 }
@@ -146,6 +152,8 @@ std::vector<std::pair<std::string, std::string>> netWorthInputRows(const Scenari
             value = money(std::get<double>(v));
         else if (info.Kind == InputKind::Choice)
             value = inputString(info, values).toStdString();
+        else if (const auto* text = std::get_if<QString>(&v))
+            value = text->isEmpty() ? std::string("none") : text->toStdString();
         else if (const auto* whole = std::get_if<int32_t>(&v))
             value = std::to_string(*whole);
         else if (const auto* seed = std::get_if<uint64_t>(&v))
@@ -192,6 +200,11 @@ JsonValue netWorthJson(const NetWorthResult& r, const MoveYearOutcome* move, boo
             row.insert("OwnerItemizes", boolean(y.OwnerItemizes));
             for (const NetWorthColumn& c : federalColumns)
                 row.insert(c.name, y.*c.member);
+        }
+        if (r.HomeLife) {
+            for (const NetWorthColumn& c : lifeColumns)
+                row.insert(c.name, y.*c.member);
+            row.insert("RentedOut", boolean(y.RentedOut));
         }
         years.append(std::move(row));
     }
@@ -284,11 +297,19 @@ std::string netWorthTable(const NetWorthResult& r, bool yearly, const MoveYearOu
         std::vector<std::string> heading = {"Year"};
         for (const NetWorthColumn& c : yearColumns)
             heading.emplace_back(c.heading);
+        if (r.HomeLife) {
+            for (const NetWorthColumn& c : lifeColumns)
+                heading.emplace_back(c.heading);
+        }
         table.push_back(std::move(heading));
         for (const NetWorthYear& y : r.Years) {
             std::vector<std::string> line = {std::to_string(y.Year)};
             for (const NetWorthColumn& c : yearColumns)
                 line.push_back(money(y.*c.member));
+            if (r.HomeLife) {
+                for (const NetWorthColumn& c : lifeColumns)
+                    line.push_back(money(y.*c.member));
+            }
             table.push_back(std::move(line));
         }
         out += "\nNet worth year by year" + note + "\n" + columns(table, "");
@@ -319,6 +340,8 @@ JsonValue bridgeJson(const NetWorthBridge& b) {
     JsonValue o = JsonValue::object();
     o.insert("Classic", b.Classic);
     o.insert("AllYears", b.AllYears);
+    if (b.LoanAndHome != 0)
+        o.insert("LoanAndHome", b.LoanAndHome);
     o.insert("Shares", std::move(shares));
     o.insert("NetWorth", b.NetWorth);
     return o;
@@ -327,6 +350,8 @@ JsonValue bridgeJson(const NetWorthBridge& b) {
 std::string bridgeTable(const NetWorthBridge& b, const std::string& note) {
     std::vector<std::vector<std::string>> rows = {
         {"Classic (Total Saved by BUYING)", money(b.Classic)}, {"AllYears", money(b.AllYears)}};
+    if (b.LoanAndHome != 0)
+        rows.push_back({"LoanAndHome", money(b.LoanAndHome)});
     for (int32_t i = 0; i < NetWorthFactorCount; ++i)
         rows.push_back({netWorthFactorName(NetWorthFactor(i)), money(b.Shares[std::size_t(i)])});
     rows.push_back({"NetWorth (advantage of buying)", money(b.NetWorth)});

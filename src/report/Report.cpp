@@ -122,7 +122,7 @@ QStringList Report::sensitivitySentences() const {
     if (!m_sensitivity)
         return {};
     const SensitivityResult& r = *m_sensitivity;
-    QStringList sentences{advantageSentence(r.Advantage, m_inputs.YearsUntilSell) +
+    QStringList sentences{advantageSentence(r.Advantage, netWorthHorizon(m_inputs, m_assumptions)) +
                           tr(" What would have to be true:")};
     for (std::size_t k = 0; k < FlipSentenceOrder.size(); ++k) {
         sentences << flipPointSentence(FlipSentenceOrder[k], r.Flip, m_inputs, m_assumptions,

@@ -10,6 +10,7 @@
 #include "MathErrors.h"
 #include "MoveYearSentences.h"
 #include "NetWorthSentences.h"
+#include "OneOffCostsSummary.h"
 #include "Report.h"
 #include "ReportCharts.h"
 #include "ReportTexts.h"
@@ -116,8 +117,9 @@ ReportPainter::ReportPainter(const Report& report, QPagedPaintDevice& device, QP
     for (const InputInfo& info : inputCatalogue())
         if (info.Group == InputGroup::NetWorth)
             m_assumed.emplace_back(
-                inputHint(info), info.Kind == InputKind::Choice
-                                     ? inputString(info, assumed)
+                inputHint(info), info.Kind == InputKind::Choice ? inputString(info, assumed)
+                                 : info.Kind == InputKind::List
+                                     ? oneOffCostsSummary(assumed.NetWorth.OneOffCosts, m_locale)
                                      : assumptionText(m_locale, info, inputNumber(info, assumed)));
     m_assumedPerPage = std::max(1, int((m_sheet.bottom() - headingHeight() - 4) / m_line));
     m_assumedPages =
@@ -207,7 +209,7 @@ bool ReportPainter::paintTablePages(const ReportTable& table, const ReportTableL
 void ReportPainter::paintSummaryPage() {
     ReportSheet& sheet = m_sheet;
     const QLocale& locale = m_locale;
-    const int32_t years = m_report.inputs().YearsUntilSell;
+    const int32_t years = netWorthHorizon(m_report.inputs(), m_report.assumptions());
     const QString name = m_report.scenarioName().simplified();
     drawHeading(tr("Summary"), name.isEmpty() ? tr("Untitled scenario") : name);
     const QString notes = m_report.scenarioNotes().trimmed();
@@ -372,7 +374,7 @@ void ReportPainter::paintClassicPage() {
 void ReportPainter::paintNetWorthPage() {
     ReportSheet& sheet = m_sheet;
     const QLocale& locale = m_locale;
-    const int32_t years = m_report.inputs().YearsUntilSell;
+    const int32_t years = netWorthHorizon(m_report.inputs(), m_report.assumptions());
     drawHeading(tr("Net worth: Renting vs. Buying"),
                 tr("What each household would own if everything were sold"));
     if (!m_report.moneyNote().isEmpty())
@@ -498,7 +500,7 @@ void ReportPainter::paintUncertaintyPage() {
     }
     const MonteCarloResult& mc = *m_report.monteCarlo();
     const NetWorthResult& n = *m_report.netWorth();
-    const int32_t years = m_report.inputs().YearsUntilSell;
+    const int32_t years = netWorthHorizon(m_report.inputs(), m_report.assumptions());
     // With an uncertain move the verdict is on the futures sold when each of them moves.
     const std::optional<MoveYearDistribution> move = moveYearDistribution(m_report.assumptions());
     sheet.paragraph(m_verdict,

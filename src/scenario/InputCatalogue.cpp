@@ -34,6 +34,7 @@ constexpr const char* IncomeMask = "$###,###,###.##";
 constexpr const char* YearMask = "iiii";
 
 const char* const taxModelChoices[] = {"Simple", "Federal"};
+const char* const afterMoveChoices[] = {"Sell", "RentOut"};
 const char* const filingStatusChoices[] = {"Single", "MarriedJointly", "MarriedSeparately",
                                            "HeadOfHousehold"};
 
@@ -65,6 +66,22 @@ template <auto Member> constexpr InputAccess assumption() {
 }
 template <auto Member> constexpr InputAccess simulation() {
     return member<&Scenario::MonteCarlo, Member>();
+}
+
+// The one-off costs travel as their text; a text that is not a list leaves them as they are
+// (setInputFromText() refuses it first).
+constexpr InputAccess oneOffCosts() {
+    return {[](const Scenario& s) {
+                return InputValue(
+                    QString::fromStdString(formatOneOffCosts(s.NetWorth.OneOffCosts)));
+            },
+            [](Scenario& s, const InputValue& v) {
+                if (const auto* text = std::get_if<QString>(&v)) {
+                    OneOffCostsText list = parseOneOffCosts(text->toStdString());
+                    if (list.Problem.empty())
+                        s.NetWorth.OneOffCosts = std::move(list.Costs);
+                }
+            }};
 }
 
 // The field of a classic input: its range is what the field can hold.
@@ -462,6 +479,81 @@ const std::vector<InputInfo>& table() {
             it->Section = CAPTION("Uncertain move");
             it->RangeUnit = CAPTION("the year, 0 for none");
         }
+
+        // The home's own costs and income: none of them at their defaults.
+        InputInfo oneOff = setting(
+            InputGroup::NetWorth, "OneOffCosts", CAPTION("One-off costs"), "", nullptr,
+            CAPTION("Dated one-off costs of owning, each paid in the twelfth month of its year, "
+                    "with the share of its cost that raises the home's value, written "
+                    "year:amount:percent and separated by ';'"),
+            CAPTION("12:15000:0 for a new roof in year 12; 3:40000:50 for a renovation in year 3 "
+                    "that adds half its cost to the value."),
+            InputKind::List, oneOffCosts(), 0, true, 0, "", nullptr, "year:amount:percent;...");
+        t.push_back(oneOff);
+        t.push_back(assumptionSetting(
+            "RentalIncome", CAPTION("Rent from part of the home"), "$ per month",
+            CAPTION("a month in year 1"),
+            CAPTION("Rent from a room, a flat or a basement let to a tenant, before vacancy; it "
+                    "lowers the owner's monthly cost and is taxed as income"),
+            CAPTION("0 unless you let part of the home; compare rooms nearby."),
+            assumption<&NetWorthAssumptions::RentalIncome>(), 0, true, Unbounded, "0"));
+        t.push_back(assumptionSetting(
+            "RentalIncomeGrowth", CAPTION("Rent collected grows"), "%", CAPTION("% a year"),
+            CAPTION("Yearly growth of the rents the owner collects, from part of the home and "
+                    "from renting it out"),
+            CAPTION("Typically 2 to 4, like rents nearby."),
+            assumption<&NetWorthAssumptions::RentalIncomeGrowth>(), -50, true, 50, "3"));
+        t.push_back(assumptionSetting(
+            "Vacancy", CAPTION("Vacancy"), "%", CAPTION("% of the year"),
+            CAPTION("The share of the year the let part stands empty and earns nothing"),
+            CAPTION("Typically 5 to 10."), assumption<&NetWorthAssumptions::Vacancy>(), 0, true,
+            100, "5"));
+        InputInfo afterMove = setting(
+            InputGroup::NetWorth, "AfterMove", CAPTION("At the move"), "", nullptr,
+            CAPTION("What the owner does with the home at the move, after the years until the "
+                    "sale: Sell it, or RentOut, keeping it and letting it for the years rented "
+                    "out, the net worths counted as if it were sold at their end"),
+            CAPTION("Sell, unless you would keep the home as a rental."), InputKind::Choice,
+            assumption<&NetWorthAssumptions::AfterMove>(), 0, true, 1, "Sell", nullptr,
+            "what happens to the home at the move");
+        afterMove.Choices = afterMoveChoices;
+        afterMove.ChoiceCount = 2;
+        t.push_back(afterMove);
+        t.push_back(setting(InputGroup::NetWorth, "RentOutYears", CAPTION("Rented out for"),
+                            "years", CAPTION("years"),
+                            CAPTION("Years the home is let after the move; the net worths are "
+                                    "counted at their end, as if it were sold then"),
+                            CAPTION("Typically 5 to 15."), InputKind::Years,
+                            assumption<&NetWorthAssumptions::RentOutYears>(), 1, true,
+                            MaxNetWorthYears, "10", YearsMask));
+        t.push_back(assumptionSetting(
+            "RentOutRent", CAPTION("Rent of the whole home"), "$ per month",
+            CAPTION("a month in year 1"),
+            CAPTION("What the whole home would rent for in year 1, a month; it grows as the rent "
+                    "collected grows"),
+            CAPTION("About the rent of a home like it today."),
+            assumption<&NetWorthAssumptions::RentOutRent>(), 0, true, Unbounded, "0"));
+        t.push_back(assumptionSetting(
+            "RentOutVacancy", CAPTION("Vacancy when let"), "%", CAPTION("% of the time"),
+            CAPTION("The share of the time the let home stands empty between tenants"),
+            CAPTION("Typically 5 to 10."), assumption<&NetWorthAssumptions::RentOutVacancy>(), 0,
+            true, 100, "5"));
+        t.push_back(assumptionSetting(
+            "RentOutManagementFee", CAPTION("Management fee"), "%", CAPTION("% of the rent"),
+            CAPTION("What a manager takes of the rent collected"),
+            CAPTION("Typically 8 to 12; 0 if you manage it yourself."),
+            assumption<&NetWorthAssumptions::RentOutManagementFee>(), 0, true, 100, "8"));
+        t.push_back(assumptionSetting(
+            "RentOutUpkeep", CAPTION("Upkeep when let"), "%", CAPTION("% of the value a year"),
+            CAPTION("Upkeep per year while the home is let, as a percentage of its value, in "
+                    "place of Maintenance"),
+            CAPTION("Typically 1 to 2; tenants wear a home more."),
+            assumption<&NetWorthAssumptions::RentOutUpkeep>(), 0, true, 100, "1"));
+        for (auto it = t.end() - 10; it != t.end(); ++it) {
+            it->Optional = true;
+            it->Section = it - (t.end() - 10) < 4 ? CAPTION("One-off costs and rent")
+                                                  : CAPTION("After the move");
+        }
         t.push_back(setting(
             InputGroup::Simulation, "AppreciationVolatility", CAPTION("&Appreciation volatility"),
             "points", CAPTION("points a year"),
@@ -627,9 +719,19 @@ const InputInfo* inputOf(const InputMember& member) {
         return nullptr;
     }
     return std::visit(
-        [](auto m) {
+        [](auto m) -> const InputInfo* {
             using Struct = typename detail::MemberClass<decltype(m)>::Type;
-            return holding(partHolding<Struct>(), m);
+            using Value = std::remove_cvref_t<decltype(std::declval<Struct&>().*m)>;
+            if constexpr (std::is_same_v<Value, std::vector<OneOffCost>>) {
+                // The one list there is.
+                for (const InputInfo& info : table()) {
+                    if (info.Kind == InputKind::List)
+                        return &info;
+                }
+                return nullptr;
+            } else {
+                return holding(partHolding<Struct>(), m);
+            }
         },
         member);
 }
@@ -683,6 +785,15 @@ QString inputTypical(const InputInfo& info) {
 
 QString inputFieldUnit(const InputInfo& info) {
     return translated(info.FieldUnit);
+}
+
+QString listProblem(const InputInfo& info, QStringView text, InputNaming naming) {
+    if (info.Kind != InputKind::List)
+        return QString();
+    const std::string problem = parseOneOffCosts(text.toString().toStdString()).Problem;
+    if (problem.empty())
+        return QString();
+    return QStringLiteral("%1 %2").arg(inputName(info, naming), QString::fromStdString(problem));
 }
 
 bool isTextInput(const InputInfo& info) {
@@ -748,6 +859,8 @@ bool setInputFromText(const InputInfo& info, Scenario& scenario, QStringView tex
         return false;
     }
     if (std::holds_alternative<QString>(v)) {
+        if (info.Kind == InputKind::List && !listProblem(info, text).isEmpty())
+            return false;
         info.Access.Set(scenario, text.toString());
         return true;
     }

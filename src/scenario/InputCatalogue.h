@@ -38,6 +38,7 @@ enum class InputKind {
     Years,   // a whole number of years
     Count,   // a whole number of things (paths, a seed)
     Choice,  // one of a few texts
+    List,    // a list in its own compact text (the one-off costs), held as that text
 };
 
 using InputValue = std::variant<double, int32_t, uint64_t, QString>;
@@ -174,7 +175,11 @@ QString inputShortCaption(const InputInfo& info);
 QString inputTypical(const InputInfo& info);
 QString inputFieldUnit(const InputInfo& info);
 
-// Whether the value is held as text (the tax rate) or as a number of some kind.
+// Why the text is not a value of a list input, a sentence naming its key; empty when it is one
+// (or the input is no list).
+QString listProblem(const InputInfo& info, QStringView text, InputNaming naming = InputNaming::Key);
+
+// Whether the value is held as text (the tax rate, a list) or as a number of some kind.
 bool isTextInput(const InputInfo& info);
 bool isWholeInput(const InputInfo& info);
 

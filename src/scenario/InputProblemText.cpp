@@ -77,6 +77,36 @@ QString problemText(const InputProblem& problem, InputNaming naming) {
                             rangeNumber(later ? problem.Maximum : problem.Minimum),
                             rangeNumber(problem.Value));
     }
+    case InputProblemKind::BadList: {
+        const QString item = rangeNumber(problem.Minimum);
+        const QString value =
+            std::isfinite(problem.Value) ? rangeNumber(problem.Value) : tr("not a number");
+        switch (static_cast<OneOffCostsField>(static_cast<int32_t>(problem.Maximum))) {
+        case OneOffCostsField::Count:
+            return tr("%1 holds at most %2 costs; it has %3.")
+                .arg(name, rangeNumber(double(MaxOneOffCosts)), value);
+        case OneOffCostsField::Year:
+            return tr("%1 item %2: the year must be from 1 to %3; it is %4.")
+                .arg(name, item, rangeNumber(MaxOneOffCostYear), value);
+        case OneOffCostsField::Amount:
+            return tr("%1 item %2: the amount must be from 0 to %3 ($); it is %4.")
+                .arg(name, item, rangeNumber(MaxOneOffCostAmount), value);
+        case OneOffCostsField::ValuePercent:
+            return tr("%1 item %2: the share added to the home's value must be from 0 to 100 "
+                      "(%); it is %3.")
+                .arg(name, item, value);
+        }
+        break;
+    }
+    case InputProblemKind::ZeroWithOther: {
+        const InputInfo* other = problem.Other ? inputOf(*problem.Other) : nullptr;
+        const auto index = static_cast<int>(problem.Maximum);
+        if (!other || index < 0 || index >= other->ChoiceCount)
+            break;
+        return tr("%1 must be 0 while %2 is %3; it is %4.")
+            .arg(name, inputName(*other, naming), QLatin1String(other->Choices[index]),
+                 rangeNumber(problem.Value));
+    }
     case InputProblemKind::OutOfRange:
         break;
     }

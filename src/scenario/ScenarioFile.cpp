@@ -98,6 +98,8 @@ QString choiceProblem(const InputInfo& info, const QString& text, InputNaming na
 
 // Why the value held as text is not acceptable, or an empty text.
 QString textProblem(const InputInfo& info, const QString& text, InputNaming naming) {
+    if (info.Kind == InputKind::List)
+        return listProblem(info, text, naming);
     return info.Kind == InputKind::Choice ? choiceProblem(info, text, naming)
                                           : numberTextProblem(info, text, naming);
 }
@@ -401,7 +403,10 @@ private:
             if (v.kind != JsonValue::Kind::String)
                 fail(QCoreApplication::translate("hw", "%1 must be text in double quotes, such as "
                                                        "\"%2\", not %3")
-                         .arg(name, resetText(r), jsonKindName(v.kind)),
+                         .arg(name,
+                              r.Kind == InputKind::List ? QStringLiteral("12:15000:0")
+                                                        : resetText(r),
+                              jsonKindName(v.kind)),
                      key, v.offset);
             const QString text = QString::fromUtf8(v.string);
             const QString problem = textProblem(r, text, m_naming);
@@ -409,7 +414,7 @@ private:
                 fail(problem, key, v.offset);
             setInputFromText(r, m_opened.Value, text);
             // The classic inputs stand on their own: the tax rate's number follows its text.
-            if (isTextInput(r))
+            if (isTextInput(r) && r.Group == InputGroup::Classic)
                 m_opened.Value.Inputs.IncomeTaxRate = *taxRateOf(text);
             return;
         }
@@ -471,7 +476,7 @@ QString scenarioValueText(const Scenario& scenario, std::size_t keyIndex) {
 
 bool sameScenarioValue(const Scenario& a, const Scenario& b, std::size_t keyIndex) {
     const InputInfo& r = inputs()[keyIndex];
-    if (r.Kind == InputKind::Choice || !isTextInput(r))
+    if (r.Kind == InputKind::Choice || r.Kind == InputKind::List || !isTextInput(r))
         return r.Access.Get(a) == r.Access.Get(b);
     // A number held as text: "25" and "25.0" are the same rate.
     const QString textA = inputString(r, a);

@@ -234,7 +234,7 @@ void TestCompareScenariosWindow::showsTwoToFourScenarios() {
     QVERIFY(m_window->comparison());
     auto* inputs = part<QTableWidget>("tblCompareInputs");
     QCOMPARE(inputs->columnCount(), count + 2);
-    QCOMPARE(inputs->rowCount(), 47);
+    QCOMPARE(inputs->rowCount(), 57);
     QCOMPARE(inputs->horizontalHeaderItem(count)->text(), QStringLiteral("House %1").arg(count));
     QCOMPARE(inputs->item(2, count)->text(), formatMoney(150000 + 25000 * (count - 1)));
     auto* results = part<QTableWidget>("tblCompareResults");

@@ -734,6 +734,11 @@ void TestNetWorthWindow::keyboard() {
           "DiscountPoints", "ExtraMonthlyPayment", "ExtraYearlyPayment", "MoveYearMostLikely",
           "MoveYearEarliest", "MoveYearLatest"})
         expected << QStringLiteral("edt") + QString::fromLatin1(key);
+    // Then the home's costs and income in the third; renting out's own inputs are disabled
+    // while the home is sold at the move.
+    expected << QStringLiteral("tblOneOffCosts") << QStringLiteral("edtRentalIncome")
+             << QStringLiteral("edtRentalIncomeGrowth") << QStringLiteral("edtVacancy")
+             << QStringLiteral("cbAfterMove");
     // The chart takes the focus, so that its arrow keys read its years.
     expected << QStringLiteral("btnNetWorthDefaults") << QStringLiteral("chtNetWorth")
              << QStringLiteral("qt_tabwidget_tabbar") << QStringLiteral("tblNetWorthYears")

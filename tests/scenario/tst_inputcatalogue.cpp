@@ -83,7 +83,7 @@ void TestInputCatalogue::keysAndNamesAreUnique() {
             names.insert(QLatin1String(info.ObjectName));
         }
     }
-    QCOMPARE(keys.size(), 54);
+    QCOMPARE(keys.size(), 64);
     // The settings file has always spelled this one so; it must be written that way still.
     QVERIFY(settings.contains(QStringLiteral("lastvalues/annualhomeownersinsurance")));
     QCOMPARE(QLatin1String(hw::findInput(u"annualhomeownersinsurance")->SettingsKey),
@@ -248,7 +248,8 @@ void TestInputCatalogue::rangesAreTheEngines() {
     }
     std::size_t ranged = 0;
     for (const InputInfo& info : hw::inputCatalogue())
-        ranged += info.Group != InputGroup::Classic &&
+        // A list has no range but its items' (the list's own tests).
+        ranged += info.Group != InputGroup::Classic && info.Kind != InputKind::List &&
                   !std::holds_alternative<uint64_t>(info.Access.Get(Scenario{}));
     QCOMPARE(checked, ranged);
 }

@@ -75,7 +75,17 @@ const QByteArray defaultText = R"({
     "ExtraYearlyPayment": 0,
     "MoveYearMostLikely": 0,
     "MoveYearEarliest": 0,
-    "MoveYearLatest": 0
+    "MoveYearLatest": 0,
+    "OneOffCosts": "",
+    "RentalIncome": 0,
+    "RentalIncomeGrowth": 3,
+    "Vacancy": 5,
+    "AfterMove": "Sell",
+    "RentOutYears": 10,
+    "RentOutRent": 0,
+    "RentOutVacancy": 5,
+    "RentOutManagementFee": 8,
+    "RentOutUpkeep": 1
   },
   "monteCarlo": {
     "AppreciationVolatility": 5,
@@ -496,41 +506,56 @@ void TestScenarioFile::badFiles_data() {
         << QStringLiteral("Line 29: StandardDeduction must be 0 or more ($ per year); it is "
                           "-1e-3.")
         << QStringLiteral("StandardDeduction") << 29;
+    QTest::newRow("one-off costs not a list")
+        << withValue("OneOffCosts", "\"12:15000\"")
+        << QStringLiteral("Line 56: OneOffCosts item 1 (\"12:15000\") must be year:amount:percent, "
+                          "such as 12:15000:0; items are separated by ';'.")
+        << QStringLiteral("OneOffCosts") << 56;
+    QTest::newRow("one-off costs as a number")
+        << withValue("OneOffCosts", "12")
+        << QStringLiteral("Line 56: OneOffCosts must be text in double quotes, such as "
+                          "\"12:15000:0\", not a number")
+        << QStringLiteral("OneOffCosts") << 56;
+    QTest::newRow("no such thing after the move")
+        << withValue("AfterMove", "\"Keep\"")
+        << QStringLiteral(
+               "Line 60: AfterMove must be one of \"Sell\", \"RentOut\"; it is \"Keep\".")
+        << QStringLiteral("AfterMove") << 60;
     QTest::newRow("volatility above its range")
         << withValue("ReturnVolatility", "100.5")
-        << QStringLiteral("Line 59: ReturnVolatility must be from 0 to 100 (points); it is 100.5.")
-        << QStringLiteral("ReturnVolatility") << 59;
+        << QStringLiteral("Line 69: ReturnVolatility must be from 0 to 100 (points); it is 100.5.")
+        << QStringLiteral("ReturnVolatility") << 69;
     QTest::newRow("correlation beyond one")
         << withValue("Correlation", "-1.25")
-        << QStringLiteral("Line 60: Correlation must be from -1 to 1; it is -1.25.")
-        << QStringLiteral("Correlation") << 60;
+        << QStringLiteral("Line 70: Correlation must be from -1 to 1; it is -1.25.")
+        << QStringLiteral("Correlation") << 70;
     QTest::newRow("too few paths")
         << withValue("Paths", "99")
-        << QStringLiteral("Line 61: Paths must be a whole number from 100 to 1000000; it is 99.")
-        << QStringLiteral("Paths") << 61;
+        << QStringLiteral("Line 71: Paths must be a whole number from 100 to 1000000; it is 99.")
+        << QStringLiteral("Paths") << 71;
     QTest::newRow("paths not whole")
         << withValue("Paths", "1000.5")
-        << QStringLiteral("Line 61: Paths must be a whole number from 100 to 1000000; it is "
+        << QStringLiteral("Line 71: Paths must be a whole number from 100 to 1000000; it is "
                           "1000.5.")
-        << QStringLiteral("Paths") << 61;
+        << QStringLiteral("Paths") << 71;
     QTest::newRow("negative seed")
         << withValue("Seed", "-1")
-        << QStringLiteral("Line 62: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 72: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is -1.")
-        << QStringLiteral("Seed") << 62;
+        << QStringLiteral("Seed") << 72;
     QTest::newRow("seed beyond 64 bits")
         << withValue("Seed", "18446744073709551616")
-        << QStringLiteral("Line 62: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 72: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is 18446744073709551616.")
-        << QStringLiteral("Seed") << 62;
+        << QStringLiteral("Seed") << 72;
     QTest::newRow("seed with an exponent beyond exact doubles")
         << withValue("Seed", "1e17")
-        << QStringLiteral("Line 62: Seed must be a whole number from 0 to 18446744073709551615; "
+        << QStringLiteral("Line 72: Seed must be a whole number from 0 to 18446744073709551615; "
                           "it is 1e17.")
-        << QStringLiteral("Seed") << 62;
+        << QStringLiteral("Seed") << 72;
     QTest::newRow("seed as text") << withValue("Seed", "\"42\"")
-                                  << QStringLiteral("Line 62: Seed must be a number, not text")
-                                  << QStringLiteral("Seed") << 62;
+                                  << QStringLiteral("Line 72: Seed must be a number, not text")
+                                  << QStringLiteral("Seed") << 72;
     QTest::newRow("NaN") << withValue("CurrentRent", "NaN")
                          << QStringLiteral("It is not a scenario file: its text is not JSON (line "
                                            "7, column 20: NaN and Infinity are not numbers in "
@@ -994,7 +1019,7 @@ void TestScenarioFile::failedSaveKeepsTheOldFile() {
 
 void TestScenarioFile::keyTable() {
     const std::span<const hw::InputInfo> keys = hw::inputCatalogue();
-    QCOMPARE(keys.size(), std::size_t(54));
+    QCOMPARE(keys.size(), std::size_t(64));
     QCOMPARE(QLatin1String(keys[0].Key), QLatin1String("CurrentRent"));
     QCOMPARE(QLatin1String(keys[10].Key), QLatin1String("IncomeTaxRate"));
     QCOMPARE(keys[10].Group, hw::InputGroup::Classic);
@@ -1002,8 +1027,8 @@ void TestScenarioFile::keyTable() {
     QCOMPARE(keys[11].Group, hw::InputGroup::NetWorth);
     QCOMPARE(hw::inputIndex(u"propertytaxrate"), 8);
     QCOMPARE(hw::inputIndex(u"PMIRATE"), 16);
-    QCOMPARE(hw::inputIndex(u"seed"), 51);
-    QCOMPARE(keys[51].Group, hw::InputGroup::Simulation);
+    QCOMPARE(hw::inputIndex(u"seed"), 61);
+    QCOMPARE(keys[61].Group, hw::InputGroup::Simulation);
     QCOMPARE(hw::inputIndex(u"Garage"), -1);
     QCOMPARE(hw::inputIndex(u""), -1);
     QCOMPARE(QLatin1String(hw::inputGroupName(hw::InputGroup::NetWorth)),

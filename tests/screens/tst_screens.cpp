@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -36,6 +37,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
@@ -47,6 +49,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <QTest>
@@ -60,6 +63,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -505,6 +509,7 @@ private slots:
     void window();
     void loanOverTime();
     void todaysMoney();
+    void homeLife();
     void uncertainMove();
     void compareFilled();
     void chartReadings_data();
@@ -875,6 +880,47 @@ void tst_Screens::todaysMoney() {
     box->click();
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
                       Qt::LeftButton);
+    QVERIFY2(m_modalProblems.isEmpty(),
+             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+}
+
+// The Net Worth window with two one-off costs, rent from part of the home and the home rented out
+// after the move: its third column filled in.
+void tst_Screens::homeLife() {
+    m_modalProblems.clear();
+    QWidget* window = openWindow(QStringLiteral("mnuFileNetWorth"), QStringLiteral("frmNetWorth"));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* add = window->findChild<QPushButton*>(QStringLiteral("btnAddOneOffCost"));
+    QVERIFY(add);
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("tblOneOffCosts"));
+    QVERIFY(table);
+    const std::tuple<int, double, double> costs[] = {{3, 40000, 50}, {12, 15000, 0}};
+    for (const auto& [year, amount, share] : costs) {
+        QTest::mouseClick(add, Qt::LeftButton);
+        const int row = table->rowCount() - 1;
+        qobject_cast<QSpinBox*>(table->cellWidget(row, 0))->setValue(year);
+        qobject_cast<QDoubleSpinBox*>(table->cellWidget(row, 1))->setValue(amount);
+        qobject_cast<QDoubleSpinBox*>(table->cellWidget(row, 2))->setValue(share);
+    }
+    auto* afterMove = window->findChild<QComboBox*>(QStringLiteral("cbAfterMove"));
+    QVERIFY(afterMove);
+    afterMove->setCurrentIndex(1);
+    emit afterMove->activated(1);
+    const std::pair<const char*, const char*> values[] = {
+        {"edtRentalIncome", "600"}, {"edtRentOutRent", "1400"}, {"edtRentOutYears", "8"}};
+    for (const auto& [name, text] : values) {
+        auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY2(field, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QLatin1String(text));
+    }
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("networth-homelife"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
+                      Qt::LeftButton);
+    QCOMPARE(table->rowCount(), 0);
     QVERIFY2(m_modalProblems.isEmpty(),
              qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
 }
