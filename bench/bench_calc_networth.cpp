@@ -100,33 +100,53 @@ BENCHMARK(BM_NetWorthCompleteByLoan)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 // Every loan-and-life feature on at once (1) beside today's defaults (0), for one run as the Net
 // Worth window and `--net-worth --real` make it: the years with the break-even rent, the bridge,
 // the outcome over the move years and the figures in today's dollars. A feature that lands adds
-// itself here, so that the ratio of the two stays in sight (it should stay within 2).
+// itself here, so that the ratio of the two stays in sight (it should stay within 2). Renting the
+// home out after the move excludes an uncertain move, so (2) is (1) with the home let for the
+// last five of its thirty years in place of the move years.
 hw::NetWorthAssumptions withEveryFeature(int64_t on) {
-    hw::NetWorthAssumptions a = withLoanOverTime(on);
-    if (on == 1) {
+    hw::NetWorthAssumptions a = withLoanOverTime(on == 0 ? 0 : 1);
+    if (on >= 1) {
         a.FundFee = 0.5;
         a.SavingDiscipline = 80;
         a.Inflation = 2.5;
         a.MoveYearEarliest = 5;
         a.MoveYearMostLikely = 10;
         a.MoveYearLatest = 20;
+        a.OneOffCosts = {{3, 40000, 50}, {12, 15000, 0}, {20, 8000, 0}};
+        a.RentalIncome = 600;
+        a.Vacancy = 10;
+    }
+    if (on == 2) {
+        a.MoveYearEarliest = a.MoveYearMostLikely = a.MoveYearLatest = 0;
+        a.AfterMove = hw::AfterMove::RentOut;
+        a.RentOutYears = 5;
+        a.RentOutRent = 2200;
     }
     return a;
 }
 
+// The inputs of withEveryFeature(): renting out counts its years after the move, so the move
+// comes five years earlier and the horizon stays at thirty.
+hw::RentBuyInputs everyFeatureInputs(int64_t on) {
+    hw::RentBuyInputs in = inputsOver(30);
+    if (on == 2)
+        in.YearsUntilSell -= 5;
+    return in;
+}
+
 void BM_NetWorthRunEveryFeature(benchmark::State& state) {
-    const hw::RentBuyInputs in = inputsOver(30);
+    const hw::RentBuyInputs in = everyFeatureInputs(state.range(0));
     const hw::NetWorthAssumptions assumptions = withEveryFeature(state.range(0));
     const hw::TodaysMoney money(assumptions.Inflation);
     for (auto _ : state) {
         const hw::NetWorthResult result = hw::netWorth(in, assumptions);
         benchmark::DoNotOptimize(hw::todaysMoneyMoveOutcome(in, assumptions, &result));
         benchmark::DoNotOptimize(hw::inTodaysMoney(result, money));
-        benchmark::DoNotOptimize(
-            hw::inTodaysMoney(hw::netWorthBridge(in, assumptions), money, in.YearsUntilSell));
+        benchmark::DoNotOptimize(hw::inTodaysMoney(hw::netWorthBridge(in, assumptions), money,
+                                                   hw::netWorthHorizon(in, assumptions)));
     }
 }
-BENCHMARK(BM_NetWorthRunEveryFeature)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NetWorthRunEveryFeature)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -285,6 +285,7 @@ private:
     QPointer<NetWorthWindow> m_netWorth;     // likewise
     // Whether the net-worth money is in today's dollars, in every window and the report.
     TodaysMoneySwitch* m_todaysMoney = nullptr;
+    bool m_todaysMoneySaved = false; // the settings file holds the switch
     // Likewise created on first use.
     QPointer<CompareScenariosWindow> m_compareScenarios;
     int m_webPanel = -1;

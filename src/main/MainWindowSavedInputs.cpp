@@ -8,6 +8,7 @@
 #include "InputSettings.h"
 #include "MessageBox.h"
 #include "NumericField.h"
+#include "TodaysMoneySwitch.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +24,10 @@ const QString GeneralSection = QStringLiteral("GeneralValues");
 const QString ReportSection = QStringLiteral("Report");
 const QString PaperKey = QStringLiteral("PaperSize");
 const QString IniFileName = QStringLiteral("hearthw.ini");
+// Whether the net-worth money is shown in today's dollars; written once it has been on, so that
+// files of users who never turned it keep their bytes.
+const QString NetWorthSection = QStringLiteral("NetWorth");
+const QString TodaysMoneyKey = QStringLiteral("TodaysMoney");
 
 } // namespace
 
@@ -34,6 +39,8 @@ void MainWindow::loadSavedInputs() {
     for (const InputGroup group : InputGroups)
         readInputSettings(ini, group, m_savedInputs);
     m_firstRunDone = ini.readBool(GeneralSection, QStringLiteral("Run"), false);
+    m_todaysMoneySaved = !ini.readString(NetWorthSection, TodaysMoneyKey, {}).isEmpty();
+    m_todaysMoney->setOn(ini.readBool(NetWorthSection, TodaysMoneyKey, false));
     m_recentScenarios.read(ini);
     refreshRecentScenarios();
     // An unknown paper is left for the locale's, as if none had been picked.
@@ -74,6 +81,8 @@ void MainWindow::saveInputs() {
     for (const InputGroup group : InputGroups)
         if (group != InputGroup::Classic)
             writeInputSettings(ini, group, m_savedInputs);
+    if (m_todaysMoney->isOn() || m_todaysMoneySaved)
+        ini.writeBool(NetWorthSection, TodaysMoneyKey, m_todaysMoney->isOn());
     m_recentScenarios.write(ini);
     if (m_paper.picked())
         ini.writeString(ReportSection, PaperKey, PaperChoice::keyword(m_paper.paper()));

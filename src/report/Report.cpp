@@ -97,7 +97,7 @@ void Report::setTodaysMoney(bool on) {
     }
     m_nominal = {m_netWorth, m_bridge, m_sensitivity, m_map, m_monteCarlo};
     const TodaysMoney money(m_assumptions.Inflation);
-    const int32_t horizon = m_inputs.YearsUntilSell;
+    const int32_t horizon = netWorthHorizon(m_inputs, m_assumptions);
     if (m_netWorth)
         m_netWorth = inTodaysMoney(std::move(*m_netWorth), money);
     if (m_bridge)
