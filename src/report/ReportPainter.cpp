@@ -15,6 +15,7 @@
 #include "ReportCharts.h"
 #include "ReportTexts.h"
 #include "SensitivitySentences.h"
+#include "TodaysMoney.h"
 #include "TornadoChart.h"
 
 #include <QPainter>
@@ -389,8 +390,12 @@ void ReportPainter::paintNetWorthPage() {
     if (const std::optional<MoveYearDistribution> move =
             moveYearDistribution(m_report.assumptions())) {
         try {
-            if (const auto outcome =
-                    netWorthMoveOutcome(m_report.inputs(), m_report.assumptions(), &n))
+            // Each year's advantage in the money the page shows, as the window gives it.
+            const std::optional<MoveYearOutcome> outcome =
+                m_report.todaysMoney()
+                    ? todaysMoneyMoveOutcome(m_report.inputs(), m_report.assumptions())
+                    : netWorthMoveOutcome(m_report.inputs(), m_report.assumptions());
+            if (outcome)
                 sheet.paragraph(m_body, moveYearSentence(*move, *outcome, locale));
         } catch (const EMathError&) {
             // The years past the horizon overflow; the page goes on without the move.
