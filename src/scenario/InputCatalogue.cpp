@@ -497,6 +497,7 @@ const std::vector<InputInfo>& table() {
                     "lowers the owner's monthly cost and is taxed as income"),
             CAPTION("0 unless you let part of the home; compare rooms nearby."),
             assumption<&NetWorthAssumptions::RentalIncome>(), 0, true, Unbounded, "0"));
+        t.back().FlipOff = "0";
         t.push_back(assumptionSetting(
             "RentalIncomeGrowth", CAPTION("Rent collected grows"), "%", CAPTION("% a year"),
             CAPTION("Yearly growth of the rents the owner collects, from part of the home and "
@@ -508,6 +509,7 @@ const std::vector<InputInfo>& table() {
             CAPTION("The share of the year the let part stands empty and earns nothing"),
             CAPTION("Typically 5 to 10."), assumption<&NetWorthAssumptions::Vacancy>(), 0, true,
             100, "5"));
+        t.back().FlipOff = "RentalIncome=0";
         InputInfo afterMove = setting(
             InputGroup::NetWorth, "AfterMove", CAPTION("At the move"), "", nullptr,
             CAPTION("What the owner does with the home at the move, after the years until the "
@@ -533,22 +535,26 @@ const std::vector<InputInfo>& table() {
                     "collected grows"),
             CAPTION("About the rent of a home like it today."),
             assumption<&NetWorthAssumptions::RentOutRent>(), 0, true, Unbounded, "0"));
+        t.back().FlipOff = "AfterMove=0";
         t.push_back(assumptionSetting(
             "RentOutVacancy", CAPTION("Vacancy when let"), "%", CAPTION("% of the time"),
             CAPTION("The share of the time the let home stands empty between tenants"),
             CAPTION("Typically 5 to 10."), assumption<&NetWorthAssumptions::RentOutVacancy>(), 0,
             true, 100, "5"));
+        t.back().FlipOff = "AfterMove=0";
         t.push_back(assumptionSetting(
             "RentOutManagementFee", CAPTION("Management fee"), "%", CAPTION("% of the rent"),
             CAPTION("What a manager takes of the rent collected"),
             CAPTION("Typically 8 to 12; 0 if you manage it yourself."),
             assumption<&NetWorthAssumptions::RentOutManagementFee>(), 0, true, 100, "8"));
+        t.back().FlipOff = "AfterMove=0";
         t.push_back(assumptionSetting(
             "RentOutUpkeep", CAPTION("Upkeep when let"), "%", CAPTION("% of the value a year"),
             CAPTION("Upkeep per year while the home is let, as a percentage of its value, in "
                     "place of Maintenance"),
             CAPTION("Typically 1 to 2; tenants wear a home more."),
             assumption<&NetWorthAssumptions::RentOutUpkeep>(), 0, true, 100, "1"));
+        t.back().FlipOff = "AfterMove=0";
         for (auto it = t.end() - 10; it != t.end(); ++it) {
             it->Optional = true;
             it->Section = it - (t.end() - 10) < 4 ? CAPTION("One-off costs and rent")

@@ -99,6 +99,12 @@ private slots:
         QTest::newRow("own values away from 0")
             << QStringList{"DiscountPoints=1", "ExtraYearlyPayment=500"}
             << QStringList{"DiscountPoints", "ExtraYearlyPayment"};
+        QTest::newRow("rent from part of the home")
+            << QStringList{"RentalIncome=400"} << QStringList{"RentalIncome", "Vacancy"};
+        QTest::newRow("rented out after the move, its rent still 0")
+            << QStringList{"AfterMove=RentOut"}
+            << QStringList{"RentOutRent", "RentOutVacancy", "RentOutManagementFee",
+                           "RentOutUpkeep"};
     }
     void flipPointsInPlay() {
         QFETCH(QStringList, settings);
