@@ -176,7 +176,8 @@ void SensitivityView::showFigures() {
     const RentBuyInputs& in = *m_shownInputs;
     const TodaysMoney money(m_todaysMoney ? m_shownAssumptions.Inflation : 0.0);
     const SensitivityResult r =
-        inTodaysMoney(*m_result, money, netWorthHorizon(in, m_shownAssumptions));
+        inTodaysMoney(*m_result, money, netWorthHorizon(in, m_shownAssumptions),
+                      netWorthHorizon(in, m_shownAssumptions) - in.YearsUntilSell);
     m_advantage->setText(advantageSentence(r.Advantage, netWorthHorizon(in, m_shownAssumptions)) +
                          tr(" What would have to be true:"));
     for (QLabel* label : m_flip)

@@ -129,7 +129,7 @@ MonteCarloResult inTodaysMoney(MonteCarloResult result, const TodaysMoney& money
 }
 
 std::vector<TornadoRow> inTodaysMoney(std::vector<TornadoRow> rows, const TodaysMoney& money,
-                                      int32_t horizon) {
+                                      int32_t horizon, int32_t yearsAfterSale) {
     if (money.nominal())
         return rows;
     for (TornadoRow& row : rows) {
@@ -137,8 +137,8 @@ std::vector<TornadoRow> inTodaysMoney(std::vector<TornadoRow> rows, const Todays
         int32_t lowYear = horizon;
         int32_t highYear = horizon;
         if (row.Input == TornadoInput::YearsUntilSell) {
-            lowYear = static_cast<int32_t>(row.Low);
-            highYear = static_cast<int32_t>(row.High);
+            lowYear = static_cast<int32_t>(row.Low) + yearsAfterSale;
+            highYear = static_cast<int32_t>(row.High) + yearsAfterSale;
         }
         row.AdvantageLow = money.atYearEnd(row.AdvantageLow, lowYear);
         row.AdvantageHigh = money.atYearEnd(row.AdvantageHigh, highYear);
@@ -146,12 +146,12 @@ std::vector<TornadoRow> inTodaysMoney(std::vector<TornadoRow> rows, const Todays
     return rows;
 }
 
-SensitivityResult inTodaysMoney(SensitivityResult result, const TodaysMoney& money,
-                                int32_t horizon) {
+SensitivityResult inTodaysMoney(SensitivityResult result, const TodaysMoney& money, int32_t horizon,
+                                int32_t yearsAfterSale) {
     if (money.nominal())
         return result;
     result.Advantage = money.atYearEnd(result.Advantage, horizon);
-    result.Tornado = inTodaysMoney(std::move(result.Tornado), money, horizon);
+    result.Tornado = inTodaysMoney(std::move(result.Tornado), money, horizon, yearsAfterSale);
     return result;
 }
 

@@ -61,10 +61,12 @@ MonteCarloResult inTodaysMoney(MonteCarloResult result, const TodaysMoney& money
 
 // The advantage and the tornado's advantages at the horizon; the flip points are inputs, not
 // sums of the horizon, and stay.
-SensitivityResult inTodaysMoney(SensitivityResult result, const TodaysMoney& money,
-                                int32_t horizon);
+// `yearsAfterSale`: the years the horizon runs past YearsUntilSell (a home rented out after the
+// move), by which the tornado's YearsUntilSell row moves its horizon too.
+SensitivityResult inTodaysMoney(SensitivityResult result, const TodaysMoney& money, int32_t horizon,
+                                int32_t yearsAfterSale = 0);
 std::vector<TornadoRow> inTodaysMoney(std::vector<TornadoRow> rows, const TodaysMoney& money,
-                                      int32_t horizon);
+                                      int32_t horizon, int32_t yearsAfterSale = 0);
 
 // netWorthMoveOutcome() in today's money: each year's advantage at that year's end, at the
 // assumptions' Inflation. `nominal`, when given, is netWorth() of the same inputs.

@@ -102,7 +102,8 @@ void evaluateNetWorth(Evaluation& ev) {
             ev.netWorth = inTodaysMoney(std::move(*ev.netWorth), money);
             ev.bridge = inTodaysMoney(*ev.bridge, money, horizon);
             if (ev.sensitivity)
-                ev.sensitivity = inTodaysMoney(std::move(*ev.sensitivity), money, horizon);
+                ev.sensitivity = inTodaysMoney(std::move(*ev.sensitivity), money, horizon,
+                                               horizon - numbers.YearsUntilSell);
             if (ev.monteCarlo)
                 ev.monteCarlo = inTodaysMoney(std::move(*ev.monteCarlo), money);
         }

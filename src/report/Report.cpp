@@ -103,7 +103,8 @@ void Report::setTodaysMoney(bool on) {
     if (m_bridge)
         m_bridge = inTodaysMoney(*m_bridge, money, horizon);
     if (m_sensitivity)
-        m_sensitivity = inTodaysMoney(std::move(*m_sensitivity), money, horizon);
+        m_sensitivity = inTodaysMoney(std::move(*m_sensitivity), money, horizon,
+                                      horizon - m_inputs.YearsUntilSell);
     if (m_map)
         m_map = inTodaysMoney(std::move(*m_map), money, horizon);
     if (m_monteCarlo)

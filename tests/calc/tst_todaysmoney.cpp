@@ -42,6 +42,7 @@ private slots:
     void noInflationIsNominal();
     void bridgeStillAddsUp();
     void moveYearInItsOwnYearsMoney();
+    void tornadoHorizonRowAtItsOwnYears();
 };
 
 void TestTodaysMoney::divisors_data() {
@@ -168,6 +169,19 @@ void TestTodaysMoney::moveYearInItsOwnYearsMoney() {
     // And nominal without the conversion.
     const MonteCarloResult nominal = *runMonteCarlo(in, a, still);
     QVERIFY(std::fabs(nominal.Move->P50 - yearFive * std::pow(1.02, 5)) < 1e-6);
+}
+
+// The tornado's horizon row moves the year its advantage is at, past the sale when the home is
+// rented out after the move; the other rows are at the horizon.
+void TestTodaysMoney::tornadoHorizonRowAtItsOwnYears() {
+    std::vector<TornadoRow> rows(2);
+    rows[0] = {TornadoInput::YearsUntilSell, 5, 11, 1000, 2000};
+    rows[1] = {TornadoInput::CurrentRent, 675, 825, 1000, 2000};
+    const std::vector<TornadoRow> real = inTodaysMoney(rows, TodaysMoney(10), 18, 10);
+    QVERIFY(std::fabs(real[0].AdvantageLow - 1000 / std::pow(1.1, 15)) < 1e-9);
+    QVERIFY(std::fabs(real[0].AdvantageHigh - 2000 / std::pow(1.1, 21)) < 1e-9);
+    QVERIFY(std::fabs(real[1].AdvantageLow - 1000 / std::pow(1.1, 18)) < 1e-9);
+    QCOMPARE(real[1].Low, 675.0);
 }
 
 QTEST_APPLESS_MAIN(TestTodaysMoney)
