@@ -69,6 +69,49 @@
     </message>
 </context>
 <context>
+    <name>MoveYearSentences</name>
+    <message>
+        <source>in year %1</source>
+        <translation>en el año %1</translation>
+    </message>
+    <message>
+        <source>between year %1 and year %2, most likely in year %3</source>
+        <translation>entre el año %1 y el año %2, lo más probable en el año %3</translation>
+    </message>
+    <message>
+        <source>If you move %1, buying is expected to be ahead by %2, and comes out ahead with a chance of %3.</source>
+        <translation>Si se muda %1, se espera que comprar vaya por delante en %2, y sale ganando con una probabilidad del %3.</translation>
+    </message>
+    <message>
+        <source>If you move %1, renting is expected to be ahead by %2, and buying comes out ahead with a chance of %3.</source>
+        <translation>Si se muda %1, se espera que alquilar vaya por delante en %2, y comprar sale ganando con una probabilidad del %3.</translation>
+    </message>
+    <message>
+        <source>If you move %1, buying and renting are expected to come out level, and buying comes out ahead with a chance of %2.</source>
+        <translation>Si se muda %1, se espera que comprar y alquilar queden a la par, y comprar sale ganando con una probabilidad del %2.</translation>
+    </message>
+    <message>
+        <source>Sold in year %1</source>
+        <translation>Vendida en el año %1</translation>
+    </message>
+    <message>
+        <source>Sold in a year each future draws between year %1 and year %2, most likely year %3</source>
+        <translation>Vendida en un año que cada futuro sortea entre el año %1 y el año %2, lo más probable el año %3</translation>
+    </message>
+    <message>
+        <source>%1: buying comes out ahead in %2 of them, and is ahead by %3 on average.</source>
+        <translation>%1: comprar sale ganando en el %2 de ellos, y va por delante en %3 de promedio.</translation>
+    </message>
+    <message>
+        <source>%1: buying comes out ahead in %2 of them; on average renting is ahead by %3.</source>
+        <translation>%1: comprar sale ganando en el %2 de ellos; de promedio, alquilar va por delante en %3.</translation>
+    </message>
+    <message>
+        <source>%1: buying comes out ahead in %2 of them, and the two are level on average.</source>
+        <translation>%1: comprar sale ganando en el %2 de ellos, y de promedio ambos quedan a la par.</translation>
+    </message>
+</context>
+<context>
     <name>NetWorthAssumptionsPanel</name>
     <message>
         <source>Simple (one rate)</source>
@@ -93,6 +136,29 @@
     <message>
         <source>Head of household</source>
         <translation>Cabeza de familia</translation>
+    </message>
+    <message>
+        <source>Sell the home</source>
+        <translation>Vender la vivienda</translation>
+    </message>
+    <message>
+        <source>Keep it and rent it out</source>
+        <translation>Conservarla y alquilarla</translation>
+    </message>
+</context>
+<context>
+    <name>OneOffCostsSummary</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Year %1: %2</source>
+        <translation>Año %1: %2</translation>
+    </message>
+    <message>
+        <source>Year %1: %2, %3 % of it added to the value</source>
+        <translation>Año %1: %2, el %3 % sumado al valor</translation>
     </message>
 </context>
 <context>
@@ -1024,10 +1090,6 @@
         <translation>El índice que sigue una tasa ajustable después de sus años fijos</translation>
     </message>
     <message>
-        <source>A market rate such as a one-year Treasury or SOFR rate, typically 2 to 5; taken as constant.</source>
-        <translation>Una tasa de mercado, como la del Tesoro a un año o la SOFR, por lo general de 2 a 5; se toma como constante.</translation>
-    </message>
-    <message>
         <source>Rate margin</source>
         <translation>Margen de la tasa</translation>
     </message>
@@ -1167,6 +1229,540 @@
         <source>Loan over time</source>
         <translation>Préstamo a lo largo del tiempo</translation>
     </message>
+    <message>
+        <source>Fund fee</source>
+        <translation>Comisión del fondo</translation>
+    </message>
+    <message>
+        <source>Yearly fee on both households&apos; invested money, as a percentage of the balance, netted from each month&apos;s growth</source>
+        <translation>Comisión anual sobre el dinero invertido de ambos hogares, como porcentaje del saldo, descontada del crecimiento de cada mes</translation>
+    </message>
+    <message>
+        <source>0.03 to 0.2 for an index fund, 0.5 to 1.5 for a managed fund or an adviser.</source>
+        <translation>De 0,03 a 0,2 para un fondo indexado, de 0,5 a 1,5 para un fondo gestionado o un asesor.</translation>
+    </message>
+    <message>
+        <source>Saving discipline</source>
+        <translation>Disciplina de ahorro</translation>
+    </message>
+    <message>
+        <source>% invested</source>
+        <translation>% invertido</translation>
+    </message>
+    <message>
+        <source>Share of each month&apos;s difference that the household paying less invests; the rest is spent</source>
+        <translation>Parte de la diferencia de cada mes que invierte el hogar que paga menos; el resto se gasta</translation>
+    </message>
+    <message>
+        <source>100 if every dollar saved is invested; many households invest far less.</source>
+        <translation>100 si se invierte cada dólar ahorrado; muchos hogares invierten bastante menos.</translation>
+    </message>
+    <message>
+        <source>Inflation</source>
+        <translation>Inflación</translation>
+    </message>
+    <message>
+        <source>Yearly rise of prices, by which figures are shown in today&apos;s money</source>
+        <translation>Subida anual de los precios, con la que las cifras se muestran en dinero de hoy</translation>
+    </message>
+    <message>
+        <source>Typically 2 to 3; 0 shows every figure as it will be paid.</source>
+        <translation>Lo habitual es de 2 a 3; 0 muestra cada cifra tal como se pagará.</translation>
+    </message>
+    <message>
+        <source>Investing and prices</source>
+        <translation>Inversión y precios</translation>
+    </message>
+    <message>
+        <source>A market rate such as a one-year Treasury or SOFR rate, typically 2 to 5; taken as constant, except in the simulation, where it wanders.</source>
+        <translation>Una tasa de mercado como la del Tesoro a un año o la SOFR, normalmente de 2 a 5; se toma como constante, salvo en la simulación, donde varía.</translation>
+    </message>
+    <message>
+        <source>Most likely move in year</source>
+        <translation>Año de mudanza más probable</translation>
+    </message>
+    <message>
+        <source>0: not used</source>
+        <translation>0: no se usa</translation>
+    </message>
+    <message>
+        <source>The year at whose end you most likely sell, when you do not know it for sure; the answer is then averaged over the years you might move in</source>
+        <translation>El año al final del cual lo más probable es que venda, cuando no lo sabe con certeza; la respuesta se promedia entonces sobre los años en que podría mudarse</translation>
+    </message>
+    <message>
+        <source>0 to use only the years until the sale; otherwise your best guess, say 7.</source>
+        <translation>0 para usar solo los años hasta la venta; si no, su mejor estimación, por ejemplo 7.</translation>
+    </message>
+    <message>
+        <source>Move at the earliest</source>
+        <translation>Mudanza como muy pronto</translation>
+    </message>
+    <message>
+        <source>0: that year</source>
+        <translation>0: ese año</translation>
+    </message>
+    <message>
+        <source>The first year at whose end you might sell; 0 for the most likely year</source>
+        <translation>El primer año al final del cual podría vender; 0 para el año más probable</translation>
+    </message>
+    <message>
+        <source>A few years before the most likely one.</source>
+        <translation>Unos años antes del más probable.</translation>
+    </message>
+    <message>
+        <source>Move at the latest</source>
+        <translation>Mudanza como muy tarde</translation>
+    </message>
+    <message>
+        <source>The last year at whose end you might sell; 0 for the most likely year</source>
+        <translation>El último año al final del cual podría vender; 0 para el año más probable</translation>
+    </message>
+    <message>
+        <source>Several years after the most likely one.</source>
+        <translation>Varios años después del más probable.</translation>
+    </message>
+    <message>
+        <source>Uncertain move</source>
+        <translation>Mudanza incierta</translation>
+    </message>
+    <message>
+        <source>Rate &amp;index volatility</source>
+        <translation>Volatilidad del índice de la ta&amp;sa</translation>
+    </message>
+    <message>
+        <source>How far the index of an adjustable rate moves in a year: the standard deviation of its yearly change, in percentage points. Typically 0.5 to 1.5. Accepted: 0 to 100.</source>
+        <translation>Cuánto se mueve en un año el índice de una tasa ajustable: la desviación típica de su variación anual, en puntos porcentuales. Lo habitual es de 0,5 a 1,5. Se admite: de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>Index c&amp;orrelation</source>
+        <translation>Corre&amp;lación del índice</translation>
+    </message>
+    <message>
+        <source>of the index and return</source>
+        <translation>del índice y el rendimiento</translation>
+    </message>
+    <message>
+        <source>How far the rate index moves with the investment return: 1 in step, 0 unrelated, -1 opposite. Accepted: -1 to 1.</source>
+        <translation>Cuánto se mueve el índice de la tasa con el rendimiento de la inversión: 1 al unísono, 0 sin relación, -1 en sentido contrario. Se admite: de -1 a 1.</translation>
+    </message>
+    <message>
+        <source>%1: buying comes out ahead above %2.</source>
+        <translation>%1: comprar sale ganando por encima de %2.</translation>
+    </message>
+    <message>
+        <source>%1: buying comes out ahead below %2.</source>
+        <translation>%1: comprar sale ganando por debajo de %2.</translation>
+    </message>
+    <message>
+        <source>%1: no value from %2 to %3 flips the answer; buying comes out ahead throughout.</source>
+        <translation>%1: ningún valor de %2 a %3 cambia la respuesta; comprar sale ganando en todo el intervalo.</translation>
+    </message>
+    <message>
+        <source>%1: no value from %2 to %3 flips the answer; renting comes out ahead throughout.</source>
+        <translation>%1: ningún valor de %2 a %3 cambia la respuesta; alquilar sale ganando en todo el intervalo.</translation>
+    </message>
+    <message>
+        <source>years, 0 for a rate fixed for the term</source>
+        <translation>años, 0 para una tasa fija durante todo el plazo</translation>
+    </message>
+    <message>
+        <source>the year, 0 for none</source>
+        <translation>el año, 0 para ninguno</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source> for the net-worth comparison</source>
+        <translation> para la comparación del patrimonio neto</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 o más</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>above %1 and at most %2</source>
+        <translation>mayor que %1 y como mucho %2</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>%1 must be %2%3; it is %4.</source>
+        <translation>%1 debe ser %2%3; es %4.</translation>
+    </message>
+    <message>
+        <source>An input lies outside what the calculation accepts.</source>
+        <translation>Un dato está fuera de lo que admite el cálculo.</translation>
+    </message>
+    <message>
+        <source>%1 must be a finite number.</source>
+        <translation>%1 debe ser un número finito.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 debe ser %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 (%3), or 0 for the same year; it is %4.</source>
+        <translation>%1 debe ser como mucho %2 (%3), o 0 para el mismo año; es %4.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 (%3), or 0 for the same year; it is %4.</source>
+        <translation>%1 debe ser al menos %2 (%3), o 0 para el mismo año; es %4.</translation>
+    </message>
+    <message>
+        <source>Net worth if buying</source>
+        <translation>Patrimonio neto si compra</translation>
+    </message>
+    <message>
+        <source>Net worth if renting</source>
+        <translation>Patrimonio neto si alquila</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Patrimonio neto</translation>
+    </message>
+    <message>
+        <source>The report could not be drawn.</source>
+        <translation>No se ha podido dibujar el informe.</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continuación)</translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation>%1 al mes</translation>
+    </message>
+    <message>
+        <source>%1 a year</source>
+        <translation>%1 al año</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n year, renting leaves you %1 better off.</source>
+        <translation>
+            <numerusform>Al cabo de %n año, alquilar le deja %1 más rico.</numerusform>
+            <numerusform>Al cabo de %n años, alquilar le deja %1 más rico.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n years, renting leaves you %1 better off.</source>
+        <translation>
+            <numerusform>Al cabo de %n año, alquilar le deja %1 más rico.</numerusform>
+            <numerusform>Al cabo de %n años, alquilar le deja %1 más rico.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n year, buying leaves you %1 better off.</source>
+        <translation>
+            <numerusform>Al cabo de %n año, comprar le deja %1 más rico.</numerusform>
+            <numerusform>Al cabo de %n años, comprar le deja %1 más rico.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n years, buying leaves you %1 better off.</source>
+        <translation>
+            <numerusform>Al cabo de %n año, comprar le deja %1 más rico.</numerusform>
+            <numerusform>Al cabo de %n años, comprar le deja %1 más rico.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n year, renting and buying leave you equally well off.</source>
+        <translation>
+            <numerusform>Al cabo de %n año, alquilar y comprar le dejan igual de bien.</numerusform>
+            <numerusform>Al cabo de %n años, alquilar y comprar le dejan igual de bien.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n years, renting and buying leave you equally well off.</source>
+        <translation>
+            <numerusform>Al cabo de %n año, alquilar y comprar le dejan igual de bien.</numerusform>
+            <numerusform>Al cabo de %n años, alquilar y comprar le dejan igual de bien.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Renting comes out ahead at a rent below %1 a month.</source>
+        <translation>Alquilar sale ganando con un alquiler inferior a %1 al mes.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead at a rent above %1 a month.</source>
+        <translation>Comprar sale ganando con un alquiler superior a %1 al mes.</translation>
+    </message>
+    <message>
+        <source>No rent up to $1,000,000,000,000 a month brings buying level.</source>
+        <translation>Ningún alquiler de hasta $1.000.000.000.000 al mes iguala comprar y alquilar.</translation>
+    </message>
+    <message>
+        <source>Buying comes out ahead even at a rent of $0.</source>
+        <translation>Comprar sale ganando incluso con un alquiler de $0.</translation>
+    </message>
+    <message>
+        <source>Buying is behind renting when the home is sold, so there is no break-even year.</source>
+        <translation>Comprar va por detrás de alquilar cuando se vende la vivienda, así que no hay año de equilibrio.</translation>
+    </message>
+    <message>
+        <source>Buying is at least level with renting from year %1 on.</source>
+        <translation>Comprar está al menos a la par con alquilar a partir del año %1.</translation>
+    </message>
+    <message>
+        <source>Costs only (the classic comparison): buying saves %1.</source>
+        <translation>Solo costos (la comparación clásica): comprar ahorra %1.</translation>
+    </message>
+    <message>
+        <source>Costs only (the classic comparison): renting saves %1.</source>
+        <translation>Solo costos (la comparación clásica): alquilar ahorra %1.</translation>
+    </message>
+    <message>
+        <source>Costs only (the classic comparison): a toss-up.</source>
+        <translation>Solo costos (la comparación clásica): un empate.</translation>
+    </message>
+    <message>
+        <source>Costs only: what renting and buying cost by the end of each year (payments, property tax, insurance and the down payment, less the equity and the tax saving). It leaves out what money would have earned and the costs of buying, selling and upkeep.</source>
+        <translation>Solo costos: lo que cuestan alquilar y comprar al final de cada año (pagos, impuesto sobre la propiedad, seguro y pago inicial, menos el capital propio y el ahorro fiscal). Deja fuera lo que habría rendido el dinero y los costos de compra, venta y mantenimiento.</translation>
+    </message>
+    <message>
+        <source>The net-worth page counts them and shows what each household would own. %1</source>
+        <translation>La página del patrimonio neto los cuenta y muestra lo que poseería cada hogar. %1</translation>
+    </message>
+    <message>
+        <source>Home value</source>
+        <translation>Valor de la vivienda</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Tax savings</source>
+        <translation>Ahorro de impuestos</translation>
+    </message>
+    <message>
+        <source>Owner&apos;s investments</source>
+        <translation>Inversiones del propietario</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s investments</source>
+        <translation>Inversiones del inquilino</translation>
+    </message>
+    <message>
+        <source>Advantage of buying</source>
+        <translation>Ventaja de comprar</translation>
+    </message>
+    <message>
+        <source>Chance buying is ahead</source>
+        <translation>Probabilidad de que comprar vaya por delante</translation>
+    </message>
+    <message>
+        <source>Advantage of buying, 10th percentile (P10)</source>
+        <translation>Ventaja de comprar, percentil 10 (P10)</translation>
+    </message>
+    <message>
+        <source>Median (P50)</source>
+        <translation>Mediana (P50)</translation>
+    </message>
+    <message>
+        <source>90th percentile (P90)</source>
+        <translation>Percentil 90 (P90)</translation>
+    </message>
+    <message>
+        <source>One-off costs</source>
+        <translation>Gastos puntuales</translation>
+    </message>
+    <message>
+        <source>Dated one-off costs of owning, each paid in the twelfth month of its year, with the share of its cost that raises the home&apos;s value, written year:amount:percent and separated by &apos;;&apos;</source>
+        <translation>Gastos puntuales de la propiedad con fecha, cada uno pagado en el duodécimo mes de su año, con la parte de su costo que aumenta el valor de la vivienda, escritos año:importe:porcentaje y separados por &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>12:15000:0 for a new roof in year 12; 3:40000:50 for a renovation in year 3 that adds half its cost to the value.</source>
+        <translation>12:15000:0 para un tejado nuevo en el año 12; 3:40000:50 para una reforma en el año 3 que suma la mitad de su costo al valor.</translation>
+    </message>
+    <message>
+        <source>Rent from part of the home</source>
+        <translation>Alquiler de parte de la vivienda</translation>
+    </message>
+    <message>
+        <source>a month in year 1</source>
+        <translation>al mes el primer año</translation>
+    </message>
+    <message>
+        <source>Rent from a room, a flat or a basement let to a tenant, before vacancy; it lowers the owner&apos;s monthly cost and is taxed as income</source>
+        <translation>Alquiler de una habitación, un apartamento o un sótano arrendado a un inquilino, antes de la desocupación; reduce el costo mensual del propietario y tributa como ingreso</translation>
+    </message>
+    <message>
+        <source>0 unless you let part of the home; compare rooms nearby.</source>
+        <translation>0 salvo que alquile parte de la vivienda; compare con habitaciones cercanas.</translation>
+    </message>
+    <message>
+        <source>Rent collected grows</source>
+        <translation>Crecimiento del alquiler cobrado</translation>
+    </message>
+    <message>
+        <source>Yearly growth of the rents the owner collects, from part of the home and from renting it out</source>
+        <translation>Crecimiento anual de los alquileres que cobra el propietario, de parte de la vivienda y de alquilarla entera</translation>
+    </message>
+    <message>
+        <source>Typically 2 to 4, like rents nearby.</source>
+        <translation>Lo habitual es de 2 a 4, como los alquileres de la zona.</translation>
+    </message>
+    <message>
+        <source>Vacancy</source>
+        <translation>Desocupación</translation>
+    </message>
+    <message>
+        <source>% of the year</source>
+        <translation>% del año</translation>
+    </message>
+    <message>
+        <source>The share of the year the let part stands empty and earns nothing</source>
+        <translation>La parte del año en que la parte alquilada está vacía y no rinde nada</translation>
+    </message>
+    <message>
+        <source>Typically 5 to 10.</source>
+        <translation>Lo habitual es de 5 a 10.</translation>
+    </message>
+    <message>
+        <source>At the move</source>
+        <translation>Al mudarse</translation>
+    </message>
+    <message>
+        <source>What the owner does with the home at the move, after the years until the sale: Sell it, or RentOut, keeping it and letting it for the years rented out, the net worths counted as if it were sold at their end</source>
+        <translation>Lo que hace el propietario con la vivienda al mudarse, tras los años hasta la venta: Sell, venderla, o RentOut, conservarla y alquilarla durante los años de alquiler, contando los patrimonios netos como si se vendiera al final de ellos</translation>
+    </message>
+    <message>
+        <source>Sell, unless you would keep the home as a rental.</source>
+        <translation>Sell, salvo que fuera a conservar la vivienda para alquilarla.</translation>
+    </message>
+    <message>
+        <source>Rented out for</source>
+        <translation>Alquilada durante</translation>
+    </message>
+    <message>
+        <source>Years the home is let after the move; the net worths are counted at their end, as if it were sold then</source>
+        <translation>Años que la vivienda se alquila tras la mudanza; los patrimonios netos se cuentan al final de ellos, como si se vendiera entonces</translation>
+    </message>
+    <message>
+        <source>Typically 5 to 15.</source>
+        <translation>Lo habitual es de 5 a 15.</translation>
+    </message>
+    <message>
+        <source>Rent of the whole home</source>
+        <translation>Alquiler de la vivienda entera</translation>
+    </message>
+    <message>
+        <source>What the whole home would rent for in year 1, a month; it grows as the rent collected grows</source>
+        <translation>Lo que rentaría al mes la vivienda entera el primer año; crece como crece el alquiler cobrado</translation>
+    </message>
+    <message>
+        <source>About the rent of a home like it today.</source>
+        <translation>Más o menos el alquiler actual de una vivienda como ella.</translation>
+    </message>
+    <message>
+        <source>Vacancy when let</source>
+        <translation>Desocupación al alquilarla</translation>
+    </message>
+    <message>
+        <source>% of the time</source>
+        <translation>% del tiempo</translation>
+    </message>
+    <message>
+        <source>The share of the time the let home stands empty between tenants</source>
+        <translation>La parte del tiempo en que la vivienda alquilada está vacía entre inquilinos</translation>
+    </message>
+    <message>
+        <source>Management fee</source>
+        <translation>Comisión de administración</translation>
+    </message>
+    <message>
+        <source>% of the rent</source>
+        <translation>% del alquiler</translation>
+    </message>
+    <message>
+        <source>What a manager takes of the rent collected</source>
+        <translation>Lo que se queda un administrador del alquiler cobrado</translation>
+    </message>
+    <message>
+        <source>Typically 8 to 12; 0 if you manage it yourself.</source>
+        <translation>Lo habitual es de 8 a 12; 0 si la administra usted mismo.</translation>
+    </message>
+    <message>
+        <source>Upkeep when let</source>
+        <translation>Mantenimiento al alquilarla</translation>
+    </message>
+    <message>
+        <source>Upkeep per year while the home is let, as a percentage of its value, in place of Maintenance</source>
+        <translation>Mantenimiento anual mientras la vivienda está alquilada, como porcentaje de su valor, en lugar de Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Typically 1 to 2; tenants wear a home more.</source>
+        <translation>Lo habitual es de 1 a 2; los inquilinos desgastan más una vivienda.</translation>
+    </message>
+    <message>
+        <source>One-off costs and rent</source>
+        <translation>Gastos puntuales y alquiler</translation>
+    </message>
+    <message>
+        <source>After the move</source>
+        <translation>Tras la mudanza</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 costs; it has %3.</source>
+        <translation>%1 admite como mucho %2 gastos; tiene %3.</translation>
+    </message>
+    <message>
+        <source>%1 item %2: the year must be from 1 to %3; it is %4.</source>
+        <translation>%1, elemento %2: el año debe ser de 1 a %3; es %4.</translation>
+    </message>
+    <message>
+        <source>%1 item %2: the amount must be from 0 to %3 ($); it is %4.</source>
+        <translation>%1, elemento %2: el importe debe ser de 0 a %3 ($); es %4.</translation>
+    </message>
+    <message>
+        <source>%1 item %2: the share added to the home&apos;s value must be from 0 to 100 (%); it is %3.</source>
+        <translation>%1, elemento %2: la parte sumada al valor de la vivienda debe ser de 0 a 100 (%); es %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be 0 while %2 is %3; it is %4.</source>
+        <translation>%1 debe ser 0 mientras %2 sea %3; es %4.</translation>
+    </message>
+    <message>
+        <source>the loan over time and the home&apos;s costs and income</source>
+        <translation>el préstamo a lo largo del tiempo y los costos e ingresos de la vivienda</translation>
+    </message>
+    <message>
+        <source>Loan over time, rent and one-off costs</source>
+        <translation>Préstamo a lo largo del tiempo, alquiler y gastos puntuales</translation>
+    </message>
+    <message>
+        <source>Comparison of Renting vs. Buying After %1 Years</source>
+        <translation>Comparación de alquilar y comprar después de %1 años</translation>
+    </message>
+    <message>
+        <source>Total Saved by BUYING</source>
+        <translation>Total ahorrado al COMPRAR</translation>
+    </message>
+    <message>
+        <source>Total Saved by RENTING</source>
+        <translation>Total ahorrado al ALQUILAR</translation>
+    </message>
+    <message>
+        <source>The benefits are toss up!</source>
+        <translation>¡Los beneficios están empatados!</translation>
+    </message>
+    <message>
+        <source>Summary:  In this scenario, BUYING saves you money.</source>
+        <translation>Resumen:  En este escenario, COMPRAR le ahorra dinero.</translation>
+    </message>
+    <message>
+        <source>Summary:  In this scenario, RENTING saves you money.</source>
+        <translation>Resumen:  En este escenario, ALQUILAR le ahorra dinero.</translation>
+    </message>
 </context>
 <context>
     <name>hw::AboutDialog</name>
@@ -1292,6 +1888,10 @@
         <source>Today (circled): %1</source>
         <translation>Hoy (con círculo): %1</translation>
     </message>
+    <message>
+        <source>The advantage of buying at other home appreciations and investment returns; blue where buying comes out ahead, red where renting does. Point at a cell to read it.</source>
+        <translation>La ventaja de comprar con otras revalorizaciones de la vivienda y otros rendimientos de la inversión; azul donde comprar sale ganando, rojo donde sale ganando alquilar. Señale una celda para leerla.</translation>
+    </message>
 </context>
 <context>
     <name>hw::AtomicSave</name>
@@ -1355,10 +1955,6 @@
         <translation>Aún no hay cifras.</translation>
     </message>
     <message>
-        <source>No figures yet</source>
-        <translation>Aún no hay cifras</translation>
-    </message>
-    <message>
         <source>+ towards buying</source>
         <translation>+ hacia comprar</translation>
     </message>
@@ -1369,6 +1965,21 @@
     <message>
         <source>The two answers</source>
         <translation>Las dos respuestas</translation>
+    </message>
+</context>
+<context>
+    <name>hw::ChartView</name>
+    <message>
+        <source>Point at a year, or use the arrow keys, to read its figures</source>
+        <translation>Señale un año, o use las teclas de flecha, para leer sus cifras</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +2208,53 @@
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>the main window&apos;s values of &quot;%1&quot;, kept up to date</source>
+        <translation>los valores de la ventana principal de «%1», siempre al día</translation>
+    </message>
+</context>
+<context>
+    <name>hw::ComparisonReport</name>
+    <message>
+        <source>Differs</source>
+        <translation>Distinto</translation>
+    </message>
+    <message>
+        <source>Hearthwise scenarios compared</source>
+        <translation>Escenarios de Hearthwise comparados</translation>
+    </message>
+    <message>
+        <source>Hearthwise: Scenarios Compared</source>
+        <translation>Hearthwise: escenarios comparados</translation>
+    </message>
+    <message>
+        <source>Rows marked “%1” and shaded give different values in the scenarios.</source>
+        <translation>Las filas marcadas con «%1» y sombreadas tienen valores distintos en los escenarios.</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Classic comparison</source>
+        <translation>Comparación clásica</translation>
+    </message>
+    <message>
+        <source>Net-worth comparison</source>
+        <translation>Comparación del patrimonio neto</translation>
+    </message>
+    <message>
+        <source>Advantage of buying by year</source>
+        <translation>Ventaja de comprar por año</translation>
+    </message>
+    <message>
+        <source>Above the zero line buying leaves the household richer than renting; below it renting does.</source>
+        <translation>Por encima de la línea del cero, comprar deja al hogar más rico que alquilar; por debajo, es alquilar lo que lo deja más rico.</translation>
+    </message>
 </context>
 <context>
     <name>hw::CostChart</name>
@@ -1681,6 +2339,38 @@
     <message>
         <source>At the fixed rates</source>
         <translation>Con las tasas fijas</translation>
+    </message>
+    <message>
+        <source>How the advantage of buying spreads when prices and returns wander, and how often buying is ahead, year by year. Point at a year to read its figures.</source>
+        <translation>Cómo se dispersa la ventaja de comprar cuando los precios y los rendimientos varían, y con qué frecuencia va por delante comprar, año por año. Señale un año para leer sus cifras.</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Año %1</translation>
+    </message>
+    <message>
+        <source>Buying ahead in %1 of paths</source>
+        <translation>Comprar por delante en el %1 de las trayectorias</translation>
+    </message>
+    <message>
+        <source>90th percentile: %1</source>
+        <translation>Percentil 90: %1</translation>
+    </message>
+    <message>
+        <source>Median: %1</source>
+        <translation>Mediana: %1</translation>
+    </message>
+    <message>
+        <source>10th percentile: %1</source>
+        <translation>Percentil 10: %1</translation>
+    </message>
+    <message>
+        <source>At the fixed rates: %1</source>
+        <translation>Con las tasas fijas: %1</translation>
+    </message>
+    <message>
+        <source>Advantage of buying</source>
+        <translation>Ventaja de comprar</translation>
     </message>
 </context>
 <context>
@@ -2403,6 +3093,36 @@ Do you want to save them?</source>
 
 ¿Desea guardarlos?</translation>
     </message>
+    <message>
+        <source>The results of this calculation cannot
+<byte value="xd"/>be determined using the values you have entered.
+<byte value="xd"/>
+<byte value="xd"/>Please try again with smaller numbers.</source>
+        <translation>Los resultados de este cálculo no pueden
+<byte value="xd"/>determinarse con los valores que ha introducido.
+<byte value="xd"/>
+<byte value="xd"/>Vuelva a intentarlo con números más pequeños.</translation>
+    </message>
+    <message>
+        <source>An unidentified error has occurred.<byte value="xd"/>
+<byte value="xd"/>
+If you wish contact Velmora Software    <byte value="xd"/>
+<byte value="xd"/>
+at:  %1</source>
+        <translation>Se ha producido un error no identificado.<byte value="xd"/>
+<byte value="xd"/>
+Si lo desea, póngase en contacto con Velmora Software    <byte value="xd"/>
+<byte value="xd"/>
+en:  %1</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>hw::MessageBox</name>
@@ -2487,6 +3207,22 @@ Do you want to save them?</source>
     <message>
         <source>The Simple tax model uses the Federal Tax Rate box instead.</source>
         <translation>El modelo fiscal Simple usa en su lugar la casilla Impuesto federal.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2 Accepted: %3.</source>
+        <translation>%1. %2 Se admite: %3.</translation>
+    </message>
+    <message>
+        <source>Used when the home is rented out after the move.</source>
+        <translation>Se usa cuando la vivienda se alquila tras la mudanza.</translation>
+    </message>
+    <message>
+        <source>Choose to keep it and rent it out at the move to use it.</source>
+        <translation>Elija conservarla y alquilarla al mudarse para usarlo.</translation>
     </message>
 </context>
 <context>
@@ -2719,6 +3455,126 @@ Do you want to save them?</source>
         <source>Net worth if buying less net worth if renting; below zero, renting is ahead.</source>
         <translation>Patrimonio neto si compra menos patrimonio neto si alquila; por debajo de cero, alquilar va ganando.</translation>
     </message>
+    <message>
+        <source>Tax year</source>
+        <translation>Año fiscal</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s deduction</source>
+        <translation>Deducción del inquilino</translation>
+    </message>
+    <message>
+        <source>Renter deducts</source>
+        <translation>El inquilino deduce</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s taxable income</source>
+        <translation>Ingreso imponible del inquilino</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s income tax</source>
+        <translation>Impuesto sobre la renta del inquilino</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s SALT deducted</source>
+        <translation>SALT deducido del inquilino</translation>
+    </message>
+    <message>
+        <source>Owner&apos;s deduction</source>
+        <translation>Deducción del propietario</translation>
+    </message>
+    <message>
+        <source>Owner deducts</source>
+        <translation>El propietario deduce</translation>
+    </message>
+    <message>
+        <source>Owner&apos;s taxable income</source>
+        <translation>Ingreso imponible del propietario</translation>
+    </message>
+    <message>
+        <source>Owner&apos;s income tax</source>
+        <translation>Impuesto sobre la renta del propietario</translation>
+    </message>
+    <message>
+        <source>Owner&apos;s SALT deducted</source>
+        <translation>SALT deducido del propietario</translation>
+    </message>
+    <message>
+        <source>Deductible interest</source>
+        <translation>Intereses deducibles</translation>
+    </message>
+    <message>
+        <source>Renter&apos;s tax on gains</source>
+        <translation>Impuesto sobre las ganancias del inquilino</translation>
+    </message>
+    <message>
+        <source>Owner&apos;s tax on gains</source>
+        <translation>Impuesto sobre las ganancias del propietario</translation>
+    </message>
+    <message>
+        <source>The calendar year whose tax tables the year&apos;s returns use.</source>
+        <translation>El año natural cuyas tablas fiscales usan las declaraciones del año.</translation>
+    </message>
+    <message>
+        <source>Whether the renter takes the standard deduction or itemizes: whichever is larger.</source>
+        <translation>Si el inquilino toma la deducción estándar o detalla sus deducciones: lo que sea mayor.</translation>
+    </message>
+    <message>
+        <source>The deduction the renter takes: the larger of the standard deduction and the itemized deductions.</source>
+        <translation>La deducción que aplica el inquilino: la mayor entre la deducción estándar y las deducciones detalladas.</translation>
+    </message>
+    <message>
+        <source>The renter&apos;s income less the deduction taken.</source>
+        <translation>Los ingresos del inquilino menos la deducción aplicada.</translation>
+    </message>
+    <message>
+        <source>Federal income tax on the renter&apos;s taxable income.</source>
+        <translation>Impuesto federal sobre la renta del ingreso imponible del inquilino.</translation>
+    </message>
+    <message>
+        <source>State and local taxes among the renter&apos;s itemized deductions, after the cap.</source>
+        <translation>Impuestos estatales y locales entre las deducciones detalladas del inquilino, después del tope.</translation>
+    </message>
+    <message>
+        <source>Whether the owner takes the standard deduction or itemizes: whichever is larger.</source>
+        <translation>Si el propietario toma la deducción estándar o detalla sus deducciones: lo que sea mayor.</translation>
+    </message>
+    <message>
+        <source>The deduction the owner takes: the larger of the standard deduction and the itemized deductions.</source>
+        <translation>La deducción que aplica el propietario: la mayor entre la deducción estándar y las deducciones detalladas.</translation>
+    </message>
+    <message>
+        <source>The owner&apos;s income less the deduction taken.</source>
+        <translation>Los ingresos del propietario menos la deducción aplicada.</translation>
+    </message>
+    <message>
+        <source>Federal income tax on the owner&apos;s taxable income; the renter&apos;s less the owner&apos;s is the year&apos;s tax saving.</source>
+        <translation>Impuesto federal sobre la renta del ingreso imponible del propietario; el del inquilino menos el del propietario es el ahorro fiscal del año.</translation>
+    </message>
+    <message>
+        <source>State and local income tax and property tax among the owner&apos;s itemized deductions, after the cap.</source>
+        <translation>Impuesto estatal y local sobre la renta e impuesto sobre la propiedad entre las deducciones detalladas del propietario, después del tope.</translation>
+    </message>
+    <message>
+        <source>The owner&apos;s mortgage interest that may be deducted, within the limit on the loan.</source>
+        <translation>Los intereses hipotecarios del propietario que pueden deducirse, dentro del límite del préstamo.</translation>
+    </message>
+    <message>
+        <source>Tax on the renter&apos;s investment gains if sold at the year&apos;s end, with the net investment income tax.</source>
+        <translation>Impuesto sobre las ganancias de las inversiones del inquilino si se vendieran al final del año, con el impuesto sobre la renta neta de inversiones.</translation>
+    </message>
+    <message>
+        <source>Tax on the owner&apos;s gains on the investments and the home if sold at the year&apos;s end, with the net investment income tax.</source>
+        <translation>Impuesto sobre las ganancias del propietario en las inversiones y la vivienda si se vendieran al final del año, con el impuesto sobre la renta neta de inversiones.</translation>
+    </message>
+    <message>
+        <source>Itemized</source>
+        <translation>Detallada</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
 </context>
 <context>
     <name>hw::NetWorthView</name>
@@ -2876,13 +3732,21 @@ Do you want to save them?</source>
         <source>Taxes (&amp;Z)</source>
         <translation>Impuestos (&amp;Z)</translation>
     </message>
+    <message>
+        <source>In today&apos;s dollars: with Inflation at 0 %, the same as the amounts paid.</source>
+        <translation>En dólares de hoy: con una inflación del 0 %, lo mismo que los importes pagados.</translation>
+    </message>
+    <message>
+        <source>In today&apos;s dollars: each year&apos;s amounts divided by the rise of prices since the purchase, at %1 % a year (%2 % over %3 year), the classic comparison&apos;s total too, which the main window shows as paid; the Taxes page shows the returns as filed.</source>
+        <translation>En dólares de hoy: los importes de cada año divididos por la subida de los precios desde la compra, al %1 % anual (%2 % en %3 año), también el total de la comparación clásica, que la ventana principal muestra tal como se paga; la página de impuestos muestra las declaraciones tal como se presentan.</translation>
+    </message>
+    <message>
+        <source>In today&apos;s dollars: each year&apos;s amounts divided by the rise of prices since the purchase, at %1 % a year (%2 % over the %3 years), the classic comparison&apos;s total too, which the main window shows as paid; the Taxes page shows the returns as filed.</source>
+        <translation>En dólares de hoy: los importes de cada año divididos por la subida de los precios desde la compra, al %1 % anual (%2 % en los %3 años), también el total de la comparación clásica, que la ventana principal muestra tal como se paga; la página de impuestos muestra las declaraciones tal como se presentan.</translation>
+    </message>
 </context>
 <context>
     <name>hw::NetWorthWindow</name>
-    <message>
-        <source>Net Worth - Hearthwise</source>
-        <translation>Patrimonio neto - Hearthwise</translation>
-    </message>
     <message>
         <source>&amp;Net Worth</source>
         <translation>Patrimonio &amp;neto</translation>
@@ -2895,6 +3759,10 @@ Do you want to save them?</source>
         <source>&amp;Uncertainty</source>
         <translation>Incertid&amp;umbre</translation>
     </message>
+    <message>
+        <source>Net Worth</source>
+        <translation>Patrimonio neto</translation>
+    </message>
 </context>
 <context>
     <name>hw::NumericField</name>
@@ -2905,6 +3773,72 @@ Do you want to save them?</source>
     <message>
         <source>Value is not within required range</source>
         <translation>El valor no está dentro del rango requerido</translation>
+    </message>
+</context>
+<context>
+    <name>hw::OneOffCostsEditor</name>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Adds to value</source>
+        <translation>Suma al valor</translation>
+    </message>
+    <message>
+        <source>One-off costs</source>
+        <translation>Gastos puntuales</translation>
+    </message>
+    <message>
+        <source>Dated one-off costs of owning, such as a new roof or a renovation: each is paid in the twelfth month of its year, and the share of it that raises the home&apos;s value is added to the value at the year&apos;s end</source>
+        <translation>Gastos puntuales de la propiedad con fecha, como un tejado nuevo o una reforma: cada uno se paga en el duodécimo mes de su año, y la parte que aumenta el valor de la vivienda se suma al valor al final del año</translation>
+    </message>
+    <message>
+        <source>Add cost</source>
+        <translation>Añadir gasto</translation>
+    </message>
+    <message>
+        <source>Add a one-off cost (Insert in the list)</source>
+        <translation>Añadir un gasto puntual (Insert en la lista)</translation>
+    </message>
+    <message>
+        <source>Remove cost</source>
+        <translation>Quitar gasto</translation>
+    </message>
+    <message>
+        <source>Remove the chosen one-off cost (Delete in the list, Ctrl+Delete in its boxes)</source>
+        <translation>Quitar el gasto puntual elegido (Supr en la lista, Ctrl+Supr en sus casillas)</translation>
+    </message>
+    <message>
+        <source>Year of cost %1</source>
+        <translation>Año del gasto %1</translation>
+    </message>
+    <message>
+        <source>Amount of cost %1</source>
+        <translation>Importe del gasto %1</translation>
+    </message>
+    <message>
+        <source>Share of cost %1 added to the home&apos;s value</source>
+        <translation>Parte del gasto %1 sumada al valor de la vivienda</translation>
+    </message>
+</context>
+<context>
+    <name>hw::PaperChoice</name>
+    <message>
+        <source>Letter (8.5 × 11 in)</source>
+        <translation>Carta (8,5 × 11 pulg.)</translation>
+    </message>
+    <message>
+        <source>A4 (210 × 297 mm)</source>
+        <translation>A4 (210 × 297 mm)</translation>
+    </message>
+    <message>
+        <source>&amp;Paper size:</source>
+        <translation>Tamaño del &amp;papel:</translation>
     </message>
 </context>
 <context>
@@ -2935,6 +3869,326 @@ Do you want to save them?</source>
     </message>
 </context>
 <context>
+    <name>hw::Report</name>
+    <message>
+        <source>These values give no net-worth figures (%1).</source>
+        <translation>Estos valores no dan cifras de patrimonio neto (%1).</translation>
+    </message>
+    <message>
+        <source>These inputs take the figures beyond what can be worked out (%1).</source>
+        <translation>Estos datos llevan las cifras más allá de lo que se puede calcular (%1).</translation>
+    </message>
+    <message>
+        <source> What would have to be true:</source>
+        <translation> Qué tendría que ser cierto:</translation>
+    </message>
+    <message>
+        <source>Hearthwise report</source>
+        <translation>Informe de Hearthwise</translation>
+    </message>
+    <message>
+        <source>A schedule of %1 years is longer than the %2 years it can show.</source>
+        <translation>Un calendario de %1 años es más largo que los %2 años que puede mostrar.</translation>
+    </message>
+    <message>
+        <source>Amounts in today&apos;s dollars: each year&apos;s divided by the rise of prices since the purchase, at %1 % inflation a year.</source>
+        <translation>Importes en dólares de hoy: los de cada año divididos por la subida de los precios desde la compra, con una inflación del %1 % anual.</translation>
+    </message>
+</context>
+<context>
+    <name>hw::ReportPainter</name>
+    <message>
+        <source>Created %1, %2</source>
+        <translation>Creado el %1, %2</translation>
+    </message>
+    <message>
+        <source>Uncertainty year by year</source>
+        <translation>Incertidumbre año por año</translation>
+    </message>
+    <message>
+        <source>The last comparison stopped early; these figures are from the last comparison that worked.</source>
+        <translation>La última comparación se detuvo antes de terminar; estas cifras son de la última comparación que funcionó.</translation>
+    </message>
+    <message>
+        <source>After %1 year</source>
+        <translation>Al cabo de %1 año</translation>
+    </message>
+    <message>
+        <source>After %1 years</source>
+        <translation>Al cabo de %1 años</translation>
+    </message>
+    <message>
+        <source>Hearthwise: Renting vs. Buying</source>
+        <translation>Hearthwise: alquilar frente a comprar</translation>
+    </message>
+    <message>
+        <source>Year by year</source>
+        <translation>Año por año</translation>
+    </message>
+    <message>
+        <source>Net worth year by year</source>
+        <translation>Patrimonio neto año por año</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Untitled scenario</source>
+        <translation>Escenario sin título</translation>
+    </message>
+    <message>
+        <source>Counted as a net worth: what each household would own if the home and the investments were sold at the end.</source>
+        <translation>Contado como patrimonio neto: lo que poseería cada hogar si la vivienda y las inversiones se vendieran al final.</translation>
+    </message>
+    <message>
+        <source>Net worth if buying</source>
+        <translation>Patrimonio neto si compra</translation>
+    </message>
+    <message>
+        <source>Net worth if renting</source>
+        <translation>Patrimonio neto si alquila</translation>
+    </message>
+    <message>
+        <source>Advantage of buying</source>
+        <translation>Ventaja de comprar</translation>
+    </message>
+    <message>
+        <source>Break-even rent</source>
+        <translation>Alquiler de equilibrio</translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation>%1 al mes</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>buying saves %1</source>
+        <translation>comprar ahorra %1</translation>
+    </message>
+    <message>
+        <source>renting saves %1</source>
+        <translation>alquilar ahorra %1</translation>
+    </message>
+    <message>
+        <source>a toss-up</source>
+        <translation>un empate</translation>
+    </message>
+    <message>
+        <source>Chance buying comes out ahead</source>
+        <translation>Probabilidad de que comprar salga ganando</translation>
+    </message>
+    <message>
+        <source>not worked out</source>
+        <translation>no calculado</translation>
+    </message>
+    <message>
+        <source>Simulated futures</source>
+        <translation>Futuros simulados</translation>
+    </message>
+    <message>
+        <source>Costs only (the classic view)</source>
+        <translation>Solo costos (la visión clásica)</translation>
+    </message>
+    <message>
+        <source>Other views</source>
+        <translation>Otras visiones</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Running total</source>
+        <translation>Total acumulado</translation>
+    </message>
+    <message>
+        <source>Amount Borrowed</source>
+        <translation>Cantidad prestada</translation>
+    </message>
+    <message>
+        <source>Your Monthly Payment (P&amp;I)</source>
+        <translation>Su pago mensual (C+I)</translation>
+    </message>
+    <message>
+        <source>Total Expenditures if BUYING</source>
+        <translation>Gastos totales si COMPRA</translation>
+    </message>
+    <message>
+        <source>Remaining Mortgage Balance</source>
+        <translation>Saldo pendiente de la hipoteca</translation>
+    </message>
+    <message>
+        <source>Appreciated Home Value</source>
+        <translation>Valor revalorizado de la vivienda</translation>
+    </message>
+    <message>
+        <source>Total Equity</source>
+        <translation>Capital propio total</translation>
+    </message>
+    <message>
+        <source>Income Tax Savings</source>
+        <translation>Ahorro en el impuesto sobre la renta</translation>
+    </message>
+    <message>
+        <source>Average Effective Monthly Cost</source>
+        <translation>Costo mensual efectivo promedio</translation>
+    </message>
+    <message>
+        <source>Total Effective Cost if BUYING</source>
+        <translation>Costo efectivo total si COMPRA</translation>
+    </message>
+    <message>
+        <source>Average Monthly Rent Payment</source>
+        <translation>Alquiler mensual promedio</translation>
+    </message>
+    <message>
+        <source>Total Cost if RENTING</source>
+        <translation>Costo total si ALQUILA</translation>
+    </message>
+    <message>
+        <source>Your values</source>
+        <translation>Sus valores</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Net worth: Renting vs. Buying</source>
+        <translation>Patrimonio neto: alquilar frente a comprar</translation>
+    </message>
+    <message>
+        <source>What each household would own if everything were sold</source>
+        <translation>Lo que poseería cada hogar si se vendiera todo</translation>
+    </message>
+    <message>
+        <source>Monthly payment (P&amp;I)</source>
+        <translation>Pago mensual (C+I)</translation>
+    </message>
+    <message>
+        <source>Break-even year</source>
+        <translation>Año de equilibrio</translation>
+    </message>
+    <message>
+        <source>Assumptions used</source>
+        <translation>Supuestos utilizados</translation>
+    </message>
+    <message>
+        <source>Assumptions used (continued)</source>
+        <translation>Supuestos utilizados (continuación)</translation>
+    </message>
+    <message>
+        <source>What the net-worth figures assume beyond the values of the classic page</source>
+        <translation>Lo que suponen las cifras de patrimonio neto además de los valores de la página clásica</translation>
+    </message>
+    <message>
+        <source>What Would Have to Be True</source>
+        <translation>Qué tendría que ser cierto</translation>
+    </message>
+    <message>
+        <source>Where the net-worth answer would turn, one input at a time</source>
+        <translation>Dónde cambiaría la respuesta del patrimonio neto, un dato cada vez</translation>
+    </message>
+    <message>
+        <source>What moves the advantage of buying most</source>
+        <translation>Lo que más mueve la ventaja de comprar</translation>
+    </message>
+    <message>
+        <source>Home appreciation and investment return together</source>
+        <translation>Revalorización de la vivienda y rendimiento de la inversión a la vez</translation>
+    </message>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Incertidumbre</translation>
+    </message>
+    <message>
+        <source>How likely buying is to come out ahead when home prices and returns wander</source>
+        <translation>Qué probabilidad tiene comprar de salir ganando cuando los precios de la vivienda y los rendimientos varían</translation>
+    </message>
+    <message>
+        <source>Appreciation volatility</source>
+        <translation>Volatilidad de la revalorización</translation>
+    </message>
+    <message>
+        <source>%1 points a year</source>
+        <translation>%1 puntos al año</translation>
+    </message>
+    <message>
+        <source>Return volatility</source>
+        <translation>Volatilidad del rendimiento</translation>
+    </message>
+    <message>
+        <source>Correlation of appreciation and return</source>
+        <translation>Correlación de revalorización y rendimiento</translation>
+    </message>
+    <message>
+        <source>Paths (simulated futures)</source>
+        <translation>Trayectorias (futuros simulados)</translation>
+    </message>
+    <message>
+        <source>Seed of the random draws</source>
+        <translation>Semilla de los sorteos aleatorios</translation>
+    </message>
+    <message>
+        <source>Chance buying is ahead</source>
+        <translation>Probabilidad de que comprar vaya por delante</translation>
+    </message>
+    <message>
+        <source>Advantage, 10th percentile</source>
+        <translation>Ventaja, percentil 10</translation>
+    </message>
+    <message>
+        <source>Advantage, median</source>
+        <translation>Ventaja, mediana</translation>
+    </message>
+    <message>
+        <source>Advantage, 90th percentile</source>
+        <translation>Ventaja, percentil 90</translation>
+    </message>
+    <message>
+        <source>Advantage at the fixed rates</source>
+        <translation>Ventaja con las tasas fijas</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulación</translation>
+    </message>
+</context>
+<context>
+    <name>hw::ReportSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
+    <name>hw::RowChart</name>
+    <message>
+        <source>No figures yet</source>
+        <translation>Aún no hay cifras</translation>
+    </message>
+</context>
+<context>
     <name>hw::ScenarioAdvantageChart</name>
     <message>
         <source>Advantage of buying</source>
@@ -2943,6 +4197,21 @@ Do you want to save them?</source>
     <message>
         <source>%1 (no figures)</source>
         <translation>%1 (sin cifras)</translation>
+    </message>
+    <message>
+        <source>No figures yet</source>
+        <translation>Aún no hay cifras</translation>
+    </message>
+</context>
+<context>
+    <name>hw::ScenarioCommands</name>
+    <message>
+        <source>Save Scenario</source>
+        <translation>Guardar escenario</translation>
+    </message>
+    <message>
+        <source>Save Scenario As</source>
+        <translation>Guardar escenario como</translation>
     </message>
 </context>
 <context>
@@ -3378,10 +4647,6 @@ Do you want to save them?</source>
         <translation>Tramos y deducciones de la tabla de %1.</translation>
     </message>
     <message>
-        <source>Brackets and deductions of the %1 table, raised by %2 %.</source>
-        <translation>Tramos y deducciones de la tabla de %1, aumentados un %2 %.</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>ninguno</translation>
     </message>
@@ -3396,6 +4661,21 @@ Do you want to save them?</source>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Brackets and deductions of the %1 table, raised by %2.</source>
+        <translation>Tramos y deducciones de la tabla de %1, aumentados en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>hw::TodaysMoneySwitch</name>
+    <message>
+        <source>Show in today&apos;s dollars</source>
+        <translation>Mostrar en dólares de hoy</translation>
+    </message>
+    <message>
+        <source>Show each year&apos;s money divided by the rise of prices since the purchase, at the Inflation assumption, so that amounts of different years can be compared</source>
+        <translation>Mostrar el dinero de cada año dividido por la subida de los precios desde la compra, según el supuesto de inflación, para poder comparar importes de años distintos</translation>
     </message>
 </context>
 <context>
@@ -3417,10 +4697,6 @@ Do you want to save them?</source>
         <translation>La ventaja de comprar es hoy de %1. </translation>
     </message>
     <message>
-        <source>No figures yet</source>
-        <translation>Aún no hay cifras</translation>
-    </message>
-    <message>
         <source>Today: %1</source>
         <translation>Hoy: %1</translation>
     </message>
@@ -3431,6 +4707,14 @@ Do you want to save them?</source>
     <message>
         <source>Input raised</source>
         <translation>Dato aumentado</translation>
+    </message>
+    <message>
+        <source>How far the advantage of buying moves when one input at a time is moved down and up, the others kept; the widest bar is the input that matters most</source>
+        <translation>Cuánto se mueve la ventaja de comprar cuando se baja y se sube un dato cada vez, manteniendo los demás; la barra más ancha es el dato que más importa</translation>
+    </message>
+    <message>
+        <source>%1: at %2, %3; at %4, %5</source>
+        <translation>%1: con %2, %3; con %4, %5</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,12 @@ void TaxesView::showYear() {
             QLatin1Char(' ') + tr("Brackets and deductions of the %1 table, raised by %2.")
                                    .arg(r.Table.TableYear)
                                    .arg(chart::percent((r.Table.IndexFactor - 1) * 100, locale, 2));
+    if (r.RentalIncome != 0)
+        caption +=
+            QLatin1Char(' ') +
+            tr("The owner's taxable income includes %1 of rent collected, less its "
+               "management fees; the state takes %2 of it too.")
+                .arg(formatMoney(r.RentalIncome, locale), formatMoney(r.StateTaxOnRent, locale));
     m_caption->setText(caption);
     Accessibility::describe(m_table, caption);
 

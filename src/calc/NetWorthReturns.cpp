@@ -35,6 +35,7 @@ std::vector<NetWorthReturns> netWorthReturns(const RentBuyInputs& inputs,
             r.RentalIncome = plan.Life->Years[i].TaxableRent;
             r.Owner.TaxableIncome += r.RentalIncome;
             r.Owner.Tax = ordinaryTax(r.Table, r.Owner.TaxableIncome);
+            r.Owner.MarginalRate = marginalRate(r.Table, r.Owner.TaxableIncome);
             r.StateTaxOnRent = plan.Life->StateTaxRate * r.RentalIncome;
             r.TaxSavings = r.Renter.Tax - r.Owner.Tax - r.StateTaxOnRent;
         }

@@ -195,15 +195,15 @@ void MainWindow::reportException(QObject*, const std::exception* error) {
     }
     QString text;
     if (dynamic_cast<const EMathError*>(error)) {
-        text = QStringLiteral("The results of this calculation cannot\n\rbe determined using the "
-                              "values you have entered.\n\r\n\rPlease try again with smaller "
-                              "numbers.");
+        text = tr("The results of this calculation cannot\n\rbe determined using the "
+                  "values you have entered.\n\r\n\rPlease try again with smaller "
+                  "numbers.");
     } else {
-        text = QStringLiteral("An unidentified error has occurred.\r\n\r\nIf you wish contact "
-                              "Velmora Software    \r\n\r\nat:  ") +
-               QLatin1String(maker::SupportMailAddress);
+        text = tr("An unidentified error has occurred.\r\n\r\nIf you wish contact "
+                  "Velmora Software    \r\n\r\nat:  %1")
+                   .arg(QLatin1String(maker::SupportMailAddress));
     }
-    MessageBox::showOk(nullptr, QStringLiteral("Information"), text, QMessageBox::Information,
+    MessageBox::showOk(nullptr, tr("Information"), text, QMessageBox::Information,
                        MessageBox::Placement::ScreenCentre);
 }
 

@@ -926,13 +926,14 @@ bool withinRange(const InputInfo& info, double value) {
     return !std::isnan(value) && aboveMinimum && value <= info.Maximum;
 }
 
-QString rangeProblem(const InputInfo& info, double value, InputNaming naming) {
+QString rangeProblem(const InputInfo& info, double value, InputNaming naming,
+                     const QString& shown) {
     if (withinRange(info, value) && std::isfinite(value))
         return QString();
     const QString unit =
         *info.Unit ? QStringLiteral(" (%1)").arg(QLatin1String(info.Unit)) : QString();
     return rangeSentence(inputName(info, naming), info.Minimum, info.MinimumIncluded, info.Maximum,
-                         unit, value);
+                         unit, value, shown);
 }
 
 } // namespace hw

@@ -212,7 +212,9 @@ void setMissingValues(Scenario& scenario);
 bool withinRange(const InputInfo& info, double value);
 
 // Why value is outside the entry's range, naming the input, the range and the unit:
-// "SellingCosts must be from 0 to 100 (%); it is 101."; empty when it is within.
-QString rangeProblem(const InputInfo& info, double value, InputNaming naming = InputNaming::Key);
+// "SellingCosts must be from 0 to 100 (%); it is 101."; empty when it is within. shown, when
+// given, is the value as the user wrote it ("1e3"), said in place of the number's own text.
+QString rangeProblem(const InputInfo& info, double value, InputNaming naming = InputNaming::Key,
+                     const QString& shown = QString());
 
 } // namespace hw

@@ -41,7 +41,7 @@ QString unitAfterRange(const InputInfo& info) {
 } // namespace
 
 QString rangeSentence(const QString& name, double minimum, bool minimumIncluded, double maximum,
-                      const QString& unit, double value) {
+                      const QString& unit, double value, const QString& shown) {
     QString range;
     if (std::isinf(maximum))
         range = tr("%1 or more").arg(rangeNumber(minimum));
@@ -49,7 +49,9 @@ QString rangeSentence(const QString& name, double minimum, bool minimumIncluded,
         range = tr("from %1 to %2").arg(rangeNumber(minimum), rangeNumber(maximum));
     else
         range = tr("above %1 and at most %2").arg(rangeNumber(minimum), rangeNumber(maximum));
-    const QString got = std::isfinite(value) ? rangeNumber(value) : tr("not a number");
+    const QString got = !shown.isEmpty()       ? shown
+                        : std::isfinite(value) ? rangeNumber(value)
+                                               : tr("not a number");
     return tr("%1 must be %2%3; it is %4.").arg(name, range, unit, got);
 }
 

@@ -17,8 +17,9 @@ QString problemText(const InputProblem& problem, InputNaming naming = InputNamin
 
 // "<name> must be from 0 to 100<unit>; it is 101.", or "... 0 or more ..." without an upper
 // bound, or "... above -100 and at most 100 ..." without the minimum; a value that is not finite
-// is "not a number". unit is the text after the range, with its leading space.
+// is "not a number". unit is the text after the range, with its leading space; shown, when
+// given, is the value as the user wrote it, in place of the number's own text.
 QString rangeSentence(const QString& name, double minimum, bool minimumIncluded, double maximum,
-                      const QString& unit, double value);
+                      const QString& unit, double value, const QString& shown = QString());
 
 } // namespace hw

@@ -100,6 +100,7 @@ QString yearsText(int32_t years) {
                       : QCoreApplication::translate("hw", "%n years", nullptr, years);
 }
 
+// The sentence rounds to whole dollars, as the net-worth window's do; the tables keep the cents.
 QString summaryOf(const ScenarioComparison& c) {
     QStringList failed;
     for (std::size_t i = 0; i < c.Outcomes.size(); ++i) {
@@ -125,7 +126,7 @@ QString summaryOf(const ScenarioComparison& c) {
                     ? QCoreApplication::translate("hw", "by renting")
                     : QCoreApplication::translate("hw", "whether it buys or rents");
             each << QCoreApplication::translate("hw", "%1 leaves %2 after %3, %4")
-                        .arg(quotedTitle(c.Titles[qsizetype(i)]), moneyText(o.Wealth),
+                        .arg(quotedTitle(c.Titles[qsizetype(i)]), moneyText(o.Wealth, 0),
                              yearsText(int32_t(o.NetWorth->Years.size())), path);
         }
         QString sentence = QCoreApplication::translate(
@@ -146,7 +147,7 @@ QString summaryOf(const ScenarioComparison& c) {
             tied << quotedTitle(c.Titles[qsizetype(i)]);
         sentence =
             QCoreApplication::translate("hw", "%1 leave the household equally well off, with %2")
-                .arg(listOf(tied), moneyText(o.Wealth));
+                .arg(listOf(tied), moneyText(o.Wealth, 0));
     } else {
         QString path;
         switch (o.NetWorth->Verdict) {
@@ -162,7 +163,7 @@ QString summaryOf(const ScenarioComparison& c) {
         }
         sentence =
             QCoreApplication::translate("hw", "%1 leaves the household richest: %2 after %3%4")
-                .arg(quotedTitle(c.Titles[qsizetype(best)]), moneyText(o.Wealth),
+                .arg(quotedTitle(c.Titles[qsizetype(best)]), moneyText(o.Wealth, 0),
                      yearsText(o.NetWorth->Years.empty() ? 0 : o.NetWorth->Years.back().Year),
                      path);
     }
@@ -450,14 +451,20 @@ QByteArray comparisonCsv(const ScenarioComparison& c) {
     return out + body.take();
 }
 
-QString moneyText(double value) {
+QString moneyText(double value, int decimals) {
     if (!std::isfinite(value))
         return QString::number(value);
+    decimals = std::clamp(decimals, 0, 6);
+    // Whole dollars round half a dollar up, as the window's sentences do; cents are written as
+    // the digits of the value itself.
+    const double shown = decimals == 0 ? std::round(std::fabs(value)) : std::fabs(value);
     char buffer[400];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                         std::chars_format::fixed, 2);
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::fixed, decimals);
     const QString digits = QString::fromLatin1(buffer, ec == std::errc{} ? end - buffer : 0);
-    const qsizetype point = digits.indexOf(u'.');
+    qsizetype point = digits.indexOf(u'.');
+    if (point < 0)
+        point = digits.size();
     QString grouped;
     for (qsizetype i = 0; i < point; ++i) {
         if (i > 0 && (point - i) % 3 == 0)
@@ -465,7 +472,9 @@ QString moneyText(double value) {
         grouped += digits[i];
     }
     grouped += digits.mid(point);
-    const bool negative = value < 0 && digits != QLatin1String("0.00");
+    const bool negative = value < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) {
+                              return c.isDigit() && c != u'0';
+                          });
     return (negative ? QStringLiteral("-$") : QStringLiteral("$")) + grouped;
 }
 

@@ -92,7 +92,8 @@ ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios,
 // read back to the same value; a value a scenario does not have is an empty field.
 QByteArray comparisonCsv(const ScenarioComparison& comparison);
 
-// Money as the summary writes it: "$1,234.56", "-$1,234.56".
-QString moneyText(double value);
+// Money as the tables write it: "$1,234.56", "-$1,234.56"; with no decimals, as the summary
+// writes it, "$1,235".
+QString moneyText(double value, int decimals = 2);
 
 } // namespace hw

@@ -104,12 +104,6 @@ QString textProblem(const InputInfo& info, const QString& text, InputNaming nami
                                           : numberTextProblem(info, text, naming);
 }
 
-// The engines' sentences end with the value in their own form; the user's is clearer.
-QString withShownValue(const QString& sentence, const QString& shown) {
-    const qsizetype itIs = sentence.lastIndexOf(QLatin1String("; it is "));
-    return itIs < 0 ? sentence : sentence.left(itIs) + QStringLiteral("; it is %1.").arg(shown);
-}
-
 QString wholeBound(const InputInfo& info, double bound) {
     if (holdsSeedLike(info) && bound >= MaxExactWhole)
         return QString::number(std::numeric_limits<uint64_t>::max());
@@ -147,7 +141,8 @@ QString numberProblem(const InputInfo& info, double value, const QString& shown,
                 .arg(shown);
         return {};
     }
-    return withShownValue(rangeProblem(info, value, naming), shown);
+    // The value as the file writes it is clearer than the number's own text.
+    return rangeProblem(info, value, naming, shown);
 }
 
 QString tooLarge() {

@@ -2,10 +2,14 @@
 """Checks the program as a screen reader sees it, through the accessibility bus (AT-SPI).
 
     atspi_check.py names   PROGRAM
+    atspi_check.py spanish PROGRAM TRANSLATION
     atspi_check.py verdict PROGRAM CALCULATOR
 
 "names" walks the accessible tree of the main window and of every window that the File and
-Help menus open, and fails on any control a user can reach that has no name. "verdict" opens
+Help menus open, and fails on any control a user can reach that has no name. "spanish" walks the
+same windows with the program in Spanish (LANG=es_ES.UTF-8) and fails, besides, on any name or
+description that is still the English of a text TRANSLATION (the .ts file) gives in Spanish.
+"verdict" opens
 the net-worth window, types a rent into the Current Rent field through AT-SPI, leaves the field
 and reads the new verdicts through AT-SPI, both from the labels and from the name-change events a
 screen reader receives; CALCULATOR (hearthwise-calc) says what the verdicts must be.
@@ -16,14 +20,23 @@ time limit. Exit status 77 means the check could not run here (the reason is pri
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree
 
 SKIP = 77
+# The words the walk looks for, in the program's language.
+WORDS = {
+    None: {"menus": ("File", "Help"), "exit": "Exit", "close": ("OK", "Close", "Cancel")},
+    "es": {"menus": ("Archivo", "Ayuda"), "exit": "Salir",
+           "close": ("Aceptar", "Cerrar", "Cancelar")},
+}
+LOCALES = {None: "C.UTF-8", "es": "es_ES.UTF-8"}
 # Roles whose objects are containers or decoration: a name is welcome but not required.
 UNNAMED_ROLES = {
     "filler", "panel", "separator", "scroll pane", "scroll bar", "viewport", "layered pane",
@@ -73,7 +86,7 @@ class Session:
         self.processes = []
         self.home = tempfile.mkdtemp(prefix="hearthwise-a11y-")
 
-    def start(self, program, settings):
+    def start(self, program, settings, language=None):
         self.start_x_server()
         config = os.path.join(self.home, "config")
         ini_folder = os.path.join(config, "Corvessa", "Hearthwise")
@@ -93,9 +106,13 @@ class Session:
             "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
-            "LC_ALL": "C.UTF-8",
-            "LANG": "C.UTF-8",
+            "LC_ALL": LOCALES[language],
+            "LANG": LOCALES[language],
         })
+        if language:
+            env["LANGUAGE"] = language
+        else:
+            env.pop("LANGUAGE", None)
         env.pop("QT_SCALE_FACTOR", None)
         self.program = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL)
         self.processes.append(self.program)
@@ -244,8 +261,28 @@ def children(obj):
     return result
 
 
-def unnamed_controls(window):
-    """Every control under `window` that a user reaches and that has no name, as lines."""
+def plain(text):
+    """A text as a screen reader says it: without its access key's mark."""
+    return re.sub(r"&(.)", r"\1", text).strip()
+
+
+def translated_sources(ts_file):
+    """The English texts that the translation file gives in another wording."""
+    sources = set()
+    for message in xml.etree.ElementTree.parse(ts_file).getroot().iter("message"):
+        source = message.findtext("source") or ""
+        translation = message.find("translation")
+        if translation is None or translation.get("type") or message.get("numerus"):
+            continue
+        if plain(translation.text or "") != plain(source) and "%" not in source:
+            sources.add(plain(source))
+    sources.discard("")
+    return sources
+
+
+def unnamed_controls(window, english=frozenset()):
+    """Every control under `window` that a user reaches and that has no name, and every name or
+    description still in English where a translation has it otherwise, as lines."""
     from gi.repository import Atspi
     offenders = []
     visited = 0
@@ -265,6 +302,9 @@ def unnamed_controls(window):
             needs_name = True
         if needs_name and not n.strip():
             offenders.append(" > ".join(trail + ["[%s]" % r]))
+        for text in (n, description(obj)):
+            if plain(text) in english:
+                offenders.append(" > ".join(trail + ["[%s] still in English: '%s'" % (r, text)]))
         # A chart is a picture: it must also say in words what it shows.
         if r == "chart" and not description(obj).strip():
             offenders.append(" > ".join(trail + ["[chart '%s' without a description]" % n]))
@@ -319,12 +359,12 @@ def main_window(session):
         (w for w in session.windows() if name(w).startswith("Hearthwise,")), None), 30)
 
 
-def close_window(session, window):
+def close_window(session, window, language=None):
     """Closes a window the way a keyboard user would: its OK, Close or Cancel button when it
     has one, Escape otherwise."""
     title = name(window)
     button = find(window, lambda o: role(o) == "push button" and
-                  name(o).replace("&", "") in ("OK", "Close", "Cancel"))
+                  name(o).replace("&", "") in WORDS[language]["close"])
     if button is not None:
         session.do_action_later(button)
     else:
@@ -342,20 +382,24 @@ def close_window(session, window):
     return False
 
 
-def check_names(program):
+def check_names(program, language=None, ts_file=None):
     settings = "[GeneralValues]\nRun=1\n"
+    words = WORDS[language]
+    english = frozenset(translated_sources(ts_file)) if ts_file else frozenset()
+    if ts_file and len(english) < 100:
+        fail("%s gives only %d texts in other words" % (ts_file, len(english)))
     session = Session()
     try:
-        session.start(program, settings)
+        session.start(program, settings, language)
         offenders = {}
         main = main_window(session)
-        offenders[name(main)] = unnamed_controls(main)
+        offenders[name(main)] = unnamed_controls(main, english)
         menubar = find(main, lambda o: role(o) == "menu bar", 200)
         if menubar is None:
             fail("the main window has no menu bar on the accessibility bus")
         # Every entry of the File and Help menus but Exit: whatever window one opens is walked.
-        items = [i for i in menu_items(menubar, ("File", "Help"))
-                 if name(i).replace("&", "") != "Exit"]
+        items = [i for i in menu_items(menubar, words["menus"])
+                 if name(i).replace("&", "") != words["exit"]]
         if len(items) < 4:
             fail("the File and Help menus show only %d entries" % len(items))
         opened = []
@@ -376,19 +420,19 @@ def check_names(program):
             for window in new:
                 title = name(window) or "(untitled %s)" % role(window)
                 opened.append("%s -> %s" % (entry, title))
-                offenders[title] = unnamed_controls(window)
+                offenders[title] = unnamed_controls(window, english)
                 if not title.strip() or title.startswith("(untitled"):
                     offenders[title].append("the window itself has no title")
-                if not close_window(session, window):
+                if not close_window(session, window, language):
                     print("atspi_check: '%s' stayed open" % title)
         print("atspi_check: windows walked:\n  " + "\n  ".join([name(main)] + opened))
         bad = {title: lines for title, lines in offenders.items() if lines}
         if bad:
             for title, lines in bad.items():
-                print("atspi_check: in '%s', controls without a name:" % title)
+                print("atspi_check: in '%s', controls without a name or in English:" % title)
                 for line in lines:
                     print("    " + line)
-            fail("%d controls without a name" % sum(len(v) for v in bad.values()))
+            fail("%d controls without a name or in English" % sum(len(v) for v in bad.values()))
         if len(opened) < 4:
             fail("only %d windows opened from the menus" % len(opened))
         print("atspi_check: every control has a name")
@@ -504,8 +548,8 @@ def check_verdict(program, calculator):
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in ("names", "verdict") or \
-            (sys.argv[1] == "verdict" and len(sys.argv) < 4):
+    if len(sys.argv) < 3 or sys.argv[1] not in ("names", "spanish", "verdict") or \
+            (sys.argv[1] in ("spanish", "verdict") and len(sys.argv) < 4):
         print(__doc__)
         return 2
     if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
@@ -521,6 +565,8 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     if sys.argv[1] == "names":
         check_names(sys.argv[2])
+    elif sys.argv[1] == "spanish":
+        check_names(sys.argv[2], "es", sys.argv[3])
     else:
         check_verdict(sys.argv[2], sys.argv[3])
     return 0

@@ -15,6 +15,7 @@ private slots:
     void simpleModelShowsTheSentence();
     void indexedTablesSayByHowMuch_data();
     void indexedTablesSayByHowMuch();
+    void rentCollectedIsOnTheOwnersReturn();
 };
 
 namespace {
@@ -156,6 +157,29 @@ void TestTaxesView::indexedTablesSayByHowMuch() {
     const auto* caption = view.findChild<QLabel*>(QStringLiteral("lblTaxesCaption"));
     QVERIFY(caption);
     QVERIFY2(caption->text().endsWith(ending), qPrintable(caption->text()));
+}
+
+// Rent collected is taxed on the owner's return as the engine taxes it, and the caption says so.
+void TestTaxesView::rentCollectedIsOnTheOwnersReturn() {
+    QLocale::setDefault(QLocale::c());
+    NetWorthAssumptions a = federal(FilingStatus::MarriedJointly, 120000);
+    a.RentalIncome = 700;
+    a.Vacancy = 0;
+    const RentBuyInputs in = resetInputs();
+    const std::vector<NetWorthYear> rows = netWorthYears(in, a);
+    TaxesView view;
+    view.setFigures(in, a);
+    view.chooseYear(2);
+    const NetWorthYear& row = rows[1];
+    using V = TaxesView;
+    QCOMPARE(view.text(V::TaxableIncome, V::Owner), money(row.OwnerTaxableIncome));
+    QCOMPARE(view.text(V::IncomeTax, V::Owner), money(row.OwnerIncomeTax));
+    QCOMPARE(view.text(V::TaxSaving, V::Owner), money(row.TaxSavings));
+    QCOMPARE(view.returns()[1].RentalIncome, row.RentalIncome);
+    const auto* caption = view.findChild<QLabel*>(QStringLiteral("lblTaxesCaption"));
+    QVERIFY(caption);
+    QVERIFY2(caption->text().contains(money(row.RentalIncome) + QStringLiteral(" of rent")),
+             qPrintable(caption->text()));
 }
 
 QTEST_MAIN(TestTaxesView)

@@ -94,6 +94,8 @@ private slots:
     void csvNumbersHaveNoExponent();
     void moneyText_data();
     void moneyText();
+    void wholeDollars_data();
+    void wholeDollars();
 };
 
 void TestScenarioComparison::twoToFourScenarios() {
@@ -196,11 +198,11 @@ void TestScenarioComparison::best_data() {
         named(QStringLiteral("Low return"), [](Scenario& s) { s.NetWorth.InvestmentReturn = 2; });
     QTest::newRow("renting, first") << Scenarios{reset, lowReturn} << 0
                                     << QStringLiteral("\u201CReset values\u201D leaves the "
-                                                      "household richest: $91,896.46 after 8 "
+                                                      "household richest: $91,896 after 8 "
                                                       "years, by renting.");
     QTest::newRow("renting, last") << Scenarios{lowReturn, lowReturn, reset} << 2
                                    << QStringLiteral("\u201CReset values\u201D leaves the "
-                                                     "household richest: $91,896.46 after 8 "
+                                                     "household richest: $91,896 after 8 "
                                                      "years, by renting.");
 
     const Scenario rising = named(QStringLiteral("Rising prices"),
@@ -210,12 +212,12 @@ void TestScenarioComparison::best_data() {
     QTest::newRow("buying") << Scenarios{reset, rising, lowReturn} << 1
                             << QStringLiteral("\u201CRising prices\u201D leaves the household "
                                               "richest: %1 after 8 years, by buying.")
-                                   .arg(hw::moneyText(risingResult.NetWorthBuy));
+                                   .arg(hw::moneyText(risingResult.NetWorthBuy, 0));
 
     QTest::newRow("tie of equal scenarios")
         << Scenarios{lowReturn, reset, named(QStringLiteral("Copy"))} << 1
         << QStringLiteral("\u201CReset values\u201D and \u201CCopy\u201D leave the household "
-                          "equally well off, with $91,896.46.");
+                          "equally well off, with $91,896.");
 }
 
 void TestScenarioComparison::best() {
@@ -246,9 +248,9 @@ void TestScenarioComparison::differentHorizonsAreNotRanked() {
     QCOMPARE(c.Summary,
              QStringLiteral("The scenarios are sold after different numbers of years, so they are "
                             "not ranked against each other: \u201CReset values\u201D leaves "
-                            "$91,896.46 after 8 years, by renting; \u201CTwelve years\u201D "
+                            "$91,896 after 8 years, by renting; \u201CTwelve years\u201D "
                             "leaves %1 after 12 years, by renting.")
-                 .arg(hw::moneyText(longerResult.NetWorthRent)));
+                 .arg(hw::moneyText(longerResult.NetWorthRent, 0)));
     // The simulation's chance is there for each, from its own settings.
     for (const hw::ScenarioOutcome& o : c.Outcomes) {
         QVERIFY(o.ChanceBuyingAhead.has_value());
@@ -289,7 +291,7 @@ void TestScenarioComparison::nearlyEqualScenariosTie() {
     QCOMPARE(c.Best, std::optional<std::size_t>(0));
     QCOMPARE(c.TiedWithBest, std::vector<std::size_t>{2});
     QCOMPARE(c.Summary, QStringLiteral("\u201CFirst\u201D and \u201CHair\u201D leave the household "
-                                       "equally well off, with $91,896.46."));
+                                       "equally well off, with $91,896."));
 }
 
 void TestScenarioComparison::failuresStayWithTheirScenario() {
@@ -328,9 +330,8 @@ void TestScenarioComparison::failuresStayWithTheirScenario() {
     QCOMPARE(bool(term.ClassicFailure), engine.Stage != hw::RentBuyStage::Complete);
 
     QCOMPARE(c.Best, std::optional<std::size_t>(2));
-    QVERIFY(
-        c.Summary.startsWith(QStringLiteral("\u201CReset values\u201D leaves the household "
-                                            "richest: $91,896.46 after 8 years, by renting; ")));
+    QVERIFY(c.Summary.startsWith(QStringLiteral("\u201CReset values\u201D leaves the household "
+                                                "richest: $91,896 after 8 years, by renting; ")));
     QVERIFY(c.Summary.contains(QStringLiteral("\u201CScenario 1\u201D")));
     QVERIFY(c.Summary.contains(QStringLiteral("\u201CBad tax\u201D")));
     QVERIFY(c.Summary.endsWith(QStringLiteral(" could not be compared.")));
@@ -520,6 +521,23 @@ void TestScenarioComparison::moneyText() {
     QFETCH(QString, text);
 
     QCOMPARE(hw::moneyText(value), text);
+}
+
+// The summary's whole dollars: rounded half away from zero, no "-$0".
+void TestScenarioComparison::wholeDollars_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("rounded down") << 91896.46 << QStringLiteral("$91,896");
+    QTest::newRow("half a dollar up") << 1234.5 << QStringLiteral("$1,235");
+    QTest::newRow("negative") << -46603.64 << QStringLiteral("-$46,604");
+    QTest::newRow("minus less than half a dollar") << -0.4 << QStringLiteral("$0");
+    QTest::newRow("rounded up to a new group") << 999999.5 << QStringLiteral("$1,000,000");
+}
+
+void TestScenarioComparison::wholeDollars() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(hw::moneyText(value, 0), text);
 }
 
 QTEST_GUILESS_MAIN(TestScenarioComparison)
