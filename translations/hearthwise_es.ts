@@ -4726,6 +4726,10 @@ en:  %1</translation>
         <source>Brackets and deductions of the %1 table, raised by %2.</source>
         <translation>Tramos y deducciones de la tabla de %1, aumentados en %2.</translation>
     </message>
+    <message>
+        <source>The owner&apos;s taxable income includes %1 of rent collected, less its management fees; the state takes %2 of it too.</source>
+        <translation>El ingreso imponible del propietario incluye %1 de alquiler cobrado, menos sus comisiones de administración; el estado también se queda con %2 de él.</translation>
+    </message>
 </context>
 <context>
     <name>hw::TodaysMoneySwitch</name>
