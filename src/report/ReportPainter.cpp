@@ -85,6 +85,23 @@ QString fittedText(const ReportSheet& sheet, const QFont& font, const QString& t
     return start.left(low).trimmed() + ellipsis;
 }
 
+// The text with a break allowed inside every run of more than `longest` letters without a blank,
+// so that a long word or address wraps within the page instead of running off its edge.
+QString breakable(const QString& text, qsizetype longest = 40) {
+    QString out;
+    out.reserve(text.size() + text.size() / longest);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > longest) {
+            out += QChar(0x200B); // zero-width space
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 ReportPainter::ReportPainter(const Report& report, QPagedPaintDevice& device, QPainter& painter)
@@ -209,8 +226,9 @@ void ReportPainter::paintSummaryPage() {
     const QLocale& locale = m_locale;
     const int32_t years = netWorthHorizon(m_report.inputs(), m_report.assumptions());
     const QString name = m_report.scenarioName().simplified();
-    drawHeading(tr("Summary"), name.isEmpty() ? tr("Untitled scenario") : name);
-    const QString notes = m_report.scenarioNotes().trimmed();
+    drawHeading(tr("Summary"), name.isEmpty() ? tr("Untitled scenario")
+                                              : sheet.elided(m_subtitle, name, sheet.width));
+    const QString notes = breakable(m_report.scenarioNotes().trimmed());
     if (!notes.isEmpty()) {
         m_painter.setPen(Muted);
         sheet.paragraph(

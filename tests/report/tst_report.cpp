@@ -108,6 +108,7 @@ private slots:
     void summaryComesFirst_data();
     void summaryComesFirst();
     void pagesInOrder();
+    void longNotesLeaveTheAnswerOnTheSummary_data();
     void longNotesLeaveTheAnswerOnTheSummary();
     void paperFollowsTheLocaleOrTheChoice_data();
     void paperFollowsTheLocaleOrTheChoice();
@@ -599,17 +600,37 @@ void TestReport::pagesInOrder() {
 
 // However long the notes, they give way to the answer: cut with an ellipsis, the summary still
 // on one page.
+void TestReport::longNotesLeaveTheAnswerOnTheSummary_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QStringList>("cuts"); // patterns of the texts that end in an ellipsis
+    QTest::newRow("many sentences")
+        << QStringLiteral("Long") << QStringLiteral("A line of notes that goes on. ").repeated(5000)
+        << QStringList{QStringLiteral("Long A line of notes that goes on\\..*\\x{2026} After 8")};
+    QTest::newRow("one endless word, and a name wider than the page")
+        << QStringLiteral("Name ").repeated(200) << QString(3000, QLatin1Char('x'))
+        << QStringList{QStringLiteral("^Summary (Name )+N?a?m?e? ?\\x{2026}"),
+                       QStringLiteral("x{40,}\\x{200B}? x{40,}.*x\\x{200B}?\\x{2026} After 8")};
+}
+
+// However long the notes, they give way to the answer: wrapped within the page even where no
+// blank allows it, cut with an ellipsis, the summary still on one page; a name too wide for its
+// line is cut there too.
 void TestReport::longNotesLeaveTheAnswerOnTheSummary() {
+    QFETCH(QString, name);
+    QFETCH(QString, notes);
+    QFETCH(QStringList, cuts);
     QLocale::setDefault(QLocale::c());
     hw::Report report(hw::resetInputs());
-    const QString notes = QStringLiteral("A line of notes that goes on. ").repeated(5000);
-    report.setScenario(QStringLiteral("Long"), notes);
-    const QString path = dir.filePath(QStringLiteral("long notes.pdf"));
+    report.setScenario(name, notes);
+    const QString path = dir.filePath(QStringLiteral("long %1.pdf").arg(QTest::currentDataTag()));
     QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
     QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 8);
     const QString first = pageText(path, 1);
-    QVERIFY(first.contains(QStringLiteral("\u2026")));
-    QVERIFY(first.count(QStringLiteral("A line of notes")) < 100);
+    for (const QString& cut : cuts)
+        QVERIFY2(first.contains(QRegularExpression(cut)),
+                 qPrintable(cut + QStringLiteral(" not in: ") + first));
+    QVERIFY(first.size() < 5000);
     for (const char* expected : {"After 8 years, renting leaves you $46,604 better off.",
                                  "Net-worth answer", "Page 1 of 8"})
         QVERIFY2(first.contains(QLatin1String(expected)), qPrintable(first));
