@@ -67,6 +67,26 @@
         <source>Year %1</source>
         <translation>Año %1</translation>
     </message>
+    <message>
+        <source>Amount Borrowed</source>
+        <translation>Cantidad prestada</translation>
+    </message>
+    <message>
+        <source>Your Monthly Payment (P&amp;I)</source>
+        <translation>Su pago mensual (C+I)</translation>
+    </message>
+    <message>
+        <source>Total Expenditures if BUYING</source>
+        <translation>Gastos totales si COMPRA</translation>
+    </message>
+    <message>
+        <source>Total Effective Cost if BUYING</source>
+        <translation>Costo efectivo total si COMPRA</translation>
+    </message>
+    <message>
+        <source>Total Cost if RENTING</source>
+        <translation>Costo total si ALQUILA</translation>
+    </message>
 </context>
 <context>
     <name>MoveYearSentences</name>
@@ -1143,7 +1163,7 @@
     </message>
     <message>
         <source>0 for no refinance; a refinance pays when its saving outweighs its costs.</source>
-        <translation>0 para no refinanciar; una refinanciación compensa cuando su ahorro supera sus costes.</translation>
+        <translation>0 para no refinanciar; una refinanciación compensa cuando su ahorro supera sus costos.</translation>
     </message>
     <message>
         <source>Refinance rate</source>
@@ -1171,7 +1191,7 @@
     </message>
     <message>
         <source>Refinance costs</source>
-        <translation>Costes de la refinanciación</translation>
+        <translation>Costos de la refinanciación</translation>
     </message>
     <message>
         <source>in cash</source>
@@ -1763,6 +1783,10 @@
         <source>Summary:  In this scenario, RENTING saves you money.</source>
         <translation>Resumen:  En este escenario, ALQUILAR le ahorra dinero.</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>hw::AboutDialog</name>
@@ -2212,6 +2236,10 @@
         <source>the main window&apos;s values of &quot;%1&quot;, kept up to date</source>
         <translation>los valores de la ventana principal de «%1», siempre al día</translation>
     </message>
+    <message>
+        <source>Current window</source>
+        <translation>Ventana actual</translation>
+    </message>
 </context>
 <context>
     <name>hw::ComparisonReport</name>
@@ -2264,7 +2292,7 @@
     </message>
     <message>
         <source>Buying: cost if sold at the year&apos;s end</source>
-        <translation>Comprar: coste si se vende al final del año</translation>
+        <translation>Comprar: costo si se vende al final del año</translation>
     </message>
     <message>
         <source>Year</source>
@@ -2272,11 +2300,43 @@
     </message>
     <message>
         <source>Cost to date</source>
-        <translation>Coste hasta la fecha</translation>
+        <translation>Costo hasta la fecha</translation>
     </message>
     <message>
         <source>Break-even: year %1</source>
         <translation>Equilibrio: año %1</translation>
+    </message>
+    <message>
+        <source>There are no whole years to compare.</source>
+        <translation>No hay años completos que comparar.</translation>
+    </message>
+    <message>
+        <source>Within these years, buying never becomes cheaper than renting.</source>
+        <translation>En estos años, comprar nunca llega a ser más barato que alquilar.</translation>
+    </message>
+    <message>
+        <source>Buying becomes cheaper than renting in year %1.</source>
+        <translation>Comprar pasa a ser más barato que alquilar en el año %1.</translation>
+    </message>
+    <message>
+        <source>Buying and renting take turns being cheaper; from year %1 on, buying is.</source>
+        <translation>Comprar y alquilar se turnan en ser más baratos; a partir del año %1, lo es comprar.</translation>
+    </message>
+    <message>
+        <source>Buying is cheaper in year %1 only; from year %2 renting is.</source>
+        <translation>Comprar es más barato solo en el año %1; a partir del año %2 lo es alquilar.</translation>
+    </message>
+    <message>
+        <source>Buying is cheaper in years %1 to %2; from year %3 renting is.</source>
+        <translation>Comprar es más barato en los años %1 a %2; a partir del año %3 lo es alquilar.</translation>
+    </message>
+    <message>
+        <source>Buying and renting take turns being cheaper; buying is last cheaper in year %1 only, and from year %2 renting is.</source>
+        <translation>Comprar y alquilar se turnan en ser más baratos; comprar lo es por última vez solo en el año %1, y a partir del año %2 lo es alquilar.</translation>
+    </message>
+    <message>
+        <source>Buying and renting take turns being cheaper; buying is last cheaper in years %1 to %2, and from year %3 renting is.</source>
+        <translation>Comprar y alquilar se turnan en ser más baratos; comprar lo es por última vez en los años %1 a %2, y a partir del año %3 lo es alquilar.</translation>
     </message>
 </context>
 <context>
@@ -3229,11 +3289,11 @@ en:  %1</translation>
     <name>hw::NetWorthChart</name>
     <message>
         <source>Net worth if buying</source>
-        <translation>Patrimonio neto si compra</translation>
+        <translation>Comprando</translation>
     </message>
     <message>
         <source>Net worth if renting</source>
-        <translation>Patrimonio neto si alquila</translation>
+        <translation>Alquilando</translation>
     </message>
     <message>
         <source>Net worth</source>
@@ -4119,7 +4179,7 @@ en:  %1</translation>
     </message>
     <message>
         <source>How likely buying is to come out ahead when home prices and returns wander</source>
-        <translation>Qué probabilidad tiene comprar de salir ganando cuando los precios de la vivienda y los rendimientos varían</translation>
+        <translation>Probabilidad de que comprar salga ganando si los precios y los rendimientos varían</translation>
     </message>
     <message>
         <source>Appreciation volatility</source>
@@ -4281,7 +4341,7 @@ en:  %1</translation>
     </message>
     <message>
         <source>Rent paid to date</source>
-        <translation>Alquiler pagado hasta la fecha</translation>
+        <translation>Alquiler acumulado</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -4297,15 +4357,15 @@ en:  %1</translation>
     </message>
     <message>
         <source>Tax savings to date</source>
-        <translation>Ahorro de impuestos hasta la fecha</translation>
+        <translation>Ahorro fiscal acumulado</translation>
     </message>
     <message>
         <source>Expenditures to date</source>
-        <translation>Gastos hasta la fecha</translation>
+        <translation>Gastos acumulados</translation>
     </message>
     <message>
         <source>Cost of buying to date</source>
-        <translation>Coste de comprar hasta la fecha</translation>
+        <translation>Costo de comprar acumulado</translation>
     </message>
 </context>
 <context>
@@ -4665,6 +4725,10 @@ en:  %1</translation>
     <message>
         <source>Brackets and deductions of the %1 table, raised by %2.</source>
         <translation>Tramos y deducciones de la tabla de %1, aumentados en %2.</translation>
+    </message>
+    <message>
+        <source>The owner&apos;s taxable income includes %1 of rent collected, less its management fees; the state takes %2 of it too.</source>
+        <translation>El ingreso imponible del propietario incluye %1 de alquiler cobrado, menos sus comisiones de administración; el estado también se queda con %2 de él.</translation>
     </message>
 </context>
 <context>

@@ -455,7 +455,7 @@ void CompareScenariosWindow::addCurrentWindow() {
             return;
     }
     Scenario scenario = m_current();
-    scenario.Name = QLatin1String(CurrentWindowName);
+    scenario.Name = tr(CurrentWindowName);
     m_entries.push_back({std::move(scenario), QString(), true, QStringList()});
     recompute();
     m_list->setCurrentRow(scenarioCount() - 1);
@@ -476,7 +476,7 @@ void CompareScenariosWindow::currentValuesChanged() {
         if (!e.Current)
             continue;
         Scenario scenario = m_current();
-        scenario.Name = QLatin1String(CurrentWindowName);
+        scenario.Name = tr(CurrentWindowName);
         // Leaving a field without changing it runs a comparison too; that changes nothing here.
         if (sameValues(scenario, e.Value))
             return;

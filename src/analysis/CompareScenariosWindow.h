@@ -81,7 +81,7 @@ public:
     void exportCsv();
     void savePdf();
 
-    static constexpr char CurrentWindowName[] = "Current window";
+    static constexpr const char* CurrentWindowName = QT_TR_NOOP("Current window");
 
 signals:
     // Ctrl+S and Ctrl+Shift+S: the main window saves its scenario.

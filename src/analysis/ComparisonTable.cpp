@@ -132,18 +132,21 @@ std::vector<ComparisonRow> classicResultRows(const ScenarioComparison& compariso
         RentBuyStage stage;
     };
     const Result results[] = {
-        {"Amount Borrowed", &RentBuyResults::AmountBorrowed, RentBuyStage::Borrowed},
-        {"Your Monthly Payment (P&I)", &RentBuyResults::MonthlyPayment,
-         RentBuyStage::PaymentComputed},
-        {"Total Expenditures if BUYING", &RentBuyResults::TotalExpendituresBUYING,
-         RentBuyStage::Complete},
-        {"Total Effective Cost if BUYING", &RentBuyResults::TotalPaidBuy, RentBuyStage::Complete},
-        {"Total Cost if RENTING", &RentBuyResults::TotalPaidRent, RentBuyStage::Complete},
+        {QT_TRANSLATE_NOOP("ComparisonTable", "Amount Borrowed"), &RentBuyResults::AmountBorrowed,
+         RentBuyStage::Borrowed},
+        {QT_TRANSLATE_NOOP("ComparisonTable", "Your Monthly Payment (P&I)"),
+         &RentBuyResults::MonthlyPayment, RentBuyStage::PaymentComputed},
+        {QT_TRANSLATE_NOOP("ComparisonTable", "Total Expenditures if BUYING"),
+         &RentBuyResults::TotalExpendituresBUYING, RentBuyStage::Complete},
+        {QT_TRANSLATE_NOOP("ComparisonTable", "Total Effective Cost if BUYING"),
+         &RentBuyResults::TotalPaidBuy, RentBuyStage::Complete},
+        {QT_TRANSLATE_NOOP("ComparisonTable", "Total Cost if RENTING"),
+         &RentBuyResults::TotalPaidRent, RentBuyStage::Complete},
     };
     std::vector<ComparisonRow> rows;
     for (const Result& result : results) {
         ComparisonRow row;
-        row.Label = QLatin1String(result.label);
+        row.Label = QCoreApplication::translate("ComparisonTable", result.label);
         for (const ScenarioOutcome& o : comparison.Outcomes)
             row.Values << (reached(o.Classic, result.stage)
                                ? formatMoney(o.Classic.*result.member, locale)

@@ -3,6 +3,7 @@
 #include "AxisScale.h"
 #include "ChartStyle.h"
 
+#include <QCoreApplication>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -16,8 +17,47 @@
 
 namespace hw {
 
+// The words of breakEvenInWords(), each case one whole sentence for the translators.
 QString breakEvenSentence(const std::vector<YearlyRow>& rows) {
-    return QString::fromStdString(breakEvenInWords(rows));
+    if (rows.empty())
+        return QCoreApplication::translate("hw::CostChart", "There are no whole years to compare.");
+    const std::vector<CheaperYears> runs = buyingCheaperYears(rows);
+    if (runs.empty())
+        return QCoreApplication::translate(
+            "hw::CostChart", "Within these years, buying never becomes cheaper than renting.");
+    const std::optional<int32_t> year = breakEvenYear(rows);
+    if (year && runs.size() == 1)
+        return QCoreApplication::translate("hw::CostChart",
+                                           "Buying becomes cheaper than renting in year %1.")
+            .arg(*year);
+    if (year)
+        return QCoreApplication::translate(
+                   "hw::CostChart",
+                   "Buying and renting take turns being cheaper; from year %1 on, buying is.")
+            .arg(*year);
+    const CheaperYears& last = runs.back();
+    const QString renting = QString::number(last.Last + 1);
+    if (runs.size() == 1) {
+        if (last.First == last.Last)
+            return QCoreApplication::translate(
+                       "hw::CostChart",
+                       "Buying is cheaper in year %1 only; from year %2 renting is.")
+                .arg(QString::number(last.First), renting);
+        return QCoreApplication::translate(
+                   "hw::CostChart", "Buying is cheaper in years %1 to %2; from year %3 renting is.")
+            .arg(QString::number(last.First), QString::number(last.Last), renting);
+    }
+    if (last.First == last.Last)
+        return QCoreApplication::translate(
+                   "hw::CostChart",
+                   "Buying and renting take turns being cheaper; buying is last cheaper in year "
+                   "%1 only, and from year %2 renting is.")
+            .arg(QString::number(last.First), renting);
+    return QCoreApplication::translate(
+               "hw::CostChart",
+               "Buying and renting take turns being cheaper; buying is last cheaper in years %1 "
+               "to %2, and from year %3 renting is.")
+        .arg(QString::number(last.First), QString::number(last.Last), renting);
 }
 
 namespace {

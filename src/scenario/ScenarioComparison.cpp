@@ -85,7 +85,7 @@ QStringList titlesOf(const std::vector<Scenario>& scenarios) {
 }
 
 QString quotedTitle(const QString& title) {
-    return QStringLiteral("\u201C%1\u201D").arg(title);
+    return QCoreApplication::translate("hw", "\u201C%1\u201D").arg(title);
 }
 
 QString listOf(const QStringList& items) {
