@@ -28,7 +28,7 @@ using InputMember =
                  int32_t NetWorthAssumptions::*, TaxModel NetWorthAssumptions::*,
                  FilingStatus NetWorthAssumptions::*, AfterMove NetWorthAssumptions::*,
                  std::vector<OneOffCost> NetWorthAssumptions::*, double MonteCarloSettings::*,
-                 int32_t MonteCarloSettings::*>;
+                 int32_t MonteCarloSettings::*, uint64_t MonteCarloSettings::*>;
 
 enum class InputProblemKind {
     NotFinite,  // NaN or an infinity where any finite number would do

@@ -12,6 +12,11 @@ namespace hw::cli {
 
 namespace {
 
+// The simulation's result names the settings it ran with by their keys.
+const char* settingKey(const InputMember& member) {
+    return inputOf(member)->Key;
+}
+
 std::string number(double value) {
     std::string out;
     appendNumber(out, value);
@@ -247,8 +252,8 @@ JsonValue sensitivityJson(const SensitivityResult& r) {
 
 JsonValue monteCarloJson(const MonteCarloResult& r) {
     JsonValue o = JsonValue::object();
-    o.insert("Paths", r.Paths);
-    o.insert("Seed", r.Seed);
+    o.insert(settingKey(&MonteCarloSettings::Paths), r.Paths);
+    o.insert(settingKey(&MonteCarloSettings::Seed), r.Seed);
     o.insert("ChanceBuyingAhead", r.ChanceBuyingAhead);
     JsonValue years = JsonValue::array();
     for (const MonteCarloYear& y : r.Years) {
@@ -402,8 +407,8 @@ std::string sensitivityTable(const SensitivityResult& r, const std::string& note
 
 std::string monteCarloTable(const MonteCarloResult& r, const std::string& note) {
     std::vector<std::vector<std::string>> head = {
-        {"Paths", std::to_string(r.Paths)},
-        {"Seed", std::to_string(r.Seed)},
+        {settingKey(&MonteCarloSettings::Paths), std::to_string(r.Paths)},
+        {settingKey(&MonteCarloSettings::Seed), std::to_string(r.Seed)},
         {"Chance buying is ahead", percentText(r.ChanceBuyingAhead)},
     };
     std::vector<std::vector<std::string>> years = {{"Year", "Buying ahead", "P10", "P50", "P90"}};

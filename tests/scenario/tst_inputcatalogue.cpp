@@ -205,6 +205,16 @@ void TestInputCatalogue::rangeSentences() {
 }
 
 void TestInputCatalogue::classicMembersFindTheirEntries() {
+    // Every kind of member an engine names finds its entry, the tax rate's number its text's.
+    QCOMPARE(QLatin1String(hw::inputOf(&hw::RentBuyInputs::IncomeTaxRate)->Key),
+             QLatin1String("IncomeTaxRate"));
+    QCOMPARE(QLatin1String(hw::inputOf(&hw::NetWorthAssumptions::FilingStatus)->Key),
+             QLatin1String("FilingStatus"));
+    QCOMPARE(QLatin1String(hw::inputOf(&hw::NetWorthAssumptions::RefinanceYear)->Key),
+             QLatin1String("RefinanceYear"));
+    QCOMPARE(QLatin1String(hw::inputOf(&hw::MonteCarloSettings::Seed)->Key), QLatin1String("Seed"));
+    QCOMPARE(QLatin1String(hw::inputOf(&hw::MonteCarloSettings::Paths)->Key),
+             QLatin1String("Paths"));
     QCOMPARE(QLatin1String(hw::inputHolding(&hw::RentBuyInputs::YearsUntilSell).Key),
              QLatin1String("YearsUntilSell"));
     QCOMPARE(QLatin1String(hw::inputHolding(&hw::RentBuyInputs::PropertyTaxRate).Key),
