@@ -1,7 +1,8 @@
 #pragma once
 
-// What the painted charts of the sensitivity and uncertainty views share: the two sides' colours,
-// round tick steps for an axis, and how counts, money and percentages read on their labels.
+// What the charts share: the two sides' colours and how they follow the palette, round tick
+// steps for an axis, how counts, money and percentages read on their labels, and the box that
+// reads out a marked year beside it.
 
 #include <QColor>
 #include <QLocale>

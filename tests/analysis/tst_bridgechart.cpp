@@ -1,4 +1,7 @@
 #include "BridgeChart.h"
+#include "Contrast.h"
+
+#include <QImage>
 
 #include <QLocale>
 #include <QTest>
@@ -24,6 +27,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void barsRunFromTotalToTotal();
     void keyboardAndMouseMarkARow();
+    void barsStandOutOnADarkPalette();
 };
 
 void TestBridgeChart::barsRunFromTotalToTotal() {
@@ -69,6 +73,26 @@ void TestBridgeChart::keyboardAndMouseMarkARow() {
     QTRY_COMPARE(chart.currentRow(), 2);
     chart.clear();
     QCOMPARE(chart.currentRow(), -1);
+}
+
+// On a dark palette every bar is lightened until it stands out from the background (3:1), and
+// the text is the palette's.
+void TestBridgeChart::barsStandOutOnADarkPalette() {
+    BridgeChart chart;
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    chart.setPalette(dark);
+    chart.resize(640, 360);
+    chart.setSteps(sampleSteps());
+    QImage image(chart.size(), QImage::Format_RGB32);
+    image.fill(dark.color(QPalette::Window));
+    chart.render(&image);
+    for (int row : {0, 1, 6, 8}) {
+        const QColor bar = image.pixelColor(chart.barRect(row).center().toPoint());
+        QVERIFY2(contrastRatio(bar, dark.color(QPalette::Window)) >= GraphicContrast,
+                 qPrintable(QStringLiteral("row %1: %2").arg(row).arg(bar.name())));
+    }
 }
 
 QTEST_MAIN(TestBridgeChart)
