@@ -29,6 +29,32 @@ BENCHMARK(BM_MonteCarlo)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The same 30 years on one thread with an adjustable rate and a move year drawn per path, most
+// likely in year 12 between 5 and 25; the argument is the index volatility in tenths of a point:
+// 10 (the default) has each path work out its own loan, 0 shares the fixed-rate run's. Beside
+// BM_MonteCarlo/30/1/0, the cost of both.
+void BM_MonteCarloWanderingIndexAndMove(benchmark::State& state) {
+    hw::RentBuyInputs in = hw::resetInputs();
+    in.YearsUntilSell = 30;
+    hw::NetWorthAssumptions assumptions;
+    assumptions.RateFixedYears = 5;
+    assumptions.MoveYearEarliest = 5;
+    assumptions.MoveYearMostLikely = 12;
+    assumptions.MoveYearLatest = 25;
+    hw::MonteCarloSettings settings;
+    settings.IndexVolatility = state.range(0) / 10.0;
+    hw::MonteCarloControl control;
+    control.Threads = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hw::runMonteCarlo(in, assumptions, settings, control));
+    state.SetItemsProcessed(state.iterations() * settings.Paths * 30);
+}
+BENCHMARK(BM_MonteCarloWanderingIndexAndMove)
+    ->Arg(10)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -7,12 +7,15 @@
 #include "CostChart.h"
 #include "FanChart.h"
 #include "InputCatalogue.h"
+#include "MathErrors.h"
+#include "MoveYearSentences.h"
 #include "NetWorthSentences.h"
 #include "OneOffCostsSummary.h"
 #include "Report.h"
 #include "ReportCharts.h"
 #include "ReportTexts.h"
 #include "SensitivitySentences.h"
+#include "TodaysMoney.h"
 #include "TornadoChart.h"
 
 #include <QPainter>
@@ -402,6 +405,20 @@ void ReportPainter::paintNetWorthPage() {
     const NetWorthResult& n = *m_report.netWorth();
     sheet.paragraph(m_verdict, netWorthHeadline(locale, n, years));
     sheet.y += 2;
+    if (const std::optional<MoveYearDistribution> move =
+            moveYearDistribution(m_report.assumptions())) {
+        try {
+            // Each year's advantage in the money the page shows, as the window gives it.
+            const std::optional<MoveYearOutcome> outcome =
+                m_report.todaysMoney()
+                    ? todaysMoneyMoveOutcome(m_report.inputs(), m_report.assumptions())
+                    : netWorthMoveOutcome(m_report.inputs(), m_report.assumptions());
+            if (outcome)
+                sheet.paragraph(m_body, moveYearSentence(*move, *outcome, locale));
+        } catch (const EMathError&) {
+            // The years past the horizon overflow; the page goes on without the move.
+        }
+    }
     sheet.paragraph(m_body, breakEvenRentSentence(locale, n));
     sheet.paragraph(m_body, netWorthBreakEvenSentence(n));
     if (m_report.bridge())
@@ -507,8 +524,14 @@ void ReportPainter::paintUncertaintyPage() {
     const MonteCarloResult& mc = *m_report.monteCarlo();
     const NetWorthResult& n = *m_report.netWorth();
     const int32_t years = netWorthHorizon(m_report.inputs(), m_report.assumptions());
-    sheet.paragraph(m_verdict, chanceTierText(chanceTier(mc.ChanceBuyingAhead)));
+    // With an uncertain move the verdict is on the futures sold when each of them moves.
+    const std::optional<MoveYearDistribution> move = moveYearDistribution(m_report.assumptions());
+    sheet.paragraph(m_verdict,
+                    chanceTierText(chanceTier(mc.Move && move ? mc.Move->ChanceBuyingAhead
+                                                              : mc.ChanceBuyingAhead)));
     sheet.y += 2;
+    if (mc.Move && move)
+        sheet.paragraph(m_body, simulatedMoveSentence(*move, *mc.Move, locale));
     sheet.paragraph(m_body, chanceSentence(years, mc.ChanceBuyingAhead, mc.Paths, n.Advantage));
     sheet.y += 10;
 

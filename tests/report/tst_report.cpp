@@ -7,6 +7,7 @@
 #include "BridgeSteps.h"
 #include "InputProblemText.h"
 #include "MathErrors.h"
+#include "MoveYearSentences.h"
 #include "NetWorthSentences.h"
 #include "Report.h"
 #include "ReportTexts.h"
@@ -114,6 +115,7 @@ private slots:
     void paperFollowsTheLocaleOrTheChoice();
     void householdIncomeFlipsWithTheFederalReturns_data();
     void householdIncomeFlipsWithTheFederalReturns();
+    void uncertainMoveInTheViewsWords();
 
 private:
     QTemporaryDir dir;
@@ -699,6 +701,30 @@ void TestReport::householdIncomeFlipsWithTheFederalReturns() {
     const QString page = pageText(path, 7);
     QCOMPARE(page.contains(income), federal);
     QCOMPARE(page.contains(QStringLiteral("household")), federal);
+}
+
+// An uncertain move: the net-worth page gives the expected advantage and the chance under its
+// answer, the uncertainty page its verdict over each future's own move, both as the windows do.
+void TestReport::uncertainMoveInTheViewsWords() {
+    QLocale::setDefault(QLocale::c());
+    hw::RentBuyInputs in = hw::resetInputs();
+    in.CurrentRent = 1050;
+    hw::NetWorthAssumptions assumptions;
+    assumptions.MoveYearEarliest = 3;
+    assumptions.MoveYearMostLikely = 6;
+    assumptions.MoveYearLatest = 12;
+    hw::Report report(in, assumptions, settingsOf(5, 15, 0.3, 400, 1));
+    QVERIFY(report.monteCarlo() && report.monteCarlo()->Move);
+    const QString path = dir.filePath(QStringLiteral("move.pdf"));
+    QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
+    const QString text = pdfText(path);
+    const hw::MoveYearOutcome outcome = *hw::netWorthMoveOutcome(in, assumptions);
+    QVERIFY2(text.contains(hw::moveYearSentence({3, 6, 12}, outcome).simplified()),
+             qPrintable(text));
+    QVERIFY(text.contains(
+        hw::simulatedMoveSentence({3, 6, 12}, *report.monteCarlo()->Move).simplified()));
+    QVERIFY(text.contains(
+        hw::chanceTierText(hw::chanceTier(report.monteCarlo()->Move->ChanceBuyingAhead))));
 }
 
 QTEST_MAIN(TestReport)
