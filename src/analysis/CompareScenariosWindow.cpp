@@ -51,6 +51,13 @@ namespace {
 const QColor DiffersBackground(0xFF, 0xE8, 0xA3);
 const QColor DiffersText(0x20, 0x20, 0x20);
 
+// Neither table is made smaller than this many rows.
+constexpr int MinimumTableRows = 3;
+// The results are shown whole where the inputs keep this many rows beside them, and otherwise
+// take at most ResultsShare of the tables' height.
+constexpr int ComfortableInputRows = 8;
+constexpr double ResultsShare = 0.5;
+
 QPushButton* button(QWidget* parent, const char* name, const QString& caption,
                     const QString& accessibleName, const QString& tip) {
     auto* b = new QPushButton(caption, parent);
@@ -260,23 +267,35 @@ CompareScenariosWindow::CompareScenariosWindow(CurrentScenario current, HelpSyst
     listRow->addWidget(m_list, 1);
     listRow->addLayout(listButtons);
 
-    auto* tablesPane = new QWidget(this);
-    auto* tables = new QVBoxLayout(tablesPane);
-    tables->setContentsMargins(0, 0, 0, 0);
-    tables->addWidget(inputsLabel);
-    tables->addWidget(m_inputs, 3);
+    auto* inputsPane = new QWidget(this);
+    auto* inputsLayout = new QVBoxLayout(inputsPane);
+    inputsLayout->setContentsMargins(0, 0, 0, 0);
+    inputsLayout->addWidget(inputsLabel);
+    inputsLayout->addWidget(m_inputs, 1);
+    auto* resultsPane = new QWidget(this);
+    auto* resultsLayout = new QVBoxLayout(resultsPane);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
     auto* resultsRow = new QHBoxLayout;
     resultsRow->addWidget(resultsLabel);
     resultsRow->addStretch();
     QCheckBox* todaysMoney = m_money->makeCheckBox(this);
     resultsRow->addWidget(todaysMoney);
-    tables->addLayout(resultsRow);
-    tables->addWidget(m_results, 2);
+    resultsLayout->addLayout(resultsRow);
+    resultsLayout->addWidget(m_results, 1);
+    // Inputs above results, the user free to move the line between them; with a large font
+    // neither table takes the whole height.
+    m_tablesSplitter = new QSplitter(Qt::Vertical, this);
+    m_tablesSplitter->setObjectName(QStringLiteral("splCompareTables"));
+    m_tablesSplitter->setChildrenCollapsible(false);
+    m_tablesSplitter->addWidget(inputsPane);
+    m_tablesSplitter->addWidget(resultsPane);
+    m_tablesSplitter->setStretchFactor(0, 1);
+    m_tablesSplitter->setStretchFactor(1, 0);
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("splCompare"));
     m_splitter->setChildrenCollapsible(false);
-    m_splitter->addWidget(tablesPane);
+    m_splitter->addWidget(m_tablesSplitter);
     m_splitter->addWidget(chartPane);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
@@ -559,6 +578,8 @@ void CompareScenariosWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_placedWidth = -1;
     placeSplitter();
+    m_placedResults = -1;
+    placeTables();
 }
 
 // One line sample and the full name of each line, the names wrapping where they are long.
@@ -625,6 +646,10 @@ void CompareScenariosWindow::fillInputs() {
             item->setForeground(DiffersText);
         }
     }
+    m_inputs->setMinimumHeight(headingHeight(m_inputs->horizontalHeader()) +
+                               2 * m_inputs->frameWidth() +
+                               m_inputs->horizontalScrollBar()->sizeHint().height() +
+                               MinimumTableRows * m_inputs->verticalHeader()->defaultSectionSize());
 }
 
 void CompareScenariosWindow::fillResults() {
@@ -634,6 +659,7 @@ void CompareScenariosWindow::fillResults() {
         m_results->setColumnCount(0);
         m_results->setMinimumHeight(0);
         m_results->setMaximumHeight(QWIDGETSIZE_MAX);
+        placeTables();
         return;
     }
     const int columns = int(m_comparison->Scenarios.size()) + 1;
@@ -664,12 +690,43 @@ void CompareScenariosWindow::fillResults() {
     rows(classic);
     section(tr("Net-worth comparison"));
     rows(netWorth);
-    // The results are short: shown whole, and the inputs take the rest of the height.
-    int height = m_results->horizontalHeader()->height() + 2 * m_results->frameWidth() +
-                 m_results->horizontalScrollBar()->sizeHint().height();
+    // The results are short: never taller than all their rows, and at least a few rows high so
+    // that the inputs cannot squeeze them away.
+    const int frame = m_results->horizontalHeader()->height() + 2 * m_results->frameWidth() +
+                      m_results->horizontalScrollBar()->sizeHint().height();
+    int height = frame;
     for (int row = 0; row < m_results->rowCount(); ++row)
         height += m_results->rowHeight(row);
-    m_results->setFixedHeight(height);
+    m_results->setMaximumHeight(height);
+    m_results->setMinimumHeight(std::min(
+        height, frame + MinimumTableRows * m_results->verticalHeader()->defaultSectionSize()));
+    placeTables();
+}
+
+// The results get all their rows where the inputs keep ComfortableInputRows or the results need
+// no more than ResultsShare of the height, and the inputs the rest; a user's own division is kept
+// until the results need another height.
+void CompareScenariosWindow::placeTables() {
+    const int wanted = m_results->maximumHeight() == QWIDGETSIZE_MAX
+                           ? 0
+                           : m_results->maximumHeight() + resultsChrome();
+    if (wanted == m_placedResults)
+        return;
+    const int total = m_tablesSplitter->height() - m_tablesSplitter->handleWidth();
+    if (total <= 0)
+        return;
+    m_placedResults = wanted;
+    const int inputs =
+        m_inputs->minimumHeight() + (ComfortableInputRows - MinimumTableRows) *
+                                        m_inputs->verticalHeader()->defaultSectionSize();
+    const int results = std::min(wanted, std::max(int(total * ResultsShare), total - inputs));
+    m_tablesSplitter->setSizes({total - results, results});
+}
+
+// What the results' pane holds besides the table: its label and switch, and the space between.
+int CompareScenariosWindow::resultsChrome() const {
+    const QWidget* pane = m_results->parentWidget();
+    return pane->layout()->sizeHint().height() - m_results->sizeHint().height();
 }
 
 void CompareScenariosWindow::refreshButtons() {

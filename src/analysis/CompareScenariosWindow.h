@@ -113,6 +113,8 @@ private:
     void showNote(const QStringList& lines);
     void fillLegend(const QStringList& titles);
     void placeSplitter();
+    void placeTables();
+    int resultsChrome() const;
     QString folder();
 
     CurrentScenario m_current;
@@ -134,8 +136,10 @@ private:
     ChartView* m_chartView = nullptr;
     QWidget* m_legend = nullptr; // the chart's own legend would cut long names short
     QSplitter* m_splitter = nullptr;
-    int m_tablesWidth = 0;  // what the tables' columns need
-    int m_placedWidth = -1; // what the splitter was last set for
+    int m_tablesWidth = 0;                 // what the tables' columns need
+    int m_placedWidth = -1;                // what the splitter was last set for
+    QSplitter* m_tablesSplitter = nullptr; // inputs above results
+    int m_placedResults = -1;              // the results' height it was last set for
     QPushButton* m_help = nullptr;
     QPushButton* m_exportCsv = nullptr;
     QPushButton* m_savePdf = nullptr;

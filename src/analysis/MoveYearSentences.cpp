@@ -22,6 +22,8 @@ QString when(const MoveYearDistribution& d) {
 
 } // namespace
 
+// Whole dollars, as the headline above it: the cents of an expectation over move years say
+// nothing.
 QString moveYearSentence(const MoveYearDistribution& d, const MoveYearOutcome& outcome,
                          const QLocale& locale) {
     const double expected = outcome.ExpectedAdvantage;
@@ -32,13 +34,13 @@ QString moveYearSentence(const MoveYearDistribution& d, const MoveYearOutcome& o
                    "MoveYearSentences",
                    "If you move %1, buying is expected to be ahead by %2, and comes out ahead "
                    "with a chance of %3.")
-            .arg(when(d), formatMoney(expected, locale), chance);
+            .arg(when(d), formatMoney(expected, locale, 0), chance);
     case NetWorthVerdict::RentingAhead:
         return QCoreApplication::translate(
                    "MoveYearSentences",
                    "If you move %1, renting is expected to be ahead by %2, and buying comes out "
                    "ahead with a chance of %3.")
-            .arg(when(d), formatMoney(-expected, locale), chance);
+            .arg(when(d), formatMoney(-expected, locale, 0), chance);
     case NetWorthVerdict::TossUp:
         break;
     }

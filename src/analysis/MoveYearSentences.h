@@ -12,7 +12,7 @@
 namespace hw {
 
 // "If you move between year 3 and year 12, most likely in year 6, buying is expected to be
-// ahead by $4,210.55, and comes out ahead with a chance of 62.5 %." and its renting and level
+// ahead by $4,211, and comes out ahead with a chance of 62.5 %." and its renting and level
 // forms; "If you move in year 6, ..." when the distribution has one year.
 QString moveYearSentence(const MoveYearDistribution& distribution, const MoveYearOutcome& outcome,
                          const QLocale& locale = QLocale());

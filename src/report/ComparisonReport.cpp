@@ -159,6 +159,32 @@ void drawChart(ReportSheet& pages, const ScenarioComparison& c) {
     pages.y += height + 8;
 }
 
+// Which money the net-worth figures are in; nothing when they are as paid. The classic results
+// are always as paid.
+QString moneyNote(const ScenarioComparison& c, const QLocale& locale) {
+    if (!c.TodaysMoney || c.Scenarios.empty())
+        return {};
+    const auto percent = [&](double inflation) {
+        return locale.toString(inflation, 'g', QLocale::FloatingPointShortest);
+    };
+    const double first = c.Scenarios.front().NetWorth.Inflation;
+    const bool same = std::all_of(c.Scenarios.begin(), c.Scenarios.end(),
+                                  [&](const Scenario& s) { return s.NetWorth.Inflation == first; });
+    if (same)
+        return ComparisonReport::tr("Net-worth amounts in today's dollars: each year's divided by "
+                                    "the rise of prices since the purchase, at %1 % inflation a "
+                                    "year.")
+            .arg(percent(first));
+    QStringList each;
+    for (std::size_t i = 0; i < c.Scenarios.size(); ++i)
+        each << ComparisonReport::tr("%1 at %2 %")
+                    .arg(c.Titles.value(qsizetype(i)), percent(c.Scenarios[i].NetWorth.Inflation));
+    return ComparisonReport::tr("Net-worth amounts in today's dollars: each year's divided by the "
+                                "rise of prices since the purchase, at each scenario's own "
+                                "inflation a year (%1).")
+        .arg(each.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 ComparisonReport::ComparisonReport(ScenarioComparison comparison)
@@ -193,6 +219,10 @@ int ComparisonReport::paint(QPagedPaintDevice& device, int pageTotal) const {
     pages.flowingParagraph(reportFont(16, true), tr("Hearthwise: Scenarios Compared"), Accent);
     pages.y += 4;
     pages.flowingParagraph(reportFont(11, true), c.Summary);
+    if (const QString note = moneyNote(c, locale); !note.isEmpty()) {
+        pages.y += 2;
+        pages.flowingParagraph(reportFont(8), note);
+    }
     pages.y += 8;
     if (!c.DifferingKeys.isEmpty()) {
         pages.flowingParagraph(reportFont(8),

@@ -279,6 +279,7 @@ ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios, bool
         throw std::invalid_argument("A comparison takes two to four scenarios.");
     ScenarioComparison c;
     c.Scenarios = scenarios;
+    c.TodaysMoney = todaysMoney;
     c.Titles = titlesOf(scenarios);
     c.Outcomes.resize(scenarios.size());
     for (std::size_t i = 0; i < scenarios.size(); ++i) {
@@ -398,6 +399,10 @@ QByteArray comparisonCsv(const ScenarioComparison& c) {
                      return value(*r);
                  }));
     };
+    // Which money the net-worth figures are in, as hearthwise-calc's Money column says it.
+    if (c.TodaysMoney)
+        netWorthRow("Money",
+                    [](const NetWorthResult&) { return QStringLiteral("today's dollars"); });
     netWorthRow("MonthlyPayment",
                 [](const NetWorthResult& r) { return numberText(r.MonthlyPayment); });
     netWorthRow("NetWorthBuy", [](const NetWorthResult& r) { return numberText(r.NetWorthBuy); });

@@ -72,6 +72,8 @@ struct ScenarioComparison {
     // Scenarios whose net worths were computed are sold after different numbers of years; then
     // there is no best.
     bool HorizonsDiffer = false;
+    // The net-worth figures are in today's dollars, each at its scenario's own Inflation.
+    bool TodaysMoney = false;
     // One sentence for the best of them, e.g. "“Oak Street” leaves the household richest:
     // $212,418.04 after 10 years, by renting."
     QString Summary;
@@ -88,7 +90,8 @@ ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios,
 // The comparison as CSV (RFC 4180, CRLF line ends, UTF-8): a heading row "Section,Key,Differs"
 // followed by the titles, then one row per value with one column per scenario: the name and
 // notes, every setting (Differs "yes" where the scenarios differ), the classic results, the
-// net-worth results, and the Advantage at the end of each year. Numbers are written so that they
+// net-worth results (in today's dollars led by a row "Money" of "today's dollars"), and the
+// Advantage at the end of each year. Numbers are written so that they
 // read back to the same value; a value a scenario does not have is an empty field.
 QByteArray comparisonCsv(const ScenarioComparison& comparison);
 

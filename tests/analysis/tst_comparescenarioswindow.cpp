@@ -182,6 +182,8 @@ private slots:
     void savedScenariosGiveTheDirectFigures();
     void aScenarioWithoutFiguresSaysWhy();
     void keyboard();
+    void bothTablesKeepRowsAtAnyFont_data();
+    void bothTablesKeepRowsAtAnyFont();
 };
 
 // Names of 900,000 characters (in files within the size limit) once froze the window for seconds
@@ -676,6 +678,58 @@ void TestCompareScenariosWindow::keyboard() {
     QTRY_COMPARE(m_help.contexts, QList<int>{CompareScenariosWindow::HelpContext});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!m_window->isVisible());
+}
+
+void TestCompareScenariosWindow::bothTablesKeepRowsAtAnyFont_data() {
+    QTest::addColumn<double>("points"); // 0: the usual font
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("resultsWhole");
+    QTest::newRow("usual font") << 0.0 << 960 << true;
+    QTest::newRow("14 points") << 14.0 << 960 << false;
+    QTest::newRow("14 points, low window") << 14.0 << 600 << false;
+    QTest::newRow("20 points") << 20.0 << 960 << false;
+}
+
+// With a large desktop font the results once took the whole height and left the inputs one row:
+// now each keeps rows enough to read, and the results are whole where they fit.
+void TestCompareScenariosWindow::bothTablesKeepRowsAtAnyFont() {
+    QFETCH(double, points);
+    QFETCH(int, height);
+    QFETCH(bool, resultsWhole);
+    const QFont usual = QApplication::font();
+    QFont font = usual;
+    if (points > 0)
+        font.setPointSizeF(points);
+    QApplication::setFont(font);
+    CompareScenariosWindow window([this] { return m_mainWindow; }, m_help, m_folders);
+    QApplication::setFont(usual);
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        Scenario s = named(QStringLiteral("House %1").arg(i + 1));
+        s.Inputs.PurchasePrice = 150000 + 25000 * i;
+        paths << save(s, QStringLiteral("house%1.hearthwise").arg(i + 1));
+    }
+    window.addFiles(paths);
+    window.resize(1200, height);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+
+    const auto* inputs = window.findChild<QTableWidget*>(QStringLiteral("tblCompareInputs"));
+    const auto* results = window.findChild<QTableWidget*>(QStringLiteral("tblCompareResults"));
+    QVERIFY(inputs && results);
+    const int row = inputs->verticalHeader()->defaultSectionSize();
+    QVERIFY2(
+        inputs->viewport()->height() >= 3 * row,
+        qPrintable(QStringLiteral("inputs %1, row %2").arg(inputs->viewport()->height()).arg(row)));
+    QVERIFY2(results->viewport()->height() >= 3 * row,
+             qPrintable(QStringLiteral("results %1").arg(results->viewport()->height())));
+    int allRows = 0;
+    for (int r = 0; r < results->rowCount(); ++r)
+        allRows += results->rowHeight(r);
+    QCOMPARE(results->viewport()->height() >= allRows, resultsWhole);
+    // Neither takes more than it can show: the inputs still hold more rows than they show.
+    QVERIFY(inputs->viewport()->height() < inputs->rowCount() * row);
 }
 
 QTEST_MAIN(TestCompareScenariosWindow)

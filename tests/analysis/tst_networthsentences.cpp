@@ -1,6 +1,7 @@
 // The net-worth answer in words: money as the fields show it, the headline and break-even rent
 // in each of their forms, and the line that explains a disagreement with the classic verdict.
 
+#include "MoveYearSentences.h"
 #include "NetWorthSentences.h"
 #include "Translations.h"
 
@@ -38,6 +39,8 @@ private slots:
     void headline_data();
     void headline();
     void workedExample();
+    void uncertainMove_data();
+    void uncertainMove();
     void contrast_data();
     void contrast();
     void effectsAreEachCostTakenOutAlone();
@@ -106,6 +109,37 @@ void TestNetWorthSentences::headline() {
         resultOf(advantage, verdict, rent < 0 ? std::nullopt : std::optional<double>(rent));
     QTEST(netWorthHeadline(r, years), "headline");
     QTEST(breakEvenRentSentence(r), "rentSentence");
+}
+
+// The uncertain move's sentence rounds as the headline above it does.
+void TestNetWorthSentences::uncertainMove_data() {
+    QTest::addColumn<int>("earliest");
+    QTest::addColumn<int>("mostLikely");
+    QTest::addColumn<int>("latest");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("chance");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("buying ahead")
+        << 3 << 10 << 25 << 2285.15 << 0.625
+        << "If you move between year 3 and year 25, most likely in year 10, buying is expected "
+           "to be ahead by $2,285, and comes out ahead with a chance of 62.5 %.";
+    QTest::newRow("renting ahead, half a dollar up")
+        << 2 << 5 << 9 << -46603.5 << 0.25
+        << "If you move between year 2 and year 9, most likely in year 5, renting is expected "
+           "to be ahead by $46,604, and buying comes out ahead with a chance of 25.0 %.";
+    QTest::newRow("one year")
+        << 6 << 6 << 6 << 999.49 << 1.0
+        << "If you move in year 6, buying is expected to be ahead by $999, and comes out ahead "
+           "with a chance of 100.0 %.";
+}
+
+void TestNetWorthSentences::uncertainMove() {
+    QFETCH(int, earliest);
+    QFETCH(int, mostLikely);
+    QFETCH(int, latest);
+    QFETCH(double, expected);
+    QFETCH(double, chance);
+    QTEST(moveYearSentence({earliest, mostLikely, latest}, {expected, chance}), "sentence");
 }
 
 void TestNetWorthSentences::workedExample() {

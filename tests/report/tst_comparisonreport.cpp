@@ -72,6 +72,8 @@ private slots:
 
     void holdsTheComparison_data();
     void holdsTheComparison();
+    void saysWhichMoney_data();
+    void saysWhichMoney();
     void aSaveThatCannotBeCompletedLeavesTheOldFile();
 };
 
@@ -119,6 +121,47 @@ void TestComparisonReport::holdsTheComparison() {
         QVERIFY2(lines.contains(line), qPrintable(line));
     }
     QVERIFY(lines.contains(QStringLiteral("Advantage of buying by year")));
+}
+
+void TestComparisonReport::saysWhichMoney_data() {
+    QTest::addColumn<bool>("todaysMoney");
+    QTest::addColumn<double>("secondInflation");
+    QTest::addColumn<QString>("note"); // empty: no line about the money
+    QTest::newRow("as paid") << false << 3.0 << QString();
+    QTest::newRow("today's dollars")
+        << true << 3.0
+        << "Net-worth amounts in today's dollars: each year's divided by the rise of prices since "
+           "the purchase, at 3% inflation a year.";
+    QTest::newRow("each at its own inflation")
+        << true << 2.5
+        << "Net-worth amounts in today's dollars: each year's divided by the rise of prices since "
+           "the purchase, at each scenario's own inflation a year (Plan A at 3%, Plan B at "
+           "2.5%).";
+}
+
+// The results' net-worth figures say which money they are in, under the heading, as the
+// window's switch had them.
+void TestComparisonReport::saysWhichMoney() {
+    QFETCH(bool, todaysMoney);
+    QFETCH(double, secondInflation);
+    QFETCH(QString, note);
+    Scenario a = named(QStringLiteral("Plan A"));
+    a.NetWorth.Inflation = 3;
+    Scenario b = named(QStringLiteral("Plan B"));
+    b.NetWorth.Inflation = secondInflation;
+    b.Inputs.DownPaymentPercentage = 30;
+    ComparisonReport report(compareScenarios({a, b}, todaysMoney));
+    const QString path =
+        m_dir.filePath(QStringLiteral("money %1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
+    const QString all = pdfLines(path).join(QLatin1Char(' ')).simplified();
+    if (note.isEmpty()) {
+        QVERIFY2(!all.contains(QStringLiteral("today's dollars")), qPrintable(all));
+        return;
+    }
+    QVERIFY2(all.contains(note), qPrintable(all));
+    // Under the heading: before the inputs' table.
+    QVERIFY(all.indexOf(note) < all.indexOf(QStringLiteral("Inputs")));
 }
 
 void TestComparisonReport::aSaveThatCannotBeCompletedLeavesTheOldFile() {

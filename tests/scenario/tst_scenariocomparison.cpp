@@ -90,6 +90,8 @@ private slots:
     void titles_data();
     void titles();
     void csvHoldsEveryTable();
+    void csvSaysWhichMoney_data();
+    void csvSaysWhichMoney();
     void csvOfFailedScenarios();
     void csvNumbersHaveNoExponent();
     void moneyText_data();
@@ -459,6 +461,40 @@ void TestScenarioComparison::csvHoldsEveryTable() {
         c.Outcomes[1].NetWorth->Advantage);
     QVERIFY(rowOf(rows, QStringLiteral("Advantage by year"), QStringLiteral("Year 11")).isEmpty());
     QCOMPARE(rows.last()[1], QStringLiteral("Year 10"));
+}
+
+void TestScenarioComparison::csvSaysWhichMoney_data() {
+    QTest::addColumn<bool>("todaysMoney");
+    QTest::newRow("as paid") << false;
+    QTest::newRow("today's dollars") << true;
+}
+
+// In today's dollars the net-worth results begin with a row saying so; as paid there is none,
+// so that the file reads as it always has.
+void TestScenarioComparison::csvSaysWhichMoney() {
+    QFETCH(bool, todaysMoney);
+    const Scenario a = named(QStringLiteral("A"), [](Scenario& s) { s.NetWorth.Inflation = 3; });
+    const Scenario b = named(QStringLiteral("B"), [](Scenario& s) { s.NetWorth.Inflation = 2; });
+    const ScenarioComparison c = hw::compareScenarios({a, b}, todaysMoney);
+    QCOMPARE(c.TodaysMoney, todaysMoney);
+    const QList<QStringList> rows = parseCsv(hw::comparisonCsv(c));
+    const QStringList money =
+        rowOf(rows, QStringLiteral("Net-worth results"), QStringLiteral("Money"));
+    qsizetype first = 0;
+    while (first < rows.size() && rows[first][0] != QStringLiteral("Net-worth results"))
+        ++first;
+    QVERIFY(first < rows.size());
+    if (!todaysMoney) {
+        QVERIFY(money.isEmpty());
+        QCOMPARE(rows[first][1], QStringLiteral("MonthlyPayment"));
+        return;
+    }
+    QCOMPARE(rows[first], money);
+    QCOMPARE(money.mid(2), (QStringList{QString(), QStringLiteral("today's dollars"),
+                                        QStringLiteral("today's dollars")}));
+    QCOMPARE(
+        rowOf(rows, QStringLiteral("Net-worth results"), QStringLiteral("Advantage"))[3].toDouble(),
+        c.Outcomes[0].NetWorth->Advantage);
 }
 
 // Spreadsheets and people read 200000 and 0.0001 as typed; the shortest text with an exponent
