@@ -2,7 +2,7 @@
 """Instructions per operation, counted by callgrind (valgrind), for the goals in
 docs/performance.md. Counts do not depend on the machine's load or speed.
 
-    python3 bench/instructions.py [BUILD_DIR]    (a Release build: -DCMAKE_BUILD_TYPE=Release)
+    python3 bench/instructions.py [BUILD_DIR [NAME]]    (a Release build; NAME: goals containing it)
 
 Each line runs one benchmark under callgrind, counting only inside the named functions, and
 divides by how often the first of them was called (times the units per call)."""
@@ -18,7 +18,8 @@ build = sys.argv[1] if len(sys.argv) > 1 else "build-release"
 # call, unit, goal
 NET_WORTH = ["hw::netWorth(hw::RentBuyInputs const&, hw::NetWorthAssumptions const&)"]
 BATCH_ROW = ["hw::cli::CsvBatch::row(std::basic_string_view*)"]
-REFRESH = ["hw::sensitivity(hw::RentBuyInputs const&, hw::NetWorthAssumptions const&)",
+REFRESH = ["hw::sensitivity(hw::RentBuyInputs const&, hw::NetWorthAssumptions const&, "
+           "std::span<hw::FlipRequest const, 18446744073709551615ul>)",
            "hw::advantageMap(hw::RentBuyInputs const&, hw::NetWorthAssumptions const&, int)"]
 SIMULATION = ["hw::runMonteCarlo(hw::RentBuyInputs const&, hw::NetWorthAssumptions const&, "
               "hw::MonteCarloSettings const&, hw::MonteCarloControl const&)"]
@@ -72,7 +73,11 @@ def count(program, pattern, functions):
     return total, calls
 
 
+# An optional second argument keeps only the goals whose name contains it.
+only = sys.argv[2] if len(sys.argv) > 2 else ""
 for name, program, pattern, functions, units, unit, goal in GOALS:
+    if only not in name:
+        continue
     total, calls = count(program, pattern, functions)
     per = total / (calls * units) if calls else float("nan")
     print(f"{name}: {per:,.0f} instructions per {unit} (goal at most {goal:,}; "

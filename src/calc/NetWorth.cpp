@@ -120,6 +120,8 @@ bool sameBits(double a, double b) {
 // logarithm, the payment's quotient and the error checks worked out once: only the power is left
 // per month.
 class ClosedFormBalance {
+    static constexpr double MaxRecurredExponent = 9.2; // powers up to about 10,000
+
 public:
     ClosedFormBalance(double principal, double annualRate, double payment)
         : m_principal(principal), m_annualRate(annualRate), m_payment(payment) {
@@ -132,6 +134,22 @@ public:
             m_quotient = checked::div(payment, r);
         }
     }
+
+    // Whether the recurrence B(k) = B(k - 1) * (1 + r) - (r' * M / r), with r' the r that 1 + r
+    // keeps, follows after() over the first `payments` balances to within a few millionths of a
+    // millionth of the amount: not for the classic function's cases, nor where a tiny rate
+    // makes M / r or a large power makes after()'s own rounding that large, nor where after()
+    // overflows.
+    bool recurrenceFollows(int64_t payments) const {
+        if (m_classic || std::fabs(m_annualRate) < 0.01)
+            return false;
+        const double exponent = static_cast<double>(payments) * m_logBase;
+        return exponent < MaxRecurredExponent &&
+               std::exp(exponent) * (std::fabs(m_principal) + std::fabs(m_quotient)) <
+                   std::numeric_limits<double>::max() / 4;
+    }
+    double growthFactor() const { return 1.0 + m_annualRate / 1200.0; }
+    double recurredPayment() const { return (growthFactor() - 1.0) * m_quotient; }
 
     double after(int32_t paymentNumber) const {
         if (m_classic) [[unlikely]]
@@ -264,9 +282,11 @@ void requireValid(const RentBuyInputs& inputs, const NetWorthAssumptions& assump
         throw InputRefused(problems.front());
 }
 
-std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetWorthAssumptions& a,
+namespace {
+
+std::shared_ptr<const NetWorthLoan> loanOver(const RentBuyInputs& in, const NetWorthAssumptions& a,
                                              int32_t years, bool withMonths,
-                                             const double* indexByYear) {
+                                             const double* indexByYear, bool screening) {
     using namespace checked;
     auto loan = std::make_shared<NetWorthLoan>();
     NetWorthLoan& p = *loan;
@@ -289,11 +309,29 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
     std::optional<ClosedFormBalance> closedForm;
     if (balanceCount > 0 && !changing)
         closedForm.emplace(p.Borrowed, in.InterestRate, p.Payment);
+    // A screening loan takes each balance from the one before (two operations where the closed
+    // form needs an exp); only the last bits differ.
+    const bool recurrence = screening && closedForm && closedForm->recurrenceFollows(balanceCount);
+    p.Screening = recurrence;
+    const double growth = recurrence ? closedForm->growthFactor() : 1.0;
+    const double recurredPayment = recurrence ? closedForm->recurredPayment() : 0.0;
+    double recurred = p.Borrowed;
     const auto balanceAfter = [&](int64_t k) {
-        return k < balanceCount ? closedForm->after(static_cast<int32_t>(k)) : 0.0;
+        if (k >= balanceCount)
+            return 0.0;
+        if (!recurrence)
+            return closedForm->after(static_cast<int32_t>(k));
+        if (k > 0) {
+            recurred = recurred * growth - recurredPayment;
+            if (!std::isfinite(recurred)) [[unlikely]]
+                throw EOverflow();
+        }
+        return recurred;
     };
     const double monthlyPMI = a.PMIRate / 100.0 * p.Borrowed / 12.0;
     const double pmiThreshold = 0.8 * in.PurchasePrice;
+    // Within this of the threshold a screening balance may fall on the other side of it.
+    const double pmiDoubt = recurrence && monthlyPMI != 0 ? 1e-9 * std::fabs(p.Borrowed) : -1.0;
     // A loan whose rate, payment or term change is worked out month by month instead.
     std::vector<LoanMonth> schedule;
     if (changing) {
@@ -323,6 +361,9 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
                 const double principal = inTerm ? before - after : 0.0;
                 const double interest = inTerm ? payment - principal : 0.0;
                 const double pmi = before > pmiThreshold ? monthlyPMI : 0.0;
+                // The first month's balance is the amount borrowed, exactly.
+                if (m > 1 && std::fabs(before - pmiThreshold) <= pmiDoubt) [[unlikely]]
+                    p.NearPMIThreshold = true;
                 l = {payment, interest, principal, pmi, after, inTerm ? in.InterestRate : 0.0};
                 before = after;
             }
@@ -347,6 +388,19 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetW
         ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
     }
     return loan;
+}
+
+} // namespace
+
+std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& in, const NetWorthAssumptions& a,
+                                             int32_t years, bool withMonths,
+                                             const double* indexByYear) {
+    return loanOver(in, a, years, withMonths, indexByYear, false);
+}
+
+std::shared_ptr<const NetWorthLoan> makeScreeningLoan(const RentBuyInputs& in,
+                                                      const NetWorthAssumptions& a, int32_t years) {
+    return loanOver(in, a, years, false, nullptr, true);
 }
 
 NetWorthPlan makePlan(const RentBuyInputs& in, const NetWorthAssumptions& a, int32_t years,

@@ -70,6 +70,10 @@ struct NetWorthLoan {
     std::vector<LoanMonth> Months;
     std::vector<LoanYear> ByYear; // the same months by year, index year - 1
     std::vector<LoanStretch> Stretches;
+    // Made by makeScreeningLoan() with balances from the recurrence: good for telling on which
+    // side of zero an advantage far from it lies, never for a figure that is shown.
+    bool Screening = false;
+    bool NearPMIThreshold = false; // a screening balance so close to it that the side may differ
 };
 
 // A figure added here that one of the bridge's factors covers needs its off value in
@@ -122,6 +126,12 @@ std::shared_ptr<const NetWorthLoan> makeLoan(const RentBuyInputs& inputs,
                                              const NetWorthAssumptions& assumptions, int32_t years,
                                              bool withMonths = false,
                                              const double* indexByYear = nullptr);
+
+// makeLoan() without its months, whose fixed-rate balances may differ from the exact ones in
+// their last bits (NetWorthLoan::Screening says when they do). Raises what makeLoan() raises.
+std::shared_ptr<const NetWorthLoan> makeScreeningLoan(const RentBuyInputs& inputs,
+                                                      const NetWorthAssumptions& assumptions,
+                                                      int32_t years);
 
 // makePlan() with a loan already made by makeLoan() from the same price, down payment, term,
 // interest rate and mortgage insurance rate over at least years years.

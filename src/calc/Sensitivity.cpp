@@ -34,6 +34,33 @@ double advantageWith(const RentBuyInputs& in, const NetWorthAssumptions& a) {
     return detail::advantageAtHorizon(plan, plan.StartRent);
 }
 
+// advantageWith(in, a) when a run with a screening loan places it clearly on one side of zero,
+// else nullopt. Its figure is not the exact one: it only tells the side.
+std::optional<double> screenedAdvantage(const RentBuyInputs& in, const NetWorthAssumptions& a) {
+    try {
+        const int32_t years = netWorthHorizon(in, a);
+        Loan loan = detail::makeScreeningLoan(in, a, years);
+        if (!loan->Screening || loan->NearPMIThreshold)
+            return std::nullopt;
+        const detail::NetWorthPlan plan = detail::makePlan(std::move(loan), in, a, years);
+        detail::NetWorthState s = detail::startState(plan);
+        NetWorthYear last;
+        for (int32_t y = 1; y <= plan.Years; ++y)
+            last =
+                detail::runYear(plan, s, y, plan.Appreciation, plan.Growth, detail::IgnoreMonths{});
+        // The balances differ from the exact ones by a few units in their last places, and the
+        // run adds them into figures no larger than these; far more than that is left for them.
+        const double advantage = last.NetWorthBuy - last.NetWorthRent;
+        const double scale = std::fabs(last.NetWorthBuy) + std::fabs(last.NetWorthRent) +
+                             std::fabs(plan.Price) + std::fabs(plan.StartPortfolio);
+        if (std::fabs(advantage) > 1e-7 * scale)
+            return advantage;
+    } catch (const std::exception&) {
+        // The exact run says what went wrong.
+    }
+    return std::nullopt;
+}
+
 // The same with the loan of the unchanged inputs, for inputs that leave the loan as it is.
 double advantageWith(const Loan& loan, const RentBuyInputs& in, const NetWorthAssumptions& a) {
     const detail::NetWorthPlan plan = detail::makePlan(loan, in, a, netWorthHorizon(in, a));
@@ -51,9 +78,26 @@ double roundTo(double value, int decimals) {
     return std::round(value * scale) / scale;
 }
 
-// A sign change of f between two grid points, refined to the crossing nearest to x0.
-template <class F>
-std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& range) {
+// No cheaper stand-in: every value is the exact one.
+struct NoScreen {
+    std::optional<double> operator()(double) const { return std::nullopt; }
+};
+
+// A sign change of f between two grid points, refined to the crossing nearest to x0. Where
+// screen(x) gives a value, it has the sign f(x) has and stands in for it; only the two values
+// that place the crossing within its final interval must be f's own.
+template <class F, class S = NoScreen>
+std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& range,
+                                         S&& screen = {}) {
+    struct Value {
+        double v;
+        bool exact;
+    };
+    const auto value = [&](double x) {
+        if (const std::optional<double> rough = screen(x))
+            return Value{*rough, false};
+        return Value{f(x), true};
+    };
     if (!(range.High > range.Low))
         return std::nullopt;
     std::vector<double> xs;
@@ -65,9 +109,9 @@ std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& rang
             xs.push_back(x0);
         xs.push_back(x);
     }
-    std::vector<double> fs(xs.size());
+    std::vector<Value> fs(xs.size());
     for (std::size_t i = 0; i < xs.size(); ++i)
-        fs[i] = f(xs[i]);
+        fs[i] = value(xs[i]);
 
     struct Cell {
         std::size_t index;
@@ -75,7 +119,7 @@ std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& rang
     };
     std::vector<Cell> cells;
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-        if ((fs[i] >= 0) != (fs[i + 1] >= 0)) {
+        if ((fs[i].v >= 0) != (fs[i + 1].v >= 0)) {
             const double distance = x0 < xs[i] ? xs[i] - x0 : x0 > xs[i + 1] ? x0 - xs[i + 1] : 0.0;
             cells.push_back({i, distance});
         }
@@ -92,14 +136,14 @@ std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& rang
         if (best && cell.distance > bestDistance)
             break;
         double lo = xs[cell.index], hi = xs[cell.index + 1];
-        double flo = fs[cell.index], fhi = fs[cell.index + 1];
-        const bool aheadAbove = fhi >= 0;
+        Value flo = fs[cell.index], fhi = fs[cell.index + 1];
+        const bool aheadAbove = fhi.v >= 0;
         for (int step = 0; step < 200 && hi - lo > precision; ++step) {
             const double mid = lo + (hi - lo) / 2;
             if (mid <= lo || mid >= hi)
                 break;
-            const double fm = f(mid);
-            if ((fm >= 0) == aheadAbove) {
+            const Value fm = value(mid);
+            if ((fm.v >= 0) == aheadAbove) {
                 hi = mid;
                 fhi = fm;
             } else {
@@ -107,8 +151,12 @@ std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& rang
                 flo = fm;
             }
         }
+        if (!flo.exact)
+            flo = {f(lo), true};
+        if (!fhi.exact)
+            fhi = {f(hi), true};
         // Piecewise linear, and nearly linear within so small an interval.
-        const double t = flo == fhi ? 0.5 : flo / (flo - fhi);
+        const double t = flo.v == fhi.v ? 0.5 : flo.v / (flo.v - fhi.v);
         const double root =
             std::clamp(roundTo(lo + (hi - lo) * t, range.Decimals), range.Low, range.High);
         const double distance = std::fabs(root - x0);
@@ -149,7 +197,12 @@ std::optional<FlipPoint> flipPointChecked(FlipInput input, const RentBuyInputs& 
                 changed.InterestRate = rate;
                 return advantageWith(changed, a);
             },
-            in.InterestRate, range);
+            in.InterestRate, range,
+            [&in, &a](double rate) {
+                RentBuyInputs changed = in;
+                changed.InterestRate = rate;
+                return screenedAdvantage(changed, a);
+            });
     case FlipInput::PurchasePrice:
         return nearestCrossing(
             [&in, &a](double price) {
@@ -157,7 +210,12 @@ std::optional<FlipPoint> flipPointChecked(FlipInput input, const RentBuyInputs& 
                 changed.PurchasePrice = price;
                 return advantageWith(changed, a);
             },
-            in.PurchasePrice, range);
+            in.PurchasePrice, range,
+            [&in, &a](double price) {
+                RentBuyInputs changed = in;
+                changed.PurchasePrice = price;
+                return screenedAdvantage(changed, a);
+            });
     case FlipInput::HouseholdIncome:
         if (a.TaxModel != TaxModel::Federal)
             return std::nullopt;

@@ -1,6 +1,7 @@
 #include "LoanMath.h"
 #include "MathErrors.h"
 #include "NetWorth.h"
+#include "NetWorthMethod.h"
 #include "RentBuy.h"
 
 #include <QTest>
@@ -166,6 +167,8 @@ private slots:
     void sharesTheClassicLoan();
     void balancesAreTheClassicClosedForm_data();
     void balancesAreTheClassicClosedForm();
+    void screeningBalancesFollowTheClosedForm_data();
+    void screeningBalancesFollowTheClosedForm();
     void ledgerAddsUpToTheYears_data() { addDerivedCases(); }
     void ledgerAddsUpToTheYears();
     void ledgerMonthsFollowTheMethod_data() { addDerivedCases(); }
@@ -431,6 +434,73 @@ void TestNetWorth::balancesAreTheClassicClosedForm_data() {
     QTest::newRow("horizon past the term") << 10 << 7.5 << 150000.0 << 14;
     QTest::newRow("huge price") << 30 << 9.0 << 1e300 << 30;
     QTest::newRow("overflowing balance") << 30 << 30.0 << 1e307 << 30;
+}
+
+// The screening loan's recurrence stays within rounding of the closed form over every month of
+// long loans and extreme rates, or the loan says it is exact; what the exact loan refuses, it
+// refuses with the same error.
+void TestNetWorth::screeningBalancesFollowTheClosedForm_data() {
+    QTest::addColumn<int>("term");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<bool>("recurs");
+    QTest::newRow("30 years at 6 %") << 30 << 6.0 << 450000.0 << 30 << true;
+    QTest::newRow("30 years at 25 %") << 30 << 25.0 << 450000.0 << 30 << true;
+    QTest::newRow("100 years at 4 %") << 100 << 4.0 << 2.5e6 << 100 << true;
+    QTest::newRow("40 years at 0.01 %") << 40 << 0.01 << 300000.0 << 40 << true;
+    QTest::newRow("negative rate") << 30 << -3.0 << 300000.0 << 30 << true;
+    QTest::newRow("horizon past the term") << 10 << 7.5 << 150000.0 << 14 << true;
+    QTest::newRow("short horizon") << 30 << 7.5 << 150000.0 << 1 << true;
+    QTest::newRow("huge price") << 30 << 9.0 << 1e300 << 30 << true;
+    // Kept exact: the closed form's own rounding, or its overflow, is the figure to follow.
+    QTest::newRow("tiny rate") << 50 << 0.001 << 300000.0 << 50 << false;
+    QTest::newRow("no interest") << 25 << 0.0 << 300000.0 << 30 << false;
+    QTest::newRow("40 years at 25 %") << 40 << 25.0 << 800000.0 << 40 << false;
+    QTest::newRow("power capped: 30 years at 400 %") << 30 << 400.0 << 200000.0 << 30 << false;
+    QTest::newRow("overflowing balance") << 30 << 30.0 << 1e307 << 30 << false;
+}
+
+void TestNetWorth::screeningBalancesFollowTheClosedForm() {
+    QFETCH(int, term);
+    QFETCH(double, rate);
+    QFETCH(double, price);
+    QFETCH(int, years);
+    QFETCH(bool, recurs);
+    RentBuyInputs in = resetInputs();
+    in.TermInYears = term;
+    in.InterestRate = rate;
+    in.PurchasePrice = price;
+    const NetWorthAssumptions a;
+    std::shared_ptr<const detail::NetWorthLoan> exact;
+    try {
+        exact = detail::makeLoan(in, a, years);
+    } catch (const EMathError& e) {
+        try {
+            detail::makeScreeningLoan(in, a, years);
+            QFAIL("The screening loan accepted what the exact one refused");
+        } catch (const EMathError& screening) {
+            QCOMPARE(typeid(screening).name(), typeid(e).name());
+        }
+        return;
+    }
+    const auto screening = detail::makeScreeningLoan(in, a, years);
+    QVERIFY(screening->Months.empty());
+    QCOMPARE(screening->ByYear.size(), exact->ByYear.size());
+    QCOMPARE(screening->Screening, recurs);
+    const double tolerance = screening->Screening ? 1e-10 * exact->Borrowed : 0.0;
+    for (std::size_t y = 0; y < exact->ByYear.size(); ++y) {
+        const detail::LoanYear& e = exact->ByYear[y];
+        const detail::LoanYear& r = screening->ByYear[y];
+        QVERIFY2(std::fabs(r.YearEndBalance - e.YearEndBalance) <= tolerance,
+                 qPrintable(QString("year %1: %2 against %3")
+                                .arg(y + 1)
+                                .arg(r.YearEndBalance, 0, 'g', 17)
+                                .arg(e.YearEndBalance, 0, 'g', 17)));
+        QVERIFY(std::fabs(r.Interest - e.Interest) <= tolerance);
+        QCOMPARE(r.LastPayment, e.LastPayment);
+        QCOMPARE(r.LastPMI, e.LastPMI);
+    }
 }
 
 // The month-by-month balances are the classic comparison's closed form, bit for bit, for every
