@@ -2283,6 +2283,18 @@
         <source>Above the zero line buying leaves the household richer than renting; below it renting does.</source>
         <translation>Por encima de la línea del cero, comprar deja al hogar más rico que alquilar; por debajo, es alquilar lo que lo deja más rico.</translation>
     </message>
+    <message>
+        <source>Net-worth amounts in today&apos;s dollars: each year&apos;s divided by the rise of prices since the purchase, at %1 % inflation a year.</source>
+        <translation>Importes de patrimonio neto en dólares de hoy: los de cada año divididos por la subida de los precios desde la compra, con una inflación del %1 % anual.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 %</source>
+        <translation>%1 al %2 %</translation>
+    </message>
+    <message>
+        <source>Net-worth amounts in today&apos;s dollars: each year&apos;s divided by the rise of prices since the purchase, at each scenario&apos;s own inflation a year (%1).</source>
+        <translation>Importes de patrimonio neto en dólares de hoy: los de cada año divididos por la subida de los precios desde la compra, con la inflación anual propia de cada escenario (%1).</translation>
+    </message>
 </context>
 <context>
     <name>hw::CostChart</name>

@@ -51,6 +51,7 @@ QString moveYearSentence(const MoveYearDistribution& d, const MoveYearOutcome& o
         .arg(when(d), chance);
 }
 
+// Whole dollars too: a mean over simulated futures has no meaningful cents.
 QString simulatedMoveSentence(const MoveYearDistribution& d, const MonteCarloMove& move,
                               const QLocale& locale) {
     const QString chance = chanceText(move.ChanceBuyingAhead, locale);
@@ -69,12 +70,12 @@ QString simulatedMoveSentence(const MoveYearDistribution& d, const MonteCarloMov
         return QCoreApplication::translate(
                    "MoveYearSentences",
                    "%1: buying comes out ahead in %2 of them, and is ahead by %3 on average.")
-            .arg(sold, chance, formatMoney(move.MeanAdvantage, locale));
+            .arg(sold, chance, formatMoney(move.MeanAdvantage, locale, 0));
     case NetWorthVerdict::RentingAhead:
         return QCoreApplication::translate(
                    "MoveYearSentences",
                    "%1: buying comes out ahead in %2 of them; on average renting is ahead by %3.")
-            .arg(sold, chance, formatMoney(-move.MeanAdvantage, locale));
+            .arg(sold, chance, formatMoney(-move.MeanAdvantage, locale, 0));
     case NetWorthVerdict::TossUp:
         break;
     }

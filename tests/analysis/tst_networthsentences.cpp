@@ -5,6 +5,7 @@
 #include "NetWorthSentences.h"
 #include "Translations.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -140,6 +141,12 @@ void TestNetWorthSentences::uncertainMove() {
     QFETCH(double, expected);
     QFETCH(double, chance);
     QTEST(moveYearSentence({earliest, mostLikely, latest}, {expected, chance}), "sentence");
+    // The simulation's sentence over the same years rounds its mean alike: no cents after it.
+    const QString rounded = formatMoney(std::abs(expected), QLocale::c(), 0);
+    const QRegularExpression whole(QRegularExpression::escape(rounded) + "(?![0-9]|\\.[0-9])");
+    const QString simulated =
+        simulatedMoveSentence({earliest, mostLikely, latest}, {chance, expected, 0, 0, 0});
+    QVERIFY2(whole.match(simulated).hasMatch(), qPrintable(simulated));
 }
 
 void TestNetWorthSentences::workedExample() {
