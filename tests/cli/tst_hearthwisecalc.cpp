@@ -1,3 +1,5 @@
+#include "CalcProcess.h"
+
 #include "RentBuy.h"
 #include "YearlySchedule.h"
 
@@ -14,36 +16,6 @@
 #include <sys/resource.h>
 
 using namespace hw;
-
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run calc(const QStringList& args, const QByteArray& input = {}, const QString& outputFile = {}) {
-    QProcess p;
-    if (!outputFile.isEmpty())
-        p.setStandardOutputFile(outputFile);
-    p.start(QCoreApplication::applicationDirPath() + "/hearthwise-calc", args);
-    if (!p.waitForStarted())
-        return {};
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished();
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
-
-QJsonObject json(const QByteArray& text) {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
-    return error.error == QJsonParseError::NoError ? doc.object() : QJsonObject();
-}
-
-} // namespace
 
 class TestHearthwiseCalc : public QObject {
     Q_OBJECT

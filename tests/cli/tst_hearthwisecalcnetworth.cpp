@@ -1,3 +1,5 @@
+#include "CalcProcess.h"
+
 #include "InputCatalogue.h"
 #include "MonteCarlo.h"
 #include "MoveYear.h"
@@ -19,30 +21,6 @@
 using namespace hw;
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run calc(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + "/hearthwise-calc", args);
-    if (!p.waitForStarted())
-        return {};
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(-1);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
-
-QJsonObject json(const QByteArray& text) {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
-    return error.error == QJsonParseError::NoError ? doc.object() : QJsonObject();
-}
 
 double cents(double value) {
     return std::round(value * 100) / 100;

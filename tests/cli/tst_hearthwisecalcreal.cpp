@@ -1,5 +1,7 @@
 // hearthwise-calc --real: the net-worth money in today's dollars in every output that shows it,
 // nominal to the byte at 0 % inflation but for the marks that say which money it is.
+#include "CalcProcess.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,30 +12,6 @@
 #include <cmath>
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run calc(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + "/hearthwise-calc", args);
-    if (!p.waitForStarted())
-        return {};
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(-1);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
-
-QJsonObject json(const QByteArray& text) {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
-    return error.error == QJsonParseError::NoError ? doc.object() : QJsonObject();
-}
 
 bool near(double got, double expected) {
     return std::fabs(got - expected) <= 1e-9 * (1 + std::fabs(expected));
