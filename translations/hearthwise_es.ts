@@ -3647,6 +3647,38 @@ en:  %1</translation>
         <source>Standard</source>
         <translation>Estándar</translation>
     </message>
+    <message>
+        <source>One-off costs</source>
+        <translation>Gastos puntuales</translation>
+    </message>
+    <message>
+        <source>Rent collected</source>
+        <translation>Alquiler cobrado</translation>
+    </message>
+    <message>
+        <source>Rented out</source>
+        <translation>Alquilada</translation>
+    </message>
+    <message>
+        <source>The owner&apos;s one-off costs paid during the year, such as a new roof.</source>
+        <translation>Los gastos puntuales del propietario pagados durante el año, como un tejado nuevo.</translation>
+    </message>
+    <message>
+        <source>The rent the owner collected during the year, after vacancy: from part of the home, or from the whole home once rented out.</source>
+        <translation>El alquiler que cobró el propietario durante el año, después de la desocupación: de parte de la vivienda, o de la vivienda entera una vez alquilada.</translation>
+    </message>
+    <message>
+        <source>Whether the owner has moved out and rents the whole home out this year.</source>
+        <translation>Si el propietario se ha mudado y alquila la vivienda entera este año.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>hw::NetWorthView</name>
