@@ -105,9 +105,17 @@ bool sameKey(std::string_view a, std::string_view b) {
 
 std::vector<NetWorthYear> yearsOf(const detail::NetWorthPlan& plan) {
     std::vector<NetWorthYear> years;
+    if (plan.Years < 1)
+        return years;
     years.reserve(static_cast<std::size_t>(plan.Years));
-    detail::runFixedRates(
-        plan, [&years](const NetWorthYear& y) { years.push_back(y); }, detail::IgnoreMonths{});
+    // Each row is written where it is kept.
+    detail::NetWorthState s = detail::startState(plan);
+    detail::runYearsQuietly(
+        plan, s, 1, plan.Years, plan.Appreciation, plan.Growth,
+        [&](int32_t year, const detail::NetWorthState& end, const detail::YearSums& sums,
+            const detail::SaleTaxes& sale, double proceeds) {
+            detail::writeYearRow(years.emplace_back(), plan, end, year, sums, sale, proceeds);
+        });
     return years;
 }
 
@@ -633,14 +641,19 @@ NetWorthPlan makePlan(std::shared_ptr<const NetWorthLoan> loan, const RentBuyInp
     return p;
 }
 
-double advantageAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
-                          double growth) {
+NetWorths netWorthsAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
+                             double growth) {
+    if (plan.Years < 1)
+        return {};
     NetWorthState s = startState(plan);
     s.Rent = startRent;
-    NetWorthYear last;
-    for (int32_t y = 1; y <= plan.Years; ++y)
-        last = runYear(plan, s, y, appreciationPercent, growth, IgnoreMonths{});
-    return last.NetWorthBuy - last.NetWorthRent;
+    return runYearsQuietly(plan, s, 1, plan.Years, appreciationPercent, growth);
+}
+
+double advantageAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
+                          double growth) {
+    const NetWorths last = netWorthsAtHorizon(plan, startRent, appreciationPercent, growth);
+    return last.Buy - last.Rent;
 }
 
 void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreciationPercent,
