@@ -44,16 +44,13 @@ std::optional<double> screenedAdvantage(const RentBuyInputs& in, const NetWorthA
         if (!loan->Screening || loan->NearPMIThreshold)
             return std::nullopt;
         const detail::NetWorthPlan plan = detail::makePlan(std::move(loan), in, a, years);
-        detail::NetWorthState s = detail::startState(plan);
-        NetWorthYear last;
-        for (int32_t y = 1; y <= plan.Years; ++y)
-            last =
-                detail::runYear(plan, s, y, plan.Appreciation, plan.Growth, detail::IgnoreMonths{});
+        const detail::NetWorths last =
+            detail::netWorthsAtHorizon(plan, plan.StartRent, plan.Appreciation, plan.Growth);
         // The balances differ from the exact ones by a few units in their last places, and the
         // run adds them into figures no larger than these; far more than that is left for them.
-        const double advantage = last.NetWorthBuy - last.NetWorthRent;
-        const double scale = std::fabs(last.NetWorthBuy) + std::fabs(last.NetWorthRent) +
-                             std::fabs(plan.Price) + std::fabs(plan.StartPortfolio);
+        const double advantage = last.Buy - last.Rent;
+        const double scale = std::fabs(last.Buy) + std::fabs(last.Rent) + std::fabs(plan.Price) +
+                             std::fabs(plan.StartPortfolio);
         if (std::fabs(advantage) > 1e-7 * scale)
             return advantage;
     } catch (const std::exception&) {
