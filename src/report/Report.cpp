@@ -118,6 +118,13 @@ QString Report::moneyNote() const {
         .arg(QLocale().toString(m_assumptions.Inflation, 'g', QLocale::FloatingPointShortest));
 }
 
+double Report::classicSavingsShown() const {
+    if (!m_todaysMoney)
+        return m_results.TotalSavings;
+    return TodaysMoney(m_assumptions.Inflation)
+        .atYearEnd(m_results.TotalSavings, netWorthHorizon(m_inputs, m_assumptions));
+}
+
 QStringList Report::sensitivitySentences() const {
     if (!m_sensitivity)
         return {};
