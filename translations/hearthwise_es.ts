@@ -87,6 +87,10 @@
         <source>Total Cost if RENTING</source>
         <translation>Costo total si ALQUILA</translation>
     </message>
+    <message>
+        <source>≠ differs</source>
+        <translation>≠ difiere</translation>
+    </message>
 </context>
 <context>
     <name>MoveYearSentences</name>
@@ -1786,6 +1790,18 @@
     <message>
         <source>“%1”</source>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>$ per month</source>
+        <translation>$ al mes</translation>
+    </message>
+    <message>
+        <source>$ per year</source>
+        <translation>$ al año</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>año</translation>
     </message>
 </context>
 <context>

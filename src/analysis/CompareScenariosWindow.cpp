@@ -551,7 +551,7 @@ void CompareScenariosWindow::recompute() {
         for (const QLineSeries* line : m_chart->lines())
             names << line->name();
         fillLegend(names);
-        m_summary->setText(m_comparison->Summary);
+        m_summary->setText(comparisonSummary(*m_comparison, QLocale()));
     } else {
         m_chart->setScenarios({}, {});
         fillLegend({});
@@ -633,8 +633,7 @@ void CompareScenariosWindow::fillInputs() {
         m_inputs->setItem(r, 0, cell(row.Label));
         for (int c = 0; c < int(row.Values.size()); ++c)
             m_inputs->setItem(r, c + 1, cell(row.Values[c], Qt::AlignRight));
-        m_inputs->setItem(r, columns - 1,
-                          cell(differs ? QString::fromUtf8(DiffersMark) : QString()));
+        m_inputs->setItem(r, columns - 1, cell(differs ? differsMark() : QString()));
         if (!differs)
             continue;
         for (int c = 0; c < columns; ++c) {

@@ -95,6 +95,10 @@ QString inputValueShown(const InputInfo& info, const Scenario& s, const QLocale&
     return QString();
 }
 
+QString differsMark() {
+    return QCoreApplication::translate("ComparisonTable", "\u2260 differs");
+}
+
 QStringList scenarioTitles(const std::vector<Scenario>& scenarios) {
     QStringList titles;
     for (std::size_t i = 0; i < scenarios.size(); ++i) {

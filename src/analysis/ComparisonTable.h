@@ -43,7 +43,7 @@ std::vector<ComparisonRow> classicResultRows(const ScenarioComparison& compariso
 std::vector<ComparisonRow> netWorthResultRows(const ScenarioComparison& comparison,
                                               const QLocale& locale = QLocale());
 
-// The text a screen reader and the printed table give the mark of a differing row.
-inline constexpr char DiffersMark[] = "\u2260 differs";
+// The text a screen reader and the printed table give the mark of a differing row, translated.
+QString differsMark();
 
 } // namespace hw

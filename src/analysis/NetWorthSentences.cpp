@@ -121,40 +121,6 @@ QString joined(const QStringList& parts) {
 
 } // namespace
 
-QString formatMoney(double value, const QLocale& locale, int decimals) {
-    if (!std::isfinite(value))
-        return QString();
-    // Grouped by threes from the decimal point, as the fields' picture masks group, whether or
-    // not the locale would omit the separator.
-    decimals = std::clamp(decimals, 0, 6);
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::isfinite(value * scale) ? std::round(value * scale) / scale : value;
-    const QString plain = QString::number(std::fabs(rounded), 'f', decimals);
-    qsizetype point = plain.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        point = plain.size();
-    const QString group =
-        locale.groupSeparator().isEmpty() ? QStringLiteral(",") : locale.groupSeparator();
-    const QString decimal =
-        locale.decimalPoint().isEmpty() ? QStringLiteral(".") : locale.decimalPoint();
-    QString text;
-    text.reserve(plain.size() + plain.size() / 3 + 4);
-    if (rounded < 0)
-        text += locale.negativeSign().isEmpty() ? QStringLiteral("-") : locale.negativeSign();
-    // U.S. dollars in every locale: only the separators are the locale's.
-    text += QStringLiteral("$");
-    for (qsizetype i = 0; i < point; ++i) {
-        if (i > 0 && (point - i) % 3 == 0)
-            text += group;
-        text += plain.at(i);
-    }
-    if (point < plain.size()) {
-        text += decimal;
-        text += QStringView(plain).mid(point + 1);
-    }
-    return text;
-}
-
 // The sentences round to whole dollars: over years of assumed returns the cents say nothing. The
 // tables beside them keep the cents.
 QString netWorthHeadline(const NetWorthResult& result, int32_t years, const QLocale& locale) {

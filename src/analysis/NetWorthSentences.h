@@ -3,6 +3,7 @@
 // The net-worth comparison in words: the headline, the break-even rent, and the line that sets
 // the answer beside the classic comparison's verdict and says why they differ.
 
+#include "MoneyText.h"
 #include "NetWorth.h"
 #include "RentBuy.h"
 
@@ -12,11 +13,6 @@
 #include <vector>
 
 namespace hw {
-
-// Money as the main window's fields show it: the locale's currency sign (a dollar sign where it
-// has none), grouping and decimal point, two decimals (or as many as asked for), the minus sign
-// before the currency sign.
-QString formatMoney(double value, const QLocale& locale = QLocale(), int decimals = 2);
 
 // "After 8 years, renting leaves you $46,603.64 better off." and its buying and toss-up forms.
 QString netWorthHeadline(const NetWorthResult& result, int32_t years,

@@ -48,7 +48,7 @@ Columns columnsFor(const ReportSheet& pages, QPainter& p, const QStringList& tit
                    const std::vector<std::vector<ComparisonRow>>& tables) {
     const QFontMetricsF wide(reportFont(8, true), p.device());
     Columns c;
-    c.mark = wide.horizontalAdvance(QString::fromUtf8(DiffersMark)) + 8;
+    c.mark = wide.horizontalAdvance(differsMark()) + 8;
     for (const std::vector<ComparisonRow>& rows : tables) {
         for (const ComparisonRow& r : rows)
             c.label = std::max(c.label, wide.horizontalAdvance(r.Label) + 8);
@@ -127,8 +127,7 @@ void drawTable(ReportSheet& pages, const Columns& columns, const QStringList& ti
                 for (qsizetype i = 0; i < r.Values.size(); ++i)
                     text(labelWidth + i * valueWidth, valueWidth, r.Values[i], Qt::AlignRight);
                 if (differs)
-                    text(pages.width - markWidth, markWidth, QString::fromUtf8(DiffersMark),
-                         Qt::AlignLeft);
+                    text(pages.width - markWidth, markWidth, differsMark(), Qt::AlignLeft);
             });
             ++stripe;
         }
@@ -218,7 +217,7 @@ int ComparisonReport::paint(QPagedPaintDevice& device, int pageTotal) const {
 
     pages.flowingParagraph(reportFont(16, true), tr("Hearthwise: Scenarios Compared"), Accent);
     pages.y += 4;
-    pages.flowingParagraph(reportFont(11, true), c.Summary);
+    pages.flowingParagraph(reportFont(11, true), comparisonSummary(c, locale));
     if (const QString note = moneyNote(c, locale); !note.isEmpty()) {
         pages.y += 2;
         pages.flowingParagraph(reportFont(8), note);
@@ -228,7 +227,7 @@ int ComparisonReport::paint(QPagedPaintDevice& device, int pageTotal) const {
         pages.flowingParagraph(reportFont(8),
                                tr("Rows marked \u201C%1\u201D and shaded give "
                                   "different values in the scenarios.")
-                                   .arg(QString::fromUtf8(DiffersMark)),
+                                   .arg(differsMark()),
                                Muted);
         pages.y += 4;
     }

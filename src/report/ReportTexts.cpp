@@ -32,12 +32,16 @@ const int ScheduleColumns[] = {ScheduleModel::Year,
                                ScheduleModel::TaxSavingsToDate,
                                ScheduleModel::EffectiveCostBuying};
 
+// A table's figure to the cent, as the windows write money but without the dollar sign, which
+// the table's heading implies and its narrow columns have no room for.
+QString tableFigure(const QLocale& locale, double value) {
+    return formatMoney(value, locale).remove(QLatin1Char('$'));
+}
+
 } // namespace
 
 QString money(const QLocale& locale, double value) {
-    const QString digits = locale.toString(std::fabs(value), 'f', 2);
-    return (std::signbit(value) && value != 0 ? QStringLiteral("-$") : QStringLiteral("$")) +
-           digits;
+    return formatMoney(value, locale);
 }
 
 QString wholeMoney(const QLocale& locale, double value) {
@@ -227,7 +231,7 @@ ReportTable netWorthTable(const std::vector<NetWorthYear>& years, const QLocale&
                                  y.RenterPortfolio,
                                  y.NetWorthRent,
                                  y.NetWorthBuy - y.NetWorthRent};
-        return c == 0 ? locale.toString(y.Year) : locale.toString(values[c], 'f', 2);
+        return c == 0 ? locale.toString(y.Year) : tableFigure(locale, values[c]);
     };
     return table;
 }
@@ -246,11 +250,11 @@ ReportTable chanceTable(const std::vector<MonteCarloYear>& years, const QLocale&
         case 1:
             return chanceText(y.ChanceBuyingAhead, locale);
         case 2:
-            return locale.toString(y.P10, 'f', 2);
+            return tableFigure(locale, y.P10);
         case 3:
-            return locale.toString(y.P50, 'f', 2);
+            return tableFigure(locale, y.P50);
         default:
-            return locale.toString(y.P90, 'f', 2);
+            return tableFigure(locale, y.P90);
         }
     };
     return table;

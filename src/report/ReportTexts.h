@@ -20,7 +20,7 @@ class QLocale;
 
 namespace hw {
 
-// The main window's money picture: the minus sign before the currency sign.
+// Money to the cent as the windows write it (formatMoney()): "$1,200.00", "$1.200,00".
 QString money(const QLocale& locale, double value);
 // Whole dollars as the windows write them, grouped by threes, for headlines, where cents would
 // claim a precision the assumptions do not have.

@@ -930,10 +930,8 @@ QString rangeProblem(const InputInfo& info, double value, InputNaming naming,
                      const QString& shown) {
     if (withinRange(info, value) && std::isfinite(value))
         return QString();
-    const QString unit =
-        *info.Unit ? QStringLiteral(" (%1)").arg(QLatin1String(info.Unit)) : QString();
     return rangeSentence(inputName(info, naming), info.Minimum, info.MinimumIncluded, info.Maximum,
-                         unit, value, shown);
+                         unitOfRange(info, naming), value, shown, naming);
 }
 
 } // namespace hw

@@ -1,6 +1,7 @@
 #include "ScenarioComparison.h"
 
 #include "InputProblemText.h"
+#include "MoneyText.h"
 #include "MonteCarlo.h"
 #include "ScenarioText.h"
 
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -100,8 +100,10 @@ QString yearsText(int32_t years) {
                       : QCoreApplication::translate("hw", "%n years", nullptr, years);
 }
 
+} // namespace
+
 // The sentence rounds to whole dollars, as the net-worth window's do; the tables keep the cents.
-QString summaryOf(const ScenarioComparison& c) {
+QString comparisonSummary(const ScenarioComparison& c, const QLocale& locale) {
     QStringList failed;
     for (std::size_t i = 0; i < c.Outcomes.size(); ++i) {
         if (!c.Outcomes[i].NetWorth)
@@ -126,7 +128,7 @@ QString summaryOf(const ScenarioComparison& c) {
                     ? QCoreApplication::translate("hw", "by renting")
                     : QCoreApplication::translate("hw", "whether it buys or rents");
             each << QCoreApplication::translate("hw", "%1 leaves %2 after %3, %4")
-                        .arg(quotedTitle(c.Titles[qsizetype(i)]), moneyText(o.Wealth, 0),
+                        .arg(quotedTitle(c.Titles[qsizetype(i)]), formatMoney(o.Wealth, locale, 0),
                              yearsText(int32_t(o.NetWorth->Years.size())), path);
         }
         QString sentence = QCoreApplication::translate(
@@ -147,7 +149,7 @@ QString summaryOf(const ScenarioComparison& c) {
             tied << quotedTitle(c.Titles[qsizetype(i)]);
         sentence =
             QCoreApplication::translate("hw", "%1 leave the household equally well off, with %2")
-                .arg(listOf(tied), moneyText(o.Wealth, 0));
+                .arg(listOf(tied), formatMoney(o.Wealth, locale, 0));
     } else {
         QString path;
         switch (o.NetWorth->Verdict) {
@@ -163,7 +165,7 @@ QString summaryOf(const ScenarioComparison& c) {
         }
         sentence =
             QCoreApplication::translate("hw", "%1 leaves the household richest: %2 after %3%4")
-                .arg(quotedTitle(c.Titles[qsizetype(best)]), moneyText(o.Wealth, 0),
+                .arg(quotedTitle(c.Titles[qsizetype(best)]), formatMoney(o.Wealth, locale, 0),
                      yearsText(o.NetWorth->Years.empty() ? 0 : o.NetWorth->Years.back().Year),
                      path);
     }
@@ -172,6 +174,8 @@ QString summaryOf(const ScenarioComparison& c) {
             QCoreApplication::translate("hw", "; %1 could not be compared").arg(listOf(failed));
     return sentence + u'.';
 }
+
+namespace {
 
 // Titles and notes are people's text, whose blanks at either end a spreadsheet would trim.
 void appendCsvField(QByteArray& out, const QString& text) {
@@ -325,7 +329,7 @@ ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios, bool
             c.TiedWithBest.erase(c.TiedWithBest.begin());
         }
     }
-    c.Summary = summaryOf(c);
+    c.Summary = comparisonSummary(c, QLocale::c());
     return c;
 }
 
@@ -457,30 +461,7 @@ QByteArray comparisonCsv(const ScenarioComparison& c) {
 }
 
 QString moneyText(double value, int decimals) {
-    if (!std::isfinite(value))
-        return QString::number(value);
-    decimals = std::clamp(decimals, 0, 6);
-    // Whole dollars round half a dollar up, as the window's sentences do; cents are written as
-    // the digits of the value itself.
-    const double shown = decimals == 0 ? std::round(std::fabs(value)) : std::fabs(value);
-    char buffer[400];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::fixed, decimals);
-    const QString digits = QString::fromLatin1(buffer, ec == std::errc{} ? end - buffer : 0);
-    qsizetype point = digits.indexOf(u'.');
-    if (point < 0)
-        point = digits.size();
-    QString grouped;
-    for (qsizetype i = 0; i < point; ++i) {
-        if (i > 0 && (point - i) % 3 == 0)
-            grouped += u',';
-        grouped += digits[i];
-    }
-    grouped += digits.mid(point);
-    const bool negative = value < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) {
-                              return c.isDigit() && c != u'0';
-                          });
-    return (negative ? QStringLiteral("-$") : QStringLiteral("$")) + grouped;
+    return formatMoney(value, QLocale::c(), decimals);
 }
 
 } // namespace hw

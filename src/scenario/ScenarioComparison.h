@@ -15,6 +15,7 @@
 #include "ScenarioFile.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -75,7 +76,8 @@ struct ScenarioComparison {
     // The net-worth figures are in today's dollars, each at its scenario's own Inflation.
     bool TodaysMoney = false;
     // One sentence for the best of them, e.g. "“Oak Street” leaves the household richest:
-    // $212,418.04 after 10 years, by renting."
+    // $212,418 after 10 years, by renting.", its money in the C locale, as the command line
+    // writes it; a window writes it with comparisonSummary() in its own locale.
     QString Summary;
 };
 
@@ -87,6 +89,10 @@ struct ScenarioComparison {
 ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios,
                                     bool todaysMoney = false);
 
+// The summary sentence of the comparison (ScenarioComparison::Summary) with its money written in
+// the locale's form, as the window's other figures are: "$187.066" in Spanish.
+QString comparisonSummary(const ScenarioComparison& comparison, const QLocale& locale);
+
 // The comparison as CSV (RFC 4180, CRLF line ends, UTF-8): a heading row "Section,Key,Differs"
 // followed by the titles, then one row per value with one column per scenario: the name and
 // notes, every setting (Differs "yes" where the scenarios differ), the classic results, the
@@ -95,8 +101,8 @@ ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios,
 // read back to the same value; a value a scenario does not have is an empty field.
 QByteArray comparisonCsv(const ScenarioComparison& comparison);
 
-// Money as the tables write it: "$1,234.56", "-$1,234.56"; with no decimals, as the summary
-// writes it, "$1,235".
+// Money in the C locale, as the command line writes it: "$1,234.56", "-$1,234.56"; with no
+// decimals, as the summary writes it, "$1,235" (formatMoney() with QLocale::c()).
 QString moneyText(double value, int decimals = 2);
 
 } // namespace hw

@@ -1,6 +1,7 @@
 #include "ScenarioFile.h"
 
 #include "AtomicSave.h"
+#include "InputProblemText.h"
 #include "JsonReader.h"
 #include "MathErrors.h"
 #include "ScenarioText.h"
@@ -104,22 +105,24 @@ QString textProblem(const InputInfo& info, const QString& text, InputNaming nami
                                           : numberTextProblem(info, text, naming);
 }
 
-QString wholeBound(const InputInfo& info, double bound) {
+QString wholeBound(const InputInfo& info, double bound, InputNaming naming) {
     if (holdsSeedLike(info) && bound >= MaxExactWhole)
         return QString::number(std::numeric_limits<uint64_t>::max());
-    return QString::number(qlonglong(bound));
+    return problemNumber(double(qlonglong(bound)), naming);
 }
 
 QString wholeProblem(const InputInfo& info, const QString& shown, InputNaming naming) {
     return QCoreApplication::translate("hw", "%1 must be a whole number from %2 to %3; it is %4.")
-        .arg(inputName(info, naming), wholeBound(info, info.Minimum),
-             wholeBound(info, info.Maximum), shown);
+        .arg(inputName(info, naming), wholeBound(info, info.Minimum, naming),
+             wholeBound(info, info.Maximum, naming), shown);
 }
 
 // Why a number is not acceptable for the input, or an empty text; shown is the number as the
-// user wrote it.
-QString numberProblem(const InputInfo& info, double value, const QString& shown,
-                      InputNaming naming) {
+// user wrote it, which the command line repeats ("1e3") and a window writes in its own locale
+// where it is a number.
+QString numberProblem(const InputInfo& info, double value, QString shown, InputNaming naming) {
+    if (naming == InputNaming::Caption && std::isfinite(value) && !holdsSeedLike(info))
+        shown = problemNumber(value, naming);
     if (isWholeInput(info)) {
         // A seed read as a double is exact only up to 2^53.
         const double maximum = holdsSeedLike(info) ? MaxExactWhole : info.Maximum;

@@ -123,7 +123,7 @@ class TestCompareScenariosWindow : public QObject {
         const int mark = table->columnCount() - 1;
         QStringList keys;
         for (int r = 0; r < table->rowCount(); ++r) {
-            const bool marked = table->item(r, mark)->text() == QString::fromUtf8(DiffersMark);
+            const bool marked = table->item(r, mark)->text() == differsMark();
             const bool shaded = table->item(r, 1)->background().style() != Qt::NoBrush;
             if (marked != shaded)
                 qFatal("row %d is marked in one way only", r);
@@ -179,6 +179,8 @@ private slots:
     void pdfGoesToTheWriter();
     void pdfOnThePaperPicked();
     void percentagesInTheUsersLocale();
+    void summaryAndRefusalsInTheUsersLocale_data();
+    void summaryAndRefusalsInTheUsersLocale();
     void savedScenariosGiveTheDirectFigures();
     void aScenarioWithoutFiguresSaysWhy();
     void keyboard();
@@ -577,6 +579,46 @@ void TestCompareScenariosWindow::percentagesInTheUsersLocale() {
     QCOMPARE(inputs->item(10, 1)->text(), QStringLiteral("25 %"));
     QCOMPARE(inputs->item(10, 2)->text(), QStringLiteral("27,5 %"));
     QCOMPARE(inputs->item(5, 2)->text(), QStringLiteral("6,25 %"));
+}
+
+// The best scenario's sentence writes its money, and a refused file's message its numbers, as the
+// window's tables do in the user's locale.
+void TestCompareScenariosWindow::summaryAndRefusalsInTheUsersLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("wealth");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "$91,896"
+                             << "Selling costs must be from 0 to 100 (%); it is 101.5.";
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "$91.896"
+                             << "Selling costs must be from 0 to 100 (%); it is 101,5.";
+}
+
+void TestCompareScenariosWindow::summaryAndRefusalsInTheUsersLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, wealth);
+    QFETCH(QString, refusal);
+    QLocale::setDefault(locale);
+    Scenario reset = named(QStringLiteral("Reset"));
+    reset.NetWorth.TaxModel = TaxModel::Simple;
+    Scenario lower = reset;
+    lower.Name = QStringLiteral("Lower return");
+    lower.NetWorth.InvestmentReturn = 2;
+    m_window->addFiles({save(reset, QStringLiteral("reset.hearthwise")),
+                        save(lower, QStringLiteral("lower.hearthwise"))});
+    QCOMPARE(m_window->summaryText(),
+             QStringLiteral("\u201CReset\u201D leaves the household richest: %1 after 8 years, by "
+                            "renting.")
+                 .arg(wealth));
+    // The command line's sentence stays in the C locale.
+    QVERIFY(m_window->comparison()->Summary.contains(QStringLiteral("$91,896")));
+
+    const QString bad = m_dir->filePath(QStringLiteral("bad.hearthwise"));
+    putFile(bad, "{\n  \"format\": \"hearthwise-scenario\",\n  \"version\": 1,\n"
+                 "  \"netWorth\": {\"SellingCosts\": 101.5}\n}\n");
+    m_window->addFiles({bad});
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes[0].endsWith(refusal), qPrintable(m_boxes[0]));
+    m_boxes.clear();
 }
 
 void TestCompareScenariosWindow::savedScenariosGiveTheDirectFigures() {

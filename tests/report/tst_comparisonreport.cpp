@@ -106,7 +106,7 @@ void TestComparisonReport::holdsTheComparison() {
     QVERIFY(lines.contains(report.comparison().Titles.join(QLatin1Char(' ')) +
                            QStringLiteral(" Differs")));
     const std::vector<ComparisonRow> rows = inputRows(scenarios);
-    const QString mark = QString::fromUtf8(DiffersMark);
+    const QString mark = differsMark();
     for (const ComparisonRow& row : rows) {
         const QString line =
             tight(row.Label + QLatin1Char(' ') + row.Values.join(QLatin1Char(' ')));

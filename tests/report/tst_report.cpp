@@ -14,6 +14,7 @@
 #include "SensitivityInputs.h"
 #include "SensitivitySentences.h"
 #include "SensitivityView.h"
+#include "Translations.h"
 #include "UncertaintyView.h"
 
 #include <QDateTime>
@@ -120,6 +121,8 @@ private slots:
     void uncertainMoveInTheViewsWords();
     void flipPointsAsTheWindowShowsThem_data();
     void flipPointsAsTheWindowShowsThem();
+    void moneyAsTheWindowsWriteIt_data();
+    void moneyAsTheWindowsWriteIt();
 
 private:
     QTemporaryDir dir;
@@ -139,17 +142,17 @@ void TestReport::writesPagesPaperAndText_data() {
         << QStringList{title,
                        QStringLiteral("Comparison of Renting vs. Buying After 8 Years"),
                        QStringLiteral("Current Rent $750.00"),
-                       QStringLiteral("Total Saved by BUYING: $20329.23"),
+                       QStringLiteral("Total Saved by BUYING: $20,329.23"),
                        summary,
                        QStringLiteral("Buying becomes cheaper than renting in year 1."),
                        QStringLiteral("Year by year"),
-                       QStringLiteral("56917.49"),
+                       QStringLiteral("Total Effective Cost if BUYING $56,917.49"),
                        QStringLiteral("Page 2 of 8"),
                        QStringLiteral("Net worth: Renting vs. Buying"),
                        QStringLiteral("After 8 years, renting leaves you $46,604 better off."),
-                       QStringLiteral("Buying comes out ahead at a rent above $1132.68 a month."),
+                       QStringLiteral("Buying comes out ahead at a rent above $1,132.68 a month."),
                        QStringLiteral("Yearly return on invested money 5%"),
-                       QStringLiteral("Deduction taken when not itemizing $15000.00 a year"),
+                       QStringLiteral("Deduction taken when not itemizing $15,000.00 a year"),
                        QStringLiteral("Net worth year by year"),
                        QStringLiteral("What Would Have to Be True"),
                        QStringLiteral("Buying comes out ahead if homes gain more than 4.668 % a "
@@ -219,7 +222,7 @@ void TestReport::printsOnThePrintersPaper() {
 
     QCOMPARE(infoField(path, QStringLiteral("Pages")).toInt(), 8);
     QVERIFY(infoField(path, QStringLiteral("Page size")).endsWith(QStringLiteral("(letter)")));
-    QVERIFY(pdfText(path).contains(QStringLiteral("Total Saved by BUYING: $20329.23")));
+    QVERIFY(pdfText(path).contains(QStringLiteral("Total Saved by BUYING: $20,329.23")));
 }
 
 void TestReport::unwritablePathFailsWithAReason_data() {
@@ -431,11 +434,12 @@ void TestReport::uncertaintyRepeatsTheSeededView() {
     QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
     const QString text = pdfText(path);
     const hw::MonteCarloYear& last = seen.Years.back();
-    const QString lastRow =
-        QStringLiteral("%1 %2 %3 %4 %5")
-            .arg(last.Year)
-            .arg(hw::chanceText(last.ChanceBuyingAhead), QString::number(last.P10, 'f', 2),
-                 QString::number(last.P50, 'f', 2), QString::number(last.P90, 'f', 2));
+    // The table's figures are the windows' money without its dollar sign.
+    const auto figure = [](double v) { return hw::formatMoney(v, QLocale::c()).remove(u'$'); };
+    const QString lastRow = QStringLiteral("%1 %2 %3 %4 %5")
+                                .arg(last.Year)
+                                .arg(hw::chanceText(last.ChanceBuyingAhead), figure(last.P10),
+                                     figure(last.P50), figure(last.P90));
     const QString seed = QStringLiteral("Seed of the random draws %1").arg(settings.Seed);
     for (const QString& expected :
          {view.verdictText(), view.chanceSentenceText(), lastRow, seed,
@@ -736,8 +740,8 @@ namespace {
 // The sentences a view shows, in the order they stand in its layouts, top to bottom.
 void collectShown(QLayout* layout, QStringList& shown) {
     for (int i = 0; i < layout->count(); ++i) {
-        const QLayoutItem* item = layout->itemAt(i);
-        if (QLayout* inner = const_cast<QLayoutItem*>(item)->layout()) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QLayout* inner = item->layout()) {
             collectShown(inner, shown);
         } else if (const auto* label = qobject_cast<const QLabel*>(item->widget())) {
             if (!label->isHidden() && !label->text().isEmpty() &&
@@ -819,6 +823,54 @@ void TestReport::flipPointsAsTheWindowShowsThem() {
     const QString text = pdfText(path);
     for (const QString& sentence : shown)
         QVERIFY2(text.contains(sentence.simplified()), qPrintable(sentence));
+}
+
+// Every figure of money is grouped by threes as the windows' formatter groups it, also where the
+// locale would leave four digits together (Spanish), and the tables' figures too, without the
+// dollar sign.
+void TestReport::moneyAsTheWindowsWriteIt_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("English") << "en_US"
+                             << QStringList{
+                                    QStringLiteral("Annual Homeowners Insurance $1,500.00"),
+                                    QStringLiteral("Break-even rent $1,132.68"),
+                                    QStringLiteral("Buying comes out ahead at a rent above "
+                                                   "$1,132.68 a month."),
+                                    QStringLiteral("1 151,500.00 118,781.03 0.00 0.00 23,628.97 "
+                                                   "41,420.76 41,144.70 -17,515.72"),
+                                    QStringLiteral("Advantage, 90th percentile -$11,253.51"),
+                                    QStringLiteral("-7,743.71"),
+                                };
+    QTest::newRow("Spanish") << "es_ES"
+                             << QStringList{
+                                    QStringLiteral("Seguro anual de la vivienda $1.500,00"),
+                                    QStringLiteral("Alquiler de equilibrio $1.132,68"),
+                                    QStringLiteral("Comprar sale ganando con un alquiler superior "
+                                                   "a $1.132,68 al mes."),
+                                    QStringLiteral("1 151.500,00 118.781,03 0,00 0,00 23.628,97 "
+                                                   "41.420,76 41.144,70 -17.515,72"),
+                                    QStringLiteral("Ventaja, percentil 90 -$11.253,51"),
+                                    QStringLiteral("-7.743,71"),
+                                };
+}
+
+void TestReport::moneyAsTheWindowsWriteIt() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    QLocale::setDefault(QLocale(locale));
+    hw::Translations::install(QLocale(locale));
+    hw::Report report(hw::resetInputs());
+    const QString path = dir.filePath(QStringLiteral("money %1.pdf").arg(QTest::currentDataTag()));
+    const bool written = report.writePdf(path);
+    hw::Translations::install(QLocale::c());
+    QVERIFY2(written, qPrintable(report.errorString()));
+    const QString text =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")})
+            .simplified();
+    for (const QString& expected : texts)
+        QVERIFY2(text.contains(expected),
+                 qPrintable(expected + QStringLiteral(" not in: ") + text));
 }
 
 QTEST_MAIN(TestReport)

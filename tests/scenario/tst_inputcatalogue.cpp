@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -57,6 +58,9 @@ private slots:
     void problemSentences();
     void moveYearSentences_data();
     void moveYearSentences();
+    void numbersFollowTheReader_data();
+    void numbersFollowTheReader();
+    void cleanup();
 };
 
 void TestInputCatalogue::keysAndNamesAreUnique() {
@@ -385,6 +389,78 @@ void TestInputCatalogue::moveYearSentences() {
     a.MoveYearMostLikely = mostLikely;
     a.MoveYearLatest = latest;
     const std::vector<hw::InputProblem> problems = hw::validate(a);
+    QCOMPARE(problems.size(), std::size_t(1));
+    QCOMPARE(hw::problemText(problems[0]), byKey);
+    QCOMPARE(hw::problemText(problems[0], hw::InputNaming::Caption), byCaption);
+}
+
+void TestInputCatalogue::cleanup() {
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+// A window names an input by caption and writes its numbers as the window's locale does; the
+// command line names keys and writes the C locale's numbers whatever the user's locale, the C
+// library's included.
+void TestInputCatalogue::numbersFollowTheReader_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("byKey");
+    QTest::addColumn<QString>("byCaption");
+    QTest::newRow("English decimals")
+        << "en_US"
+        << "SellingCosts" << 101.5 << "SellingCosts must be from 0 to 100 (%); it is 101.5."
+        << "Selling costs must be from 0 to 100 (%); it is 101.5.";
+    QTest::newRow("Spanish decimals")
+        << "es_ES"
+        << "SellingCosts" << 101.5 << "SellingCosts must be from 0 to 100 (%); it is 101.5."
+        << "Selling costs must be from 0 to 100 (%); it is 101,5.";
+    QTest::newRow("English negative bounds")
+        << "en_US"
+        << "Correlation" << -1.25 << "Correlation must be from -1 to 1; it is -1.25."
+        << "Correlation must be from -1 to 1; it is -1.25.";
+    QTest::newRow("Spanish negative bounds")
+        << "es_ES"
+        << "Correlation" << -1.25 << "Correlation must be from -1 to 1; it is -1.25."
+        << "Correlation must be from -1 to 1; it is -1,25.";
+    QTest::newRow("English money, typed as in its field")
+        << "en_US"
+        << "HouseholdIncome" << 100000000.5
+        << "HouseholdIncome must be from 0 to 100000000 ($ per year); it is 100000000.5."
+        << "Total household income must be from 0 to 100000000 ($ per year); it is "
+           "100000000.5.";
+    QTest::newRow("Spanish money, typed as in its field")
+        << "es_ES"
+        << "HouseholdIncome" << 100000000.5
+        << "HouseholdIncome must be from 0 to 100000000 ($ per year); it is 100000000.5."
+        << "Total household income must be from 0 to 100000000 ($ per year); it is "
+           "100000000,5.";
+    QTest::newRow("Spanish count, never grouped")
+        << "es_ES"
+        << "Paths" << 1000001.0 << "Paths must be from 100 to 1000000; it is 1000001."
+        << "Paths must be from 100 to 1000000; it is 1000001.";
+}
+
+void TestInputCatalogue::numbersFollowTheReader() {
+    QFETCH(QString, locale);
+    QFETCH(QString, key);
+    QFETCH(double, value);
+    QFETCH(QString, byKey);
+    QFETCH(QString, byCaption);
+    QLocale::setDefault(QLocale(locale));
+    // A Spanish C library writes "%.15g" with a decimal comma.
+    std::setlocale(LC_NUMERIC, QStringLiteral("%1.UTF-8").arg(locale).toLatin1().constData());
+    const InputInfo* info = hw::findInput(key);
+    QVERIFY(info);
+    QCOMPARE(hw::rangeProblem(*info, value), byKey);
+    QCOMPARE(hw::rangeProblem(*info, value, hw::InputNaming::Caption), byCaption);
+    // The engines' problems are worded alike.
+    Scenario s = hw::defaultScenario();
+    hw::setInputNumber(*info, s, value);
+    std::vector<hw::InputProblem> problems = hw::validateNetWorth(hw::rentBuyInputs(s), s.NetWorth);
+    for (const hw::InputProblem& p : hw::validate(s.MonteCarlo))
+        problems.push_back(p);
     QCOMPARE(problems.size(), std::size_t(1));
     QCOMPARE(hw::problemText(problems[0]), byKey);
     QCOMPARE(hw::problemText(problems[0], hw::InputNaming::Caption), byCaption);

@@ -1,6 +1,7 @@
 #include "ScenarioComparison.h"
 
 #include "MathErrors.h"
+#include "MoneyText.h"
 
 #include <QTest>
 
@@ -98,6 +99,8 @@ private slots:
     void moneyText();
     void wholeDollars_data();
     void wholeDollars();
+    void summaryInTheWindowsLocale_data();
+    void summaryInTheWindowsLocale();
 };
 
 void TestScenarioComparison::twoToFourScenarios() {
@@ -574,6 +577,50 @@ void TestScenarioComparison::wholeDollars() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(hw::moneyText(value, 0), text);
+}
+
+// The window and the comparison report write the summary's money as the window's other figures;
+// the command line's Summary stays in the C locale.
+void TestScenarioComparison::summaryInTheWindowsLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Scenarios>("scenarios");
+    QTest::addColumn<QString>("summary");
+    const Scenario reset = named(QStringLiteral("Reset values"));
+    const Scenario lowReturn =
+        named(QStringLiteral("Low return"), [](Scenario& s) { s.NetWorth.InvestmentReturn = 2; });
+    const Scenario longer =
+        named(QStringLiteral("Twelve years"), [](Scenario& s) { s.Inputs.YearsUntilSell = 12; });
+    const QString richest = QStringLiteral("\u201CReset values\u201D leaves the household richest: "
+                                           "%1 after 8 years, by renting.");
+    QTest::newRow("C") << QLocale::c() << Scenarios{reset, lowReturn} << richest.arg("$91,896");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                             << Scenarios{reset, lowReturn} << richest.arg("$91,896");
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain)
+                             << Scenarios{reset, lowReturn} << richest.arg("$91.896");
+    QTest::newRow("Spanish tie")
+        << QLocale(QLocale::Spanish, QLocale::Spain)
+        << Scenarios{reset, named(QStringLiteral("Copy"))}
+        << QStringLiteral("\u201CReset values\u201D and \u201CCopy\u201D leave the household "
+                          "equally well off, with $91.896.");
+    QTest::newRow("Spanish, different horizons")
+        << QLocale(QLocale::Spanish, QLocale::Spain) << Scenarios{reset, longer}
+        << QStringLiteral("The scenarios are sold after different numbers of years, so they are "
+                          "not ranked against each other: \u201CReset values\u201D leaves "
+                          "$91.896 after 8 years, by renting; \u201CTwelve years\u201D leaves "
+                          "%1 after 12 years, by renting.")
+               .arg(hw::formatMoney(
+                   hw::netWorth(hw::rentBuyInputs(longer), longer.NetWorth).NetWorthRent,
+                   QLocale(QLocale::Spanish, QLocale::Spain), 0));
+}
+
+void TestScenarioComparison::summaryInTheWindowsLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(Scenarios, scenarios);
+    QFETCH(QString, summary);
+    const ScenarioComparison c = hw::compareScenarios(scenarios);
+    QCOMPARE(hw::comparisonSummary(c, locale), summary);
+    QCOMPARE(c.Summary, hw::comparisonSummary(c, QLocale::c()));
+    QVERIFY(c.Summary.contains(QStringLiteral("$91,896")));
 }
 
 QTEST_GUILESS_MAIN(TestScenarioComparison)
