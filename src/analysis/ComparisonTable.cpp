@@ -1,5 +1,6 @@
 #include "ComparisonTable.h"
 
+#include "ChartStyle.h"
 #include "ChoiceCaption.h"
 
 #include "InputProblemText.h"
@@ -81,7 +82,7 @@ QString inputValueShown(const InputInfo& info, const Scenario& s, const QLocale&
         // A year or a number of years, which reads wrong with a thousands separator ("2,027").
         return QString::number(static_cast<qlonglong>(value));
     case InputKind::Count:
-        return locale.toString(static_cast<qlonglong>(value));
+        return chart::wholeNumber(value, locale);
     case InputKind::Number:
         return locale.toString(value, 'g', QLocale::FloatingPointShortest);
     case InputKind::Choice: {
