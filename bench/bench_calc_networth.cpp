@@ -1,6 +1,7 @@
 #include "MoveYear.h"
 #include "NetWorth.h"
 #include "NetWorthBridge.h"
+#include "NetWorthMethod.h"
 #include "RentBuy.h"
 #include "TodaysMoney.h"
 
@@ -73,6 +74,32 @@ void BM_NetWorthCompleteByTaxModel(benchmark::State& state) {
         benchmark::DoNotOptimize(hw::netWorth(in, assumptions));
 }
 BENCHMARK(BM_NetWorthCompleteByTaxModel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The 30-year loan alone, as every run needs it: exact (0), every balance from the closed form,
+// and for screening (1), from the recurrence, as the flip points of the rate and the price make
+// about 170 of them.
+void BM_Loan(benchmark::State& state) {
+    const hw::RentBuyInputs in = inputsOver(30);
+    const hw::NetWorthAssumptions assumptions;
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            benchmark::DoNotOptimize(hw::detail::makeLoan(in, assumptions, 30));
+        else
+            benchmark::DoNotOptimize(hw::detail::makeScreeningLoan(in, assumptions, 30));
+    }
+}
+BENCHMARK(BM_Loan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One 30-year run without its rows on a loan already made: each break-even probe, flip-point
+// and tornado evaluation is one.
+void BM_AdvantageRun(benchmark::State& state) {
+    const hw::RentBuyInputs in = inputsOver(30);
+    const hw::NetWorthAssumptions assumptions = withTaxModel(state.range(0));
+    const hw::detail::NetWorthPlan plan = hw::detail::makePlan(in, assumptions, 30);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hw::detail::advantageAtHorizon(plan, plan.StartRent + 1));
+}
+BENCHMARK(BM_AdvantageRun)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same 30-year comparison with the loan fixed (0) and with every loan-over-time feature on
 // (1): an adjustable rate, a refinance, points and extra payments, worked out month by month.

@@ -105,9 +105,17 @@ bool sameKey(std::string_view a, std::string_view b) {
 
 std::vector<NetWorthYear> yearsOf(const detail::NetWorthPlan& plan) {
     std::vector<NetWorthYear> years;
+    if (plan.Years < 1)
+        return years;
     years.reserve(static_cast<std::size_t>(plan.Years));
-    detail::runFixedRates(
-        plan, [&years](const NetWorthYear& y) { years.push_back(y); }, detail::IgnoreMonths{});
+    // Each row is written where it is kept.
+    detail::NetWorthState s = detail::startState(plan);
+    detail::runYearsQuietly(
+        plan, s, 1, plan.Years, plan.Appreciation, plan.Growth,
+        [&](int32_t year, const detail::NetWorthState& end, const detail::YearSums& sums,
+            const detail::SaleTaxes& sale, double proceeds) {
+            detail::writeYearRow(years.emplace_back(), plan, end, year, sums, sale, proceeds);
+        });
     return years;
 }
 
@@ -167,6 +175,53 @@ public:
         return balance;
     }
 
+    // after(first), after(first + 1), ... into out[0 .. count), in order. Months up to
+    // plainUpTo() can neither reach the exponent's cap nor overflow, so their checks are left out.
+    void fill(int64_t first, int32_t count, double* out) const {
+        if (m_classic || first + count - 1 > m_plainUpTo) [[unlikely]] {
+            for (int32_t k = 0; k < count; ++k)
+                out[k] = after(static_cast<int32_t>(first + k));
+            return;
+        }
+        const double logBase = m_logBase;
+        const double principal = m_principal;
+        const double quotient = m_quotient;
+        if (count == 12) {
+            // A whole year in three passes, so that the first and the last are vectorised and
+            // the middle one keeps nothing in registers across the calls. The months' numbers
+            // are whole numbers far below 2^53, so first + k is the same however it is added.
+            static constexpr double Offsets[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+            const auto from = static_cast<double>(first);
+            double powers[12];
+            for (int32_t k = 0; k < 12; ++k)
+                powers[k] = (from + Offsets[k]) * logBase;
+            for (double& power : powers)
+                power = std::exp(power);
+            for (int32_t k = 0; k < 12; ++k)
+                out[k] = powers[k] * principal - (powers[k] - 1.0) * quotient;
+            return;
+        }
+        for (int32_t k = 0; k < count; ++k) {
+            const double power = std::exp(static_cast<double>(first + k) * logBase);
+            out[k] = power * principal - (power - 1.0) * quotient;
+        }
+    }
+
+    // Sets the last month fill() may work out without the checks: with k * ln(1 + r) at most
+    // the cap for every k up to it, and every power at most e^max(0, last * ln(1 + r)), the
+    // products and their difference stay far below the largest double.
+    void planFills(int64_t last) {
+        if (m_classic || last < 1)
+            return;
+        const double exponent = static_cast<double>(last) * m_logBase;
+        if (!(exponent <= PowerExponentCap))
+            return;
+        const double largestPower = std::exp(std::max(exponent, 0.0));
+        if ((largestPower + 1.0) * (std::fabs(m_principal) + std::fabs(m_quotient)) <
+            std::numeric_limits<double>::max() / 4)
+            m_plainUpTo = last;
+    }
+
 private:
     double m_principal;
     double m_annualRate;
@@ -174,6 +229,7 @@ private:
     bool m_classic = true;
     double m_logBase = 0;
     double m_quotient = 0;
+    int64_t m_plainUpTo = 0; // fill() checks every month
 };
 
 } // namespace
@@ -284,6 +340,184 @@ void requireValid(const RentBuyInputs& inputs, const NetWorthAssumptions& assump
 
 namespace {
 
+// What every month of a fixed loan has in common.
+struct FixedLoanMonths {
+    double Payment = 0;
+    int64_t TermMonths = 0;
+    double Rate = 0;
+    double MonthlyPMI = 0;
+    double PMIThreshold = 0;
+    double PMIDoubt = -1; // see loanOver(); below 0 when no balance needs the test
+};
+
+// One year of a fixed loan, months m0 + 1 .. m0 + 12, from the balances b[0..12] before and after
+// each of them: into ly and the loan's stretches, and into its months when they are listed. A
+// year within the term, whose months all have the same payment, takes the same operations in
+// the same order with the payment and the stretches' comparisons worked out once.
+template <bool WithMonths>
+void foldFixedYear(NetWorthLoan& p, LoanYear& ly, const double* b, int64_t m0,
+                   const FixedLoanMonths& f) {
+    ly.FirstStretch = static_cast<int32_t>(p.Stretches.size());
+    if (f.PMIDoubt >= 0) [[unlikely]] {
+        // The first month's balance is the amount borrowed, exactly.
+        bool near = m0 != 0 && std::fabs(b[0] - f.PMIThreshold) <= f.PMIDoubt;
+        for (int32_t k = 1; k < 12; ++k)
+            near |= std::fabs(b[k] - f.PMIThreshold) <= f.PMIDoubt;
+        if (near)
+            p.NearPMIThreshold = true;
+    }
+    if (!WithMonths && m0 + 12 <= f.TermMonths) {
+        const double payment = f.Payment;
+        // Each month's interest first (vectorised), then their sum in order.
+        double interests[12];
+        for (int32_t k = 0; k < 12; ++k)
+            interests[k] = payment - (b[k] - b[k + 1]);
+        double interest = 0;
+        for (double i : interests)
+            interest += i;
+        ly.Interest = interest;
+        // Bit k: mortgage insurance is paid in month k + 1.
+        constexpr uint32_t FirstEleven = 0x7FF;
+        // The balances are finite numbers here; mostly the first eleven lie on one side.
+        const double threshold = f.PMIThreshold;
+        double lowest = b[0];
+        double highest = b[0];
+        for (int32_t k = 1; k < 11; ++k) {
+            lowest = std::min(lowest, b[k]);
+            highest = std::max(highest, b[k]);
+        }
+        uint32_t insured = 0;
+        if (lowest > threshold) {
+            insured = FirstEleven;
+        } else if (highest > threshold) {
+            for (int32_t k = 0; k < 11; ++k)
+                insured |= static_cast<uint32_t>(b[k] > threshold) << k;
+        }
+        if (b[11] > threshold)
+            insured |= 1u << 11;
+        const auto pmiOf = [&](int32_t k) { return (insured >> k & 1) ? f.MonthlyPMI : 0.0; };
+        if (sameBits(f.MonthlyPMI, 0.0) || (insured & FirstEleven) == 0 ||
+            (insured & FirstEleven) == FirstEleven) {
+            p.Stretches.push_back(LoanStretch{11, payment, pmiOf(0), 0.0});
+        } else {
+            int32_t months = 1;
+            for (int32_t k = 1; k < 11; ++k) {
+                if ((insured >> k & 1) == (insured >> (k - 1) & 1)) {
+                    ++months;
+                } else {
+                    p.Stretches.push_back(LoanStretch{months, payment, pmiOf(k - 1), 0.0});
+                    months = 1;
+                }
+            }
+            p.Stretches.push_back(LoanStretch{months, payment, pmiOf(10), 0.0});
+        }
+        ly.LastPayment = payment;
+        ly.LastPMI = pmiOf(11);
+        ly.LastCosts = 0;
+        ly.YearEndBalance = b[12];
+        ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
+        return;
+    }
+    LoanStretch* stretch = nullptr;
+    for (int32_t k = 1; k <= 12; ++k) {
+        const int64_t m = m0 + k;
+        const double before = b[k - 1];
+        const double after = b[k];
+        const bool inTerm = m <= f.TermMonths;
+        const double payment = inTerm ? f.Payment : 0.0;
+        const double principal = inTerm ? before - after : 0.0;
+        const double interest = inTerm ? payment - principal : 0.0;
+        const double pmi = before > f.PMIThreshold ? f.MonthlyPMI : 0.0;
+        if constexpr (WithMonths)
+            p.Months[static_cast<std::size_t>(m - 1)] = {
+                payment, interest, principal, pmi, after, inTerm ? f.Rate : 0.0, 0.0};
+        ly.Interest += interest;
+        if (k == 12) {
+            ly.LastPayment = payment;
+            ly.LastPMI = pmi;
+            ly.LastCosts = 0;
+            ly.YearEndBalance = after;
+            break;
+        }
+        if (stretch && sameBits(payment, stretch->Payment) && sameBits(pmi, stretch->PMI)) {
+            ++stretch->Months;
+        } else {
+            stretch = &p.Stretches.emplace_back(LoanStretch{1, payment, pmi, 0.0});
+        }
+    }
+    ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
+}
+
+// The fixed loan's years, their balances worked out a year at a time: by the closed form, or for
+// a screening loan by the recurrence B(k) = B(k - 1) * (1 + r) - (r' * M / r), and 0 from month
+// balanceCount on. closedForm is needed while some balance is.
+template <bool WithMonths>
+void fixedLoanYears(NetWorthLoan& p, const FixedLoanMonths& f, int64_t balanceCount,
+                    const ClosedFormBalance* closedForm, bool recurrence) {
+    const double growth = recurrence ? closedForm->growthFactor() : 1.0;
+    const double recurredPayment = recurrence ? closedForm->recurredPayment() : 0.0;
+    double b[13];
+    b[0] = balanceCount <= 0 ? 0.0 : recurrence ? p.Borrowed : closedForm->after(0);
+    int64_t m0 = 0;
+    for (LoanYear& ly : p.ByYear) {
+        const auto worked = static_cast<int32_t>(std::clamp<int64_t>(balanceCount - 1 - m0, 0, 12));
+        if (recurrence) {
+            double balance = b[0];
+            if (worked == 12) {
+                for (int32_t k = 1; k <= 12; ++k) {
+                    balance = balance * growth - recurredPayment;
+                    b[k] = balance;
+                }
+            } else {
+                for (int32_t k = 1; k <= worked; ++k) {
+                    balance = balance * growth - recurredPayment;
+                    b[k] = balance;
+                }
+            }
+            // Once infinite or undefined a recurred balance stays so (1 + r > 0 here).
+            if (!std::isfinite(balance)) [[unlikely]]
+                throw EOverflow();
+        } else if (worked > 0) {
+            closedForm->fill(m0 + 1, worked, b + 1);
+        }
+        for (int32_t k = worked + 1; k <= 12; ++k)
+            b[k] = 0.0;
+        foldFixedYear<WithMonths>(p, ly, b, m0, f);
+        b[0] = b[12];
+        m0 += 12;
+    }
+}
+
+// The years of a loan whose rate, payment or term change, from its months.
+void changingLoanYears(NetWorthLoan& p, const std::vector<LoanMonth>& schedule, bool withMonths) {
+    int64_t m = 0;
+    for (LoanYear& ly : p.ByYear) {
+        ly.FirstStretch = static_cast<int32_t>(p.Stretches.size());
+        LoanStretch* stretch = nullptr;
+        for (int k = 0; k < 12; ++k) {
+            ++m;
+            const LoanMonth& l = schedule[static_cast<std::size_t>(m - 1)];
+            if (withMonths)
+                p.Months[static_cast<std::size_t>(m - 1)] = l;
+            ly.Interest += l.Interest;
+            if (k == 11) {
+                ly.LastPayment = l.Payment;
+                ly.LastPMI = l.PMI;
+                ly.LastCosts = l.Costs;
+                ly.YearEndBalance = l.Balance;
+                break;
+            }
+            if (stretch && sameBits(l.Payment, stretch->Payment) && sameBits(l.PMI, stretch->PMI) &&
+                sameBits(l.Costs, stretch->Costs)) {
+                ++stretch->Months;
+            } else {
+                stretch = &p.Stretches.emplace_back(LoanStretch{1, l.Payment, l.PMI, l.Costs});
+            }
+        }
+        ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
+    }
+}
+
 std::shared_ptr<const NetWorthLoan> loanOver(const RentBuyInputs& in, const NetWorthAssumptions& a,
                                              int32_t years, bool withMonths,
                                              const double* indexByYear, bool screening) {
@@ -313,80 +547,38 @@ std::shared_ptr<const NetWorthLoan> loanOver(const RentBuyInputs& in, const NetW
     // form needs an exp); only the last bits differ.
     const bool recurrence = screening && closedForm && closedForm->recurrenceFollows(balanceCount);
     p.Screening = recurrence;
-    const double growth = recurrence ? closedForm->growthFactor() : 1.0;
-    const double recurredPayment = recurrence ? closedForm->recurredPayment() : 0.0;
-    double recurred = p.Borrowed;
-    const auto balanceAfter = [&](int64_t k) {
-        if (k >= balanceCount)
-            return 0.0;
-        if (!recurrence)
-            return closedForm->after(static_cast<int32_t>(k));
-        if (k > 0) {
-            recurred = recurred * growth - recurredPayment;
-            if (!std::isfinite(recurred)) [[unlikely]]
-                throw EOverflow();
-        }
-        return recurred;
-    };
+    if (closedForm && !recurrence)
+        closedForm->planFills(balanceCount - 1);
     const double monthlyPMI = a.PMIRate / 100.0 * p.Borrowed / 12.0;
     const double pmiThreshold = 0.8 * in.PurchasePrice;
-    // Within this of the threshold a screening balance may fall on the other side of it.
-    const double pmiDoubt = recurrence && monthlyPMI != 0 ? 1e-9 * std::fabs(p.Borrowed) : -1.0;
-    // A loan whose rate, payment or term change is worked out month by month instead.
-    std::vector<LoanMonth> schedule;
-    if (changing) {
-        schedule = changingLoanMonths(
-            {p.Borrowed, firstRate, p.Payment, p.TermMonths, monthlyPMI, pmiThreshold}, a,
-            horizonMonths, indexByYear);
-    }
     if (withMonths)
         p.Months.resize(static_cast<std::size_t>(horizonMonths));
     // The months by year as well, for runs that do not list them.
     p.ByYear.resize(static_cast<std::size_t>(p.Years));
     p.Stretches.reserve(std::size_t{3} * p.ByYear.size());
-    double before = balanceAfter(0);
-    int64_t m = 0;
-    for (LoanYear& ly : p.ByYear) {
-        ly.FirstStretch = static_cast<int32_t>(p.Stretches.size());
-        LoanStretch* stretch = nullptr;
-        for (int k = 0; k < 12; ++k) {
-            ++m;
-            LoanMonth l;
-            if (changing) {
-                l = schedule[static_cast<std::size_t>(m - 1)];
-            } else {
-                const double after = balanceAfter(m);
-                const bool inTerm = m <= p.TermMonths;
-                const double payment = inTerm ? p.Payment : 0.0;
-                const double principal = inTerm ? before - after : 0.0;
-                const double interest = inTerm ? payment - principal : 0.0;
-                const double pmi = before > pmiThreshold ? monthlyPMI : 0.0;
-                // The first month's balance is the amount borrowed, exactly.
-                if (m > 1 && std::fabs(before - pmiThreshold) <= pmiDoubt) [[unlikely]]
-                    p.NearPMIThreshold = true;
-                l = {payment, interest, principal, pmi, after, inTerm ? in.InterestRate : 0.0};
-                before = after;
-            }
-            if (withMonths)
-                p.Months[static_cast<std::size_t>(m - 1)] = l;
-
-            ly.Interest += l.Interest;
-            if (k == 11) {
-                ly.LastPayment = l.Payment;
-                ly.LastPMI = l.PMI;
-                ly.LastCosts = l.Costs;
-                ly.YearEndBalance = l.Balance;
-                break;
-            }
-            if (stretch && sameBits(l.Payment, stretch->Payment) && sameBits(l.PMI, stretch->PMI) &&
-                sameBits(l.Costs, stretch->Costs)) {
-                ++stretch->Months;
-            } else {
-                stretch = &p.Stretches.emplace_back(LoanStretch{1, l.Payment, l.PMI, l.Costs});
-            }
-        }
-        ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
+    if (changing) {
+        // A loan whose rate, payment or term change is worked out month by month instead.
+        changingLoanYears(p,
+                          changingLoanMonths({p.Borrowed, firstRate, p.Payment, p.TermMonths,
+                                              monthlyPMI, pmiThreshold},
+                                             a, horizonMonths, indexByYear),
+                          withMonths);
+        return loan;
     }
+    FixedLoanMonths f;
+    f.Payment = p.Payment;
+    f.TermMonths = p.TermMonths;
+    f.Rate = in.InterestRate;
+    f.MonthlyPMI = monthlyPMI;
+    f.PMIThreshold = pmiThreshold;
+    // Within this of the threshold a screening balance may fall on the other side of it.
+    if (recurrence && monthlyPMI != 0)
+        f.PMIDoubt = 1e-9 * std::fabs(p.Borrowed);
+    const ClosedFormBalance* balances = closedForm ? &*closedForm : nullptr;
+    if (withMonths)
+        fixedLoanYears<true>(p, f, balanceCount, balances, recurrence);
+    else
+        fixedLoanYears<false>(p, f, balanceCount, balances, recurrence);
     return loan;
 }
 
@@ -449,14 +641,19 @@ NetWorthPlan makePlan(std::shared_ptr<const NetWorthLoan> loan, const RentBuyInp
     return p;
 }
 
-double advantageAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
-                          double growth) {
+NetWorths netWorthsAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
+                             double growth) {
+    if (plan.Years < 1)
+        return {};
     NetWorthState s = startState(plan);
     s.Rent = startRent;
-    NetWorthYear last;
-    for (int32_t y = 1; y <= plan.Years; ++y)
-        last = runYear(plan, s, y, appreciationPercent, growth, IgnoreMonths{});
-    return last.NetWorthBuy - last.NetWorthRent;
+    return runYearsQuietly(plan, s, 1, plan.Years, appreciationPercent, growth);
+}
+
+double advantageAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
+                          double growth) {
+    const NetWorths last = netWorthsAtHorizon(plan, startRent, appreciationPercent, growth);
+    return last.Buy - last.Rent;
 }
 
 void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreciationPercent,

@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace hw::detail {
@@ -232,20 +233,29 @@ struct IgnoreMonths {};
     throw EOverflow();
 }
 
+// Whether growing nothing by a factor leaves nothing, of the same sign: a finite factor of at
+// least 0.
+inline bool keepsNothing(double growth) {
+    return growth >= 0 && std::isfinite(growth);
+}
+
 // `months` months of growth, each followed by investing the share `invested` of the difference
-// of the outlays on the side that pays less, as the month loop of runYear() does it.
-inline void investMonths(NetWorthState& s, double growth, double outlayDifference, double invested,
-                         int32_t months) {
+// of the outlays on the side that pays less, as the month loop of runYear() does it. plainGrowth
+// is keepsNothing(growth).
+inline void investMonths(NetWorthState& s, double growth, bool plainGrowth, double outlayDifference,
+                         double invested, int32_t months) {
     if (outlayDifference > 0) {
         const double difference = outlayDifference * invested;
-        if (s.OwnerPortfolio == 0 && growth >= 0 && std::isfinite(growth)) {
-            // Growing nothing by a finite factor leaves nothing, of the same sign.
+        if (s.OwnerPortfolio == 0 && plainGrowth) {
+            // The owner's empty portfolio stays empty.
+#pragma GCC unroll 4
             for (int32_t m = 0; m < months; ++m) {
                 s.RenterPortfolio = s.RenterPortfolio * growth + difference;
                 s.RenterPaidIn += difference;
             }
             return;
         }
+#pragma GCC unroll 4
         for (int32_t m = 0; m < months; ++m) {
             s.OwnerPortfolio *= growth;
             s.RenterPortfolio = s.RenterPortfolio * growth + difference;
@@ -254,11 +264,17 @@ inline void investMonths(NetWorthState& s, double growth, double outlayDifferenc
         return;
     }
     const double intoOwner = (0.0 - outlayDifference) * invested;
+#pragma GCC unroll 4
     for (int32_t m = 0; m < months; ++m) {
         s.OwnerPortfolio = s.OwnerPortfolio * growth + intoOwner;
         s.RenterPortfolio *= growth;
         s.OwnerPaidIn += intoOwner;
     }
+}
+
+inline void investMonths(NetWorthState& s, double growth, double outlayDifference, double invested,
+                         int32_t months) {
+    investMonths(s, growth, keepsNothing(growth), outlayDifference, invested, months);
 }
 
 // What a year's months add up to for the tax saving.
@@ -315,6 +331,7 @@ template <class OnStretch>
     const LoanYear& ly = p.Loan->ByYear[static_cast<std::size_t>(year - 1)];
     YearSums sums;
     sums.InterestPaid = ly.Interest;
+#pragma GCC unroll 12
     for (int32_t k = 1; k <= 12; ++k)
         sums.PropertyTaxPaid += propertyTax;
     const LoanStretch* stretch = p.Loan->Stretches.data() + ly.FirstStretch;
@@ -349,6 +366,35 @@ inline void advanceHomeAndRent(const NetWorthPlan& p, NetWorthState& s,
 inline void addImprovements(const NetWorthPlan& p, NetWorthState& s, int32_t year) {
     if (p.Life && p.PayOneOffCosts)
         s.HomeValue += p.Life->Years[static_cast<std::size_t>(year - 1)].ValueAdded;
+}
+
+// A year's row, into a row as it is made, from what its months and its end came to; s holds the
+// year's end.
+inline void writeYearRow(NetWorthYear& row, const NetWorthPlan& p, const NetWorthState& s,
+                         int32_t year, const YearSums& sums, const SaleTaxes& sale,
+                         double proceeds) {
+    row.Year = year;
+    row.HomeValue = s.HomeValue;
+    const double balance = p.Loan->ByYear[static_cast<std::size_t>(year - 1)].YearEndBalance;
+    row.Balance = balance;
+    row.InterestPaid = sums.InterestPaid;
+    row.PropertyTax = sums.PropertyTaxPaid;
+    row.TaxSavings = sums.TaxSaving;
+    row.OwnerPortfolio = s.OwnerPortfolio;
+    row.RenterPortfolio = s.RenterPortfolio;
+    row.NetWorthBuy = proceeds - balance - sale.Home + s.OwnerPortfolio - sale.Owner;
+    row.NetWorthRent = s.RenterPortfolio - sale.Renter;
+    if (p.Taxes.federal())
+        recordTaxes(p.Taxes, year, sums.OwnerTax, sale, row);
+    if (p.Life) {
+        const LifeYear& y = p.Life->Years[static_cast<std::size_t>(year - 1)];
+        row.OneOffCosts = p.PayOneOffCosts ? y.OneOffCost : 0.0;
+        double collected = 0;
+        for (int32_t k = 0; k < 12; ++k)
+            collected += y.MonthlyIncome;
+        row.RentalIncome = collected;
+        row.RentedOut = y.RentedOut;
+    }
 }
 
 // Runs year `year` (1-based; the state must hold the end of the year before) at a yearly home
@@ -466,28 +512,9 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     const SaleTaxes sale = saleTaxes(p, year, proceeds, s.OwnerPortfolio - s.OwnerPaidIn,
                                      s.RenterPortfolio - s.RenterPaidIn, ownerTax);
 
+    const YearSums sums{interestPaid, propertyTaxPaid, taxSaving, ownerTax};
     NetWorthYear row;
-    row.Year = year;
-    row.HomeValue = s.HomeValue;
-    const double balance = p.Loan->ByYear[static_cast<std::size_t>(year - 1)].YearEndBalance;
-    row.Balance = balance;
-    row.InterestPaid = interestPaid;
-    row.PropertyTax = propertyTaxPaid;
-    row.TaxSavings = taxSaving;
-    row.OwnerPortfolio = s.OwnerPortfolio;
-    row.RenterPortfolio = s.RenterPortfolio;
-    row.NetWorthBuy = proceeds - balance - sale.Home + s.OwnerPortfolio - sale.Owner;
-    row.NetWorthRent = s.RenterPortfolio - sale.Renter;
-    if (p.Taxes.federal())
-        recordTaxes(p.Taxes, year, ownerTax, sale, row);
-    if (life.Year) {
-        row.OneOffCosts = life.OneOff;
-        double collected = 0;
-        for (int32_t k = 0; k < 12; ++k)
-            collected += life.Year->MonthlyIncome;
-        row.RentalIncome = collected;
-        row.RentedOut = life.Year->RentedOut;
-    }
+    writeYearRow(row, p, s, year, sums, sale, proceeds);
     if (!std::isfinite(row.NetWorthBuy)) [[unlikely]]
         throwNotFinite(row.NetWorthBuy);
     if (!std::isfinite(row.NetWorthRent)) [[unlikely]]
@@ -495,17 +522,83 @@ NetWorthYear runYear(const NetWorthPlan& p, NetWorthState& s, int32_t year,
     return row;
 }
 
+// The two net worths at the end of a year.
+struct NetWorths {
+    double Buy = 0;
+    double Rent = 0;
+};
+
+// Pass as runYearsQuietly()'s year visitor when the rows are not wanted.
+struct IgnoreYears {
+    void operator()(int32_t, const NetWorthState&, const YearSums&, const SaleTaxes&,
+                    double) const {}
+};
+
+// Runs years from..to (the state holding the end of year from - 1, 1 <= from <= to <= the plan's
+// horizon) as runYear() runs them without a month visitor, with what they have in common worked
+// out once: the net worths at the end of year `to`. onYear(year, s, sums, sale, proceeds) is
+// called at each year's end, when its net worths are finite, with what writeYearRow() takes. Throws
+// what runYear() throws.
+template <class OnYear = IgnoreYears>
+NetWorths runYearsQuietly(const NetWorthPlan& p, NetWorthState& state, int32_t from, int32_t to,
+                          double appreciationPercent, double growth, OnYear&& onYear = {}) {
+    // What runYear() works out every year is the same from year to year.
+    growth *= p.FeeFactor;
+    const bool plainGrowth = keepsNothing(growth);
+    const double appreciation = 1.0 + appreciationPercent / 100.0;
+    const double invested = p.Invested;
+    // A local copy, so that its stores cannot alias the plan's figures and force them reloaded.
+    NetWorthState s = state;
+    NetWorths w;
+    for (int32_t year = from; year <= to; ++year) {
+        const YearSums sums = yearOutlays(p, s, year, [&](int32_t months, double difference) {
+            investMonths(s, growth, plainGrowth, difference, invested, months);
+        });
+        s.HomeValue = s.HomeValue * appreciation;
+        s.Rent = s.Rent * p.RentGrowth;
+        addImprovements(p, s, year);
+        const double proceeds = s.HomeValue * p.SaleFactor;
+        const SaleTaxes sale = saleTaxes(p, year, proceeds, s.OwnerPortfolio - s.OwnerPaidIn,
+                                         s.RenterPortfolio - s.RenterPaidIn, sums.OwnerTax);
+        const double balance = p.Loan->ByYear[static_cast<std::size_t>(year - 1)].YearEndBalance;
+        w.Buy = proceeds - balance - sale.Home + s.OwnerPortfolio - sale.Owner;
+        w.Rent = s.RenterPortfolio - sale.Renter;
+        if (!std::isfinite(w.Buy)) [[unlikely]]
+            throwNotFinite(w.Buy);
+        if (!std::isfinite(w.Rent)) [[unlikely]]
+            throwNotFinite(w.Rent);
+        onYear(year, std::as_const(s), sums, sale, proceeds);
+    }
+    state = s;
+    return w;
+}
+
 // Runs the plan's whole horizon at its fixed rates, handing each year's row to onYear and each
 // month to onMonth.
 template <class OnYear, class OnMonth>
 void runFixedRates(const NetWorthPlan& plan, OnYear&& onYear, OnMonth&& onMonth) {
     NetWorthState s = startState(plan);
-    for (int32_t y = 1; y <= plan.Years; ++y)
-        onYear(runYear(plan, s, y, plan.Appreciation, plan.Growth, onMonth));
+    if constexpr (std::is_same_v<std::decay_t<OnMonth>, IgnoreMonths>) {
+        if (plan.Years >= 1)
+            runYearsQuietly(plan, s, 1, plan.Years, plan.Appreciation, plan.Growth,
+                            [&](int32_t year, const NetWorthState& end, const YearSums& sums,
+                                const SaleTaxes& sale, double proceeds) {
+                                NetWorthYear row;
+                                writeYearRow(row, plan, end, year, sums, sale, proceeds);
+                                onYear(row);
+                            });
+    } else {
+        for (int32_t y = 1; y <= plan.Years; ++y)
+            onYear(runYear(plan, s, y, plan.Appreciation, plan.Growth, onMonth));
+    }
 }
 
 // The advantage of buying at the plan's horizon, at its fixed rates, with another starting rent.
 double advantageAtHorizon(const NetWorthPlan& plan, double startRent);
+
+// The net worths at the plan's horizon at other fixed rates and another starting rent.
+NetWorths netWorthsAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
+                             double growth);
 
 // The advantage of buying at the plan's horizon at other fixed rates.
 double advantageAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
