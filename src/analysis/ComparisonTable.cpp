@@ -1,10 +1,10 @@
 #include "ComparisonTable.h"
 
-#include "ChartStyle.h"
 #include "ChoiceCaption.h"
 
 #include "InputProblemText.h"
 #include "MathErrors.h"
+#include "MoneyText.h"
 #include "NetWorthSentences.h"
 #include "OneOffCostsSummary.h"
 #include "ScenarioText.h"
@@ -82,7 +82,8 @@ QString inputValueShown(const InputInfo& info, const Scenario& s, const QLocale&
         // A year or a number of years, which reads wrong with a thousands separator ("2,027").
         return QString::number(static_cast<qlonglong>(value));
     case InputKind::Count:
-        return chart::wholeNumber(value, locale);
+        // Grouped as money is: Qt's own Spanish leaves a million as "1000.000".
+        return localDigits(QString::number(static_cast<qlonglong>(value)), locale);
     case InputKind::Number:
         return locale.toString(value, 'g', QLocale::FloatingPointShortest);
     case InputKind::Choice: {
