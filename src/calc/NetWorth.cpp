@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -123,6 +124,20 @@ bool sameBits(double a, double b) {
     return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
+// Two doubles worked lane by lane (SSE2 here): the same IEEE operations as on each alone, so
+// the same bits, at half the instructions.
+using Pair = double __attribute__((vector_size(16)));
+
+Pair pairAt(const double* p) {
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void storePair(double* p, Pair v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
 // CalcBalanceAfterPaymentNumber(k, ...) with the same closed form and the same rounding, so every
 // balance keeps its last bit (the ledger and the JSON output show them in full), but with the
 // logarithm, the payment's quotient and the error checks worked out once: only the power is left
@@ -195,10 +210,16 @@ public:
             double powers[12];
             for (int32_t k = 0; k < 12; ++k)
                 powers[k] = (from + Offsets[k]) * logBase;
+#pragma GCC unroll 12
             for (double& power : powers)
                 power = std::exp(power);
-            for (int32_t k = 0; k < 12; ++k)
-                out[k] = powers[k] * principal - (powers[k] - 1.0) * quotient;
+            const Pair p = {principal, principal};
+            const Pair q = {quotient, quotient};
+            const Pair one = {1.0, 1.0};
+            for (int32_t k = 0; k < 12; k += 2) {
+                const Pair power = pairAt(powers + k);
+                storePair(out + k, power * p - (power - one) * q);
+            }
             return;
         }
         for (int32_t k = 0; k < count; ++k) {
@@ -358,33 +379,44 @@ template <bool WithMonths>
 void foldFixedYear(NetWorthLoan& p, LoanYear& ly, const double* b, int64_t m0,
                    const FixedLoanMonths& f) {
     ly.FirstStretch = static_cast<int32_t>(p.Stretches.size());
-    if (f.PMIDoubt >= 0) [[unlikely]] {
+    const auto checkNear = [&] {
         // The first month's balance is the amount borrowed, exactly.
-        bool near = m0 != 0 && std::fabs(b[0] - f.PMIThreshold) <= f.PMIDoubt;
-        for (int32_t k = 1; k < 12; ++k)
-            near |= std::fabs(b[k] - f.PMIThreshold) <= f.PMIDoubt;
-        if (near)
-            p.NearPMIThreshold = true;
-    }
+        for (int32_t k = m0 == 0 ? 1 : 0; k < 12; ++k) {
+            if (std::fabs(b[k] - f.PMIThreshold) <= f.PMIDoubt)
+                p.NearPMIThreshold = true;
+        }
+    };
     if (!WithMonths && m0 + 12 <= f.TermMonths) {
         const double payment = f.Payment;
-        // Each month's interest first (vectorised), then their sum in order.
-        double interests[12];
-        for (int32_t k = 0; k < 12; ++k)
-            interests[k] = payment - (b[k] - b[k + 1]);
+        // Two months' interest at a time, summed in order.
+        const Pair payments = {payment, payment};
         double interest = 0;
-        for (double i : interests)
-            interest += i;
+        for (int32_t k = 0; k < 12; k += 2) {
+            const Pair two = payments - (pairAt(b + k) - pairAt(b + k + 1));
+            interest += two[0];
+            interest += two[1];
+        }
         ly.Interest = interest;
         // Bit k: mortgage insurance is paid in month k + 1.
         constexpr uint32_t FirstEleven = 0x7FF;
         // The balances are finite numbers here; mostly the first eleven lie on one side.
         const double threshold = f.PMIThreshold;
-        double lowest = b[0];
-        double highest = b[0];
-        for (int32_t k = 1; k < 11; ++k) {
-            lowest = std::min(lowest, b[k]);
-            highest = std::max(highest, b[k]);
+        Pair low = pairAt(b);
+        Pair high = low;
+        for (int32_t k = 2; k < 10; k += 2) {
+            const Pair two = pairAt(b + k);
+            low = two < low ? two : low;
+            high = two > high ? two : high;
+        }
+        const double lowest = std::min({low[0], low[1], b[10]});
+        const double highest = std::max({high[0], high[1], b[10]});
+        if (f.PMIDoubt >= 0) [[unlikely]] {
+            // b - threshold rounds monotonically in b, so when it lies beyond the doubt for the
+            // year's highest or lowest balance, it does for every balance of the year.
+            const double below = std::max(highest, b[11]) - f.PMIThreshold;
+            const double above = std::min(lowest, b[11]) - f.PMIThreshold;
+            if (!(below < -f.PMIDoubt || above > f.PMIDoubt))
+                checkNear();
         }
         uint32_t insured = 0;
         if (lowest > threshold) {
@@ -418,6 +450,8 @@ void foldFixedYear(NetWorthLoan& p, LoanYear& ly, const double* b, int64_t m0,
         ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
         return;
     }
+    if (f.PMIDoubt >= 0) [[unlikely]]
+        checkNear();
     LoanStretch* stretch = nullptr;
     for (int32_t k = 1; k <= 12; ++k) {
         const int64_t m = m0 + k;
