@@ -684,6 +684,103 @@ NetWorths netWorthsAtHorizon(const NetWorthPlan& plan, double startRent, double 
     return runYearsQuietly(plan, s, 1, plan.Years, appreciationPercent, growth);
 }
 
+RentRuns::RentRuns(const NetWorthPlan& plan) : m_plan(plan) {
+    const NetWorthPlan& p = plan;
+    m_years.reserve(static_cast<std::size_t>(std::max(p.Years, 0)));
+    m_outlays.reserve(std::size_t{2} * m_years.capacity());
+    // As runYearsQuietly() works out the home; the rent is left where it starts, as no outlay
+    // kept here depends on it.
+    NetWorthState s = startState(p);
+    const double appreciation = 1.0 + p.Appreciation / 100.0;
+    for (int32_t year = 1; year <= p.Years; ++year) {
+        Year& y = m_years.emplace_back();
+        y.FirstOutlay = static_cast<int32_t>(m_outlays.size());
+        y.RentedOut = p.Life && p.Life->Years[static_cast<std::size_t>(year - 1)].RentedOut;
+        y.HomeValue = s.HomeValue;
+        const YearSums sums = ownerOutlays(p, s, year, [&](int32_t months, double owner) {
+            if (!y.RentedOut)
+                m_outlays.push_back({months, owner});
+        });
+        y.OutlayCount = static_cast<int32_t>(m_outlays.size()) - y.FirstOutlay;
+        y.OwnerTax = sums.OwnerTax;
+        s.HomeValue = s.HomeValue * appreciation;
+        addImprovements(p, s, year);
+        y.Proceeds = s.HomeValue * p.SaleFactor;
+    }
+}
+
+RentRuns::RentRuns(const NetWorthPlan& plan, std::vector<NetWorthYear>& rows) : m_plan(plan) {
+    const NetWorthPlan& p = plan;
+    const auto years = static_cast<std::size_t>(std::max(p.Years, 0));
+    m_years.reserve(years);
+    m_outlays.reserve(2 * years);
+    rows.reserve(years);
+    if (p.Years < 1)
+        return;
+    const auto rentedOut = [&p](int32_t year) {
+        return p.Life && p.Life->Years[static_cast<std::size_t>(year - 1)].RentedOut;
+    };
+    NetWorthState s = startState(p);
+    double homeValue = s.HomeValue; // at the start of the coming year
+    std::size_t firstOutlay = 0;
+    runYearsQuietly(
+        p, s, 1, p.Years, p.Appreciation, p.Growth,
+        [&](int32_t year, const NetWorthState& end, const YearSums& sums, const SaleTaxes& sale,
+            double proceeds) {
+            Year& y = m_years.emplace_back();
+            y.FirstOutlay = static_cast<int32_t>(firstOutlay);
+            y.OutlayCount = static_cast<int32_t>(m_outlays.size() - firstOutlay);
+            firstOutlay = m_outlays.size();
+            y.RentedOut = rentedOut(year);
+            y.HomeValue = homeValue;
+            homeValue = end.HomeValue;
+            y.Proceeds = proceeds;
+            y.OwnerTax = sums.OwnerTax;
+            writeYearRow(rows.emplace_back(), p, end, year, sums, sale, proceeds);
+        },
+        [&](int32_t year, int32_t months, double owner) {
+            if (!rentedOut(year))
+                m_outlays.push_back({months, owner});
+        });
+}
+
+NetWorths RentRuns::atHorizon(double startRent) const {
+    const NetWorthPlan& p = m_plan;
+    // What runYearsQuietly() does at the plan's rates, but for what is kept.
+    const double growth = p.Growth * p.FeeFactor;
+    const bool plainGrowth = keepsNothing(growth);
+    const double invested = p.Invested;
+    NetWorthState s = startState(p);
+    s.Rent = startRent;
+    const auto invest = [&](int32_t months, double difference) {
+        investMonths(s, growth, plainGrowth, difference, invested, months);
+    };
+    NetWorths w;
+    for (int32_t year = 1; year <= p.Years; ++year) {
+        const Year& y = m_years[static_cast<std::size_t>(year - 1)];
+        if (y.RentedOut) [[unlikely]] {
+            s.HomeValue = y.HomeValue;
+            yearOutlays(p, s, year, invest);
+        } else {
+            const double renterOutlay = s.Rent + p.MonthlyRentersInsurance;
+            const Outlay* outlay = m_outlays.data() + y.FirstOutlay;
+            for (int32_t i = 0; i < y.OutlayCount; ++i)
+                invest(outlay[i].Months, outlay[i].Owner - renterOutlay);
+        }
+        s.Rent = s.Rent * p.RentGrowth;
+        const SaleTaxes sale = saleTaxes(p, year, y.Proceeds, s.OwnerPortfolio - s.OwnerPaidIn,
+                                         s.RenterPortfolio - s.RenterPaidIn, y.OwnerTax);
+        const double balance = p.Loan->ByYear[static_cast<std::size_t>(year - 1)].YearEndBalance;
+        w.Buy = y.Proceeds - balance - sale.Home + s.OwnerPortfolio - sale.Owner;
+        w.Rent = s.RenterPortfolio - sale.Renter;
+        if (!std::isfinite(w.Buy)) [[unlikely]]
+            throwNotFinite(w.Buy);
+        if (!std::isfinite(w.Rent)) [[unlikely]]
+            throwNotFinite(w.Rent);
+    }
+    return w;
+}
+
 double advantageAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
                           double growth) {
     const NetWorths last = netWorthsAtHorizon(plan, startRent, appreciationPercent, growth);
@@ -776,11 +873,13 @@ double advantageAtHorizon(const NetWorthPlan& plan, double startRent) {
     return advantageAtHorizon(plan, startRent, plan.Appreciation, plan.Growth);
 }
 
-std::optional<double> breakEvenRent(const NetWorthPlan& plan,
-                                    std::optional<double> advantageAtStartRent) {
-    auto advantage = [&plan](int64_t cents) {
-        return advantageAtHorizon(plan, static_cast<double>(cents) / 100.0);
-    };
+namespace {
+
+// breakEvenRent() with advantage(cents), the advantage at a starting rent of that many cents.
+template <class Advantage>
+std::optional<double> breakEvenRentBy(const NetWorthPlan& plan,
+                                      std::optional<double> advantageAtStartRent,
+                                      Advantage&& advantage) {
     // The current rent, when it is a whole number of cents whose advantage the caller knows,
     // brackets the search from one side, and the advantage does not fall as the rent rises.
     std::optional<int64_t> known;
@@ -867,6 +966,30 @@ std::optional<double> breakEvenRent(const NetWorthPlan& plan,
     return static_cast<double>(cents) / 100.0;
 }
 
+double advantageOf(const RentRuns& runs, int64_t cents) {
+    const NetWorths w = runs.atHorizon(static_cast<double>(cents) / 100.0);
+    return w.Buy - w.Rent;
+}
+
+} // namespace
+
+std::optional<double> breakEvenRent(const NetWorthPlan& plan,
+                                    std::optional<double> advantageAtStartRent) {
+    // Made at the first probe: every probe differs from the plan in its rent alone.
+    std::optional<RentRuns> runs;
+    return breakEvenRentBy(plan, advantageAtStartRent, [&plan, &runs](int64_t cents) {
+        if (!runs)
+            runs.emplace(plan);
+        return advantageOf(*runs, cents);
+    });
+}
+
+std::optional<double> breakEvenRent(const RentRuns& runs,
+                                    std::optional<double> advantageAtStartRent) {
+    return breakEvenRentBy(runs.plan(), advantageAtStartRent,
+                           [&runs](int64_t cents) { return advantageOf(runs, cents); });
+}
+
 } // namespace detail
 
 std::vector<NetWorthYear> netWorthYears(const RentBuyInputs& inputs,
@@ -908,7 +1031,8 @@ NetWorthResult netWorth(const RentBuyInputs& inputs, const NetWorthAssumptions& 
         detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions));
     NetWorthResult r;
     r.MonthlyPayment = plan.Payment;
-    r.Years = yearsOf(plan);
+    // The rows, and what the break-even rent's runs share with them.
+    const detail::RentRuns runs(plan, r.Years);
     r.HomeLife = plan.Life != nullptr;
     const NetWorthYear& last = r.Years.back();
     r.NetWorthBuy = last.NetWorthBuy;
@@ -916,7 +1040,7 @@ NetWorthResult netWorth(const RentBuyInputs& inputs, const NetWorthAssumptions& 
     r.Advantage = r.NetWorthBuy - r.NetWorthRent;
     r.Verdict = netWorthVerdict(r.Advantage);
     r.BreakEvenYear = netWorthBreakEvenYear(r.Years);
-    r.BreakEvenRent = detail::breakEvenRent(plan, r.Advantage);
+    r.BreakEvenRent = detail::breakEvenRent(runs, r.Advantage);
     return r;
 }
 

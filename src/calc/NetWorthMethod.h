@@ -285,11 +285,6 @@ struct YearSums {
     OwnerYearTax OwnerTax; // the Federal model's owner's return
 };
 
-// One year's outlays for a run that does not list the months: the same operations as the month
-// loop of runYear(), in the same order, with what is equal from month to month worked out once.
-// Calls onStretch(months, difference) for consecutive months whose owner's outlay less the
-// renter's is the same, in order, the last month (with the tax saving) on its own. `year` must
-// lie within the plan's horizon; s is read before the first call.
 // A year's months as the home's life changes them (see NetWorthLife.h).
 struct LifeMonths {
     const LifeYear* Year = nullptr; // null when nothing is on
@@ -316,18 +311,18 @@ inline LifeMonths lifeMonths(const NetWorthPlan& p, const NetWorthState& s, int3
     return m;
 }
 
-// One year's outlays for a run that does not list the months: the same operations as the month
-// loop of runYear(), in the same order, with what is equal from month to month worked out once.
-// Calls onStretch(months, difference) for consecutive months whose owner's outlay less the
-// renter's is the same, in order, the last month (with the tax saving) on its own. `year` must
-// lie within the plan's horizon; s is read before the first call.
-template <class OnStretch>
-[[gnu::always_inline]] inline YearSums yearOutlays(const NetWorthPlan& p, const NetWorthState& s,
-                                                   int32_t year, OnStretch&& onStretch) {
+// The owner's part of one year's outlays for a run that does not list the months: the same
+// operations as the month loop of runYear(), in the same order, with what is equal from month to
+// month worked out once. Calls onOutlay(months, ownerOutlay) for consecutive months whose outlay
+// is the same, in order, the last month (with the tax saving) on its own. Only in a year the
+// home is let out (LifeYear::RentedOut, when the owner pays rent elsewhere) does an outlay
+// depend on the rent. `year` must lie within the plan's horizon; s is read before the first call.
+template <class OnOutlay>
+[[gnu::always_inline]] inline YearSums ownerOutlays(const NetWorthPlan& p, const NetWorthState& s,
+                                                    int32_t year, OnOutlay&& onOutlay) {
     const double propertyTax = p.PropertyTaxRate * s.HomeValue / 12.0;
     const LifeMonths life = lifeMonths(p, s, year, p.MaintenanceRate * s.HomeValue / 12.0);
     const double maintenance = life.Maintenance;
-    const double renterOutlay = s.Rent + p.MonthlyRentersInsurance;
     const LoanYear& ly = p.Loan->ByYear[static_cast<std::size_t>(year - 1)];
     YearSums sums;
     sums.InterestPaid = ly.Interest;
@@ -341,7 +336,7 @@ template <class OnStretch>
                              p.MonthlyHOA + st.PMI + (p.PayLoanCosts ? st.Costs : 0.0);
         if (life.Year)
             ownerOutlay += life.Monthly;
-        onStretch(st.Months, ownerOutlay - renterOutlay);
+        onOutlay(st.Months, ownerOutlay);
     }
     sums.TaxSaving = yearTaxSaving(p, year, sums.InterestPaid, sums.PropertyTaxPaid, sums.OwnerTax);
     double lastOutlay = ly.LastPayment + propertyTax + maintenance + p.MonthlyInsurance +
@@ -351,8 +346,19 @@ template <class OnStretch>
         lastOutlay += life.OneOff;
     }
     lastOutlay -= sums.TaxSaving;
-    onStretch(1, lastOutlay - renterOutlay);
+    onOutlay(1, lastOutlay);
     return sums;
+}
+
+// ownerOutlays() calling onStretch(months, difference) with the owner's outlay less the
+// renter's.
+template <class OnStretch>
+[[gnu::always_inline]] inline YearSums yearOutlays(const NetWorthPlan& p, const NetWorthState& s,
+                                                   int32_t year, OnStretch&& onStretch) {
+    const double renterOutlay = s.Rent + p.MonthlyRentersInsurance;
+    return ownerOutlays(p, s, year, [&](int32_t months, double ownerOutlay) {
+        onStretch(months, ownerOutlay - renterOutlay);
+    });
 }
 
 // The home's value and the rent of the coming year, at the end of a year.
@@ -534,14 +540,20 @@ struct IgnoreYears {
                     double) const {}
 };
 
+// Pass as runYearsQuietly()'s outlay visitor when the owner's outlays are not wanted.
+struct IgnoreOutlays {
+    void operator()(int32_t, int32_t, double) const {}
+};
+
 // Runs years from..to (the state holding the end of year from - 1, 1 <= from <= to <= the plan's
 // horizon) as runYear() runs them without a month visitor, with what they have in common worked
 // out once: the net worths at the end of year `to`. onYear(year, s, sums, sale, proceeds) is
-// called at each year's end, when its net worths are finite, with what writeYearRow() takes. Throws
-// what runYear() throws.
-template <class OnYear = IgnoreYears>
+// called at each year's end, when its net worths are finite, with what writeYearRow() takes, and
+// onOutlay(year, months, ownerOutlay) with each of ownerOutlays()'s. Throws what runYear() throws.
+template <class OnYear = IgnoreYears, class OnOutlay = IgnoreOutlays>
 NetWorths runYearsQuietly(const NetWorthPlan& p, NetWorthState& state, int32_t from, int32_t to,
-                          double appreciationPercent, double growth, OnYear&& onYear = {}) {
+                          double appreciationPercent, double growth, OnYear&& onYear = {},
+                          OnOutlay&& onOutlay = {}) {
     // What runYear() works out every year is the same from year to year.
     growth *= p.FeeFactor;
     const bool plainGrowth = keepsNothing(growth);
@@ -551,8 +563,11 @@ NetWorths runYearsQuietly(const NetWorthPlan& p, NetWorthState& state, int32_t f
     NetWorthState s = state;
     NetWorths w;
     for (int32_t year = from; year <= to; ++year) {
-        const YearSums sums = yearOutlays(p, s, year, [&](int32_t months, double difference) {
-            investMonths(s, growth, plainGrowth, difference, invested, months);
+        // As yearOutlays() has it.
+        const double renterOutlay = s.Rent + p.MonthlyRentersInsurance;
+        const YearSums sums = ownerOutlays(p, s, year, [&](int32_t months, double ownerOutlay) {
+            onOutlay(year, months, ownerOutlay);
+            investMonths(s, growth, plainGrowth, ownerOutlay - renterOutlay, invested, months);
         });
         s.HomeValue = s.HomeValue * appreciation;
         s.Rent = s.Rent * p.RentGrowth;
@@ -593,6 +608,39 @@ void runFixedRates(const NetWorthPlan& plan, OnYear&& onYear, OnMonth&& onMonth)
     }
 }
 
+// Runs of one plan at its fixed rates that differ only in the starting rent, each the same as
+// netWorthsAtHorizon(plan, startRent, plan.Appreciation, plan.Growth): the home, the owner's
+// outlays, the tax saving and the home's sale do not depend on the rent, so they are worked out
+// once, and each run is left the two portfolios (and the years the home is let out, in which the
+// owner pays rent as well). The plan must outlive it.
+class RentRuns {
+public:
+    explicit RentRuns(const NetWorthPlan& plan);
+    // The same, made by the run at the plan's own rent, whose rows it writes into `rows`. Throws
+    // what that run throws.
+    RentRuns(const NetWorthPlan& plan, std::vector<NetWorthYear>& rows);
+
+    NetWorths atHorizon(double startRent) const;
+    const NetWorthPlan& plan() const { return m_plan; }
+
+private:
+    struct Outlay {
+        int32_t Months = 0;
+        double Owner = 0;
+    };
+    struct Year {
+        int32_t FirstOutlay = 0; // in m_outlays
+        int32_t OutlayCount = 0;
+        bool RentedOut = false; // its outlays are worked out in each run
+        double HomeValue = 0;   // at the year's start
+        double Proceeds = 0;    // of the home sold at the year's end
+        OwnerYearTax OwnerTax;
+    };
+    const NetWorthPlan& m_plan;
+    std::vector<Year> m_years;
+    std::vector<Outlay> m_outlays;
+};
+
 // The advantage of buying at the plan's horizon, at its fixed rates, with another starting rent.
 double advantageAtHorizon(const NetWorthPlan& plan, double startRent);
 
@@ -613,6 +661,10 @@ void advantagesAtHorizon(const NetWorthPlan& plan, double startRent, double appr
 // breakEvenRent() for a plan whose inputs were already checked; advantageAtStartRent, when
 // given, is advantageAtHorizon(plan) as the caller has already worked it out.
 std::optional<double> breakEvenRent(const NetWorthPlan& plan,
+                                    std::optional<double> advantageAtStartRent = std::nullopt);
+
+// The same with runs already made for the plan.
+std::optional<double> breakEvenRent(const RentRuns& runs,
                                     std::optional<double> advantageAtStartRent = std::nullopt);
 
 // Throws InputRefused with the first problem, if there is one.
