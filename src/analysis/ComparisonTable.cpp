@@ -4,6 +4,7 @@
 
 #include "InputProblemText.h"
 #include "MathErrors.h"
+#include "MoneyText.h"
 #include "NetWorthSentences.h"
 #include "OneOffCostsSummary.h"
 #include "ScenarioText.h"
@@ -81,7 +82,8 @@ QString inputValueShown(const InputInfo& info, const Scenario& s, const QLocale&
         // A year or a number of years, which reads wrong with a thousands separator ("2,027").
         return QString::number(static_cast<qlonglong>(value));
     case InputKind::Count:
-        return locale.toString(static_cast<qlonglong>(value));
+        // Grouped as money is: Qt's own Spanish leaves a million as "1000.000".
+        return localDigits(QString::number(static_cast<qlonglong>(value)), locale);
     case InputKind::Number:
         return locale.toString(value, 'g', QLocale::FloatingPointShortest);
     case InputKind::Choice: {

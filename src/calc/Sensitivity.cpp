@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <thread>
+#include <type_traits>
 
 namespace hw {
 
@@ -83,12 +84,17 @@ struct NoScreen {
     std::optional<double> operator()(double) const { return std::nullopt; }
 };
 
+// No way to work the grid out together: each point is worked out alone.
+struct OneByOne {};
+
 // A sign change of f between two grid points, refined to the crossing nearest to x0. Where
 // screen(x) gives a value, it has the sign f(x) has and stands in for it; only the two values
 // that place the crossing within its final interval must be f's own.
-template <class F, class S = NoScreen>
-std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& range,
-                                         S&& screen = {}) {
+// grid(xs, n, out), when given, puts f(xs[i]) into out[i] for every i below n, the same values
+// worked out together.
+template <class F, class S = NoScreen, class G = OneByOne>
+std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& range, S&& screen = {},
+                                         G&& grid = {}) {
     struct Value {
         double v;
         bool exact;
@@ -110,8 +116,15 @@ std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& rang
         xs.push_back(x);
     }
     std::vector<Value> fs(xs.size());
-    for (std::size_t i = 0; i < xs.size(); ++i)
-        fs[i] = value(xs[i]);
+    if constexpr (std::is_same_v<std::decay_t<G>, OneByOne>) {
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            fs[i] = value(xs[i]);
+    } else {
+        std::vector<double> exact(xs.size());
+        grid(xs.data(), xs.size(), exact.data());
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            fs[i] = {exact[i], true};
+    }
 
     struct Cell {
         std::size_t index;
@@ -184,12 +197,21 @@ std::optional<FlipPoint> flipPointChecked(FlipInput input, const RentBuyInputs& 
             },
             in.HomeAppreciationPercentage, range);
     case FlipInput::InvestmentReturn:
+        // The outlays do not depend on the return, so the grid's runs go together as the
+        // map's do.
         return nearestCrossing(
             [&plan](double r) {
                 return detail::advantageAtHorizon(plan, plan.StartRent, plan.Appreciation,
                                                   detail::monthlyGrowth(keptAboveTotalLoss(r)));
             },
-            a.InvestmentReturn, range);
+            a.InvestmentReturn, range, NoScreen{},
+            [&plan](const double* returns, std::size_t count, double* out) {
+                std::vector<double> growths(count);
+                for (std::size_t i = 0; i < count; ++i)
+                    growths[i] = detail::monthlyGrowth(keptAboveTotalLoss(returns[i]));
+                detail::advantagesAtHorizon(plan, plan.StartRent, plan.Appreciation, growths.data(),
+                                            count, out);
+            });
     case FlipInput::InterestRate:
         return nearestCrossing(
             [&in, &a](double rate) {

@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 
+#include "AnalysisLink.h"
 #include "AtomicSave.h"
 #include "EnterMovesOn.h"
 #include "Folders.h"
@@ -40,7 +41,10 @@ constexpr int FirstRunHelpContext = 10000;
 
 MainWindow::MainWindow(Shell& shell, HelpSystem& help, RememberedFolders& folders, QWidget* parent)
     : QMainWindow(parent), m_shell(shell), m_help(help), m_folders(folders),
-      m_todaysMoney(new TodaysMoneySwitch(this)) {
+      m_todaysMoney(new TodaysMoneySwitch(this)),
+      m_analysisLink(new AnalysisLink(
+          help, folders, *m_todaysMoney, m_paper, [this] { return currentScenario(); }, this)) {
+    connectAnalysisLink();
     buildWindow();
     buildScenarioCommands();
     connectEvents();

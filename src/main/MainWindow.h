@@ -16,6 +16,7 @@
 // and net-worth windows and the report) and MainWindowScenarios.cpp (scenario files, the title
 // and the question about unsaved changes).
 
+#include "AnalysisWindowsLoader.h"
 #include "MonteCarlo.h"
 #include "NetWorth.h"
 #include "PaperChoice.h"
@@ -49,11 +50,12 @@ class HelpSystem;
 class PromotionPage;
 class Shell;
 class RememberedFolders;
-class NetWorthWindow;
 class TodaysMoneySwitch;
-class CompareScenariosWindow;
+class AnalysisLink;
+class AnalysisWindows;
+struct AnalysisStart;
+struct ReportRequest;
 struct InputInfo;
-class YearByYearWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -281,13 +283,16 @@ private:
 
     Controls m_ui;
     PromotionPage* m_promotionPage = nullptr;
-    QPointer<YearByYearWindow> m_yearByYear; // created on first use
-    QPointer<NetWorthWindow> m_netWorth;     // likewise
+    // The year-by-year, net-worth and Compare Scenarios windows, each created on first use.
+    QPointer<QWidget> m_yearByYear;
+    QPointer<QWidget> m_netWorth;
+    QPointer<QWidget> m_compareScenarios;
     // Whether the net-worth money is in today's dollars, in every window and the report.
     TodaysMoneySwitch* m_todaysMoney = nullptr;
     bool m_todaysMoneySaved = false; // the settings file holds the switch
-    // Likewise created on first use.
-    QPointer<CompareScenariosWindow> m_compareScenarios;
+    // What those windows follow and tell this window.
+    AnalysisLink* m_analysisLink = nullptr;
+    AnalysisWindowsLoader m_analysisWindows;
     int m_webPanel = -1;
     int m_hintPanel = -1;
 
@@ -316,8 +321,16 @@ private:
     QString scenarioDisplayName() const;
     // Emits scenarioShown when the name or the mark has changed since it last did.
     void announceScenario();
-    // Connects a window beside this one to the scenario commands and the scenario shown.
-    template <typename Window> void followScenarioIn(Window* window);
+    // The link's half that this window follows: the values the windows change and their
+    // requests to save.
+    void connectAnalysisLink();
+    // The windows beyond this one and the report; none, after a message box titled `title` that
+    // names the module which could not be loaded, when they cannot be had.
+    AnalysisWindows* analysisWindows(const QString& title);
+    // Where a window beside this one starts: the last compared inputs or why there are none,
+    // the saved net-worth values and the scenario shown.
+    AnalysisStart analysisStart(bool withResults) const;
+    ReportRequest reportRequest(const RentBuyInputs& inputs) const;
     // Where a question about saving goes: over the window the user is in, when it is one of
     // this window's.
     QWidget* questionParent();

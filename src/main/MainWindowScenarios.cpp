@@ -5,18 +5,15 @@
 
 #include "MainWindow.h"
 
-#include "CompareScenariosWindow.h"
+#include "AnalysisLink.h"
 #include "ComparisonTable.h"
 #include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MathErrors.h"
 #include "MessageBox.h"
-#include "NetWorthView.h"
-#include "NetWorthWindow.h"
 #include "NumericField.h"
 #include "RememberedFolders.h"
 #include "ScenarioPropertiesDialog.h"
-#include "UncertaintyView.h"
 #include "Version.h"
 #include "WindowValues.h"
 
@@ -174,11 +171,8 @@ void MainWindow::fillFromScenario(const Scenario& scenario) {
         m_scenarioNotes = scenario.Notes;
         m_savedInputs.NetWorth = values.NetWorth;
         m_savedInputs.MonteCarlo = values.MonteCarlo;
-        if (m_netWorth) {
-            // Before the comparison, which the window then follows with these assumptions.
-            m_netWorth->netWorthView()->setAssumptions(values.NetWorth);
-            m_netWorth->uncertaintyView()->setMonteCarloSettings(values.MonteCarlo);
-        }
+        // Before the comparison, which the windows then follow with these assumptions.
+        emit m_analysisLink->savedValuesReplaced(values.NetWorth, values.MonteCarlo);
     }
 }
 
@@ -222,18 +216,6 @@ void MainWindow::announceScenario() {
     m_announcedModified = modified;
     emit scenarioShown(name, modified);
 }
-
-template <typename Window> void MainWindow::followScenarioIn(Window* window) {
-    connect(this, &MainWindow::scenarioShown, window, &Window::followScenario);
-    connect(window, &Window::saveScenarioRequested, this,
-            [this, window] { runHandler(window, [this] { saveScenario(); }); });
-    connect(window, &Window::saveScenarioAsRequested, this,
-            [this, window] { runHandler(window, [this] { saveScenarioAs(); }); });
-    window->followScenario(m_announcedName, m_announcedModified);
-}
-
-template void MainWindow::followScenarioIn(NetWorthWindow*);
-template void MainWindow::followScenarioIn(CompareScenariosWindow*);
 
 QWidget* MainWindow::questionParent() {
     QWidget* active = QApplication::activeWindow();

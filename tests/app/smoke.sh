@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program as a first-time user would (empty settings folder), types 8 into the
-# interest-rate field and Tab, takes a screenshot, opens and closes the Disclaimer, closes the
-# window from the File menu and checks that the program ended cleanly and saved the new rate.
+# interest-rate field and Tab, takes a screenshot, opens and closes the Disclaimer, opens the
+# Net Worth window (from the module beside the program), closes the main window from the File
+# menu and checks that the program ended cleanly and saved the new rate.
 #   smoke.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
 program=$1
@@ -52,6 +53,22 @@ title=$(xdotool getwindowname "$disclaimer")
 xdotool key --clearmodifiers Escape
 sleep 0.5
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+
+# File > Net Worth: the window comes from the module beside the program, loaded now.
+xdotool key --clearmodifiers alt+f
+sleep 0.5
+xdotool key w
+networth=
+for _ in $(seq 1 50); do
+  networth=$(xdotool search --onlyvisible --name '^Net Worth - Hearthwise$' 2>/dev/null | head -n 1 || true)
+  [ -n "$networth" ] && break
+  kill -0 "$pid" 2>/dev/null || { echo "smoke: the program ended opening Net Worth"; exit 1; }
+  sleep 0.2
+done
+[ -n "$networth" ] || { echo "smoke: File > Net Worth showed no window"; kill "$pid"; exit 1; }
+xdotool windowraise "$window"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 0.3
 
 # File > Exit from the keyboard.
 xdotool key --clearmodifiers alt+f
