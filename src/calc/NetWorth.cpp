@@ -745,6 +745,12 @@ RentRuns::RentRuns(const NetWorthPlan& plan, std::vector<NetWorthYear>& rows) : 
 }
 
 NetWorths RentRuns::atHorizon(double startRent) const {
+    if (!m_plan.Life && !m_plan.Taxes.federal())
+        return runAs<PlainPlan>(startRent);
+    return runAs<AnyPlan>(startRent);
+}
+
+template <class Kind> NetWorths RentRuns::runAs(double startRent) const {
     const NetWorthPlan& p = m_plan;
     // What runYearsQuietly() does at the plan's rates, but for what is kept.
     const double growth = p.Growth * p.FeeFactor;
@@ -768,8 +774,9 @@ NetWorths RentRuns::atHorizon(double startRent) const {
                 invest(outlay[i].Months, outlay[i].Owner - renterOutlay);
         }
         s.Rent = s.Rent * p.RentGrowth;
-        const SaleTaxes sale = saleTaxes(p, year, y.Proceeds, s.OwnerPortfolio - s.OwnerPaidIn,
-                                         s.RenterPortfolio - s.RenterPaidIn, y.OwnerTax);
+        const SaleTaxes sale =
+            saleTaxes<Kind>(p, year, y.Proceeds, s.OwnerPortfolio - s.OwnerPaidIn,
+                            s.RenterPortfolio - s.RenterPaidIn, y.OwnerTax);
         const double balance = p.Loan->ByYear[static_cast<std::size_t>(year - 1)].YearEndBalance;
         w.Buy = y.Proceeds - balance - sale.Home + s.OwnerPortfolio - sale.Owner;
         w.Rent = s.RenterPortfolio - sale.Renter;
