@@ -180,11 +180,11 @@ struct PlainPlan {
     static constexpr bool MayBeFederal = false;
 };
 
-template <class Kind> inline bool hasLife(const NetWorthPlan& p) {
+template <class Kind> [[gnu::always_inline]] inline bool hasLife(const NetWorthPlan& p) {
     return Kind::MayHaveLife && p.Life;
 }
 
-template <class Kind> inline bool federalTaxes(const NetWorthPlan& p) {
+template <class Kind> [[gnu::always_inline]] inline bool federalTaxes(const NetWorthPlan& p) {
     return Kind::MayBeFederal && p.Taxes.federal();
 }
 
@@ -195,8 +195,9 @@ template <class Kind> inline bool federalTaxes(const NetWorthPlan& p) {
 // Rent collected is the owner's income: Simple, taxed at the one rate; Federal, added to the
 // owner's taxable income, with the state's tax on it at its flat rate.
 template <class Kind = AnyPlan>
-inline double yearTaxSaving(const NetWorthPlan& p, int32_t year, double interestPaid,
-                            double propertyTaxPaid, OwnerYearTax& owner) {
+[[gnu::always_inline]] inline double yearTaxSaving(const NetWorthPlan& p, int32_t year,
+                                                   double interestPaid, double propertyTaxPaid,
+                                                   OwnerYearTax& owner) {
     const double rent =
         hasLife<Kind>(p) ? p.Life->Years[static_cast<std::size_t>(year - 1)].TaxableRent : 0.0;
     if (federalTaxes<Kind>(p)) {
@@ -223,7 +224,8 @@ inline double yearTaxSaving(const NetWorthPlan& p, int32_t year, double interest
 }
 
 // The value one-off costs have added by the year's end, which raises the basis of the sale.
-template <class Kind = AnyPlan> inline double purchaseBasis(const NetWorthPlan& p, int32_t year) {
+template <class Kind = AnyPlan>
+[[gnu::always_inline]] inline double purchaseBasis(const NetWorthPlan& p, int32_t year) {
     if (hasLife<Kind>(p) && p.PayOneOffCosts)
         return p.PurchaseBasis + p.Life->Years[static_cast<std::size_t>(year - 1)].BasisAdded;
     return p.PurchaseBasis;
@@ -231,8 +233,9 @@ template <class Kind = AnyPlan> inline double purchaseBasis(const NetWorthPlan& 
 
 // The tax on the gains if everything were sold at the year's end.
 template <class Kind = AnyPlan>
-inline SaleTaxes saleTaxes(const NetWorthPlan& p, int32_t year, double proceeds, double ownerGain,
-                           double renterGain, const OwnerYearTax& owner) {
+[[gnu::always_inline]] inline SaleTaxes saleTaxes(const NetWorthPlan& p, int32_t year,
+                                                  double proceeds, double ownerGain,
+                                                  double renterGain, const OwnerYearTax& owner) {
     if (Kind::MayBeFederal && p.Taxes.FederalGainsTax) {
         const auto i = static_cast<std::size_t>(year - 1);
         return federalSaleTaxes(p.Taxes.Tables[i], p.Taxes.Years[i], proceeds,
@@ -317,8 +320,8 @@ struct LifeMonths {
 };
 
 template <class Kind = AnyPlan>
-inline LifeMonths lifeMonths(const NetWorthPlan& p, const NetWorthState& s, int32_t year,
-                             double maintenance) {
+[[gnu::always_inline]] inline LifeMonths lifeMonths(const NetWorthPlan& p, const NetWorthState& s,
+                                                    int32_t year, double maintenance) {
     LifeMonths m;
     m.Maintenance = maintenance;
     if (!hasLife<Kind>(p))
@@ -394,7 +397,8 @@ inline void advanceHomeAndRent(const NetWorthPlan& p, NetWorthState& s,
 
 // The value the year's one-off costs add, after its appreciation.
 template <class Kind = AnyPlan>
-inline void addImprovements(const NetWorthPlan& p, NetWorthState& s, int32_t year) {
+[[gnu::always_inline]] inline void addImprovements(const NetWorthPlan& p, NetWorthState& s,
+                                                   int32_t year) {
     if (hasLife<Kind>(p) && p.PayOneOffCosts)
         s.HomeValue += p.Life->Years[static_cast<std::size_t>(year - 1)].ValueAdded;
 }
