@@ -892,10 +892,27 @@ void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreci
         for (int32_t m = 0; m < months; ++m)
             shared.OwnerPaidIn += intoOwner;
     };
-    for (int32_t y = 1; y < p.Years; ++y) {
-        yearOutlays(p, shared, y, invest);
+    for (int32_t y = 1; y <= p.Years; ++y) {
+        const YearSums sums = yearOutlays(p, shared, y, invest);
         advanceHomeAndRent(p, shared, appreciationPercent);
         addImprovements(p, shared, y);
+        if (y == p.Years) {
+            // The horizon's net worths as runYear() has them, each from its own portfolios.
+            const double proceeds = shared.HomeValue * p.SaleFactor;
+            const double balance = p.Loan->ByYear[std::size_t(y - 1)].YearEndBalance;
+            for (std::size_t j = 0; j < count; ++j) {
+                const SaleTaxes sale = saleTaxes(p, y, proceeds, owner[j] - shared.OwnerPaidIn,
+                                                 renter[j] - shared.RenterPaidIn, sums.OwnerTax);
+                const double buy = proceeds - balance - sale.Home + owner[j] - sale.Owner;
+                const double rent = renter[j] - sale.Renter;
+                if (!std::isfinite(buy) || !std::isfinite(rent)) [[unlikely]] {
+                    oneByOne(); // raises what the first run that fails raises
+                    return;
+                }
+                out[j] = buy - rent;
+            }
+            return;
+        }
         // runYear() checks every year's net worths; with every term this far from overflow they
         // are finite (either model's taxes on gains are a fraction of the gains), and otherwise
         // each run is repeated alone to raise what it raises.
@@ -909,15 +926,6 @@ void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreci
             oneByOne();
             return;
         }
-    }
-    // The last year as runYear() has it, each from its own portfolios.
-    for (std::size_t j = 0; j < count; ++j) {
-        NetWorthState s = shared;
-        s.OwnerPortfolio = owner[j];
-        s.RenterPortfolio = renter[j];
-        const NetWorthYear last =
-            runYear(p, s, p.Years, appreciationPercent, growths[j], IgnoreMonths{});
-        out[j] = last.NetWorthBuy - last.NetWorthRent;
     }
 }
 
