@@ -4308,6 +4308,10 @@ La comparación de esta ventana funciona sin él. Si vuelve a instalar Hearthwis
         <source>Simulation</source>
         <translation>Simulación</translation>
     </message>
+    <message>
+        <source>The costs-only total is in today&apos;s dollars too, divided by the rise of prices over all the years, as the waterfall&apos;s first bar; the classic page shows it as paid.</source>
+        <translation>El total de solo costos también está en dólares de hoy, dividido por la subida de los precios en todos los años, como la primera barra de la cascada; la página clásica lo muestra tal como se paga.</translation>
+    </message>
 </context>
 <context>
     <name>hw::ReportSheet</name>
