@@ -1934,6 +1934,13 @@
     </message>
 </context>
 <context>
+    <name>hw::AnalysisWindowsLoader</name>
+    <message>
+        <source>It belongs to another version of Hearthwise.</source>
+        <translation>Pertenece a otra versión de Hearthwise.</translation>
+    </message>
+</context>
+<context>
     <name>hw::AtomicSave</name>
     <message>
         <source>there is not enough space on the disk</source>
@@ -3211,6 +3218,18 @@ en:  %1</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>This command needs the file
+%1
+which could not be loaded: %2
+
+The comparison in this window works without it. Installing Hearthwise again puts the file back.</source>
+        <translation>Esta orden necesita el archivo
+%1
+que no se pudo cargar: %2
+
+La comparación de esta ventana funciona sin él. Si vuelve a instalar Hearthwise, el archivo vuelve a su sitio.</translation>
+    </message>
 </context>
 <context>
     <name>hw::MessageBox</name>
@@ -4288,6 +4307,10 @@ en:  %1</translation>
     <message>
         <source>Simulation</source>
         <translation>Simulación</translation>
+    </message>
+    <message>
+        <source>The costs-only total is in today&apos;s dollars too, divided by the rise of prices over all the years, as the waterfall&apos;s first bar; the classic page shows it as paid.</source>
+        <translation>El total de solo costos también está en dólares de hoy, dividido por la subida de los precios en todos los años, como la primera barra de la cascada; la página clásica lo muestra tal como se paga.</translation>
     </message>
 </context>
 <context>

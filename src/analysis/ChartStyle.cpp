@@ -84,9 +84,8 @@ int stepDecimals(double step) {
 QString wholeNumber(double value, const QLocale& locale) {
     if (!std::isfinite(value))
         return QString();
-    QLocale grouping = locale;
-    grouping.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return grouping.toString(std::round(value), 'f', 0);
+    // Grouped as formatMoney() groups: Qt's own Spanish leaves a million as "1000.000".
+    return localDigits(QString::number(std::round(value), 'f', 0), locale);
 }
 
 QString moneyShort(double value, const QLocale& locale) {

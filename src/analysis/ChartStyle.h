@@ -48,8 +48,8 @@ void singleValueBand(double& low, double& high);
 // Decimals that a tick label needs for its step to read exactly (2.5 needs one more).
 int stepDecimals(double step);
 
-// A whole number grouped by threes, whether or not the locale would leave the separator out:
-// "10,000".
+// A whole number grouped by threes as formatMoney() groups, whether or not the locale would
+// leave the separator out: "10,000", "1.000.000" in Spanish.
 QString wholeNumber(double value, const QLocale& locale = QLocale());
 
 // Money for an axis or a bar label (as formatMoney() writes it): whole currency units, cents

@@ -4,6 +4,7 @@
 
 #include "InputProblemText.h"
 #include "MathErrors.h"
+#include "MoneyText.h"
 #include "NetWorthSentences.h"
 #include "OneOffCostsSummary.h"
 #include "ScenarioText.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace hw {
@@ -50,18 +52,46 @@ bool reached(const RentBuyResults& r, RentBuyStage stage) {
     return static_cast<int>(r.Stage) >= static_cast<int>(stage);
 }
 
+// A chance (0 to 1) as a percentage to one decimal.
+QString chanceShown(double chance, const QLocale& locale) {
+    return locale.toString(100.0 * chance, 'f', 1) + QStringLiteral(" %");
+}
+
 // The simulation's chance that buying comes out ahead, for each scenario that has one.
 ComparisonRow chanceRow(const ScenarioComparison& comparison, const QLocale& locale) {
     ComparisonRow r;
     r.Label = QCoreApplication::translate("ComparisonTable", "Chance buying comes out ahead");
-    for (const ScenarioOutcome& o : comparison.Outcomes) {
-        if (o.ChanceBuyingAhead)
-            r.Values << locale.toString(100.0 * *o.ChanceBuyingAhead, 'f', 1) +
-                            QStringLiteral(" %");
-        else
-            r.Values << QString();
-    }
+    for (const ScenarioOutcome& o : comparison.Outcomes)
+        r.Values << (o.ChanceBuyingAhead ? chanceShown(*o.ChanceBuyingAhead, locale) : QString());
     return r;
+}
+
+// Over an uncertain move year, the expected advantage and the chance, as the Net Worth tab gives
+// them under its headline; a scenario that moves in a year it knows says which.
+std::vector<ComparisonRow> moveRows(const ScenarioComparison& comparison, const QLocale& locale) {
+    ComparisonRow expected;
+    expected.Label =
+        QCoreApplication::translate("ComparisonTable", "Expected advantage over the move years");
+    ComparisonRow chance;
+    chance.Label =
+        QCoreApplication::translate("ComparisonTable", "Chance buying is ahead at the move");
+    for (std::size_t i = 0; i < comparison.Outcomes.size(); ++i) {
+        const ScenarioOutcome& o = comparison.Outcomes[i];
+        if (o.Move) {
+            expected.Values << formatMoney(o.Move->ExpectedAdvantage, locale);
+            chance.Values << chanceShown(o.Move->ChanceBuyingAhead, locale);
+        } else if (o.NetWorthFailure) {
+            expected.Values << stoppedText(*o.NetWorthFailure);
+            chance.Values << stoppedText(*o.NetWorthFailure);
+        } else {
+            expected.Values << (o.NetWorth ? QCoreApplication::translate("ComparisonTable",
+                                                                         "Moves in year %1")
+                                                 .arg(comparison.Scenarios[i].Inputs.YearsUntilSell)
+                                           : QString());
+            chance.Values << QString();
+        }
+    }
+    return {std::move(expected), std::move(chance)};
 }
 
 } // namespace
@@ -81,7 +111,8 @@ QString inputValueShown(const InputInfo& info, const Scenario& s, const QLocale&
         // A year or a number of years, which reads wrong with a thousands separator ("2,027").
         return QString::number(static_cast<qlonglong>(value));
     case InputKind::Count:
-        return locale.toString(static_cast<qlonglong>(value));
+        // Grouped as money is: Qt's own Spanish leaves a million as "1000.000".
+        return localDigits(QString::number(static_cast<qlonglong>(value)), locale);
     case InputKind::Number:
         return locale.toString(value, 'g', QLocale::FloatingPointShortest);
     case InputKind::Choice: {
@@ -201,7 +232,7 @@ std::vector<ComparisonRow> netWorthResultRows(const ScenarioComparison& comparis
         }
         return r;
     };
-    return {
+    std::vector<ComparisonRow> rows{
         row(QCoreApplication::translate("ComparisonTable", "Net worth if buying"),
             [&](const NetWorthResult& r) { return formatMoney(r.NetWorthBuy, locale); }),
         row(QCoreApplication::translate("ComparisonTable", "Net worth if renting"),
@@ -223,6 +254,14 @@ std::vector<ComparisonRow> netWorthResultRows(const ScenarioComparison& comparis
             }),
         chanceRow(comparison, locale),
     };
+    // Under the advantage at the horizon, and only where some scenario's move year is uncertain,
+    // so that other comparisons read as before.
+    if (std::any_of(comparison.Outcomes.begin(), comparison.Outcomes.end(),
+                    [](const ScenarioOutcome& o) { return o.Move.has_value(); })) {
+        const std::vector<ComparisonRow> move = moveRows(comparison, locale);
+        rows.insert(rows.begin() + 3, move.begin(), move.end());
+    }
+    return rows;
 }
 
 } // namespace hw

@@ -39,7 +39,9 @@ std::vector<ComparisonRow> inputRows(const std::vector<Scenario>& scenarios,
 std::vector<ComparisonRow> classicResultRows(const ScenarioComparison& comparison,
                                              const QLocale& locale = QLocale());
 
-// Both net worths, the advantage of buying at the horizon and the break-even year.
+// Both net worths, the advantage of buying at the horizon (with an uncertain move in some
+// scenario, the expected advantage and the chance over its move years under it), the break-even
+// year and rent, and the simulation's chance.
 std::vector<ComparisonRow> netWorthResultRows(const ScenarioComparison& comparison,
                                               const QLocale& locale = QLocale());
 

@@ -2,7 +2,9 @@
 
 #include "AxisScale.h"
 #include "ChartStyle.h"
+#include "MoneyText.h"
 
+#include <QCategoryAxis>
 #include <QCoreApplication>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
@@ -80,15 +82,35 @@ constexpr int MostPlainDecimals = 6;
 
 } // namespace
 
-void setMoneyAxis(QValueAxis* axis, double low, double high) {
+void setMoneyAxis(QCategoryAxis* axis, double low, double high) {
     const AxisScale scale = niceAxisScale(low, high);
-    axis->setTickType(QValueAxis::TicksFixed);
-    axis->setRange(scale.Minimum, scale.Maximum);
-    axis->setTickCount(scale.TickCount);
     const double largest = std::max(std::fabs(scale.Minimum), std::fabs(scale.Maximum));
-    axis->setLabelFormat(largest >= LongestPlainLabel || scale.Decimals > MostPlainDecimals
-                             ? QStringLiteral("%.3g")
-                             : QStringLiteral("%.%1f").arg(scale.Decimals));
+    const bool exponent = largest >= LongestPlainLabel || scale.Decimals > MostPlainDecimals;
+    axis->setLabelFormat(exponent ? QStringLiteral("%.3g")
+                                  : QStringLiteral("%.%1f").arg(scale.Decimals));
+    const QLocale locale;
+    // A locale that leaves its separator out (the bare C locale) keeps the digits together.
+    const bool grouped = !(locale.numberOptions() & QLocale::OmitGroupSeparator);
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // The first category ends at the lowest tick, so that it is labelled too.
+    const double start = scale.Minimum - scale.Step;
+    axis->setStartValue(std::isfinite(start) && start < scale.Minimum
+                            ? start
+                            : std::nextafter(scale.Minimum, -HUGE_VAL));
+    for (int i = 0; i < scale.TickCount; ++i) {
+        const double at = i + 1 == scale.TickCount ? scale.Maximum : scale.Minimum + i * scale.Step;
+        const double shown = std::fabs(at) < scale.Step / 2 ? 0.0 : at;
+        QString label =
+            exponent ? locale.toString(shown, 'g', 3)
+                     : localDigits(QString::number(shown, 'f', scale.Decimals), locale, grouped);
+        // Each label names one category: three digits of two huge ticks may read alike.
+        while (axis->categoriesLabels().contains(label))
+            label += QChar(0x200B);
+        axis->append(label, at);
+    }
+    axis->setRange(scale.Minimum, scale.Maximum);
 }
 
 void setYearAxis(QValueAxis* axis, int32_t lastYear) {
@@ -112,7 +134,7 @@ CostChart::CostChart()
     : m_breakEvenLabel(new QGraphicsSimpleTextItem(this)), m_renting(new QLineSeries(this)),
       m_buying(new QLineSeries(this)), m_breakEvenLine(new QLineSeries(this)),
       m_breakEvenPoint(new QScatterSeries(this)), m_years(new QValueAxis(this)),
-      m_money(new QValueAxis(this)) {
+      m_money(new QCategoryAxis(this)) {
     setObjectName(QStringLiteral("chartCosts"));
     m_renting->setObjectName(QStringLiteral("seriesRenting"));
     m_buying->setObjectName(QStringLiteral("seriesBuying"));

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QCategoryAxis;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QScatterSeries;
@@ -21,10 +22,13 @@ namespace hw {
 // cheaper and from which year renting is.
 QString breakEvenSentence(const std::vector<YearlyRow>& rows);
 
-// A value axis on the round ticks of niceAxisScale(), with as many decimals as the step needs;
-// past a trillion (or below a millionth) the labels take an exponent form of three digits, which
-// stays readable up to the largest figures.
-void setMoneyAxis(QValueAxis* axis, double low, double high);
+// An axis on the round ticks of niceAxisScale(), labelled at each tick with as many decimals as
+// the step needs, grouped as formatMoney() groups (without the dollar sign); past a trillion (or
+// below a millionth) the labels take an exponent form of three digits, which stays readable up to
+// the largest figures. Its labelFormat() says which of the two forms it shows ("%.0f", "%.3g").
+// The labels are the axis's own because a value axis leaves them to QLocale, whose Spanish
+// writes a million as "1000.000".
+void setMoneyAxis(QCategoryAxis* axis, double low, double high);
 // Years 0 to lastYear (at least 1), a tick every 1, 2 or 5 times a power of ten years.
 void setYearAxis(QValueAxis* axis, int32_t lastYear);
 
@@ -52,7 +56,7 @@ private:
     QLineSeries* m_breakEvenLine;
     QScatterSeries* m_breakEvenPoint;
     QValueAxis* m_years;
-    QValueAxis* m_money;
+    QCategoryAxis* m_money;
 };
 
 } // namespace hw

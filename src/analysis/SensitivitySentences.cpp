@@ -143,6 +143,29 @@ std::vector<FlipInput> flipSentenceInputs(bool federalTaxes) {
     return inputs;
 }
 
+std::vector<FixedFlipLine> fixedFlipLines(bool federalTaxes) {
+    std::vector<FixedFlipLine> lines;
+    for (const FlipInput input : flipSentenceInputs(federalTaxes)) {
+        lines.push_back({QLatin1String(inputKey(input)), input});
+        if (input == FlipSentenceOrder.front())
+            lines.push_back({QLatin1String(MinimumYearsLine), std::nullopt});
+    }
+    return lines;
+}
+
+std::vector<FlipLine> flipLines(const SensitivityResult& r, const RentBuyInputs& inputs,
+                                const NetWorthAssumptions& assumptions, const QLocale& locale) {
+    std::vector<FlipLine> lines;
+    for (const FixedFlipLine& line : fixedFlipLines(r.FederalTaxes))
+        lines.push_back({line.Name, line.Input ? flipPointSentence(*line.Input, r.Flip, inputs,
+                                                                   assumptions, r.Advantage, locale)
+                                               : minimumYearsSentence(r.Flip.MinimumYears)});
+    for (const AssumptionFlipPoint& flip : r.More)
+        lines.push_back({QLatin1String(flip.Key),
+                         assumptionFlipSentence(flip, inputs, assumptions, r.Advantage, locale)});
+    return lines;
+}
+
 double flipInputValue(FlipInput input, const RentBuyInputs& inputs,
                       const NetWorthAssumptions& assumptions) {
     switch (input) {

@@ -35,6 +35,22 @@ inline constexpr std::array<FlipInput, 5> FlipSentenceOrder = {
 // model (the Federal one) gives it a part to play.
 std::vector<FlipInput> flipSentenceInputs(bool federalTaxes);
 
+// A line of what would have to be true, by the name the Sensitivity tab gives its label
+// ("lblFlip" + Name): the input's key, or MinimumYearsLine for the shortest stay.
+inline constexpr char MinimumYearsLine[] = "MinimumYears";
+struct FixedFlipLine {
+    QString Name;
+    std::optional<FlipInput> Input; // none for the shortest stay
+};
+// The lines every result has, in the order they are read: flipSentenceInputs() with the shortest
+// stay after the first of them.
+std::vector<FixedFlipLine> fixedFlipLines(bool federalTaxes);
+
+struct FlipLine {
+    QString Name;
+    QString Text;
+};
+
 // The value an input of the flip points has among the given inputs.
 double flipInputValue(FlipInput input, const RentBuyInputs& inputs,
                       const NetWorthAssumptions& assumptions);
@@ -55,6 +71,13 @@ QString assumptionFlipSentence(const AssumptionFlipPoint& flip, const RentBuyInp
 // "Buying comes out ahead if you stay at least 14 years."; for none, that buying is still behind
 // after MinimumYearsHorizon years.
 QString minimumYearsSentence(std::optional<int32_t> years);
+
+// What a result says would have to be true, line by line in the order the Sensitivity tab shows
+// and the report prints it: the fixed lines of its tax model, then the flip points of the other
+// assumptions in play (More), each under its key.
+std::vector<FlipLine> flipLines(const SensitivityResult& result, const RentBuyInputs& inputs,
+                                const NetWorthAssumptions& assumptions,
+                                const QLocale& locale = QLocale());
 
 // "After 8 years, renting is ahead by $46,603.64." and its buying and toss-up forms.
 QString advantageSentence(double advantage, int32_t years, const QLocale& locale = QLocale());

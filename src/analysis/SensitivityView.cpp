@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace hw {
@@ -45,19 +46,12 @@ SensitivityView::SensitivityView(QWidget* parent) : QWidget(parent) {
     auto* sentences = new QVBoxLayout;
     sentences->setSpacing(2);
     sentences->addWidget(m_advantage);
-    for (const FlipInput input : flipSentenceInputs(true)) {
-        m_flip[std::size_t(input)] =
-            sentenceLabel(QStringLiteral("lblFlip") + QLatin1String(inputKey(input)), this);
+    for (const FixedFlipLine& line : fixedFlipLines(true)) {
+        m_lines.push_back(sentenceLabel(QStringLiteral("lblFlip") + line.Name, this));
+        sentences->addWidget(m_lines.back());
     }
-    m_minimumYears = sentenceLabel(QStringLiteral("lblFlipMinimumYears"), this);
-    sentences->addWidget(m_flip[std::size_t(FlipInput::HomeAppreciationPercentage)]);
-    sentences->addWidget(m_minimumYears);
-    for (std::size_t k = 1; k < FlipSentenceOrder.size(); ++k)
-        sentences->addWidget(m_flip[std::size_t(FlipSentenceOrder[k])]);
     // Only the Federal tax model gives the household's income a part to play.
-    QLabel* income = m_flip[std::size_t(FlipInput::HouseholdIncome)];
-    sentences->addWidget(income);
-    income->hide();
+    fixedLine(QLatin1String(inputKey(FlipInput::HouseholdIncome)))->hide();
     m_moreFlipsLayout = new QVBoxLayout;
     m_moreFlipsLayout->setSpacing(2);
     sentences->addLayout(m_moreFlipsLayout);
@@ -164,11 +158,10 @@ void SensitivityView::showFigures() {
     if (!m_result || !m_shownInputs) {
         m_advantage->setText(tr("What would have to be true for buying to come out "
                                 "ahead will show here once there are figures."));
-        for (QLabel* label : m_flip)
+        for (QLabel* label : m_lines)
             label->clear();
-        m_flip[std::size_t(FlipInput::HouseholdIncome)]->hide();
+        fixedLine(QLatin1String(inputKey(FlipInput::HouseholdIncome)))->hide();
         showMoreFlips({});
-        m_minimumYears->clear();
         m_tornado->clear();
         m_mapWidget->clear();
         return;
@@ -180,55 +173,67 @@ void SensitivityView::showFigures() {
                       netWorthHorizon(in, m_shownAssumptions) - in.YearsUntilSell);
     m_advantage->setText(advantageSentence(r.Advantage, netWorthHorizon(in, m_shownAssumptions)) +
                          tr(" What would have to be true:"));
-    for (QLabel* label : m_flip)
-        label->clear();
-    for (const FlipInput input : flipSentenceInputs(r.FederalTaxes))
-        m_flip[std::size_t(input)]->setText(
-            flipPointSentence(input, r.Flip, in, m_shownAssumptions, r.Advantage));
-    m_flip[std::size_t(FlipInput::HouseholdIncome)]->setVisible(r.FederalTaxes);
-    m_minimumYears->setText(minimumYearsSentence(r.Flip.MinimumYears));
-    QStringList more;
-    for (const AssumptionFlipPoint& flip : r.More)
-        more << assumptionFlipSentence(flip, in, m_shownAssumptions, r.Advantage);
-    showMoreFlips(more, r.More);
+    // The fixed lines the result has are shown; the rest are the other assumptions' flip points.
+    std::vector<FlipLine> more;
+    std::vector<QLabel*> shown;
+    for (FlipLine& line : flipLines(r, in, m_shownAssumptions)) {
+        if (QLabel* label = fixedLine(line.Name)) {
+            label->setText(line.Text);
+            shown.push_back(label);
+        } else {
+            more.push_back(std::move(line));
+        }
+    }
+    for (QLabel* label : m_lines) {
+        const bool has = std::find(shown.begin(), shown.end(), label) != shown.end();
+        if (!has)
+            label->clear();
+        label->setVisible(has);
+    }
+    showMoreFlips(more);
     m_tornado->setRows(r.Tornado, r.Advantage);
     m_mapWidget->setMap(inTodaysMoney(*m_map, money, netWorthHorizon(in, m_shownAssumptions)));
 
     // Figures of earlier inputs stay readable, greyed.
     const bool current = m_current;
     m_advantage->setEnabled(current);
-    for (QLabel* label : m_flip)
+    for (QLabel* label : m_lines)
         label->setEnabled(current);
     for (QLabel* label : m_moreFlips)
         label->setEnabled(current);
-    m_minimumYears->setEnabled(current);
     m_tornado->setEnabled(current);
     m_mapWidget->setEnabled(current);
 }
 
-QString SensitivityView::sentence(FlipInput input) const {
-    return m_flip[std::size_t(input)]->text();
+QLabel* SensitivityView::fixedLine(const QString& name) const {
+    const QString objectName = QStringLiteral("lblFlip") + name;
+    for (QLabel* label : m_lines) {
+        if (label->objectName() == objectName)
+            return label;
+    }
+    return nullptr;
 }
 
-void SensitivityView::showMoreFlips(const QStringList& sentences,
-                                    const std::vector<AssumptionFlipPoint>& flips) {
-    bool same = m_moreFlips.size() == flips.size();
-    for (std::size_t i = 0; same && i < flips.size(); ++i)
-        same =
-            m_moreFlips[i]->objectName() == QStringLiteral("lblFlip") + QLatin1String(flips[i].Key);
+QString SensitivityView::sentence(FlipInput input) const {
+    return fixedLine(QLatin1String(inputKey(input)))->text();
+}
+
+void SensitivityView::showMoreFlips(const std::vector<FlipLine>& lines) {
+    bool same = m_moreFlips.size() == lines.size();
+    for (std::size_t i = 0; same && i < lines.size(); ++i)
+        same = m_moreFlips[i]->objectName() == QStringLiteral("lblFlip") + lines[i].Name;
     if (!same) {
         for (QLabel* label : m_moreFlips)
             delete label;
         m_moreFlips.clear();
-        for (const AssumptionFlipPoint& flip : flips) {
-            QLabel* label =
-                sentenceLabel(QStringLiteral("lblFlip") + QLatin1String(flip.Key), this);
+        for (const FlipLine& line : lines) {
+            QLabel* label = sentenceLabel(QStringLiteral("lblFlip") + line.Name, this);
             m_moreFlipsLayout->addWidget(label);
             m_moreFlips.push_back(label);
         }
     }
     for (std::size_t i = 0; i < m_moreFlips.size(); ++i)
-        m_moreFlips[i]->setText(sentences.value(qsizetype(i)));
+        m_moreFlips[i]->setText(lines[i].Text);
 }
 
 QStringList SensitivityView::moreSentences() const {
@@ -239,7 +244,7 @@ QStringList SensitivityView::moreSentences() const {
 }
 
 QString SensitivityView::minimumYearsText() const {
-    return m_minimumYears->text();
+    return fixedLine(QLatin1String(MinimumYearsLine))->text();
 }
 
 QString SensitivityView::statusText() const {

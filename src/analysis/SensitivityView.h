@@ -14,10 +14,10 @@
 #include "NetWorth.h"
 #include "RentBuy.h"
 #include "Sensitivity.h"
+#include "SensitivitySentences.h"
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -76,16 +76,17 @@ protected:
 private:
     void refresh();
     void showFigures();
-    void showMoreFlips(const QStringList& sentences,
-                       const std::vector<AssumptionFlipPoint>& flips = {});
+    void showMoreFlips(const std::vector<FlipLine>& lines);
+    // The fixed line's label by its name (FixedFlipLine), or null for another.
+    QLabel* fixedLine(const QString& name) const;
 
     QLabel* m_advantage = nullptr;
-    std::array<QLabel*, 6> m_flip{}; // by FlipInput
+    // The lines every result has (fixedFlipLines()), in the order they are read.
+    std::vector<QLabel*> m_lines;
     // The flip points of the loan-and-life assumptions in play, one label each, made anew when
     // the set of them changes.
     QVBoxLayout* m_moreFlipsLayout = nullptr;
     std::vector<QLabel*> m_moreFlips;
-    QLabel* m_minimumYears = nullptr;
     TornadoChart* m_tornado = nullptr;
     AdvantageMapWidget* m_mapWidget = nullptr;
     QLabel* m_status = nullptr;

@@ -656,6 +656,56 @@ double advantageAtHorizon(const NetWorthPlan& plan, double startRent, double app
     return last.Buy - last.Rent;
 }
 
+namespace {
+
+// `months` months of balance = balance * growth (+ added), for each of count balances.
+template <bool Add>
+void growEach(double* __restrict balances, const double* __restrict growths, std::size_t count,
+              int32_t months, double added) {
+    // Eight at a time, which the compiler keeps in vector registers through the months.
+    constexpr std::size_t Block = 8;
+    std::size_t j = 0;
+    for (; j + Block <= count; j += Block) {
+        double b[Block];
+        double g[Block];
+        for (std::size_t k = 0; k < Block; ++k) {
+            b[k] = balances[j + k];
+            g[k] = growths[j + k];
+        }
+        for (int32_t m = 0; m < months; ++m) {
+            for (std::size_t k = 0; k < Block; ++k) {
+                if constexpr (Add)
+                    b[k] = b[k] * g[k] + added;
+                else
+                    b[k] *= g[k];
+            }
+        }
+        for (std::size_t k = 0; k < Block; ++k)
+            balances[j + k] = b[k];
+    }
+    for (; j < count; ++j) {
+        double b = balances[j];
+        const double g = growths[j];
+        for (int32_t m = 0; m < months; ++m) {
+            if constexpr (Add)
+                b = b * g + added;
+            else
+                b *= g;
+        }
+        balances[j] = b;
+    }
+}
+
+void growMonths(double* balances, const double* growths, std::size_t count, int32_t months,
+                double added, bool add) {
+    if (add)
+        growEach<true>(balances, growths, count, months, added);
+    else
+        growEach<false>(balances, growths, count, months, added);
+}
+
+} // namespace
+
 void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreciationPercent,
                          const double* growths, std::size_t count, double* out) {
     const auto oneByOne = [&] {
@@ -685,34 +735,46 @@ void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreci
     }
     const double* netGrowths = feeNetted.empty() ? growths : feeNetted.data();
     bool ownerEmpty = shared.OwnerPortfolio == 0; // then growing it changes nothing
+    // Each portfolio goes through the stretch's months on its own, as runYear() takes it, kept
+    // in a register: the cells are independent, so the order across them changes no bit.
     const auto invest = [&](int32_t months, double outlayDifference) {
         if (outlayDifference > 0) {
             const double difference = outlayDifference * p.Invested;
-            for (int32_t m = 0; m < months; ++m) {
-                if (!ownerEmpty) {
-                    for (std::size_t j = 0; j < count; ++j)
-                        owner[j] *= netGrowths[j];
-                }
-                for (std::size_t j = 0; j < count; ++j)
-                    renter[j] = renter[j] * netGrowths[j] + difference;
+            if (!ownerEmpty)
+                growMonths(owner, netGrowths, count, months, 0.0, false);
+            growMonths(renter, netGrowths, count, months, difference, true);
+            for (int32_t m = 0; m < months; ++m)
                 shared.RenterPaidIn += difference;
-            }
             return;
         }
         const double intoOwner = (0.0 - outlayDifference) * p.Invested;
         ownerEmpty = false;
-        for (int32_t m = 0; m < months; ++m) {
-            for (std::size_t j = 0; j < count; ++j)
-                owner[j] = owner[j] * netGrowths[j] + intoOwner;
-            for (std::size_t j = 0; j < count; ++j)
-                renter[j] *= netGrowths[j];
+        growMonths(owner, netGrowths, count, months, intoOwner, true);
+        growMonths(renter, netGrowths, count, months, 0.0, false);
+        for (int32_t m = 0; m < months; ++m)
             shared.OwnerPaidIn += intoOwner;
-        }
     };
-    for (int32_t y = 1; y < p.Years; ++y) {
-        yearOutlays(p, shared, y, invest);
+    for (int32_t y = 1; y <= p.Years; ++y) {
+        const YearSums sums = yearOutlays(p, shared, y, invest);
         advanceHomeAndRent(p, shared, appreciationPercent);
         addImprovements(p, shared, y);
+        if (y == p.Years) {
+            // The horizon's net worths as runYear() has them, each from its own portfolios.
+            const double proceeds = shared.HomeValue * p.SaleFactor;
+            const double balance = p.Loan->ByYear[std::size_t(y - 1)].YearEndBalance;
+            for (std::size_t j = 0; j < count; ++j) {
+                const SaleTaxes sale = saleTaxes(p, y, proceeds, owner[j] - shared.OwnerPaidIn,
+                                                 renter[j] - shared.RenterPaidIn, sums.OwnerTax);
+                const double buy = proceeds - balance - sale.Home + owner[j] - sale.Owner;
+                const double rent = renter[j] - sale.Renter;
+                if (!std::isfinite(buy) || !std::isfinite(rent)) [[unlikely]] {
+                    oneByOne(); // raises what the first run that fails raises
+                    return;
+                }
+                out[j] = buy - rent;
+            }
+            return;
+        }
         // runYear() checks every year's net worths; with every term this far from overflow they
         // are finite (either model's taxes on gains are a fraction of the gains), and otherwise
         // each run is repeated alone to raise what it raises.
@@ -726,15 +788,6 @@ void advantagesAtHorizon(const NetWorthPlan& p, double startRent, double appreci
             oneByOne();
             return;
         }
-    }
-    // The last year as runYear() has it, each from its own portfolios.
-    for (std::size_t j = 0; j < count; ++j) {
-        NetWorthState s = shared;
-        s.OwnerPortfolio = owner[j];
-        s.RenterPortfolio = renter[j];
-        const NetWorthYear last =
-            runYear(p, s, p.Years, appreciationPercent, growths[j], IgnoreMonths{});
-        out[j] = last.NetWorthBuy - last.NetWorthRent;
     }
 }
 

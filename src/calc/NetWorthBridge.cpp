@@ -2,8 +2,13 @@
 
 #include "NetWorthMethod.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace hw {
 
@@ -133,11 +138,154 @@ public:
         return advantages;
     }
 
+    // The plan the factors run on, switched to them.
+    NetWorthPlan& planFor(NetWorthFactors factors) {
+        NetWorthPlan& plan =
+            factors.has(NetWorthFactor::MortgageInsurance) || !m_without.Loan ? m_with : m_without;
+        switchFactors(plan, m_terms, factors);
+        return plan;
+    }
+    const FactorTerms& terms() const { return m_terms; }
+    bool insuranceChangesTheLoan() const { return m_without.Loan != nullptr; }
+    // Whether the loans have a refinance's costs for BuyingSellingCosts to leave out.
+    bool loanCosts() const {
+        return hasCosts(*m_with.Loan) || (m_without.Loan && hasCosts(*m_without.Loan));
+    }
+
 private:
+    static bool hasCosts(const detail::NetWorthLoan& loan) {
+        const auto nonzero = [](double c) { return std::bit_cast<uint64_t>(c) != 0; };
+        return std::any_of(loan.Stretches.begin(), loan.Stretches.end(),
+                           [&](const detail::LoanStretch& s) { return nonzero(s.Costs); }) ||
+               std::any_of(loan.ByYear.begin(), loan.ByYear.end(),
+                           [&](const detail::LoanYear& y) { return nonzero(y.LastCosts); });
+    }
+
     NetWorthPlan m_with;
     NetWorthPlan m_without; // empty when there is no mortgage insurance to leave out
     FactorTerms m_terms;
 };
+
+constexpr uint32_t bitOf(NetWorthFactor f) {
+    return 1u << static_cast<int>(f);
+}
+
+// Far enough from overflow that a year's net worths, sums of these and of taxes that are a
+// fraction of the gains, are finite.
+constexpr double FarFromOverflow = 1e300;
+
+// The advantages of all 128 sets of factors into v, with the runs that differ only in what some
+// factors change at the start or at the sale worked out together: the investment return's growth
+// (when it changes nothing else), the money the renter starts with and the sale's costs (when no
+// refinance has costs to leave out), and the tax on gains, which only the sale pays. Each run
+// keeps its own portfolios and takes the same steps as alone, so every advantage is the same to
+// the bit. A factor that changes nothing (no renter's insurance, mortgage insurance that leaves
+// the loan as it is) is run once. False, with v unfinished, when a run comes near overflow:
+// then each is run alone, to raise what it raises.
+bool advantagesTogether(LoanPlans& plans, std::array<double, 128>& v) {
+    using F = NetWorthFactor;
+    const FactorTerms& on = plans.terms();
+    uint32_t cellBits = 0; // worked out together
+    if (on.FeeFactor == 1.0 && on.Invested == 1.0)
+        cellBits |= bitOf(F::InvestmentReturn);
+    if (!plans.loanCosts())
+        cellBits |= bitOf(F::BuyingSellingCosts);
+    const uint32_t saleBits = bitOf(F::GainsTax);
+    uint32_t sameBits = 0; // switching them changes nothing
+    if (!plans.insuranceChangesTheLoan())
+        sameBits |= bitOf(F::MortgageInsurance);
+    if (std::bit_cast<uint64_t>(on.MonthlyRentersInsurance) == 0)
+        sameBits |= bitOf(F::RentersInsurance);
+    constexpr uint32_t all = (1u << NetWorthFactorCount) - 1;
+    const uint32_t streamBits = all & ~cellBits & ~saleBits & ~sameBits;
+
+    struct Cell {
+        uint32_t Bits = 0;
+        double Growth = 1;
+        bool PlainGrowth = true;
+        detail::NetWorthState State;
+    };
+    std::vector<Cell> cells;
+    for (uint32_t stream = 0; stream <= all; ++stream) {
+        if ((stream & ~streamBits) != 0)
+            continue;
+        // The outlays of the stream, with the tax on gains on so that the Federal owner's
+        // return is worked out for the sale.
+        NetWorthPlan& p = plans.planFor(NetWorthFactors::fromBits(stream | cellBits | saleBits));
+        if (p.Years < 1)
+            return false;
+        cells.clear();
+        for (uint32_t c = 0; c <= cellBits; ++c) {
+            if ((c & ~cellBits) != 0)
+                continue;
+            Cell cell;
+            cell.Bits = stream | c;
+            const NetWorthFactors f = NetWorthFactors::fromBits(cell.Bits);
+            const bool investing = f.has(F::InvestmentReturn);
+            cell.Growth = (investing ? on.Growth : 1.0) * (investing ? on.FeeFactor : 1.0);
+            cell.PlainGrowth = detail::keepsNothing(cell.Growth);
+            cell.State = detail::startState(p);
+            const double start = f.has(F::BuyingSellingCosts) ? on.StartPortfolio : p.DownPayment;
+            cell.State.RenterPortfolio = start;
+            cell.State.RenterPaidIn = start;
+            cells.push_back(cell);
+        }
+        detail::NetWorthState shared = detail::startState(p);
+        const double appreciation = 1.0 + p.Appreciation / 100.0;
+        const double invested = p.Invested;
+        for (int32_t year = 1; year <= p.Years; ++year) {
+            const detail::YearSums sums =
+                detail::yearOutlays(p, shared, year, [&](int32_t months, double difference) {
+                    for (Cell& cell : cells)
+                        detail::investMonths(cell.State, cell.Growth, cell.PlainGrowth, difference,
+                                             invested, months);
+                });
+            shared.HomeValue = shared.HomeValue * appreciation;
+            shared.Rent = shared.Rent * p.RentGrowth;
+            detail::addImprovements(p, shared, year);
+            const double balance = p.Loan->ByYear[std::size_t(year - 1)].YearEndBalance;
+            if (year < p.Years) {
+                double largest = std::max(
+                    {std::fabs(shared.HomeValue), std::fabs(shared.HomeValue * on.SaleFactor),
+                     std::fabs(balance), std::fabs(on.PurchaseBasis), std::fabs(p.Price),
+                     std::fabs(detail::purchaseBasis(p, year)), std::fabs(p.HomeSaleExclusion)});
+                for (const Cell& cell : cells)
+                    largest = std::max({largest, std::fabs(cell.State.OwnerPortfolio),
+                                        std::fabs(cell.State.RenterPortfolio),
+                                        std::fabs(cell.State.OwnerPaidIn),
+                                        std::fabs(cell.State.RenterPaidIn)});
+                if (!(largest < FarFromOverflow))
+                    return false;
+                continue;
+            }
+            // The sale at the horizon, as a run alone has it, for each cell with and without
+            // the tax on gains.
+            for (const Cell& cell : cells) {
+                for (uint32_t sale : {0u, saleBits}) {
+                    const uint32_t bits = cell.Bits | sale;
+                    switchFactors(p, on, NetWorthFactors::fromBits(bits));
+                    const detail::NetWorthState& s = cell.State;
+                    const double proceeds = shared.HomeValue * p.SaleFactor;
+                    const detail::SaleTaxes taxes =
+                        detail::saleTaxes(p, year, proceeds, s.OwnerPortfolio - s.OwnerPaidIn,
+                                          s.RenterPortfolio - s.RenterPaidIn, sums.OwnerTax);
+                    const double buy =
+                        proceeds - balance - taxes.Home + s.OwnerPortfolio - taxes.Owner;
+                    const double rent = s.RenterPortfolio - taxes.Renter;
+                    if (!std::isfinite(buy) || !std::isfinite(rent))
+                        return false;
+                    v[bits] = buy - rent;
+                }
+            }
+        }
+    }
+    // What the factors that change nothing leave as it is.
+    for (uint32_t s = 0; s <= all; ++s) {
+        if ((s & sameBits) != 0)
+            v[s] = v[s & ~sameBits];
+    }
+    return true;
+}
 
 // |S|! (n - |S| - 1)! / n! for a coalition S without the factor, by |S|.
 constexpr std::array<double, NetWorthFactorCount> shapleyWeights() {
@@ -187,13 +335,15 @@ NetWorthBridge netWorthBridge(const RentBuyInputs& inputs, const NetWorthAssumpt
     std::array<double, subsets> v{};
     LoanPlans plans(inputs, assumptions);
     constexpr uint32_t returnBit = 1u << static_cast<int>(NetWorthFactor::InvestmentReturn);
-    for (uint32_t s = 0; s < subsets; ++s) {
-        if (s & returnBit)
-            continue;
-        const std::array<double, 2> pair =
-            plans.advantageWithoutAndWithReturn(NetWorthFactors::fromBits(s));
-        v[s] = pair[0];
-        v[s | returnBit] = pair[1];
+    if (!advantagesTogether(plans, v)) {
+        for (uint32_t s = 0; s < subsets; ++s) {
+            if (s & returnBit)
+                continue;
+            const std::array<double, 2> pair =
+                plans.advantageWithoutAndWithReturn(NetWorthFactors::fromBits(s));
+            v[s] = pair[0];
+            v[s | returnBit] = pair[1];
+        }
     }
 
     constexpr std::array<double, NetWorthFactorCount> weight = shapleyWeights();

@@ -2,32 +2,84 @@
 
 #include "NetWorthMethod.h"
 
+#include <bit>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace hw::detail {
 
-void planFederalTaxes(NetWorthPlan& p, const NetWorthAssumptions& a) {
-    PlanTaxes& t = p.Taxes;
-    t.FederalIncomeTax = a.TaxModel == hw::TaxModel::Federal;
-    t.FederalGainsTax = t.FederalIncomeTax;
-    t.Years.clear();
-    if (!t.federal())
-        return;
+namespace {
 
-    t.Tables = federalTaxYears(a.FirstTaxYear, p.Years, a.FilingStatus, a.TaxIndexation);
-    t.Years.resize(t.Tables.size());
+// What the household's returns depend on besides the loan, compared bit for bit.
+struct Household {
+    int32_t FirstTaxYear = 0;
+    FilingStatus Status = FilingStatus::Single;
+    uint64_t Indexation = 0;
+    uint64_t Income = 0;
+    uint64_t IncomeGrowth = 0;
+    uint64_t StateIncomeTaxRate = 0;
+    uint64_t OtherDeductions = 0;
+
+    explicit Household(const NetWorthAssumptions& a)
+        : FirstTaxYear(a.FirstTaxYear), Status(a.FilingStatus),
+          Indexation(std::bit_cast<uint64_t>(a.TaxIndexation)),
+          Income(std::bit_cast<uint64_t>(a.HouseholdIncome)),
+          IncomeGrowth(std::bit_cast<uint64_t>(a.IncomeGrowth)),
+          StateIncomeTaxRate(std::bit_cast<uint64_t>(a.StateIncomeTaxRate)),
+          OtherDeductions(std::bit_cast<uint64_t>(a.OtherDeductions)) {}
+    bool operator==(const Household&) const = default;
+};
+
+// The flip points, the tornado, the bridge and the paths of one comparison make hundreds of
+// plans for one household: the renter's returns do not depend on the loan, and the owner's
+// depend only on it. So the last household's returns worked out on this thread are kept, the
+// owner's with the loan they were worked out for; a shorter horizon is their beginning, as each
+// year follows from the one before.
+struct Kept {
+    Household Of;
+    std::vector<FederalTaxYear> Tables;
+    std::vector<PlanTaxYear> Years;           // the renter's part of every year
+    std::shared_ptr<const NetWorthLoan> Loan; // the owner's part is this loan's
+    std::size_t OwnerYears = 0;               // for years 1..OwnerYears
+};
+
+// Years 1..count of the household's returns without the home: the income, the state tax and
+// the renter's return.
+void workOutRenter(Kept& k, const NetWorthAssumptions& a, int32_t count) {
+    k.Tables = federalTaxYears(a.FirstTaxYear, count, a.FilingStatus, a.TaxIndexation);
+    k.Years.assign(k.Tables.size(), PlanTaxYear{});
+    k.Loan.reset();
+    k.OwnerYears = 0;
     const double incomeGrowth = 1.0 + a.IncomeGrowth / 100.0;
     // Compounded from year to year: the same as HouseholdIncome x growth^(year - 1) but for
     // rounding in the last bits.
     double income = a.HouseholdIncome;
-    const NetWorthLoan& loan = *p.Loan;
-    double startBalance = loan.TermMonths > 0 ? loan.Borrowed : 0.0;
-    for (int32_t y = 1; y <= p.Years; ++y) {
-        const auto i = static_cast<std::size_t>(y - 1);
-        const FederalTaxYear& table = t.Tables[i];
-        PlanTaxYear& year = t.Years[i];
-        if (y > 1)
+    for (std::size_t i = 0; i < k.Years.size(); ++i) {
+        PlanTaxYear& year = k.Years[i];
+        if (i > 0)
             income *= incomeGrowth;
+        HouseholdTaxInput& owner = year.Owner;
+        owner.Income = income;
+        owner.StateIncomeTax = income * a.StateIncomeTaxRate / 100.0;
+        owner.OtherDeductions = a.OtherDeductions;
+        const HouseholdTaxReturn renter = householdTaxReturn(k.Tables[i], owner);
+        year.Renter.SaltDeducted = renter.SaltDeducted;
+        year.Renter.Deduction = renter.Deduction;
+        year.Renter.TaxableIncome = renter.TaxableIncome;
+        year.Renter.Tax = renter.Tax;
+        year.Renter.Itemizes = renter.Itemizes;
+        year.SaltCap = renter.SaltCap;
+    }
+}
+
+// The owner's part of years 1..count from the loan, on the renter's part already in years.
+void workOutOwner(std::vector<PlanTaxYear>& years, const std::vector<FederalTaxYear>& tables,
+                  const NetWorthLoan& loan, const NetWorthAssumptions& a, std::size_t count) {
+    double startBalance = loan.TermMonths > 0 ? loan.Borrowed : 0.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const FederalTaxYear& table = tables[i];
+        PlanTaxYear& year = years[i];
         const LoanYear& ly = loan.ByYear[i];
         const double interest = ly.Interest;
         // The year's mortgage insurance, month by month in order.
@@ -41,27 +93,48 @@ void planFederalTaxes(NetWorthPlan& p, const NetWorthAssumptions& a) {
         const double endBalance = ly.YearEndBalance;
 
         HouseholdTaxInput& owner = year.Owner;
-        owner.Income = income;
-        owner.StateIncomeTax = income * a.StateIncomeTaxRate / 100.0;
-        owner.OtherDeductions = a.OtherDeductions;
-        const HouseholdTaxReturn renter = householdTaxReturn(table, owner);
-        year.Renter.SaltDeducted = renter.SaltDeducted;
-        year.Renter.Deduction = renter.Deduction;
-        year.Renter.TaxableIncome = renter.TaxableIncome;
-        year.Renter.Tax = renter.Tax;
-        year.Renter.Itemizes = renter.Itemizes;
-        year.SaltCap = renter.SaltCap;
-
         owner.MortgageInterest = interest;
         owner.AverageBalance = (startBalance + endBalance) / 2.0;
         owner.PMI = pmi;
         year.OwnerDeductibleInterest =
             interest * mortgageInterestShare(table, owner.AverageBalance);
         // Added as householdTaxReturn() adds them, so that both give the same bits.
-        year.OwnerItemizedBesideSalt =
-            year.OwnerDeductibleInterest + deductiblePMI(table, income, pmi) + a.OtherDeductions;
+        year.OwnerItemizedBesideSalt = year.OwnerDeductibleInterest +
+                                       deductiblePMI(table, owner.Income, pmi) + a.OtherDeductions;
         startBalance = endBalance;
     }
+}
+
+} // namespace
+
+void planFederalTaxes(NetWorthPlan& p, const NetWorthAssumptions& a) {
+    PlanTaxes& t = p.Taxes;
+    t.FederalIncomeTax = a.TaxModel == hw::TaxModel::Federal;
+    t.FederalGainsTax = t.FederalIncomeTax;
+    t.Years.clear();
+    if (!t.federal())
+        return;
+    if (p.Years <= 0) {
+        t.Tables.clear();
+        return;
+    }
+
+    thread_local std::optional<Kept> kept;
+    const Household household(a);
+    const auto years = static_cast<std::size_t>(p.Years);
+    if (!kept || kept->Of != household || kept->Years.size() < years) {
+        Kept k{household, {}, {}, {}, 0};
+        workOutRenter(k, a, p.Years);
+        kept = std::move(k);
+    }
+    Kept& k = *kept;
+    if (k.Loan != p.Loan || k.OwnerYears < years) {
+        workOutOwner(k.Years, k.Tables, *p.Loan, a, years);
+        k.Loan = p.Loan;
+        k.OwnerYears = years;
+    }
+    t.Tables.assign(k.Tables.begin(), k.Tables.begin() + p.Years);
+    t.Years.assign(k.Years.begin(), k.Years.begin() + p.Years);
 }
 
 } // namespace hw::detail

@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <thread>
+#include <type_traits>
 
 namespace hw {
 
@@ -43,16 +44,13 @@ std::optional<double> screenedAdvantage(const RentBuyInputs& in, const NetWorthA
         if (!loan->Screening || loan->NearPMIThreshold)
             return std::nullopt;
         const detail::NetWorthPlan plan = detail::makePlan(std::move(loan), in, a, years);
-        detail::NetWorthState s = detail::startState(plan);
-        NetWorthYear last;
-        for (int32_t y = 1; y <= plan.Years; ++y)
-            last =
-                detail::runYear(plan, s, y, plan.Appreciation, plan.Growth, detail::IgnoreMonths{});
+        const detail::NetWorths last =
+            detail::netWorthsAtHorizon(plan, plan.StartRent, plan.Appreciation, plan.Growth);
         // The balances differ from the exact ones by a few units in their last places, and the
         // run adds them into figures no larger than these; far more than that is left for them.
-        const double advantage = last.NetWorthBuy - last.NetWorthRent;
-        const double scale = std::fabs(last.NetWorthBuy) + std::fabs(last.NetWorthRent) +
-                             std::fabs(plan.Price) + std::fabs(plan.StartPortfolio);
+        const double advantage = last.Buy - last.Rent;
+        const double scale = std::fabs(last.Buy) + std::fabs(last.Rent) + std::fabs(plan.Price) +
+                             std::fabs(plan.StartPortfolio);
         if (std::fabs(advantage) > 1e-7 * scale)
             return advantage;
     } catch (const std::exception&) {
@@ -83,12 +81,17 @@ struct NoScreen {
     std::optional<double> operator()(double) const { return std::nullopt; }
 };
 
+// No way to work the grid out together: each point is worked out alone.
+struct OneByOne {};
+
 // A sign change of f between two grid points, refined to the crossing nearest to x0. Where
 // screen(x) gives a value, it has the sign f(x) has and stands in for it; only the two values
 // that place the crossing within its final interval must be f's own.
-template <class F, class S = NoScreen>
-std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& range,
-                                         S&& screen = {}) {
+// grid(xs, n, out), when given, puts f(xs[i]) into out[i] for every i below n, the same values
+// worked out together.
+template <class F, class S = NoScreen, class G = OneByOne>
+std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& range, S&& screen = {},
+                                         G&& grid = {}) {
     struct Value {
         double v;
         bool exact;
@@ -110,8 +113,15 @@ std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& rang
         xs.push_back(x);
     }
     std::vector<Value> fs(xs.size());
-    for (std::size_t i = 0; i < xs.size(); ++i)
-        fs[i] = value(xs[i]);
+    if constexpr (std::is_same_v<std::decay_t<G>, OneByOne>) {
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            fs[i] = value(xs[i]);
+    } else {
+        std::vector<double> exact(xs.size());
+        grid(xs.data(), xs.size(), exact.data());
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            fs[i] = {exact[i], true};
+    }
 
     struct Cell {
         std::size_t index;
@@ -168,15 +178,174 @@ std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& rang
     return best;
 }
 
+// The sides of zero of an advantage that does not fall as its input rises, told from a few runs:
+// the advantage as the rent rises (breakEvenRent() rests on the same). A computed advantage
+// lies within a few units in the last place of its run's figures of that rising function, and
+// those figures lie between the ones at the two ends of the range (each net worth rises or falls
+// with the rent, and is finite between two finite ones). So a run whose advantage lies further
+// than Margin below zero places every input below it below zero too, and one further than
+// Margin above places every input above it at or above zero; nearestCrossing() then runs only
+// what lies between, and finds the same crossing with the same final values as over the whole
+// grid. The runs that narrow the gap are secant steps, since the advantage is piecewise linear.
+class RisingSides {
+public:
+    // Throws what the runs at the range's ends throw.
+    RisingSides(std::function<detail::NetWorths(double)> run, const FlipRange& range,
+                double precision, double fixedScale)
+        : m_run(std::move(run)), m_precision(precision), m_low(range.Low), m_high(range.High) {
+        const detail::NetWorths low = m_run(range.Low);
+        const detail::NetWorths high = m_run(range.High);
+        // Far more than the rounding of runs that add up to a few hundred figures no larger.
+        m_margin = 2e-7 * (std::fabs(low.Buy) + std::fabs(low.Rent) + std::fabs(high.Buy) +
+                           std::fabs(high.Rent) + fixedScale);
+        keep(range.Low, low.Buy - low.Rent);
+        keep(range.High, high.Buy - high.Rent);
+    }
+
+    // The advantage itself, run once for each input.
+    double exact(double x) {
+        if (const Known* k = find(x))
+            return k->Advantage;
+        const detail::NetWorths w = m_run(x);
+        return keep(x, w.Buy - w.Rent);
+    }
+
+    // A value of the advantage's sign at x, or nullopt where only its run can tell.
+    std::optional<double> side(double x) {
+        for (int step = 0; step < 64; ++step) {
+            if (const Known* k = find(x))
+                return k->Advantage;
+            if (m_below && x <= *m_below)
+                return -1.0;
+            if (m_above && x >= *m_above)
+                return 1.0;
+            if (!narrow())
+                break;
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Known {
+        double X;
+        double Advantage;
+    };
+
+    const Known* find(double x) const {
+        for (const Known& k : m_known) {
+            if (k.X == x)
+                return &k;
+        }
+        return nullptr;
+    }
+
+    double keep(double x, double advantage) {
+        m_known.push_back({x, advantage});
+        if (advantage < -m_margin && (!m_below || x > *m_below))
+            m_below = x;
+        if (advantage >= m_margin && (!m_above || x < *m_above))
+            m_above = x;
+        return advantage;
+    }
+
+    // One more run near the crossing, so that the inputs beyond it are known by the margin: just
+    // past a secant step's crossing on the side not yet known that closely, or halfway across
+    // the gap when two steps did not halve it. False when the gap is too narrow to be worth a
+    // run, or the known values do not rise.
+    bool narrow() {
+        const Known* lo = nullptr; // the last input known below zero
+        const Known* hi = nullptr; // the first known at or above it
+        for (const Known& k : m_known) {
+            if (k.Advantage < 0 && (!lo || k.X > lo->X))
+                lo = &k;
+            if (k.Advantage >= 0 && (!hi || k.X < hi->X))
+                hi = &k;
+        }
+        if (!lo || !hi || !(lo->X < hi->X))
+            return false;
+        const double from = m_below ? *m_below : m_low;
+        const double to = m_above ? *m_above : m_high;
+        const double gap = to - from;
+        if (!(gap > 16 * m_precision))
+            return false;
+        double x = from + gap / 2;
+        if (!m_halveNext) {
+            const double slope = (hi->Advantage - lo->Advantage) / (hi->X - lo->X);
+            const double crossing = std::clamp(lo->X - lo->Advantage / slope, lo->X, hi->X);
+            // Far enough past it that the run lies beyond the margin.
+            const double past = 2 * m_margin / slope + m_precision;
+            const double below = std::max(crossing - past, m_low);
+            const double above = std::min(crossing + past, m_high);
+            if (!(from >= below) && !find(below))
+                x = below;
+            else if (!(to <= above) && !find(above))
+                x = above;
+        }
+        if (find(x) || !(x > from && x < to))
+            return false;
+        exact(x);
+        if (m_halveNext) {
+            m_halveNext = false;
+            m_secants = 0;
+        } else {
+            // Two secant steps that together did not halve the gap are followed by halving.
+            if (m_secants == 0)
+                m_gapBefore = gap;
+            if (++m_secants == 2) {
+                const double narrowed =
+                    (m_above ? *m_above : m_high) - (m_below ? *m_below : m_low);
+                m_halveNext = narrowed * 2 > m_gapBefore;
+                m_secants = 0;
+            }
+        }
+        return true;
+    }
+
+    std::function<detail::NetWorths(double)> m_run;
+    double m_precision = 0;
+    double m_margin = 0;
+    std::vector<Known> m_known;
+    std::optional<double> m_below; // the largest input known to lie below zero by the margin
+    std::optional<double> m_above; // the smallest known to lie at or above it by the margin
+    double m_low = 0;              // the range's ends
+    double m_high = 0;
+    bool m_halveNext = false;
+    int m_secants = 0; // secant steps since the gap was last measured
+    double m_gapBefore = 0;
+};
+
+// The rent's flip point. Where the advantage rises with the rent in the plan's terms (rents that
+// grow, not alternate in sign), the runs far from the crossing are left out.
+std::optional<FlipPoint> rentFlipPoint(const detail::NetWorthPlan& plan, double rent,
+                                       const FlipRange& range) {
+    const auto advantage = [&plan](double r) { return detail::advantageAtHorizon(plan, r); };
+    const bool rising = plan.RentGrowth >= 0 && plan.Invested >= 0 && plan.Invested <= 1 &&
+                        plan.FeeFactor >= 0 && plan.GainsTaxRate >= 0 && plan.GainsTaxRate <= 1;
+    if (!rising || !(range.High > range.Low))
+        return nearestCrossing(advantage, rent, range);
+    std::optional<RisingSides> sides;
+    try {
+        sides.emplace(
+            [&plan](double r) {
+                return detail::netWorthsAtHorizon(plan, r, plan.Appreciation, plan.Growth);
+            },
+            range, (range.Decimals == 3 ? 0.001 : 0.01) / 8,
+            std::fabs(plan.Price) + std::fabs(plan.StartPortfolio));
+    } catch (const std::exception&) {
+        // The whole grid raises what it raises.
+        return nearestCrossing(advantage, rent, range);
+    }
+    return nearestCrossing([&sides](double r) { return sides->exact(r); }, rent, range,
+                           [&sides](double r) { return sides->side(r); });
+}
+
 std::optional<FlipPoint> flipPointChecked(FlipInput input, const RentBuyInputs& in,
                                           const NetWorthAssumptions& a,
                                           const detail::NetWorthPlan& plan) {
     const FlipRange range = flipRange(input, in, a);
     switch (input) {
     case FlipInput::CurrentRent:
-        return nearestCrossing(
-            [&plan](double rent) { return detail::advantageAtHorizon(plan, rent); }, in.CurrentRent,
-            range);
+        return rentFlipPoint(plan, in.CurrentRent, range);
     case FlipInput::HomeAppreciationPercentage:
         return nearestCrossing(
             [&plan](double appreciation) {
@@ -184,12 +353,21 @@ std::optional<FlipPoint> flipPointChecked(FlipInput input, const RentBuyInputs& 
             },
             in.HomeAppreciationPercentage, range);
     case FlipInput::InvestmentReturn:
+        // The outlays do not depend on the return, so the grid's runs go together as the
+        // map's do.
         return nearestCrossing(
             [&plan](double r) {
                 return detail::advantageAtHorizon(plan, plan.StartRent, plan.Appreciation,
                                                   detail::monthlyGrowth(keptAboveTotalLoss(r)));
             },
-            a.InvestmentReturn, range);
+            a.InvestmentReturn, range, NoScreen{},
+            [&plan](const double* returns, std::size_t count, double* out) {
+                std::vector<double> growths(count);
+                for (std::size_t i = 0; i < count; ++i)
+                    growths[i] = detail::monthlyGrowth(keptAboveTotalLoss(returns[i]));
+                detail::advantagesAtHorizon(plan, plan.StartRent, plan.Appreciation, growths.data(),
+                                            count, out);
+            });
     case FlipInput::InterestRate:
         return nearestCrossing(
             [&in, &a](double rate) {

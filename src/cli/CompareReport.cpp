@@ -68,7 +68,8 @@ std::string comparisonJson(const ScenarioComparison& c, const QStringList& files
         if (outcome.ClassicFailure)
             o.insert("error", failureJson(*outcome.ClassicFailure));
         if (outcome.NetWorth)
-            o.insert("netWorth", netWorthJson(*outcome.NetWorth));
+            o.insert("netWorth",
+                     netWorthJson(*outcome.NetWorth, outcome.Move ? &*outcome.Move : nullptr));
         if (outcome.NetWorthFailure)
             o.insert("netWorthError", failureJson(*outcome.NetWorthFailure));
         scenarios.append(std::move(o));

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -119,25 +118,22 @@ QString Report::moneyNote() const {
         .arg(QLocale().toString(m_assumptions.Inflation, 'g', QLocale::FloatingPointShortest));
 }
 
+double Report::classicSavingsShown() const {
+    if (!m_todaysMoney)
+        return m_results.TotalSavings;
+    return TodaysMoney(m_assumptions.Inflation)
+        .atYearEnd(m_results.TotalSavings, netWorthHorizon(m_inputs, m_assumptions));
+}
+
 QStringList Report::sensitivitySentences() const {
     if (!m_sensitivity)
         return {};
     const SensitivityResult& r = *m_sensitivity;
     QStringList sentences{advantageSentence(r.Advantage, netWorthHorizon(m_inputs, m_assumptions)) +
                           tr(" What would have to be true:")};
-    for (std::size_t k = 0; k < FlipSentenceOrder.size(); ++k) {
-        sentences << flipPointSentence(FlipSentenceOrder[k], r.Flip, m_inputs, m_assumptions,
-                                       r.Advantage);
-        if (k == 0)
-            sentences << minimumYearsSentence(r.Flip.MinimumYears);
-    }
-    // The household's income turns the answer only through the Federal tax model's returns.
-    if (r.FederalTaxes && std::find(FlipSentenceOrder.begin(), FlipSentenceOrder.end(),
-                                    FlipInput::HouseholdIncome) == FlipSentenceOrder.end())
-        sentences << flipPointSentence(FlipInput::HouseholdIncome, r.Flip, m_inputs, m_assumptions,
-                                       r.Advantage);
-    for (const AssumptionFlipPoint& flip : r.More)
-        sentences << assumptionFlipSentence(flip, m_inputs, m_assumptions, r.Advantage);
+    // The Sensitivity tab's lines, in its order.
+    for (const FlipLine& line : flipLines(r, m_inputs, m_assumptions))
+        sentences << line.Text;
     return sentences;
 }
 

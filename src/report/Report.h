@@ -53,6 +53,10 @@ public:
     bool todaysMoney() const { return m_todaysMoney; }
     // "Amounts in today's dollars, ..." for the net-worth pages; empty for nominal money.
     QString moneyNote() const;
+    // The classic comparison's savings as the summary shows them beside the waterfall, in the
+    // waterfall's money: in today's dollars they are divided by the rise of prices over the
+    // horizon, as the waterfall's first bar is. The classic page keeps them as paid.
+    double classicSavingsShown() const;
 
     // When the report was made, shown on every page; the time of construction unless set.
     void setCreated(const QDateTime& created) { m_created = created; }

@@ -3,6 +3,7 @@
 #include "CostChart.h"
 #include "ReportSheet.h"
 
+#include <QCategoryAxis>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -66,7 +67,7 @@ QImage netWorthChartPicture(const std::vector<NetWorthYear>& years, double width
     chart->addSeries(buying);
     chart->addSeries(renting);
     auto* yearAxis = new QValueAxis(chart);
-    auto* moneyAxis = new QValueAxis(chart);
+    auto* moneyAxis = new QCategoryAxis(chart);
     yearAxis->setTitleText(QCoreApplication::translate("hw", "Year"));
     moneyAxis->setTitleText(QCoreApplication::translate("hw", "Net worth"));
     chart->setLocalizeNumbers(true);

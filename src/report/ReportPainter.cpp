@@ -252,8 +252,15 @@ void ReportPainter::paintSummaryPage() {
     sheet.paragraph(m_body, tr("Counted as a net worth: what each household would own if the "
                                "home and the investments were sold at the end."));
     if (!m_report.moneyNote().isEmpty())
-        sheet.paragraph(m_body, m_report.moneyNote());
+        sheet.paragraph(m_body, m_report.moneyNote() + QLatin1Char(' ') +
+                                    tr("The costs-only total is in today's dollars too, divided "
+                                       "by the rise of prices over all the years, as the "
+                                       "waterfall's first bar; the classic page shows it as "
+                                       "paid."));
     sheet.y += 8;
+    // The classic answer in the money of the net-worth figures beside it.
+    RentBuyResults costsOnly = classic;
+    costsOnly.TotalSavings = m_report.classicSavingsShown();
 
     const std::optional<MonteCarloResult>& mc = m_report.monteCarlo();
     const Lines netWorth[] = {
@@ -264,10 +271,10 @@ void ReportPainter::paintSummaryPage() {
          n.BreakEvenRent ? tr("%1 a month").arg(wholeMoney(locale, *n.BreakEvenRent)) : tr("none")},
     };
     const QString classicAnswer =
-        classic.Verdict == RentBuyVerdict::BuyingSaves
-            ? tr("buying saves %1").arg(wholeMoney(locale, classic.TotalSavings))
-        : classic.Verdict == RentBuyVerdict::RentingSaves
-            ? tr("renting saves %1").arg(wholeMoney(locale, classic.TotalSavings))
+        costsOnly.Verdict == RentBuyVerdict::BuyingSaves
+            ? tr("buying saves %1").arg(wholeMoney(locale, costsOnly.TotalSavings))
+        : costsOnly.Verdict == RentBuyVerdict::RentingSaves
+            ? tr("renting saves %1").arg(wholeMoney(locale, costsOnly.TotalSavings))
             : tr("a toss-up");
     const Lines others[] = {
         {tr("Chance buying comes out ahead"),
@@ -290,7 +297,7 @@ void ReportPainter::paintSummaryPage() {
     sheet.y += 6;
 
     if (!m_report.bridge()) {
-        sheet.paragraph(m_body, costsOnlyVerdict(locale, classic));
+        sheet.paragraph(m_body, costsOnlyVerdict(locale, costsOnly));
         return;
     }
     sheet.paragraph(m_body, bridgeSentence(*m_report.bridge(), m_report.bridgePastTerm(), locale));

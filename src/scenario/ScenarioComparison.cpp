@@ -42,9 +42,17 @@ void runClassic(const Scenario& s, ScenarioOutcome& o) {
 
 void runNetWorth(const Scenario& s, ScenarioOutcome& o, bool todaysMoney) {
     try {
-        o.NetWorth = netWorth(rentBuyInputs(s), s.NetWorth);
-        if (todaysMoney)
-            o.NetWorth = inTodaysMoney(std::move(*o.NetWorth), TodaysMoney(s.NetWorth.Inflation));
+        NetWorthResult nominal = netWorth(rentBuyInputs(s), s.NetWorth);
+        try {
+            // Each move year's advantage in the money of its own year, as the net worths'.
+            o.Move = todaysMoney ? todaysMoneyMoveOutcome(rentBuyInputs(s), s.NetWorth, &nominal)
+                                 : netWorthMoveOutcome(rentBuyInputs(s), s.NetWorth, &nominal);
+        } catch (const EMathError&) {
+            // The years past the horizon overflow: the move is left out, the rest still stands.
+        }
+        o.NetWorth = todaysMoney
+                         ? inTodaysMoney(std::move(nominal), TodaysMoney(s.NetWorth.Inflation))
+                         : std::move(nominal);
         o.Wealth = std::max(o.NetWorth->NetWorthBuy, o.NetWorth->NetWorthRent);
         // The simulation with the scenario's own settings; a scenario whose settings it refuses,
         // or whose simulation is beyond the budget, simply has no chance to show.
@@ -421,6 +429,21 @@ QByteArray comparisonCsv(const ScenarioComparison& c) {
     netWorthRow("BreakEvenRent", [](const NetWorthResult& r) {
         return r.BreakEvenRent ? numberText(*r.BreakEvenRent) : QString();
     });
+    // Only a comparison with an uncertain move has these rows, so other files keep their bytes.
+    if (std::any_of(c.Outcomes.begin(), c.Outcomes.end(),
+                    [](const ScenarioOutcome& o) { return o.Move.has_value(); })) {
+        const auto moveRow = [&](const char* key, double MoveYearOutcome::*member) {
+            body.row("Net-worth results", QLatin1String(key), false,
+                     each([&](std::size_t i) -> std::optional<QString> {
+                         const std::optional<MoveYearOutcome>& move = c.Outcomes[i].Move;
+                         if (!move)
+                             return std::nullopt;
+                         return numberText((*move).*member);
+                     }));
+        };
+        moveRow("ExpectedAdvantage", &MoveYearOutcome::ExpectedAdvantage);
+        moveRow("ChanceBuyingAhead", &MoveYearOutcome::ChanceBuyingAhead);
+    }
     body.row("Net-worth results", QStringLiteral("Wealth"), false,
              each([&](std::size_t i) -> std::optional<QString> {
                  if (!c.Outcomes[i].NetWorth)

@@ -10,6 +10,7 @@
 // and after 12 are not one measure, so the summary gives each at its own horizon and there is no
 // best. Scenarios within TossUpMargin of the largest tie with it.
 
+#include "MoveYear.h"
 #include "NetWorth.h"
 #include "RentBuy.h"
 #include "ScenarioFile.h"
@@ -50,6 +51,10 @@ struct ScenarioOutcome {
     // The net-worth comparison, or why it could not be run.
     std::optional<NetWorthResult> NetWorth;
     std::optional<ScenarioFailure> NetWorthFailure;
+    // Over an uncertain move year, the expected advantage of buying and the chance that buying
+    // comes out ahead, in NetWorth's money; none without a distribution of the move year, or
+    // where the years it reaches cannot be worked out.
+    std::optional<MoveYearOutcome> Move;
     // The larger of NetWorthBuy and NetWorthRent at the horizon; 0 without NetWorth.
     double Wealth = 0;
     // The simulation's chance that buying comes out ahead (0 to 1), with the scenario's own
@@ -96,7 +101,9 @@ QString comparisonSummary(const ScenarioComparison& comparison, const QLocale& l
 // The comparison as CSV (RFC 4180, CRLF line ends, UTF-8): a heading row "Section,Key,Differs"
 // followed by the titles, then one row per value with one column per scenario: the name and
 // notes, every setting (Differs "yes" where the scenarios differ), the classic results, the
-// net-worth results (in today's dollars led by a row "Money" of "today's dollars"), and the
+// net-worth results (in today's dollars led by a row "Money" of "today's dollars"; where a
+// scenario has an uncertain move, ExpectedAdvantage and ChanceBuyingAhead, a share from 0 to 1,
+// after BreakEvenRent), and the
 // Advantage at the end of each year. Numbers are written so that they
 // read back to the same value; a value a scenario does not have is an empty field.
 QByteArray comparisonCsv(const ScenarioComparison& comparison);

@@ -12,9 +12,11 @@
 #include "PaperChoice.h"
 #include "RememberedFolders.h"
 #include "ScenarioAdvantageChart.h"
+#include "TodaysMoney.h"
 
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -183,6 +185,8 @@ private slots:
     void summaryAndRefusalsInTheUsersLocale();
     void savedScenariosGiveTheDirectFigures();
     void aScenarioWithoutFiguresSaysWhy();
+    void uncertainMoveHasItsResultRows_data();
+    void uncertainMoveHasItsResultRows();
     void keyboard();
     void bothTablesKeepRowsAtAnyFont_data();
     void bothTablesKeepRowsAtAnyFont();
@@ -689,6 +693,63 @@ void TestCompareScenariosWindow::aScenarioWithoutFiguresSaysWhy() {
     QCOMPARE(chart->lines()[1]->count(), 0);
     QCOMPARE(part<QLabel>("lblCompareLegend2")->text(),
              QStringLiteral("Sell at once (no figures)"));
+}
+
+void TestCompareScenariosWindow::uncertainMoveHasItsResultRows_data() {
+    QTest::addColumn<bool>("todaysMoney");
+    QTest::newRow("as paid") << false;
+    QTest::newRow("today's dollars") << true;
+}
+
+// A scenario whose move year is uncertain shows, under the advantage at the horizon, what the Net
+// Worth tab says under its headline: the expected advantage and the chance over its move years;
+// one that moves in a known year says which; without any uncertain move there are no such rows.
+void TestCompareScenariosWindow::uncertainMoveHasItsResultRows() {
+    QFETCH(bool, todaysMoney);
+    Scenario moving = named(QStringLiteral("Moving"));
+    moving.Inputs.CurrentRent = 1050;
+    moving.NetWorth.MoveYearEarliest = 3;
+    moving.NetWorth.MoveYearMostLikely = 6;
+    moving.NetWorth.MoveYearLatest = 12;
+    moving.NetWorth.Inflation = 3;
+    Scenario staying = named(QStringLiteral("Staying"));
+    staying.Inputs.YearsUntilSell = 9;
+    m_window->findChild<QCheckBox*>(QStringLiteral("chkTodaysMoney"))->setChecked(todaysMoney);
+    m_window->addFiles({save(moving, QStringLiteral("moving.hearthwise")),
+                        save(staying, QStringLiteral("staying.hearthwise"))});
+    const ScenarioComparison& shown = *m_window->comparison();
+    QCOMPARE(shown.TodaysMoney, todaysMoney);
+    const std::optional<MoveYearOutcome> expected =
+        todaysMoney ? todaysMoneyMoveOutcome(rentBuyInputs(moving), moving.NetWorth)
+                    : netWorthMoveOutcome(rentBuyInputs(moving), moving.NetWorth);
+    QVERIFY(expected);
+
+    auto* results = part<QTableWidget>("tblCompareResults");
+    const auto rowOf = [&](const QString& label) {
+        for (int r = 0; r < results->rowCount(); ++r) {
+            if (results->item(r, 0) && results->item(r, 0)->text().trimmed() == label)
+                return r;
+        }
+        return -1;
+    };
+    const int advantage = rowOf(QStringLiteral("Advantage of buying at the horizon"));
+    const int move = rowOf(QStringLiteral("Expected advantage over the move years"));
+    const int chance = rowOf(QStringLiteral("Chance buying is ahead at the move"));
+    QVERIFY(advantage > 0);
+    QCOMPARE(move, advantage + 1);
+    QCOMPARE(chance, advantage + 2);
+    QCOMPARE(results->item(move, 1)->text(), formatMoney(expected->ExpectedAdvantage));
+    QCOMPARE(results->item(move, 2)->text(), QStringLiteral("Moves in year 9"));
+    QCOMPARE(results->item(chance, 1)->text(),
+             QLocale().toString(100 * expected->ChanceBuyingAhead, 'f', 1) + QStringLiteral(" %"));
+    QCOMPARE(results->item(chance, 2)->text(), QString());
+
+    while (m_window->scenarioCount() > 0)
+        m_window->removeScenario(0);
+    m_window->addFiles({save(staying, QStringLiteral("staying.hearthwise")),
+                        save(named(QStringLiteral("Other")), QStringLiteral("other.hearthwise"))});
+    QCOMPARE(rowOf(QStringLiteral("Expected advantage over the move years")), -1);
+    QCOMPARE(rowOf(QStringLiteral("Chance buying is ahead at the move")), -1);
 }
 
 void TestCompareScenariosWindow::keyboard() {

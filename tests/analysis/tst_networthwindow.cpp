@@ -20,6 +20,7 @@
 #include "RememberedFolders.h"
 #include "SensitivityView.h"
 #include "TaxesView.h"
+#include "Translations.h"
 #include "UncertaintyView.h"
 
 #include <QAbstractButton>
@@ -192,6 +193,8 @@ private slots:
     void anAssumptionChangeUpdatesTheHeadline();
     void anOutOfRangeAssumption_data();
     void anOutOfRangeAssumption();
+    void aRefusalInTheWindowsLanguage_data();
+    void aRefusalInTheWindowsLanguage();
     void defaultsPutTheUsualValuesBack();
     void tableRowsAreTheEngines();
     void federalTableShowsTheReturns();
@@ -375,6 +378,49 @@ void TestNetWorthWindow::anOutOfRangeAssumption() {
     const NetWorthAssumptions a = mended.NetWorth;
     QCOMPARE(m_view->headline(), netWorthHeadline(netWorth(in, a), 8));
     QCOMPARE(changed.count(), 1);
+}
+
+// The message under a refused field writes its numbers and unit as the window does in its
+// language.
+void TestNetWorthWindow::aRefusalInTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English decimals") << "en_US"
+                                      << "SellingCosts"
+                                      << "100.5"
+                                      << "Selling costs must be from 0 to 100 (%); it is 100.5.";
+    QTest::newRow("English unit") << "en_US"
+                                  << "MonthlyHOA"
+                                  << "-5.5"
+                                  << "HOA fees must be 0 or more ($ per month); it is -5.5.";
+    QTest::newRow("Spanish decimals") << "es_ES"
+                                      << "SellingCosts"
+                                      << "100,5"
+                                      << "Costos de venta debe ser de 0 a 100 (%); es 100,5.";
+    QTest::newRow("Spanish unit") << "es_ES"
+                                  << "MonthlyHOA"
+                                  << "-5,5"
+                                  << "Cuotas de la HOA debe ser 0 o más ($ al mes); es -5,5.";
+}
+
+void TestNetWorthWindow::aRefusalInTheWindowsLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QLocale::setDefault(QLocale(locale));
+    Translations::install(QLocale(locale));
+    m_window = std::make_unique<NetWorthWindow>(m_help, m_folders);
+    m_view = m_window->netWorthView();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    followReset();
+    paste(field(key), typed);
+    const QString shown = problemLabel(key)->text();
+    Translations::install(QLocale::c());
+    QCOMPARE(shown, message);
 }
 
 void TestNetWorthWindow::defaultsPutTheUsualValuesBack() {

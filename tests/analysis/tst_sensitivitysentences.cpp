@@ -233,35 +233,56 @@ private slots:
     }
 
     void chanceSentence_data() {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("years");
         QTest::addColumn<double>("chance");
         QTest::addColumn<int>("paths");
         QTest::addColumn<std::optional<double>>("fixed");
         QTest::addColumn<QString>("expected");
+        const QLocale c = QLocale::c();
         const QString reset =
             QStringLiteral("Buying comes out ahead after 8 years in 4.3 % of 10,000 simulated "
                            "futures.");
         QTest::newRow("renting ahead at the fixed rates")
-            << 8 << 0.0428 << 10000 << std::optional<double>(-46603.64)
+            << c << 8 << 0.0428 << 10000 << std::optional<double>(-46603.64)
             << reset + QStringLiteral(" At the fixed rates renting is ahead by $46,604.");
         QTest::newRow("buying ahead, one year, a million paths")
-            << 1 << 0.75 << 1000000 << std::optional<double>(1234.5)
+            << c << 1 << 0.75 << 1000000 << std::optional<double>(1234.5)
             << QStringLiteral("Buying comes out ahead after 1 year in 75.0 % of 1,000,000 "
                               "simulated futures. At the fixed rates buying is ahead by "
                               "$1,235.");
         QTest::newRow("even within half a cent")
-            << 8 << 0.0428 << 10000 << std::optional<double>(0.004)
+            << c << 8 << 0.0428 << 10000 << std::optional<double>(0.004)
             << reset + QStringLiteral(" At the fixed rates the two come out even.");
         QTest::newRow("no fixed-rate answer")
-            << 8 << 0.0428 << 10000 << std::optional<double>() << reset;
+            << c << 8 << 0.0428 << 10000 << std::optional<double>() << reset;
+        // Every count grouped by threes as the money beside it, a million in Spanish too.
+        QTest::newRow("English, a million paths")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << 1 << 0.75 << 1000000
+            << std::optional<double>(1234.5)
+            << QStringLiteral("Buying comes out ahead after 1 year in 75.0 % of 1,000,000 "
+                              "simulated futures. At the fixed rates buying is ahead by "
+                              "$1,235.");
+        QTest::newRow("Spanish, a million paths")
+            << QLocale(QLocale::Spanish, QLocale::Spain) << 1 << 0.75 << 1000000
+            << std::optional<double>(1234.5)
+            << QStringLiteral("Buying comes out ahead after 1 year in 75,0 % of 1.000.000 "
+                              "simulated futures. At the fixed rates buying is ahead by "
+                              "$1.235.");
+        QTest::newRow("Spanish, a few thousand paths")
+            << QLocale(QLocale::Spanish, QLocale::Spain) << 8 << 0.0428 << 2500
+            << std::optional<double>()
+            << QStringLiteral("Buying comes out ahead after 8 years in 4,3 % of 2.500 simulated "
+                              "futures.");
     }
     void chanceSentence() {
+        QFETCH(QLocale, locale);
         QFETCH(int, years);
         QFETCH(double, chance);
         QFETCH(int, paths);
         QFETCH(std::optional<double>, fixed);
         QFETCH(QString, expected);
-        QCOMPARE(hw::chanceSentence(years, chance, paths, fixed), expected);
+        QCOMPARE(hw::chanceSentence(years, chance, paths, fixed, locale), expected);
     }
 
     // The sentence of an input among whole inputs is the one for its flip point, its range and

@@ -6,6 +6,7 @@
 #include "YearByYearView.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QClipboard>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
@@ -35,6 +36,8 @@ private slots:
     void aSpellOfCheaperBuyingIsNoBreakEven();
     void moneyAxisIsRoundJustAboveTheData_data();
     void moneyAxisIsRoundJustAboveTheData();
+    void moneyAxisGroupsAsMoneyIs_data();
+    void moneyAxisGroupsAsMoneyIs();
     void breakEvenLabelIsClearOfTheLines_data();
     void breakEvenLabelIsClearOfTheLines();
     void keyboardGoesRoundAndEscapeCloses();
@@ -238,6 +241,41 @@ void TestYearByYearWindow::moneyAxisIsRoundJustAboveTheData() {
         QVERIFY(axis->max() <= top);
     QCOMPARE(axis->labelFormat(), labelFormat);
     QVERIFY(axis->labelsVisible());
+}
+
+// The money axis writes its ticks as the window writes money, without the dollar sign: Qt's own
+// Spanish would write a million "1000.000".
+void TestYearByYearWindow::moneyAxisGroupsAsMoneyIs_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("rent");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("English, under a hundred thousand")
+        << "en_US" << 750.0 << QStringList{"0", "20,000", "40,000", "60,000", "80,000"};
+    QTest::newRow("English, millions")
+        << "en_US" << 12000.0
+        << QStringList{"0", "250,000", "500,000", "750,000", "1,000,000", "1,250,000"};
+    QTest::newRow("Spanish, under a hundred thousand")
+        << "es_ES" << 750.0 << QStringList{"0", "20.000", "40.000", "60.000", "80.000"};
+    QTest::newRow("Spanish, millions")
+        << "es_ES" << 12000.0
+        << QStringList{"0", "250.000", "500.000", "750.000", "1.000.000", "1.250.000"};
+}
+
+void TestYearByYearWindow::moneyAxisGroupsAsMoneyIs() {
+    QFETCH(QString, locale);
+    QFETCH(double, rent);
+    QFETCH(QStringList, labels);
+    QLocale::setDefault(QLocale(locale));
+    hw::YearByYearWindow yby;
+    const YearByYearView view(&yby);
+    hw::RentBuyInputs in = hw::resetInputs();
+    in.CurrentRent = rent;
+    yby.update(in);
+    auto* axis = view.chart->findChild<QCategoryAxis*>(QStringLiteral("axisMoney"));
+    QVERIFY(axis);
+    QCOMPARE(axis->categoriesLabels().mid(0, labels.size()), labels);
+    QCOMPARE(axis->endValue(axis->categoriesLabels().front()), axis->min());
+    QCOMPARE(axis->endValue(axis->categoriesLabels().back()), axis->max());
 }
 
 void TestYearByYearWindow::breakEvenLabelIsClearOfTheLines_data() {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <random>
 #include <stdexcept>
+#include <typeinfo>
 
 using namespace hw;
 
@@ -108,6 +109,8 @@ private slots:
     void factorWithNothingToSwitchHasNoShare();
     void rentersInsuranceAloneAddsItsYearlyCost();
     void invalidAssumptionsAreRefused();
+    void bridgeFailsAsItsRunsFail_data();
+    void bridgeFailsAsItsRunsFail();
 };
 
 void TestNetWorthBridge::everythingOffIsTheClassicComparison_data() {
@@ -250,6 +253,55 @@ void TestNetWorthBridge::invalidAssumptionsAreRefused() {
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, netWorthBridge(s.inputs, s.assumptions));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                              netWorthAdvantage(s.inputs, s.assumptions, NetWorthFactors::none()));
+}
+
+// Near the largest numbers the bridge, whose runs go together, fails as its first run alone
+// fails, and otherwise ends at netWorth()'s advantage to the bit.
+void TestNetWorthBridge::bridgeFailsAsItsRunsFail_data() {
+    QTest::addColumn<double>("price");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<bool>("federal");
+    QTest::newRow("home value near the largest number") << 1e305 << 40 << false;
+    QTest::newRow("portfolios overflow") << 1e307 << 30 << false;
+    QTest::newRow("just within") << 1e300 << 10 << false;
+    QTest::newRow("federal, just within") << 1e300 << 10 << true;
+    QTest::newRow("federal, home value near the largest number") << 1e305 << 40 << true;
+}
+
+void TestNetWorthBridge::bridgeFailsAsItsRunsFail() {
+    QFETCH(double, price);
+    QFETCH(int, years);
+    QFETCH(bool, federal);
+    Scenario s{resetInputs(), NetWorthAssumptions()};
+    s.inputs.PurchasePrice = price;
+    s.inputs.CurrentRent = price / 50;
+    s.inputs.HomeAppreciationPercentage = 16;
+    s.inputs.YearsUntilSell = years;
+    s.inputs.DownPaymentPercentage = 10;
+    s.assumptions.InvestmentReturn = 14;
+    s.assumptions.RentersInsurance = 240;
+    if (federal) {
+        s.assumptions.TaxModel = TaxModel::Federal;
+        s.assumptions.HouseholdIncome = 1e8;
+    }
+    const auto outcome = [](const auto& compute) -> QString {
+        try {
+            compute();
+            return "figures";
+        } catch (const std::exception& e) {
+            return typeid(e).name();
+        }
+    };
+    QString alone = outcome([&] { compareRentBuy(s.inputs); });
+    for (uint32_t bits = 0; bits < (1u << NetWorthFactorCount) && alone == "figures"; ++bits)
+        alone = outcome(
+            [&] { netWorthAdvantage(s.inputs, s.assumptions, NetWorthFactors::fromBits(bits)); });
+    QCOMPARE(outcome([&] { netWorthBridge(s.inputs, s.assumptions); }), alone);
+    if (alone == "figures") {
+        const NetWorthBridge b = netWorthBridge(s.inputs, s.assumptions);
+        QVERIFY(b.NetWorth == netWorth(s.inputs, s.assumptions).Advantage);
+        QVERIFY(std::isfinite(sumOfShares(b)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestNetWorthBridge)

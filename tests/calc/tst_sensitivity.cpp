@@ -112,6 +112,18 @@ void addFlipCases() {
                        in.YearsUntilSell = 10;
                        a.HouseholdIncome = 150000;
                    })});
+    // Rent the owner pays too once the home is let, and a saving mostly spent: the advantage
+    // still rises with the rent, if more slowly, and stands still in the years let.
+    all.push_back({"let after the move, saving mostly spent",
+                   scenario([](RentBuyInputs& in, NetWorthAssumptions& a) {
+                       in.YearsUntilSell = 8;
+                       in.CurrentRent = 1900;
+                       a.AfterMove = AfterMove::RentOut;
+                       a.RentOutYears = 12;
+                       a.RentOutRent = 2600;
+                       a.SavingDiscipline = 20;
+                       a.FundFee = 1;
+                   })});
     for (const NamedScenario& n : all) {
         for (FlipInput input : {FlipInput::CurrentRent, FlipInput::HomeAppreciationPercentage,
                                 FlipInput::InvestmentReturn, FlipInput::InterestRate,

@@ -48,6 +48,7 @@ private slots:
     void scenarioRoundTrip();
     void compareScenarios();
     void compareScenariosWithNamesNoOneTypes();
+    void compareAnUncertainMove();
     void tableShowsNetWorth();
     void batchAddsTheHorizonFigures();
     void bridgeFromTheClassicFigure_data();
@@ -368,6 +369,31 @@ void TestHearthwiseCalcNetWorth::compareScenarios() {
     QVERIFY(table.out.contains("  PurchasePrice"));
     QVERIFY(table.out.contains("150000"));
     QVERIFY(table.out.contains(o["Summary"].toString().toUtf8()));
+}
+
+// A scenario whose move year is uncertain has its expected advantage and chance in the
+// comparison, as --net-worth gives them for it alone, and the CSV has their rows.
+void TestHearthwiseCalcNetWorth::compareAnUncertainMove() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString a = dir.filePath("moving.hearthwise");
+    const QString b = dir.filePath("staying.hearthwise");
+    QCOMPARE(calc({"--save-scenario", a, "CurrentRent=1050", "MoveYearEarliest=3",
+                   "MoveYearMostLikely=6", "MoveYearLatest=12"})
+                 .exitCode,
+             0);
+    QCOMPARE(calc({"--save-scenario", b, "CurrentRent=1050"}).exitCode, 0);
+    const QJsonArray scenarios = json(calc({"--compare", a, b}).out)["scenarios"].toArray();
+    QCOMPARE(scenarios.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject alone = json(calc({"--scenario", i == 0 ? a : b, "--net-worth"}).out);
+        QCOMPARE(scenarios[i].toObject()["netWorth"].toObject(), alone["netWorth"].toObject());
+    }
+    QVERIFY(scenarios[0].toObject()["netWorth"].toObject().contains("ExpectedAdvantage"));
+    const Run csv = calc({"--compare", a, b, "--format", "csv"});
+    QCOMPARE(csv.exitCode, 0);
+    QVERIFY(csv.out.contains("Net-worth results,ExpectedAdvantage,,"));
+    QVERIFY(csv.out.contains("Net-worth results,ChanceBuyingAhead,,"));
 }
 
 // Four files whose names and notes run to 900,000 characters: the table stays the size of any

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -79,20 +80,35 @@ private slots:
 
 void TestComparisonReport::holdsTheComparison_data() {
     QTest::addColumn<int>("count");
-    QTest::newRow("two") << 2;
-    QTest::newRow("four") << 4;
+    QTest::addColumn<bool>("uncertainMove"); // in the first scenario
+    QTest::newRow("two") << 2 << false;
+    QTest::newRow("four") << 4 << false;
+    QTest::newRow("two, one with an uncertain move") << 2 << true;
 }
 
 void TestComparisonReport::holdsTheComparison() {
     QFETCH(int, count);
+    QFETCH(bool, uncertainMove);
     std::vector<Scenario> scenarios;
     for (int i = 0; i < count; ++i) {
         Scenario s = named(QStringLiteral("Plan %1").arg(QChar(u'A' + i)));
         s.Inputs.DownPaymentPercentage = 10 + 5 * i;
         s.Inputs.YearsUntilSell = 6 + 3 * i;
+        if (uncertainMove && i == 0) {
+            s.NetWorth.MoveYearEarliest = 3;
+            s.NetWorth.MoveYearMostLikely = 6;
+            s.NetWorth.MoveYearLatest = 12;
+        }
         scenarios.push_back(s);
     }
     ComparisonReport report(compareScenarios(scenarios));
+    const std::vector<ComparisonRow> results = netWorthResultRows(report.comparison());
+    QCOMPARE(std::count_if(results.begin(), results.end(),
+                           [](const ComparisonRow& row) {
+                               return row.Label ==
+                                      QLatin1String("Expected advantage over the move years");
+                           }),
+             uncertainMove ? 1 : 0);
     const QString path = m_dir.filePath(QStringLiteral("compared %1.pdf").arg(count));
     QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
     QCOMPARE(pageCount(path), report.pageCount());
@@ -115,9 +131,10 @@ void TestComparisonReport::holdsTheComparison() {
                  qPrintable(expected + QStringLiteral(" | ") +
                             lines.filter(row.Label).join(QStringLiteral(" | "))));
     }
-    for (const ComparisonRow& row : netWorthResultRows(report.comparison())) {
+    for (const ComparisonRow& row : results) {
+        // An empty last cell leaves nothing after the one before it.
         const QString line =
-            tight(row.Label + QLatin1Char(' ') + row.Values.join(QLatin1Char(' ')));
+            tight(row.Label + QLatin1Char(' ') + row.Values.join(QLatin1Char(' '))).trimmed();
         QVERIFY2(lines.contains(line), qPrintable(line));
     }
     QVERIFY(lines.contains(QStringLiteral("Advantage of buying by year")));

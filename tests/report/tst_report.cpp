@@ -20,6 +20,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -117,6 +119,8 @@ private slots:
     void householdIncomeFlipsWithTheFederalReturns_data();
     void householdIncomeFlipsWithTheFederalReturns();
     void uncertainMoveInTheViewsWords();
+    void flipPointsAsTheWindowShowsThem_data();
+    void flipPointsAsTheWindowShowsThem();
     void moneyAsTheWindowsWriteIt_data();
     void moneyAsTheWindowsWriteIt();
 
@@ -729,6 +733,96 @@ void TestReport::uncertainMoveInTheViewsWords() {
         hw::simulatedMoveSentence({3, 6, 12}, *report.monteCarlo()->Move).simplified()));
     QVERIFY(text.contains(
         hw::chanceTierText(hw::chanceTier(report.monteCarlo()->Move->ChanceBuyingAhead))));
+}
+
+namespace {
+
+// The sentences a view shows, in the order they stand in its layouts, top to bottom.
+void collectShown(QLayout* layout, QStringList& shown) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QLayout* inner = item->layout()) {
+            collectShown(inner, shown);
+        } else if (const auto* label = qobject_cast<const QLabel*>(item->widget())) {
+            if (!label->isHidden() && !label->text().isEmpty() &&
+                label->objectName() != QLatin1String("lblSensitivityStatus"))
+                shown << label->text();
+        }
+    }
+}
+
+// Every loan-and-life assumption that has a flip point, in play.
+hw::NetWorthAssumptions everyLoanAndLifeChange() {
+    hw::NetWorthAssumptions a;
+    a.RateFixedYears = 3;
+    a.DiscountPoints = 1;
+    a.ExtraMonthlyPayment = 100;
+    a.ExtraYearlyPayment = 1000;
+    a.FundFee = 0.5;
+    a.SavingDiscipline = 80;
+    a.RentalIncome = 400;
+    a.OneOffCosts = {{3, 15000, 50}};
+    a.AfterMove = hw::AfterMove::RentOut;
+    a.RentOutYears = 4;
+    a.RentOutRent = 1400;
+    return a;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(hw::NetWorthAssumptions)
+
+void TestReport::flipPointsAsTheWindowShowsThem_data() {
+    QTest::addColumn<hw::NetWorthAssumptions>("assumptions");
+    QTest::addColumn<bool>("todaysMoney");
+    hw::NetWorthAssumptions federal;
+    federal.TaxModel = hw::TaxModel::Federal;
+    hw::NetWorthAssumptions refinance;
+    refinance.RefinanceYear = 4;
+    refinance.RefinanceRate = 5;
+    refinance.RefinanceCosts = 4000;
+    hw::NetWorthAssumptions everything = everyLoanAndLifeChange();
+    hw::NetWorthAssumptions everythingFederal = everything;
+    everythingFederal.TaxModel = hw::TaxModel::Federal;
+    everythingFederal.Inflation = 2.5;
+    QTest::newRow("Simple") << hw::NetWorthAssumptions{} << false;
+    QTest::newRow("Federal") << federal << false;
+    QTest::newRow("a refinance") << refinance << false;
+    QTest::newRow("every loan and life change, Simple") << everything << false;
+    QTest::newRow("every loan and life change, Federal, today's dollars")
+        << everythingFederal << true;
+}
+
+// The page says what the Sensitivity tab says, sentence for sentence and in its order, whichever
+// flip points the tax model and the loan-and-life assumptions bring into play.
+void TestReport::flipPointsAsTheWindowShowsThem() {
+    QFETCH(hw::NetWorthAssumptions, assumptions);
+    QFETCH(bool, todaysMoney);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const hw::RentBuyInputs in = hw::resetInputs();
+
+    hw::SensitivityView view;
+    view.resize(1000, 900);
+    view.show();
+    QSignalSpy refreshed(&view, &hw::SensitivityView::refreshed);
+    view.setInputs(in, assumptions);
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, Patience);
+    view.setTodaysMoney(todaysMoney);
+    QVERIFY2(view.statusText().isEmpty(), qPrintable(view.statusText()));
+    QCoreApplication::processEvents(); // labels added to a showing layout appear after a turn
+    QStringList shown;
+    collectShown(view.layout(), shown);
+
+    hw::Report report(in, assumptions, settingsOf(5, 15, 0.3, 200, 1));
+    report.setTodaysMoney(todaysMoney);
+    QVERIFY2(report.sensitivityProblem().isEmpty(), qPrintable(report.sensitivityProblem()));
+    QCOMPARE(report.sensitivitySentences(), shown);
+
+    const QString path = dir.filePath(QStringLiteral("window %1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY2(report.writePdf(path), qPrintable(report.errorString()));
+    const QString text = pdfText(path);
+    for (const QString& sentence : shown)
+        QVERIFY2(text.contains(sentence.simplified()), qPrintable(sentence));
 }
 
 // Every figure of money is grouped by threes as the windows' formatter groups it, also where the

@@ -1,6 +1,8 @@
 // The report in today's dollars: its net-worth pages deflated and saying so, the classic page as
 // paid, and back to the figures as paid bit for bit.
 #include "Report.h"
+#include "ReportTexts.h"
+#include "TodaysMoney.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -48,6 +50,8 @@ private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
     void figuresDeflatedAndBack();
     void pagesSaySo();
+    void summaryCountsTheClassicTotalInTheSameMoney_data();
+    void summaryCountsTheClassicTotalInTheSameMoney();
 };
 
 void TestReportTodaysMoney::figuresDeflatedAndBack() {
@@ -88,6 +92,46 @@ void TestReportTodaysMoney::pagesSaySo() {
     const QString nominal = dir.filePath(QStringLiteral("paid.pdf"));
     QVERIFY(paid.writePdf(nominal, QPageSize::Letter));
     QVERIFY(!pdfText(nominal).contains(QStringLiteral("today's dollars")));
+}
+
+void TestReportTodaysMoney::summaryCountsTheClassicTotalInTheSameMoney_data() {
+    QTest::addColumn<bool>("todaysMoney");
+    QTest::newRow("as paid") << false;
+    QTest::newRow("today's dollars") << true;
+}
+
+// The Summary's costs-only line gives the classic total in the money of the waterfall beside it,
+// whose first bar is that total, and says which money that is.
+void TestReportTodaysMoney::summaryCountsTheClassicTotalInTheSameMoney() {
+    QFETCH(bool, todaysMoney);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("summary.pdf"));
+    Report report(inputs(), inflated(), fewPaths());
+    report.setTodaysMoney(todaysMoney);
+    QVERIFY2(report.writePdf(path, QPageSize::A4), qPrintable(report.errorString()));
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-raw"), QStringLiteral("-f"), QStringLiteral("1"),
+                   QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(120000));
+    const QString summary = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+
+    const RentBuyResults& classic = report.results();
+    QCOMPARE(classic.Verdict, RentBuyVerdict::BuyingSaves);
+    const double shown =
+        todaysMoney ? TodaysMoney(inflated().Inflation)
+                          .atYearEnd(classic.TotalSavings,
+                                     netWorthHorizon(report.inputs(), report.assumptions()))
+                    : classic.TotalSavings;
+    QVERIFY(std::fabs(report.bridge()->Classic - shown) < 1e-6);
+    const QLocale c = QLocale::c();
+    QVERIFY2(summary.contains(QStringLiteral("Costs only (the classic view) buying saves ") +
+                              wholeMoney(c, shown)),
+             qPrintable(summary));
+    QCOMPARE(summary.contains(QStringLiteral("The costs-only total is in today's dollars too")),
+             todaysMoney);
 }
 
 QTEST_MAIN(TestReportTodaysMoney)

@@ -2,6 +2,8 @@
 
 #include "MathErrors.h"
 #include "MoneyText.h"
+#include "MoveYear.h"
+#include "TodaysMoney.h"
 
 #include <QTest>
 
@@ -94,6 +96,8 @@ private slots:
     void csvSaysWhichMoney_data();
     void csvSaysWhichMoney();
     void csvOfFailedScenarios();
+    void uncertainMoveAsTheNetWorthTabGivesIt_data();
+    void uncertainMoveAsTheNetWorthTabGivesIt();
     void csvNumbersHaveNoExponent();
     void moneyText_data();
     void moneyText();
@@ -621,6 +625,64 @@ void TestScenarioComparison::summaryInTheWindowsLocale() {
     QCOMPARE(hw::comparisonSummary(c, locale), summary);
     QCOMPARE(c.Summary, hw::comparisonSummary(c, QLocale::c()));
     QVERIFY(c.Summary.contains(QStringLiteral("$91,896")));
+}
+
+void TestScenarioComparison::uncertainMoveAsTheNetWorthTabGivesIt_data() {
+    QTest::addColumn<bool>("todaysMoney");
+    QTest::newRow("as paid") << false;
+    QTest::newRow("today's dollars") << true;
+}
+
+// A scenario with an uncertain move has the expected advantage and the chance over its move
+// years, in the money of its net worths, as the Net Worth tab's line under the headline; its CSV
+// has them after the break-even rent, and a comparison without any uncertain move has no such
+// rows.
+void TestScenarioComparison::uncertainMoveAsTheNetWorthTabGivesIt() {
+    QFETCH(bool, todaysMoney);
+    const Scenario moving = named(QStringLiteral("Moving"), [](Scenario& s) {
+        s.Inputs.CurrentRent = 1050;
+        s.NetWorth.MoveYearEarliest = 3;
+        s.NetWorth.MoveYearMostLikely = 6;
+        s.NetWorth.MoveYearLatest = 12;
+        s.NetWorth.Inflation = 2.5;
+    });
+    const Scenario staying = named(QStringLiteral("Staying"));
+    const ScenarioComparison c = hw::compareScenarios({moving, staying}, todaysMoney);
+    const hw::RentBuyInputs in = hw::rentBuyInputs(moving);
+    const std::optional<hw::MoveYearOutcome> expected =
+        todaysMoney ? hw::todaysMoneyMoveOutcome(in, moving.NetWorth)
+                    : hw::netWorthMoveOutcome(in, moving.NetWorth);
+    QVERIFY(expected && c.Outcomes[0].Move);
+    QCOMPARE(c.Outcomes[0].Move->ExpectedAdvantage, expected->ExpectedAdvantage);
+    QCOMPARE(c.Outcomes[0].Move->ChanceBuyingAhead, expected->ChanceBuyingAhead);
+    QVERIFY(!c.Outcomes[1].Move);
+    // The net worths stay those of the fixed move year.
+    QCOMPARE(c.Outcomes[0].NetWorth->Years.size(), std::size_t(moving.Inputs.YearsUntilSell));
+
+    const QList<QStringList> rows = parseCsv(hw::comparisonCsv(c));
+    const QString section = QStringLiteral("Net-worth results");
+    const QStringList advantage = rowOf(rows, section, QStringLiteral("ExpectedAdvantage"));
+    const QStringList chance = rowOf(rows, section, QStringLiteral("ChanceBuyingAhead"));
+    QCOMPARE(advantage.size(), 5);
+    QCOMPARE(advantage[3].toDouble(), expected->ExpectedAdvantage);
+    QCOMPARE(advantage[4], QString());
+    QCOMPARE(chance.size(), 5);
+    QCOMPARE(chance[3].toDouble(), expected->ChanceBuyingAhead);
+    QCOMPARE(chance[4], QString());
+    qsizetype breakEvenRent = -1;
+    qsizetype expectedAt = -1;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i].value(1) == QLatin1String("BreakEvenRent"))
+            breakEvenRent = i;
+        if (rows[i].value(1) == QLatin1String("ExpectedAdvantage"))
+            expectedAt = i;
+    }
+    QCOMPARE(expectedAt, breakEvenRent + 1);
+
+    const QList<QStringList> without =
+        parseCsv(hw::comparisonCsv(hw::compareScenarios({staying, staying}, todaysMoney)));
+    QVERIFY(rowOf(without, section, QStringLiteral("ExpectedAdvantage")).isEmpty());
+    QVERIFY(rowOf(without, section, QStringLiteral("ChanceBuyingAhead")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestScenarioComparison)

@@ -512,6 +512,7 @@ private slots:
     void homeLife();
     void uncertainMove();
     void compareFilled();
+    void compareMove();
     void chartReadings_data();
     void chartReadings();
 
@@ -1001,6 +1002,41 @@ void tst_Screens::compareFilled() {
     window->resize(1200, 900);
     QCoreApplication::processEvents();
     saveAndCheck(window, QStringLiteral("compare-filled"));
+    while (window->scenarioCount() > 0)
+        window->removeScenario(0);
+    window->resize(before);
+    QVERIFY2(m_modalProblems.isEmpty(),
+             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+}
+
+// Compare Scenarios with one scenario whose move year is uncertain: its expected advantage and
+// chance under the advantage at the horizon.
+void tst_Screens::compareMove() {
+    m_modalProblems.clear();
+    auto* window = static_cast<hw::CompareScenariosWindow*>(openWindow(
+        QStringLiteral("mnuFileCompareScenarios"), QStringLiteral("frmCompareScenarios")));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTemporaryDir files;
+    QStringList paths;
+    hw::Scenario moving = m_main->currentScenario();
+    moving.Name = QStringLiteral("Maple Street, moving in three to twelve years");
+    moving.Inputs.CurrentRent = 1050;
+    moving.NetWorth.MoveYearEarliest = 3;
+    moving.NetWorth.MoveYearMostLikely = 6;
+    moving.NetWorth.MoveYearLatest = 12;
+    hw::Scenario staying = m_main->currentScenario();
+    staying.Name = QStringLiteral("Birch Lane");
+    for (const hw::Scenario& scenario : {moving, staying}) {
+        paths << files.filePath(QStringLiteral("%1.hearthwise").arg(paths.size()));
+        hw::writeScenario(paths.back(), scenario);
+    }
+    window->addFiles(paths);
+    QCOMPARE(window->scenarioCount(), 2);
+    const QSize before = window->size();
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("compare-move"));
     while (window->scenarioCount() > 0)
         window->removeScenario(0);
     window->resize(before);
