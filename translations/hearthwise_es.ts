@@ -91,6 +91,18 @@
         <source>≠ differs</source>
         <translation>≠ difiere</translation>
     </message>
+    <message>
+        <source>Expected advantage over the move years</source>
+        <translation>Ventaja esperada en los años de mudanza</translation>
+    </message>
+    <message>
+        <source>Chance buying is ahead at the move</source>
+        <translation>Probabilidad de que comprar vaya por delante al mudarse</translation>
+    </message>
+    <message>
+        <source>Moves in year %1</source>
+        <translation>Se muda en el año %1</translation>
+    </message>
 </context>
 <context>
     <name>MoveYearSentences</name>
