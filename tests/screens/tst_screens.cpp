@@ -919,6 +919,14 @@ void tst_Screens::homeLife() {
     }
     QCoreApplication::processEvents();
     saveAndCheck(window, QStringLiteral("networth-homelife"));
+    // What would have to be true, with the flip points of the rents and the letting.
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabsAnalysis"));
+    QVERIFY(tabs);
+    tabs->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("pgSensitivity")));
+    QTRY_VERIFY(window->findChild<QLabel*>(QStringLiteral("lblFlipRentOutRent")));
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("sensitivity-homelife"));
+    tabs->setCurrentIndex(0);
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
                       Qt::LeftButton);
     QCOMPARE(table->rowCount(), 0);
