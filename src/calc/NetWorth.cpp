@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -123,6 +124,20 @@ bool sameBits(double a, double b) {
     return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
+// Two doubles worked lane by lane (SSE2 here): the same IEEE operations as on each alone, so
+// the same bits, at half the instructions.
+using Pair = double __attribute__((vector_size(16)));
+
+Pair pairAt(const double* p) {
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void storePair(double* p, Pair v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
 // CalcBalanceAfterPaymentNumber(k, ...) with the same closed form and the same rounding, so every
 // balance keeps its last bit (the ledger and the JSON output show them in full), but with the
 // logarithm, the payment's quotient and the error checks worked out once: only the power is left
@@ -195,10 +210,16 @@ public:
             double powers[12];
             for (int32_t k = 0; k < 12; ++k)
                 powers[k] = (from + Offsets[k]) * logBase;
+#pragma GCC unroll 12
             for (double& power : powers)
                 power = std::exp(power);
-            for (int32_t k = 0; k < 12; ++k)
-                out[k] = powers[k] * principal - (powers[k] - 1.0) * quotient;
+            const Pair p = {principal, principal};
+            const Pair q = {quotient, quotient};
+            const Pair one = {1.0, 1.0};
+            for (int32_t k = 0; k < 12; k += 2) {
+                const Pair power = pairAt(powers + k);
+                storePair(out + k, power * p - (power - one) * q);
+            }
             return;
         }
         for (int32_t k = 0; k < count; ++k) {
@@ -358,33 +379,44 @@ template <bool WithMonths>
 void foldFixedYear(NetWorthLoan& p, LoanYear& ly, const double* b, int64_t m0,
                    const FixedLoanMonths& f) {
     ly.FirstStretch = static_cast<int32_t>(p.Stretches.size());
-    if (f.PMIDoubt >= 0) [[unlikely]] {
+    const auto checkNear = [&] {
         // The first month's balance is the amount borrowed, exactly.
-        bool near = m0 != 0 && std::fabs(b[0] - f.PMIThreshold) <= f.PMIDoubt;
-        for (int32_t k = 1; k < 12; ++k)
-            near |= std::fabs(b[k] - f.PMIThreshold) <= f.PMIDoubt;
-        if (near)
-            p.NearPMIThreshold = true;
-    }
+        for (int32_t k = m0 == 0 ? 1 : 0; k < 12; ++k) {
+            if (std::fabs(b[k] - f.PMIThreshold) <= f.PMIDoubt)
+                p.NearPMIThreshold = true;
+        }
+    };
     if (!WithMonths && m0 + 12 <= f.TermMonths) {
         const double payment = f.Payment;
-        // Each month's interest first (vectorised), then their sum in order.
-        double interests[12];
-        for (int32_t k = 0; k < 12; ++k)
-            interests[k] = payment - (b[k] - b[k + 1]);
+        // Two months' interest at a time, summed in order.
+        const Pair payments = {payment, payment};
         double interest = 0;
-        for (double i : interests)
-            interest += i;
+        for (int32_t k = 0; k < 12; k += 2) {
+            const Pair two = payments - (pairAt(b + k) - pairAt(b + k + 1));
+            interest += two[0];
+            interest += two[1];
+        }
         ly.Interest = interest;
         // Bit k: mortgage insurance is paid in month k + 1.
         constexpr uint32_t FirstEleven = 0x7FF;
         // The balances are finite numbers here; mostly the first eleven lie on one side.
         const double threshold = f.PMIThreshold;
-        double lowest = b[0];
-        double highest = b[0];
-        for (int32_t k = 1; k < 11; ++k) {
-            lowest = std::min(lowest, b[k]);
-            highest = std::max(highest, b[k]);
+        Pair low = pairAt(b);
+        Pair high = low;
+        for (int32_t k = 2; k < 10; k += 2) {
+            const Pair two = pairAt(b + k);
+            low = two < low ? two : low;
+            high = two > high ? two : high;
+        }
+        const double lowest = std::min({low[0], low[1], b[10]});
+        const double highest = std::max({high[0], high[1], b[10]});
+        if (f.PMIDoubt >= 0) [[unlikely]] {
+            // b - threshold rounds monotonically in b, so when it lies beyond the doubt for the
+            // year's highest or lowest balance, it does for every balance of the year.
+            const double below = std::max(highest, b[11]) - f.PMIThreshold;
+            const double above = std::min(lowest, b[11]) - f.PMIThreshold;
+            if (!(below < -f.PMIDoubt || above > f.PMIDoubt))
+                checkNear();
         }
         uint32_t insured = 0;
         if (lowest > threshold) {
@@ -418,6 +450,8 @@ void foldFixedYear(NetWorthLoan& p, LoanYear& ly, const double* b, int64_t m0,
         ly.StretchCount = static_cast<int32_t>(p.Stretches.size()) - ly.FirstStretch;
         return;
     }
+    if (f.PMIDoubt >= 0) [[unlikely]]
+        checkNear();
     LoanStretch* stretch = nullptr;
     for (int32_t k = 1; k <= 12; ++k) {
         const int64_t m = m0 + k;
@@ -650,6 +684,110 @@ NetWorths netWorthsAtHorizon(const NetWorthPlan& plan, double startRent, double 
     return runYearsQuietly(plan, s, 1, plan.Years, appreciationPercent, growth);
 }
 
+RentRuns::RentRuns(const NetWorthPlan& plan) : m_plan(plan) {
+    const NetWorthPlan& p = plan;
+    m_years.reserve(static_cast<std::size_t>(std::max(p.Years, 0)));
+    m_outlays.reserve(std::size_t{2} * m_years.capacity());
+    // As runYearsQuietly() works out the home; the rent is left where it starts, as no outlay
+    // kept here depends on it.
+    NetWorthState s = startState(p);
+    const double appreciation = 1.0 + p.Appreciation / 100.0;
+    for (int32_t year = 1; year <= p.Years; ++year) {
+        Year& y = m_years.emplace_back();
+        y.FirstOutlay = static_cast<int32_t>(m_outlays.size());
+        y.RentedOut = p.Life && p.Life->Years[static_cast<std::size_t>(year - 1)].RentedOut;
+        y.HomeValue = s.HomeValue;
+        const YearSums sums = ownerOutlays(p, s, year, [&](int32_t months, double owner) {
+            if (!y.RentedOut)
+                m_outlays.push_back({months, owner});
+        });
+        y.OutlayCount = static_cast<int32_t>(m_outlays.size()) - y.FirstOutlay;
+        y.OwnerTax = sums.OwnerTax;
+        s.HomeValue = s.HomeValue * appreciation;
+        addImprovements(p, s, year);
+        y.Proceeds = s.HomeValue * p.SaleFactor;
+    }
+}
+
+RentRuns::RentRuns(const NetWorthPlan& plan, std::vector<NetWorthYear>& rows) : m_plan(plan) {
+    const NetWorthPlan& p = plan;
+    const auto years = static_cast<std::size_t>(std::max(p.Years, 0));
+    m_years.reserve(years);
+    m_outlays.reserve(2 * years);
+    rows.reserve(years);
+    if (p.Years < 1)
+        return;
+    const auto rentedOut = [&p](int32_t year) {
+        return p.Life && p.Life->Years[static_cast<std::size_t>(year - 1)].RentedOut;
+    };
+    NetWorthState s = startState(p);
+    double homeValue = s.HomeValue; // at the start of the coming year
+    std::size_t firstOutlay = 0;
+    runYearsQuietly(
+        p, s, 1, p.Years, p.Appreciation, p.Growth,
+        [&](int32_t year, const NetWorthState& end, const YearSums& sums, const SaleTaxes& sale,
+            double proceeds) {
+            Year& y = m_years.emplace_back();
+            y.FirstOutlay = static_cast<int32_t>(firstOutlay);
+            y.OutlayCount = static_cast<int32_t>(m_outlays.size() - firstOutlay);
+            firstOutlay = m_outlays.size();
+            y.RentedOut = rentedOut(year);
+            y.HomeValue = homeValue;
+            homeValue = end.HomeValue;
+            y.Proceeds = proceeds;
+            y.OwnerTax = sums.OwnerTax;
+            writeYearRow(rows.emplace_back(), p, end, year, sums, sale, proceeds);
+        },
+        [&](int32_t year, int32_t months, double owner) {
+            if (!rentedOut(year))
+                m_outlays.push_back({months, owner});
+        });
+}
+
+NetWorths RentRuns::atHorizon(double startRent) const {
+    if (!m_plan.Life && !m_plan.Taxes.federal())
+        return runAs<PlainPlan>(startRent);
+    return runAs<AnyPlan>(startRent);
+}
+
+template <class Kind> NetWorths RentRuns::runAs(double startRent) const {
+    const NetWorthPlan& p = m_plan;
+    // What runYearsQuietly() does at the plan's rates, but for what is kept.
+    const double growth = p.Growth * p.FeeFactor;
+    const bool plainGrowth = keepsNothing(growth);
+    const double invested = p.Invested;
+    NetWorthState s = startState(p);
+    s.Rent = startRent;
+    const auto invest = [&](int32_t months, double difference) {
+        investMonths(s, growth, plainGrowth, difference, invested, months);
+    };
+    NetWorths w;
+    for (int32_t year = 1; year <= p.Years; ++year) {
+        const Year& y = m_years[static_cast<std::size_t>(year - 1)];
+        if (y.RentedOut) [[unlikely]] {
+            s.HomeValue = y.HomeValue;
+            yearOutlays(p, s, year, invest);
+        } else {
+            const double renterOutlay = s.Rent + p.MonthlyRentersInsurance;
+            const Outlay* outlay = m_outlays.data() + y.FirstOutlay;
+            for (int32_t i = 0; i < y.OutlayCount; ++i)
+                invest(outlay[i].Months, outlay[i].Owner - renterOutlay);
+        }
+        s.Rent = s.Rent * p.RentGrowth;
+        const SaleTaxes sale =
+            saleTaxes<Kind>(p, year, y.Proceeds, s.OwnerPortfolio - s.OwnerPaidIn,
+                            s.RenterPortfolio - s.RenterPaidIn, y.OwnerTax);
+        const double balance = p.Loan->ByYear[static_cast<std::size_t>(year - 1)].YearEndBalance;
+        w.Buy = y.Proceeds - balance - sale.Home + s.OwnerPortfolio - sale.Owner;
+        w.Rent = s.RenterPortfolio - sale.Renter;
+        if (!std::isfinite(w.Buy)) [[unlikely]]
+            throwNotFinite(w.Buy);
+        if (!std::isfinite(w.Rent)) [[unlikely]]
+            throwNotFinite(w.Rent);
+    }
+    return w;
+}
+
 double advantageAtHorizon(const NetWorthPlan& plan, double startRent, double appreciationPercent,
                           double growth) {
     const NetWorths last = netWorthsAtHorizon(plan, startRent, appreciationPercent, growth);
@@ -795,11 +933,13 @@ double advantageAtHorizon(const NetWorthPlan& plan, double startRent) {
     return advantageAtHorizon(plan, startRent, plan.Appreciation, plan.Growth);
 }
 
-std::optional<double> breakEvenRent(const NetWorthPlan& plan,
-                                    std::optional<double> advantageAtStartRent) {
-    auto advantage = [&plan](int64_t cents) {
-        return advantageAtHorizon(plan, static_cast<double>(cents) / 100.0);
-    };
+namespace {
+
+// breakEvenRent() with advantage(cents), the advantage at a starting rent of that many cents.
+template <class Advantage>
+std::optional<double> breakEvenRentBy(const NetWorthPlan& plan,
+                                      std::optional<double> advantageAtStartRent,
+                                      Advantage&& advantage) {
     // The current rent, when it is a whole number of cents whose advantage the caller knows,
     // brackets the search from one side, and the advantage does not fall as the rent rises.
     std::optional<int64_t> known;
@@ -886,6 +1026,30 @@ std::optional<double> breakEvenRent(const NetWorthPlan& plan,
     return static_cast<double>(cents) / 100.0;
 }
 
+double advantageOf(const RentRuns& runs, int64_t cents) {
+    const NetWorths w = runs.atHorizon(static_cast<double>(cents) / 100.0);
+    return w.Buy - w.Rent;
+}
+
+} // namespace
+
+std::optional<double> breakEvenRent(const NetWorthPlan& plan,
+                                    std::optional<double> advantageAtStartRent) {
+    // Made at the first probe: every probe differs from the plan in its rent alone.
+    std::optional<RentRuns> runs;
+    return breakEvenRentBy(plan, advantageAtStartRent, [&plan, &runs](int64_t cents) {
+        if (!runs)
+            runs.emplace(plan);
+        return advantageOf(*runs, cents);
+    });
+}
+
+std::optional<double> breakEvenRent(const RentRuns& runs,
+                                    std::optional<double> advantageAtStartRent) {
+    return breakEvenRentBy(runs.plan(), advantageAtStartRent,
+                           [&runs](int64_t cents) { return advantageOf(runs, cents); });
+}
+
 } // namespace detail
 
 std::vector<NetWorthYear> netWorthYears(const RentBuyInputs& inputs,
@@ -927,7 +1091,8 @@ NetWorthResult netWorth(const RentBuyInputs& inputs, const NetWorthAssumptions& 
         detail::makePlan(inputs, assumptions, netWorthHorizon(inputs, assumptions));
     NetWorthResult r;
     r.MonthlyPayment = plan.Payment;
-    r.Years = yearsOf(plan);
+    // The rows, and what the break-even rent's runs share with them.
+    const detail::RentRuns runs(plan, r.Years);
     r.HomeLife = plan.Life != nullptr;
     const NetWorthYear& last = r.Years.back();
     r.NetWorthBuy = last.NetWorthBuy;
@@ -935,7 +1100,7 @@ NetWorthResult netWorth(const RentBuyInputs& inputs, const NetWorthAssumptions& 
     r.Advantage = r.NetWorthBuy - r.NetWorthRent;
     r.Verdict = netWorthVerdict(r.Advantage);
     r.BreakEvenYear = netWorthBreakEvenYear(r.Years);
-    r.BreakEvenRent = detail::breakEvenRent(plan, r.Advantage);
+    r.BreakEvenRent = detail::breakEvenRent(runs, r.Advantage);
     return r;
 }
 

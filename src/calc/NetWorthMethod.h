@@ -168,17 +168,39 @@ inline NetWorthState startState(const NetWorthPlan& plan) {
     return s;
 }
 
+// What a plan may hold, for the run's helpers below: AnyPlan tests whether the home's life
+// (PlanLife) and the Federal model are on; PlainPlan, for a plan with neither, leaves the tests
+// out of its runs.
+struct AnyPlan {
+    static constexpr bool MayHaveLife = true;
+    static constexpr bool MayBeFederal = true;
+};
+struct PlainPlan {
+    static constexpr bool MayHaveLife = false;
+    static constexpr bool MayBeFederal = false;
+};
+
+template <class Kind> [[gnu::always_inline]] inline bool hasLife(const NetWorthPlan& p) {
+    return Kind::MayHaveLife && p.Life;
+}
+
+template <class Kind> [[gnu::always_inline]] inline bool federalTaxes(const NetWorthPlan& p) {
+    return Kind::MayBeFederal && p.Taxes.federal();
+}
+
 // The income tax that owning saves in a year, from the year's interest and property tax; the
 // saving may exceed the month's costs. Simple: only the part of the home's deductions above what
 // would be deducted anyway saves tax, at the one rate. Federal: the renter's tax less the
 // owner's, whose return is left in owner (also for the tax on gains).
 // Rent collected is the owner's income: Simple, taxed at the one rate; Federal, added to the
 // owner's taxable income, with the state's tax on it at its flat rate.
-inline double yearTaxSaving(const NetWorthPlan& p, int32_t year, double interestPaid,
-                            double propertyTaxPaid, OwnerYearTax& owner) {
+template <class Kind = AnyPlan>
+[[gnu::always_inline]] inline double yearTaxSaving(const NetWorthPlan& p, int32_t year,
+                                                   double interestPaid, double propertyTaxPaid,
+                                                   OwnerYearTax& owner) {
     const double rent =
-        p.Life ? p.Life->Years[static_cast<std::size_t>(year - 1)].TaxableRent : 0.0;
-    if (p.Taxes.federal()) {
+        hasLife<Kind>(p) ? p.Life->Years[static_cast<std::size_t>(year - 1)].TaxableRent : 0.0;
+    if (federalTaxes<Kind>(p)) {
         const auto i = static_cast<std::size_t>(year - 1);
         const PlanTaxYear& y = p.Taxes.Years[i];
         owner = ownerYearTax(p.Taxes.Tables[i], y, propertyTaxPaid);
@@ -202,23 +224,26 @@ inline double yearTaxSaving(const NetWorthPlan& p, int32_t year, double interest
 }
 
 // The value one-off costs have added by the year's end, which raises the basis of the sale.
-inline double purchaseBasis(const NetWorthPlan& p, int32_t year) {
-    if (p.Life && p.PayOneOffCosts)
+template <class Kind = AnyPlan>
+[[gnu::always_inline]] inline double purchaseBasis(const NetWorthPlan& p, int32_t year) {
+    if (hasLife<Kind>(p) && p.PayOneOffCosts)
         return p.PurchaseBasis + p.Life->Years[static_cast<std::size_t>(year - 1)].BasisAdded;
     return p.PurchaseBasis;
 }
 
 // The tax on the gains if everything were sold at the year's end.
-inline SaleTaxes saleTaxes(const NetWorthPlan& p, int32_t year, double proceeds, double ownerGain,
-                           double renterGain, const OwnerYearTax& owner) {
-    if (p.Taxes.FederalGainsTax) {
+template <class Kind = AnyPlan>
+[[gnu::always_inline]] inline SaleTaxes saleTaxes(const NetWorthPlan& p, int32_t year,
+                                                  double proceeds, double ownerGain,
+                                                  double renterGain, const OwnerYearTax& owner) {
+    if (Kind::MayBeFederal && p.Taxes.FederalGainsTax) {
         const auto i = static_cast<std::size_t>(year - 1);
         return federalSaleTaxes(p.Taxes.Tables[i], p.Taxes.Years[i], proceeds,
                                 purchaseBasis(p, year), ownerGain, renterGain, owner);
     }
     SaleTaxes s;
-    s.Home =
-        p.GainsTaxRate * std::max(0.0, proceeds - purchaseBasis(p, year) - p.HomeSaleExclusion);
+    s.Home = p.GainsTaxRate *
+             std::max(0.0, proceeds - purchaseBasis<Kind>(p, year) - p.HomeSaleExclusion);
     s.Owner = p.GainsTaxRate * std::max(0.0, ownerGain);
     s.Renter = p.GainsTaxRate * std::max(0.0, renterGain);
     return s;
@@ -285,11 +310,6 @@ struct YearSums {
     OwnerYearTax OwnerTax; // the Federal model's owner's return
 };
 
-// One year's outlays for a run that does not list the months: the same operations as the month
-// loop of runYear(), in the same order, with what is equal from month to month worked out once.
-// Calls onStretch(months, difference) for consecutive months whose owner's outlay less the
-// renter's is the same, in order, the last month (with the tax saving) on its own. `year` must
-// lie within the plan's horizon; s is read before the first call.
 // A year's months as the home's life changes them (see NetWorthLife.h).
 struct LifeMonths {
     const LifeYear* Year = nullptr; // null when nothing is on
@@ -299,11 +319,12 @@ struct LifeMonths {
     double OwnerRent = 0;           // of Monthly, what the owner pays to live elsewhere
 };
 
-inline LifeMonths lifeMonths(const NetWorthPlan& p, const NetWorthState& s, int32_t year,
-                             double maintenance) {
+template <class Kind = AnyPlan>
+[[gnu::always_inline]] inline LifeMonths lifeMonths(const NetWorthPlan& p, const NetWorthState& s,
+                                                    int32_t year, double maintenance) {
     LifeMonths m;
     m.Maintenance = maintenance;
-    if (!p.Life)
+    if (!hasLife<Kind>(p))
         return m;
     const LifeYear& y = p.Life->Years[static_cast<std::size_t>(year - 1)];
     m.Year = &y;
@@ -316,18 +337,18 @@ inline LifeMonths lifeMonths(const NetWorthPlan& p, const NetWorthState& s, int3
     return m;
 }
 
-// One year's outlays for a run that does not list the months: the same operations as the month
-// loop of runYear(), in the same order, with what is equal from month to month worked out once.
-// Calls onStretch(months, difference) for consecutive months whose owner's outlay less the
-// renter's is the same, in order, the last month (with the tax saving) on its own. `year` must
-// lie within the plan's horizon; s is read before the first call.
-template <class OnStretch>
-[[gnu::always_inline]] inline YearSums yearOutlays(const NetWorthPlan& p, const NetWorthState& s,
-                                                   int32_t year, OnStretch&& onStretch) {
+// The owner's part of one year's outlays for a run that does not list the months: the same
+// operations as the month loop of runYear(), in the same order, with what is equal from month to
+// month worked out once. Calls onOutlay(months, ownerOutlay) for consecutive months whose outlay
+// is the same, in order, the last month (with the tax saving) on its own. Only in a year the
+// home is let out (LifeYear::RentedOut, when the owner pays rent elsewhere) does an outlay
+// depend on the rent. `year` must lie within the plan's horizon; s is read before the first call.
+template <class Kind = AnyPlan, class OnOutlay>
+[[gnu::always_inline]] inline YearSums ownerOutlays(const NetWorthPlan& p, const NetWorthState& s,
+                                                    int32_t year, OnOutlay&& onOutlay) {
     const double propertyTax = p.PropertyTaxRate * s.HomeValue / 12.0;
-    const LifeMonths life = lifeMonths(p, s, year, p.MaintenanceRate * s.HomeValue / 12.0);
+    const LifeMonths life = lifeMonths<Kind>(p, s, year, p.MaintenanceRate * s.HomeValue / 12.0);
     const double maintenance = life.Maintenance;
-    const double renterOutlay = s.Rent + p.MonthlyRentersInsurance;
     const LoanYear& ly = p.Loan->ByYear[static_cast<std::size_t>(year - 1)];
     YearSums sums;
     sums.InterestPaid = ly.Interest;
@@ -341,9 +362,10 @@ template <class OnStretch>
                              p.MonthlyHOA + st.PMI + (p.PayLoanCosts ? st.Costs : 0.0);
         if (life.Year)
             ownerOutlay += life.Monthly;
-        onStretch(st.Months, ownerOutlay - renterOutlay);
+        onOutlay(st.Months, ownerOutlay);
     }
-    sums.TaxSaving = yearTaxSaving(p, year, sums.InterestPaid, sums.PropertyTaxPaid, sums.OwnerTax);
+    sums.TaxSaving =
+        yearTaxSaving<Kind>(p, year, sums.InterestPaid, sums.PropertyTaxPaid, sums.OwnerTax);
     double lastOutlay = ly.LastPayment + propertyTax + maintenance + p.MonthlyInsurance +
                         p.MonthlyHOA + ly.LastPMI + (p.PayLoanCosts ? ly.LastCosts : 0.0);
     if (life.Year) {
@@ -351,8 +373,19 @@ template <class OnStretch>
         lastOutlay += life.OneOff;
     }
     lastOutlay -= sums.TaxSaving;
-    onStretch(1, lastOutlay - renterOutlay);
+    onOutlay(1, lastOutlay);
     return sums;
+}
+
+// ownerOutlays() calling onStretch(months, difference) with the owner's outlay less the
+// renter's.
+template <class OnStretch>
+[[gnu::always_inline]] inline YearSums yearOutlays(const NetWorthPlan& p, const NetWorthState& s,
+                                                   int32_t year, OnStretch&& onStretch) {
+    const double renterOutlay = s.Rent + p.MonthlyRentersInsurance;
+    return ownerOutlays(p, s, year, [&](int32_t months, double ownerOutlay) {
+        onStretch(months, ownerOutlay - renterOutlay);
+    });
 }
 
 // The home's value and the rent of the coming year, at the end of a year.
@@ -363,8 +396,10 @@ inline void advanceHomeAndRent(const NetWorthPlan& p, NetWorthState& s,
 }
 
 // The value the year's one-off costs add, after its appreciation.
-inline void addImprovements(const NetWorthPlan& p, NetWorthState& s, int32_t year) {
-    if (p.Life && p.PayOneOffCosts)
+template <class Kind = AnyPlan>
+[[gnu::always_inline]] inline void addImprovements(const NetWorthPlan& p, NetWorthState& s,
+                                                   int32_t year) {
+    if (hasLife<Kind>(p) && p.PayOneOffCosts)
         s.HomeValue += p.Life->Years[static_cast<std::size_t>(year - 1)].ValueAdded;
 }
 
@@ -534,14 +569,16 @@ struct IgnoreYears {
                     double) const {}
 };
 
-// Runs years from..to (the state holding the end of year from - 1, 1 <= from <= to <= the plan's
-// horizon) as runYear() runs them without a month visitor, with what they have in common worked
-// out once: the net worths at the end of year `to`. onYear(year, s, sums, sale, proceeds) is
-// called at each year's end, when its net worths are finite, with what writeYearRow() takes. Throws
-// what runYear() throws.
-template <class OnYear = IgnoreYears>
-NetWorths runYearsQuietly(const NetWorthPlan& p, NetWorthState& state, int32_t from, int32_t to,
-                          double appreciationPercent, double growth, OnYear&& onYear = {}) {
+// Pass as runYearsQuietly()'s outlay visitor when the owner's outlays are not wanted.
+struct IgnoreOutlays {
+    void operator()(int32_t, int32_t, double) const {}
+};
+
+// runYearsQuietly() for a plan of the given kind.
+template <class Kind, class OnYear, class OnOutlay>
+NetWorths runYearsAs(const NetWorthPlan& p, NetWorthState& state, int32_t from, int32_t to,
+                     double appreciationPercent, double growth, OnYear&& onYear,
+                     OnOutlay&& onOutlay) {
     // What runYear() works out every year is the same from year to year.
     growth *= p.FeeFactor;
     const bool plainGrowth = keepsNothing(growth);
@@ -551,15 +588,19 @@ NetWorths runYearsQuietly(const NetWorthPlan& p, NetWorthState& state, int32_t f
     NetWorthState s = state;
     NetWorths w;
     for (int32_t year = from; year <= to; ++year) {
-        const YearSums sums = yearOutlays(p, s, year, [&](int32_t months, double difference) {
-            investMonths(s, growth, plainGrowth, difference, invested, months);
-        });
+        // As yearOutlays() has it.
+        const double renterOutlay = s.Rent + p.MonthlyRentersInsurance;
+        const YearSums sums =
+            ownerOutlays<Kind>(p, s, year, [&](int32_t months, double ownerOutlay) {
+                onOutlay(year, months, ownerOutlay);
+                investMonths(s, growth, plainGrowth, ownerOutlay - renterOutlay, invested, months);
+            });
         s.HomeValue = s.HomeValue * appreciation;
         s.Rent = s.Rent * p.RentGrowth;
-        addImprovements(p, s, year);
+        addImprovements<Kind>(p, s, year);
         const double proceeds = s.HomeValue * p.SaleFactor;
-        const SaleTaxes sale = saleTaxes(p, year, proceeds, s.OwnerPortfolio - s.OwnerPaidIn,
-                                         s.RenterPortfolio - s.RenterPaidIn, sums.OwnerTax);
+        const SaleTaxes sale = saleTaxes<Kind>(p, year, proceeds, s.OwnerPortfolio - s.OwnerPaidIn,
+                                               s.RenterPortfolio - s.RenterPaidIn, sums.OwnerTax);
         const double balance = p.Loan->ByYear[static_cast<std::size_t>(year - 1)].YearEndBalance;
         w.Buy = proceeds - balance - sale.Home + s.OwnerPortfolio - sale.Owner;
         w.Rent = s.RenterPortfolio - sale.Renter;
@@ -571,6 +612,21 @@ NetWorths runYearsQuietly(const NetWorthPlan& p, NetWorthState& state, int32_t f
     }
     state = s;
     return w;
+}
+
+// Runs years from..to (the state holding the end of year from - 1, 1 <= from <= to <= the plan's
+// horizon) as runYear() runs them without a month visitor, with what they have in common worked
+// out once: the net worths at the end of year `to`. onYear(year, s, sums, sale, proceeds) is
+// called at each year's end, when its net worths are finite, with what writeYearRow() takes, and
+// onOutlay(year, months, ownerOutlay) with each of ownerOutlays()'s. Throws what runYear() throws.
+template <class OnYear = IgnoreYears, class OnOutlay = IgnoreOutlays>
+NetWorths runYearsQuietly(const NetWorthPlan& p, NetWorthState& state, int32_t from, int32_t to,
+                          double appreciationPercent, double growth, OnYear&& onYear = {},
+                          OnOutlay&& onOutlay = {}) {
+    if (!p.Life && !p.Taxes.federal())
+        return runYearsAs<PlainPlan>(p, state, from, to, appreciationPercent, growth, onYear,
+                                     onOutlay);
+    return runYearsAs<AnyPlan>(p, state, from, to, appreciationPercent, growth, onYear, onOutlay);
 }
 
 // Runs the plan's whole horizon at its fixed rates, handing each year's row to onYear and each
@@ -593,6 +649,41 @@ void runFixedRates(const NetWorthPlan& plan, OnYear&& onYear, OnMonth&& onMonth)
     }
 }
 
+// Runs of one plan at its fixed rates that differ only in the starting rent, each the same as
+// netWorthsAtHorizon(plan, startRent, plan.Appreciation, plan.Growth): the home, the owner's
+// outlays, the tax saving and the home's sale do not depend on the rent, so they are worked out
+// once, and each run is left the two portfolios (and the years the home is let out, in which the
+// owner pays rent as well). The plan must outlive it.
+class RentRuns {
+public:
+    explicit RentRuns(const NetWorthPlan& plan);
+    // The same, made by the run at the plan's own rent, whose rows it writes into `rows`. Throws
+    // what that run throws.
+    RentRuns(const NetWorthPlan& plan, std::vector<NetWorthYear>& rows);
+
+    NetWorths atHorizon(double startRent) const;
+    const NetWorthPlan& plan() const { return m_plan; }
+
+private:
+    template <class Kind> NetWorths runAs(double startRent) const;
+
+    struct Outlay {
+        int32_t Months = 0;
+        double Owner = 0;
+    };
+    struct Year {
+        int32_t FirstOutlay = 0; // in m_outlays
+        int32_t OutlayCount = 0;
+        bool RentedOut = false; // its outlays are worked out in each run
+        double HomeValue = 0;   // at the year's start
+        double Proceeds = 0;    // of the home sold at the year's end
+        OwnerYearTax OwnerTax;
+    };
+    const NetWorthPlan& m_plan;
+    std::vector<Year> m_years;
+    std::vector<Outlay> m_outlays;
+};
+
 // The advantage of buying at the plan's horizon, at its fixed rates, with another starting rent.
 double advantageAtHorizon(const NetWorthPlan& plan, double startRent);
 
@@ -613,6 +704,10 @@ void advantagesAtHorizon(const NetWorthPlan& plan, double startRent, double appr
 // breakEvenRent() for a plan whose inputs were already checked; advantageAtStartRent, when
 // given, is advantageAtHorizon(plan) as the caller has already worked it out.
 std::optional<double> breakEvenRent(const NetWorthPlan& plan,
+                                    std::optional<double> advantageAtStartRent = std::nullopt);
+
+// The same with runs already made for the plan.
+std::optional<double> breakEvenRent(const RentRuns& runs,
                                     std::optional<double> advantageAtStartRent = std::nullopt);
 
 // Throws InputRefused with the first problem, if there is one.

@@ -55,8 +55,8 @@ struct PlanTaxes {
 void planFederalTaxes(NetWorthPlan& plan, const NetWorthAssumptions& assumptions);
 
 // The owner's return for a year of the Federal model, given the year's property tax.
-inline OwnerYearTax ownerYearTax(const FederalTaxYear& table, const PlanTaxYear& y,
-                                 double propertyTax) {
+[[gnu::always_inline]] inline OwnerYearTax ownerYearTax(const FederalTaxYear& table,
+                                                        const PlanTaxYear& y, double propertyTax) {
     OwnerYearTax o;
     o.SaltDeducted = std::min(y.Owner.StateIncomeTax + propertyTax, y.SaltCap);
     const double itemized = o.SaltDeducted + y.OwnerItemizedBesideSalt;
