@@ -1,7 +1,7 @@
 #include "IniFile.h"
+#include "InputSettings.h"
 #include "MonteCarlo.h"
 #include "NetWorth.h"
-#include "NetWorthSettings.h"
 #include "RecentFiles.h"
 
 #include <QDir>
@@ -57,8 +57,11 @@ struct Loaded {
 Loaded load(const QString& path) {
     const hw::IniFile ini(path);
     Loaded l;
-    l.assumptions = hw::readNetWorthAssumptions(ini);
-    l.simulation = hw::readMonteCarloSettings(ini);
+    hw::Scenario read;
+    hw::readInputSettings(ini, hw::InputGroup::NetWorth, read);
+    hw::readInputSettings(ini, hw::InputGroup::Simulation, read);
+    l.assumptions = read.NetWorth;
+    l.simulation = read.MonteCarlo;
     l.recent.read(ini);
     return l;
 }
@@ -93,8 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     first.recent.add(QStringLiteral("/tmp/Maple Street \u00e9.hearthwise"));
     try {
         hw::IniFile ini(path);
-        hw::writeNetWorthAssumptions(ini, first.assumptions);
-        hw::writeMonteCarloSettings(ini, first.simulation);
+        hw::Scenario written;
+        written.NetWorth = first.assumptions;
+        written.MonteCarlo = first.simulation;
+        hw::writeInputSettings(ini, hw::InputGroup::NetWorth, written);
+        hw::writeInputSettings(ini, hw::InputGroup::Simulation, written);
         first.recent.write(ini);
         ini.updateFile();
     } catch (const hw::IniFileError&) {

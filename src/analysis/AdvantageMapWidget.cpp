@@ -41,16 +41,11 @@ double axisPosition(const std::vector<double>& axis, double value) {
 
 } // namespace
 
-AdvantageMapWidget::AdvantageMapWidget(QWidget* parent) : QWidget(parent) {
+AdvantageMapWidget::AdvantageMapWidget(QWidget* parent) : MarkedChart(parent) {
     setObjectName(QStringLiteral("chtAdvantageMap"));
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_idleTip =
+    setIdleTip(
         tr("The advantage of buying at other home appreciations and investment returns; blue "
-           "where buying comes out ahead, red where renting does. Point at a cell to read it.");
-    setToolTip(m_idleTip);
-    setStatusTip(m_idleTip);
+           "where buying comes out ahead, red where renting does. Point at a cell to read it."));
     Accessibility::makeChart(this, tr("Map of the advantage by appreciation and return"));
     Accessibility::describe(this, tr("No figures yet."));
 }
@@ -73,10 +68,9 @@ void AdvantageMapWidget::setMap(const AdvantageMap& map) {
     }
     traceContour();
     renderCells();
-    if (m_hover && (m_hover->x() >= int(m_map.Appreciation.size()) ||
-                    m_hover->y() >= int(m_map.Return.size())))
-        m_hover.reset();
-    setHover(m_hover);
+    const bool inside = mark() && mark()->x() < int(m_map.Appreciation.size()) &&
+                        mark()->y() < int(m_map.Return.size());
+    setMark(inside ? mark() : std::nullopt);
     update();
     describeMap();
 }
@@ -97,14 +91,13 @@ void AdvantageMapWidget::describeMap() {
             .arg(chart::percent(m_map.Appreciation.front()),
                  chart::percent(m_map.Appreciation.back()), chart::percent(m_map.Return.front()),
                  chart::percent(m_map.Return.back()), cellText(middleRow, middleColumn));
-    describeCurrent();
+    describe();
 }
 
-void AdvantageMapWidget::describeCurrent() {
-    // The cell marked by the mouse or the keyboard first, then the whole map.
-    Accessibility::describe(this, m_hover ? cellText(m_hover->x(), m_hover->y()) +
-                                                QStringLiteral(". ") + m_summary
-                                          : m_summary);
+void AdvantageMapWidget::describe() {
+    Accessibility::describe(this, mark() ? cellText(mark()->x(), mark()->y()) +
+                                               QStringLiteral(". ") + m_summary
+                                         : m_summary);
 }
 
 void AdvantageMapWidget::clear() {
@@ -112,11 +105,10 @@ void AdvantageMapWidget::clear() {
     m_scale = 0;
     m_contour.clear();
     m_cells = QImage();
-    m_hover.reset();
-    setToolTip(m_idleTip);
-    update();
     m_summary = tr("No figures yet.");
-    describeCurrent();
+    setMark(std::nullopt);
+    update();
+    describe();
 }
 
 QColor AdvantageMapWidget::colourFor(double advantage, double scale) {
@@ -264,32 +256,15 @@ QString AdvantageMapWidget::cellText(int i, int j) const {
              chart::percent(m_map.Return[std::size_t(j)]), side);
 }
 
-void AdvantageMapWidget::setHover(std::optional<QPoint> cell) {
-    const bool changed = cell != m_hover;
-    m_hover = cell;
-    setToolTip(cell ? cellText(cell->x(), cell->y()) : m_idleTip);
-    if (changed) {
-        update();
-        describeCurrent();
-    }
-}
-
-void AdvantageMapWidget::mouseMoveEvent(QMouseEvent* event) {
-    setHover(cellAt(event->position()));
-    if (m_hover && QToolTip::isVisible())
-        QToolTip::showText(event->globalPosition().toPoint(), toolTip(), this);
-    QWidget::mouseMoveEvent(event);
-}
-
 void AdvantageMapWidget::keyPressEvent(QKeyEvent* event) {
-    if (!hasMap() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (!hasMap() || !plainKey(event)) {
         QWidget::keyPressEvent(event);
         return;
     }
     const int rows = int(m_map.Appreciation.size());
     const int columns = int(m_map.Return.size());
     const QPoint today(rows / 2, columns / 2);
-    QPoint cell = m_hover.value_or(today);
+    QPoint cell = mark().value_or(today);
     switch (event->key()) {
     case Qt::Key_Up:
         cell.rx() = std::min(cell.x() + 1, rows - 1);
@@ -311,24 +286,12 @@ void AdvantageMapWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    setHover(cell);
-}
-
-void AdvantageMapWidget::focusOutEvent(QFocusEvent* event) {
-    if (!underMouse())
-        setHover(std::nullopt);
-    QWidget::focusOutEvent(event);
-}
-
-void AdvantageMapWidget::leaveEvent(QEvent* event) {
-    if (!hasFocus())
-        setHover(std::nullopt);
-    QWidget::leaveEvent(event);
+    setMark(cell);
 }
 
 void AdvantageMapWidget::resizeEvent(QResizeEvent* event) {
-    m_hover.reset();
-    setToolTip(m_idleTip);
+    // The cells move under the mouse.
+    setMark(std::nullopt);
     QWidget::resizeEvent(event);
 }
 
@@ -376,8 +339,8 @@ void AdvantageMapWidget::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::white);
     painter.drawEllipse(today, 5, 5);
 
-    if (m_hover) {
-        const QPointF centre = cellCentre(m_hover->x(), m_hover->y());
+    if (mark()) {
+        const QPointF centre = cellCentre(mark()->x(), mark()->y());
         painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(
@@ -422,9 +385,8 @@ void AdvantageMapWidget::paintEvent(QPaintEvent*) {
     painter.restore();
 
     // The reading of the cell under the mouse, or of today's inputs.
-    const QString reading = m_hover
-                                ? cellText(m_hover->x(), m_hover->y())
-                                : tr("Today (circled): %1").arg(cellText(rows / 2, columns / 2));
+    const QString reading = mark() ? cellText(mark()->x(), mark()->y())
+                                   : tr("Today (circled): %1").arg(cellText(rows / 2, columns / 2));
     painter.drawText(QRectF(Gap, Gap / 2.0, width() - 2 * Gap, 2 * fm.height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, reading);
 

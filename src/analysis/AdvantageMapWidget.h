@@ -9,17 +9,17 @@
 // With the keyboard focus, the arrow keys move a cursor over the cells from today's cell to the
 // same effect; Home goes back to today's cell.
 
+#include "MarkedChart.h"
 #include "Sensitivity.h"
 
 #include <QLineF>
-#include <QWidget>
 
 #include <optional>
 #include <vector>
 
 namespace hw {
 
-class AdvantageMapWidget : public QWidget {
+class AdvantageMapWidget : public MarkedChart<QPoint> {
     Q_OBJECT
 public:
     explicit AdvantageMapWidget(QWidget* parent = nullptr);
@@ -48,19 +48,20 @@ public:
     // "Home appreciation 3.5 % a year, investment return 5 % a year: renting ahead by $46,603.64"
     QString cellText(int i, int j) const;
     // The cell under the mouse, if any.
-    std::optional<QPoint> hoveredCell() const { return m_hover; }
+    std::optional<QPoint> hoveredCell() const { return mark(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    std::optional<QPoint> markAt(const QPointF& pos) const override { return cellAt(pos); }
+    QString markReading(const QPoint& cell) const override { return cellText(cell.x(), cell.y()); }
+    // The cell marked by the mouse or the keyboard first, then the map.
+    void describe() override;
 
 private:
     QRectF plotRect() const;
@@ -68,16 +69,11 @@ private:
     void renderCells();
     // The map in words for screen readers: how much of it favours buying, and today's cell.
     void describeMap();
-    // Tells screen readers the marked cell, if any, and the map.
-    void describeCurrent();
-    void setHover(std::optional<QPoint> cell);
 
     AdvantageMap m_map;
     double m_scale = 0;
     std::vector<QLineF> m_contour;
     QImage m_cells; // one pixel per grid point, highest appreciation in the top row
-    std::optional<QPoint> m_hover;
-    QString m_idleTip;
     QString m_summary;
 };
 

@@ -60,16 +60,10 @@ struct FanChart::Layout {
     double chanceY(double share) const { return chance.bottom() - share * chance.height(); }
 };
 
-FanChart::FanChart(QWidget* parent) : QWidget(parent) {
+FanChart::FanChart(QWidget* parent) : MarkedChart(parent) {
     setObjectName(QStringLiteral("chtUncertaintyFan"));
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_idleTip =
-        tr("How the advantage of buying spreads when prices and returns wander, and how often "
-           "buying is ahead, year by year. Point at a year to read its figures.");
-    setToolTip(m_idleTip);
-    setStatusTip(m_idleTip);
+    setIdleTip(tr("How the advantage of buying spreads when prices and returns wander, and how "
+                  "often buying is ahead, year by year. Point at a year to read its figures."));
     Accessibility::makeChart(this, tr("Fan chart of the advantage by year"));
     Accessibility::describe(this, tr("No figures yet."));
 }
@@ -78,9 +72,7 @@ void FanChart::setYears(const std::vector<MonteCarloYear>& years,
                         const std::vector<double>& fixedRates) {
     m_years = years;
     m_fixed = fixedRates.size() == years.size() ? fixedRates : std::vector<double>{};
-    if (m_hover && *m_hover >= int(m_years.size()))
-        m_hover.reset();
-    setHover(m_hover);
+    setMark(mark() && *mark() < int(m_years.size()) ? mark() : std::nullopt);
     update();
     describe();
 }
@@ -89,13 +81,13 @@ void FanChart::describe() {
     // The year marked, else the last year, which sums up where the paths end.
     Accessibility::describe(this, m_years.empty()
                                       ? tr("No figures yet.")
-                                      : yearText(m_hover.value_or(int(m_years.size()) - 1)));
+                                      : yearText(mark().value_or(int(m_years.size()) - 1)));
 }
 
 void FanChart::clear() {
     m_years.clear();
     m_fixed.clear();
-    setHover(std::nullopt);
+    setMark(std::nullopt);
     update();
     describe();
 }
@@ -205,42 +197,19 @@ QString FanChart::yearText(int index) const {
     return text + QLatin1Char('.');
 }
 
-void FanChart::setHover(std::optional<int> index) {
-    const bool changed = index != m_hover;
-    m_hover = index;
-    setToolTip(index ? yearText(*index) : m_idleTip);
-    if (changed) {
-        update();
-        describe();
-    }
-}
-
-void FanChart::mouseMoveEvent(QMouseEvent* event) {
-    setHover(yearAt(event->position()));
-    if (m_hover && QToolTip::isVisible())
-        QToolTip::showText(event->globalPosition().toPoint(), toolTip(), this);
-    QWidget::mouseMoveEvent(event);
-}
-
-void FanChart::leaveEvent(QEvent* event) {
-    if (!hasFocus())
-        setHover(std::nullopt);
-    QWidget::leaveEvent(event);
-}
-
 void FanChart::keyPressEvent(QKeyEvent* event) {
     const int last = int(m_years.size()) - 1;
-    if (last < 0 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (last < 0 || !plainKey(event)) {
         QWidget::keyPressEvent(event);
         return;
     }
-    int index = m_hover.value_or(-1);
+    int index = mark().value_or(-1);
     switch (event->key()) {
     case Qt::Key_Right:
-        index = m_hover ? std::min(index + 1, last) : 0;
+        index = mark() ? std::min(index + 1, last) : 0;
         break;
     case Qt::Key_Left:
-        index = m_hover ? std::max(index - 1, 0) : last;
+        index = mark() ? std::max(index - 1, 0) : last;
         break;
     case Qt::Key_Home:
         index = 0;
@@ -253,15 +222,9 @@ void FanChart::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    setHover(index);
+    setMark(index);
     const Layout l = layout();
     QToolTip::showText(mapToGlobal(QPointF(l.x(index), l.fan.top()).toPoint()), toolTip(), this);
-}
-
-void FanChart::focusOutEvent(QFocusEvent* event) {
-    if (!underMouse())
-        setHover(std::nullopt);
-    QWidget::focusOutEvent(event);
 }
 
 void FanChart::paintEvent(QPaintEvent*) {
@@ -391,8 +354,8 @@ void FanChart::paintEvent(QPaintEvent*) {
                      tr("Advantage of buying"));
     painter.restore();
 
-    if (m_hover) {
-        const int i = *m_hover;
+    if (mark()) {
+        const int i = *mark();
         const double x = l.x(i);
         QColor guide = text;
         guide.setAlpha(120);

@@ -8,17 +8,17 @@
 // readers; with the keyboard focus, Left and Right (Home, End) move from year to year to the same
 // effect.
 
+#include "MarkedChart.h"
 #include "MonteCarlo.h"
 
 #include <QStringList>
-#include <QWidget>
 
 #include <optional>
 #include <vector>
 
 namespace hw {
 
-class FanChart : public QWidget {
+class FanChart : public MarkedChart<int> {
     Q_OBJECT
 public:
     explicit FanChart(QWidget* parent = nullptr);
@@ -38,7 +38,7 @@ public:
     // The same figures a line each, as the box beside a marked year shows them.
     QStringList yearLines(int index) const;
     // The year marked by the mouse or the keyboard, if any.
-    std::optional<int> markedYear() const { return m_hover; }
+    std::optional<int> markedYear() const { return mark(); }
 
     // The colours as painted on the chart's background: the band (see-through), the median
     // line and the line at the fixed rates.
@@ -51,21 +51,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    std::optional<int> markAt(const QPointF& pos) const override { return yearAt(pos); }
+    QString markReading(const int& index) const override { return yearText(index); }
+    void describe() override;
 
 private:
     struct Layout;
     Layout layout() const;
-    void setHover(std::optional<int> index);
-    void describe();
 
     std::vector<MonteCarloYear> m_years;
     std::vector<double> m_fixed;
-    std::optional<int> m_hover;
-    QString m_idleTip;
 };
 
 } // namespace hw

@@ -230,6 +230,26 @@ private slots:
         QCOMPARE(widget.toolTip(), widget.cellText(cell.x(), cell.y()));
     }
 
+    // A resize moves the cells under the mouse, so the mark goes, and screen readers are told
+    // the map without it.
+    void resizingDropsTheMark() {
+        AdvantageMapWidget widget;
+        widget.resize(640, 520);
+        widget.setMap(advantageMap(resetInputs(), NetWorthAssumptions{}));
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowActive(&widget));
+        widget.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&widget, Qt::Key_Up);
+        const QString marked = widget.cellText(21, 20);
+        QVERIFY(widget.accessibleDescription().startsWith(marked));
+        widget.resize(700, 560);
+        QTRY_COMPARE(widget.size(), QSize(700, 560));
+        QVERIFY(!widget.hoveredCell());
+        QVERIFY(widget.toolTip().startsWith(QStringLiteral("The advantage of buying at other")));
+        QVERIFY2(!widget.accessibleDescription().startsWith(marked),
+                 qPrintable(widget.accessibleDescription()));
+    }
+
     void refusesAMalformedMap() {
         AdvantageMap map;
         map.Appreciation = {0, 1};

@@ -1,10 +1,11 @@
-// The net-worth assumptions in the settings file: defaults for what is missing or unusable,
-// keys without regard to case, a round trip that keeps the values, and the other sections kept
-// byte for byte.
+// The net-worth assumptions and the simulation's settings in the settings file, read and written
+// as the main window does at start and at close: defaults for what is missing or unusable, keys
+// without regard to case, a round trip that keeps the values, and the other sections kept byte
+// for byte.
 
 #include "IniFile.h"
 #include "InputCatalogue.h"
-#include "NetWorthSettings.h"
+#include "InputSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,6 +29,19 @@ void writeAll(const QString& path, const QByteArray& content) {
 Scenario holding(const NetWorthAssumptions& assumptions) {
     Scenario s;
     s.NetWorth = assumptions;
+    return s;
+}
+
+Scenario holding(const MonteCarloSettings& settings) {
+    Scenario s;
+    s.MonteCarlo = settings;
+    return s;
+}
+
+// A group's inputs as the file gives them, the others at their defaults.
+Scenario readGroup(const QString& path, InputGroup group) {
+    Scenario s;
+    readInputSettings(IniFile(path), group, s);
     return s;
 }
 
@@ -72,7 +86,7 @@ private:
 };
 
 void TestNetWorthSettings::missingFileGivesTheDefaults() {
-    const NetWorthAssumptions read = readNetWorthAssumptions(IniFile(path()));
+    const NetWorthAssumptions read = readGroup(path(), InputGroup::NetWorth).NetWorth;
     QVERIFY(sameAssumptions(read, NetWorthAssumptions{}));
     for (const InputInfo& info : inputCatalogue()) {
         if (info.Group == InputGroup::NetWorth && !info.DefaultNow && !info.Missing)
@@ -110,7 +124,7 @@ void TestNetWorthSettings::unusableEntriesTakeTheirDefaults() {
     QFETCH(QString, key);
     QFETCH(double, expected);
     writeAll(path(), "[NetWorth]\nMaintenance=2\n" + line + "\n");
-    const NetWorthAssumptions read = readNetWorthAssumptions(IniFile(path()));
+    const NetWorthAssumptions read = readGroup(path(), InputGroup::NetWorth).NetWorth;
     QCOMPARE(inputNumber(*findInput(key), holding(read)), expected);
     // The entries beside it are read as they are.
     QCOMPARE(read.Maintenance, 2.0);
@@ -131,10 +145,10 @@ void TestNetWorthSettings::roundTripKeepsTheValues() {
     a.OtherDeductions = 0.01;
     {
         IniFile ini(path());
-        writeNetWorthAssumptions(ini, a);
+        writeInputSettings(ini, InputGroup::NetWorth, holding(a));
         ini.updateFile();
     }
-    QVERIFY(sameAssumptions(readNetWorthAssumptions(IniFile(path())), a));
+    QVERIFY(sameAssumptions(readGroup(path(), InputGroup::NetWorth).NetWorth, a));
     const QByteArray content = readAll(path());
     QVERIFY(content.startsWith("[NetWorth]\nInvestmentReturn=-99.999\nBuyingCosts=2.125\n"));
     QVERIFY(content.contains("\nHomeSaleExclusion=500000\n"));
@@ -149,10 +163,10 @@ void TestNetWorthSettings::simulationSettingsRoundTrip() {
     s.Seed = 18446744073709551615ull; // all 64 bits, which a double could not hold
     {
         IniFile ini(path());
-        writeMonteCarloSettings(ini, s);
+        writeInputSettings(ini, InputGroup::Simulation, holding(s));
         ini.updateFile();
     }
-    const MonteCarloSettings read = readMonteCarloSettings(IniFile(path()));
+    const MonteCarloSettings read = readGroup(path(), InputGroup::Simulation).MonteCarlo;
     QCOMPARE(read.AppreciationVolatility, 7.25);
     QCOMPARE(read.ReturnVolatility, 0.0);
     QCOMPARE(read.Correlation, -0.5);
@@ -164,7 +178,7 @@ void TestNetWorthSettings::simulationSettingsRoundTrip() {
 void TestNetWorthSettings::unusableSimulationSettingsTakeTheirDefaults() {
     writeAll(path(), "[NetWorth]\nAppreciationVolatility=abc\nReturnVolatility=101\n"
                      "Correlation=1.5\nPaths=99\nSeed=-1\n");
-    const MonteCarloSettings read = readMonteCarloSettings(IniFile(path()));
+    const MonteCarloSettings read = readGroup(path(), InputGroup::Simulation).MonteCarlo;
     const MonteCarloSettings defaults;
     QCOMPARE(read.AppreciationVolatility, defaults.AppreciationVolatility);
     QCOMPARE(read.ReturnVolatility, defaults.ReturnVolatility);
@@ -179,7 +193,7 @@ void TestNetWorthSettings::classicSectionsStayByteForByte() {
     a.InvestmentReturn = 6;
     {
         IniFile ini(path());
-        writeNetWorthAssumptions(ini, a);
+        writeInputSettings(ini, InputGroup::NetWorth, holding(a));
         ini.updateFile();
     }
     QByteArray content = readAll(path());
@@ -192,7 +206,7 @@ void TestNetWorthSettings::classicSectionsStayByteForByte() {
     a.InvestmentReturn = 7;
     {
         IniFile ini(path());
-        writeNetWorthAssumptions(ini, a);
+        writeInputSettings(ini, InputGroup::NetWorth, holding(a));
         ini.updateFile();
     }
     content = readAll(path());
