@@ -19,7 +19,13 @@ time_start() {
   start=$(date +%s%N)
   XDG_CONFIG_HOME=$config "$program" >/dev/null 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.002; done
+  until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
+    # A program that ended without showing its window would leave this waiting for ever.
+    local state=Z
+    read -r _ _ state _ < "/proc/$pid/stat" 2>/dev/null || true
+    [ "$state" != Z ] || { echo "startup: $program ended before its window showed" >&2; exit 1; }
+    sleep 0.002
+  done
   end=$(date +%s%N)
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo $(((end - start) / 1000000))
@@ -29,4 +35,4 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 floor=$(for _ in $(seq "$runs"); do time_start "$build/bin/startup_floor" '^Startup floor$'; done | median)
 real=$(for _ in $(seq "$runs"); do time_start "$build/bin/hearthwise" '^Hearthwise, 4\.5\.1$'; done | median)
 echo "start-up to window shown, median of $runs: floor ${floor} ms, Hearthwise ${real} ms"
-awk -v f="$floor" -v r="$real" 'BEGIN {printf "ratio %.2f (goal: at most 1.3)\n", r / f}'
+awk -v f="$floor" -v r="$real" 'BEGIN {printf "ratio %.2f (goal: at most 1.15)\n", r / f}'
