@@ -519,6 +519,9 @@ private slots:
 private:
     QWidget* openWindow(const QString& action, const QString& name);
     void saveAndCheck(QWidget* window, const QString& picture);
+    // Compare Scenarios with the scenarios as files, and the main window's values first if asked.
+    void showInCompare(const std::vector<hw::Scenario>& scenarios, bool withCurrentWindow,
+                       const QString& picture);
 
     QTemporaryDir m_config;
     QuietShell m_shell;
@@ -919,6 +922,14 @@ void tst_Screens::homeLife() {
     }
     QCoreApplication::processEvents();
     saveAndCheck(window, QStringLiteral("networth-homelife"));
+    // What would have to be true, with the flip points of the rents and the letting.
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabsAnalysis"));
+    QVERIFY(tabs);
+    tabs->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("pgSensitivity")));
+    QTRY_VERIFY(window->findChild<QLabel*>(QStringLiteral("lblFlipRentOutRent")));
+    QCoreApplication::processEvents();
+    saveAndCheck(window, QStringLiteral("sensitivity-homelife"));
+    tabs->setCurrentIndex(0);
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnNetWorthDefaults")),
                       Qt::LeftButton);
     QCOMPARE(table->rowCount(), 0);
@@ -977,48 +988,22 @@ void tst_Screens::uncertainMove() {
 // Compare Scenarios with the main window's values and two files, one with a name too long for
 // its column's heading.
 void tst_Screens::compareFilled() {
-    m_modalProblems.clear();
-    auto* window = static_cast<hw::CompareScenariosWindow*>(openWindow(
-        QStringLiteral("mnuFileCompareScenarios"), QStringLiteral("frmCompareScenarios")));
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTemporaryDir files;
-    QStringList paths;
+    std::vector<hw::Scenario> scenarios;
     const QString names[] = {QStringLiteral("Maple Street, the three-bedroom house near the park "
                                             "with the large garden"),
                              QStringLiteral("Birch Lane")};
     for (const QString& name : names) {
         hw::Scenario scenario = m_main->currentScenario();
         scenario.Name = name;
-        scenario.Inputs.PurchasePrice += 25000 * double(paths.size() + 1);
-        paths << files.filePath(QStringLiteral("%1.hearthwise").arg(paths.size()));
-        hw::writeScenario(paths.back(), scenario);
+        scenario.Inputs.PurchasePrice += 25000 * double(scenarios.size() + 1);
+        scenarios.push_back(scenario);
     }
-    window->addCurrentWindow();
-    window->addFiles(paths);
-    QCOMPARE(window->scenarioCount(), 3);
-    // As large as on a desktop's screen, which the offscreen one is smaller than.
-    const QSize before = window->size();
-    window->resize(1200, 900);
-    QCoreApplication::processEvents();
-    saveAndCheck(window, QStringLiteral("compare-filled"));
-    while (window->scenarioCount() > 0)
-        window->removeScenario(0);
-    window->resize(before);
-    QVERIFY2(m_modalProblems.isEmpty(),
-             qPrintable(QStringLiteral("\n") + m_modalProblems.join(QLatin1Char('\n'))));
+    showInCompare(scenarios, true, QStringLiteral("compare-filled"));
 }
 
 // Compare Scenarios with one scenario whose move year is uncertain: its expected advantage and
 // chance under the advantage at the horizon.
 void tst_Screens::compareMove() {
-    m_modalProblems.clear();
-    auto* window = static_cast<hw::CompareScenariosWindow*>(openWindow(
-        QStringLiteral("mnuFileCompareScenarios"), QStringLiteral("frmCompareScenarios")));
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTemporaryDir files;
-    QStringList paths;
     hw::Scenario moving = m_main->currentScenario();
     moving.Name = QStringLiteral("Maple Street, moving in three to twelve years");
     moving.Inputs.CurrentRent = 1050;
@@ -1027,16 +1012,31 @@ void tst_Screens::compareMove() {
     moving.NetWorth.MoveYearLatest = 12;
     hw::Scenario staying = m_main->currentScenario();
     staying.Name = QStringLiteral("Birch Lane");
-    for (const hw::Scenario& scenario : {moving, staying}) {
+    showInCompare({moving, staying}, false, QStringLiteral("compare-move"));
+}
+
+void tst_Screens::showInCompare(const std::vector<hw::Scenario>& scenarios, bool withCurrentWindow,
+                                const QString& picture) {
+    m_modalProblems.clear();
+    auto* window = static_cast<hw::CompareScenariosWindow*>(openWindow(
+        QStringLiteral("mnuFileCompareScenarios"), QStringLiteral("frmCompareScenarios")));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTemporaryDir files;
+    QStringList paths;
+    for (const hw::Scenario& scenario : scenarios) {
         paths << files.filePath(QStringLiteral("%1.hearthwise").arg(paths.size()));
         hw::writeScenario(paths.back(), scenario);
     }
+    if (withCurrentWindow)
+        window->addCurrentWindow();
     window->addFiles(paths);
-    QCOMPARE(window->scenarioCount(), 2);
+    QCOMPARE(window->scenarioCount(), int(scenarios.size()) + (withCurrentWindow ? 1 : 0));
+    // As large as on a desktop's screen, which the offscreen one is smaller than.
     const QSize before = window->size();
     window->resize(1200, 900);
     QCoreApplication::processEvents();
-    saveAndCheck(window, QStringLiteral("compare-move"));
+    saveAndCheck(window, picture);
     while (window->scenarioCount() > 0)
         window->removeScenario(0);
     window->resize(before);
