@@ -6,6 +6,7 @@
 #include "NetWorthReport.h"
 #include "PlainDecimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <vector>
@@ -147,6 +148,22 @@ std::string comparisonTable(const ScenarioComparison& c) {
     worth("BreakEvenRent", [](const NetWorthResult& r) {
         return r.BreakEvenRent ? money(*r.BreakEvenRent) : std::string("none");
     });
+    // Over an uncertain move year, only where some scenario has one, as the CSV has them.
+    if (std::any_of(c.Outcomes.begin(), c.Outcomes.end(),
+                    [](const ScenarioOutcome& o) { return o.Move.has_value(); })) {
+        auto move = [&](const char* label, auto value) {
+            Row row = {std::string("  ") + label};
+            for (const ScenarioOutcome& o : c.Outcomes)
+                row.push_back(o.Move              ? value(*o.Move)
+                              : o.NetWorthFailure ? o.NetWorthFailure->Kind.toStdString()
+                                                  : "");
+            rows.push_back(std::move(row));
+        };
+        move("ExpectedAdvantage",
+             [](const MoveYearOutcome& m) { return money(m.ExpectedAdvantage); });
+        move("ChanceBuyingAhead",
+             [](const MoveYearOutcome& m) { return money(m.ChanceBuyingAhead * 100) + " %"; });
+    }
 
     std::string out = alignedColumns(rows, "");
     if (!c.Summary.isEmpty()) {

@@ -394,6 +394,12 @@ void TestHearthwiseCalcNetWorth::compareAnUncertainMove() {
     QCOMPARE(csv.exitCode, 0);
     QVERIFY(csv.out.contains("Net-worth results,ExpectedAdvantage,,"));
     QVERIFY(csv.out.contains("Net-worth results,ChanceBuyingAhead,,"));
+    const Run table = calc({"--compare", a, b, "--format", "table"});
+    QCOMPARE(table.exitCode, 0);
+    QVERIFY2(table.out.contains("  ExpectedAdvantage"), table.out.constData());
+    QVERIFY(table.out.contains("  ChanceBuyingAhead"));
+    const Run plain = calc({"--compare", b, b, "--format", "table"});
+    QVERIFY(!plain.out.contains("ExpectedAdvantage"));
 }
 
 // Four files whose names and notes run to 900,000 characters: the table stays the size of any
