@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "Contrast.h"
+#include "DeferredIcon.h"
 #include "InputCatalogue.h"
 #include "MakerSettings.h"
 #include "NumericField.h"
@@ -57,8 +58,9 @@ void setHint(QWidget* widget, const QString& hint, bool popup) {
         widget->setToolTip(bar < 0 ? hint : hint.left(bar));
 }
 
+// Read when first drawn: most of them are in menus, which open long after start-up.
 QIcon picture(const char* name) {
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+    return deferredIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
 }
 
 } // namespace

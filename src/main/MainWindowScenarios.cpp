@@ -7,6 +7,7 @@
 
 #include "AnalysisLink.h"
 #include "ComparisonTable.h"
+#include "DeferredIcon.h"
 #include "FileQuestion.h"
 #include "HelpSystem.h"
 #include "MathErrors.h"
@@ -83,7 +84,7 @@ void MainWindow::buildScenarioCommands() {
                          const char* icon, const QKeySequence& shortcut, const QString& tip) {
         auto* a = new QAction(caption, this);
         a->setObjectName(QLatin1String(name));
-        a->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+        a->setIcon(deferredIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
         a->setShortcut(shortcut);
         a->setStatusTip(tip);
         *member = a;

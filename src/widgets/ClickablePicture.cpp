@@ -1,5 +1,7 @@
 #include "ClickablePicture.h"
 
+#include "DeferredIcon.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,8 +12,9 @@ namespace hw {
 ClickablePicture::ClickablePicture(const QString& resource, const QSize& size, QWidget* parent,
                                    const QString& scalable)
     : QLabel(parent), m_resource(resource) {
+    // Read only when a denser screen needs it.
     if (!scalable.isEmpty())
-        m_scalable = QIcon(scalable);
+        m_scalable = deferredIcon(scalable);
     setFixedSize(size);
     choosePixmap();
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
