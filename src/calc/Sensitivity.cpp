@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 #include <type_traits>
@@ -89,9 +90,13 @@ struct OneByOne {};
 // that place the crossing within its final interval must be f's own.
 // grid(xs, n, out), when given, puts f(xs[i]) into out[i] for every i below n, the same values
 // worked out together.
+// outward: run the grid's points from the current value outward, only as far as the search
+// needs them, instead of all of them first. The answer is the same; only a run that fails is
+// seen by the whole grid alone, so outward is for inputs whose runs cannot fail
+// (runsCannotFail()).
 template <class F, class S = NoScreen, class G = OneByOne>
 std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& range, S&& screen = {},
-                                         G&& grid = {}) {
+                                         G&& grid = {}, bool outward = false) {
     struct Value {
         double v;
         bool exact;
@@ -112,30 +117,36 @@ std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& rang
             xs.push_back(x0);
         xs.push_back(x);
     }
-    std::vector<Value> fs(xs.size());
+    std::vector<std::optional<Value>> fs(xs.size());
     if constexpr (std::is_same_v<std::decay_t<G>, OneByOne>) {
-        for (std::size_t i = 0; i < xs.size(); ++i)
-            fs[i] = value(xs[i]);
+        if (!outward) {
+            for (std::size_t i = 0; i < xs.size(); ++i)
+                fs[i] = value(xs[i]);
+        }
     } else {
         std::vector<double> exact(xs.size());
         grid(xs.data(), xs.size(), exact.data());
         for (std::size_t i = 0; i < xs.size(); ++i)
-            fs[i] = {exact[i], true};
+            fs[i] = Value{exact[i], true};
     }
+    const auto at = [&](std::size_t i) {
+        if (!fs[i])
+            fs[i] = value(xs[i]);
+        return *fs[i];
+    };
 
+    // Every cell by its distance from the current value, nearest first and, at one distance,
+    // lowest first: the order in which the crossings are refined.
     struct Cell {
         std::size_t index;
         double distance;
     };
     std::vector<Cell> cells;
+    cells.reserve(xs.size());
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-        if ((fs[i].v >= 0) != (fs[i + 1].v >= 0)) {
-            const double distance = x0 < xs[i] ? xs[i] - x0 : x0 > xs[i + 1] ? x0 - xs[i + 1] : 0.0;
-            cells.push_back({i, distance});
-        }
+        const double distance = x0 < xs[i] ? xs[i] - x0 : x0 > xs[i + 1] ? x0 - xs[i + 1] : 0.0;
+        cells.push_back({i, distance});
     }
-    if (cells.empty())
-        return std::nullopt;
     std::stable_sort(cells.begin(), cells.end(),
                      [](const Cell& a, const Cell& b) { return a.distance < b.distance; });
 
@@ -143,10 +154,13 @@ std::optional<FlipPoint> nearestCrossing(F&& f, double x0, const FlipRange& rang
     std::optional<FlipPoint> best;
     double bestDistance = 0;
     for (const Cell& cell : cells) {
+        // No crossing further away can be nearer than the nearest found.
         if (best && cell.distance > bestDistance)
             break;
+        Value flo = at(cell.index), fhi = at(cell.index + 1);
+        if ((flo.v >= 0) == (fhi.v >= 0))
+            continue;
         double lo = xs[cell.index], hi = xs[cell.index + 1];
-        Value flo = fs[cell.index], fhi = fs[cell.index + 1];
         const bool aheadAbove = fhi.v >= 0;
         for (int step = 0; step < 200 && hi - lo > precision; ++step) {
             const double mid = lo + (hi - lo) / 2;
@@ -339,10 +353,43 @@ std::optional<FlipPoint> rentFlipPoint(const detail::NetWorthPlan& plan, double 
                            [&sides](double r) { return sides->side(r); });
 }
 
+// Whether no run with the interest rate, the price, the appreciation or the household income
+// anywhere in its flip point's range can fail, so that the grid may be run outward: every amount
+// within 10^12 (the price ten times that), every percentage that compounds within 100 and the
+// others within 1,000, and 100 years at most, which keeps every figure of every run below 10^100,
+// and a loan that does not change (whose rate could leave the classic functions' domain).
+bool runsCannotFail(const RentBuyInputs& in, const NetWorthAssumptions& a) {
+    const auto within = [](double limit, std::initializer_list<double> values) {
+        return std::all_of(values.begin(), values.end(),
+                           [limit](double v) { return std::fabs(v) <= limit; });
+    };
+    const bool amounts =
+        within(1e12, {in.PurchasePrice, in.CurrentRent, in.AnnualHomeownersInsurance, a.MonthlyHOA,
+                      a.RentersInsurance, a.HomeSaleExclusion, a.StandardDeduction,
+                      a.OtherDeductions, a.HouseholdIncome, a.RentalIncome, a.RentOutRent});
+    const bool compounding =
+        within(100, {in.AnnualRentIncrease, in.HomeAppreciationPercentage, a.InvestmentReturn,
+                     a.IncomeGrowth, a.RentalIncomeGrowth, a.TaxIndexation, a.FundFee});
+    const bool others =
+        within(1000, {in.DownPaymentPercentage, in.InterestRate, in.PropertyTaxRate,
+                      in.IncomeTaxRate, a.BuyingCosts, a.SellingCosts, a.Maintenance, a.PMIRate,
+                      a.CapitalGainsTaxRate, a.StateIncomeTaxRate, a.Vacancy, a.RentOutVacancy,
+                      a.RentOutManagementFee, a.RentOutUpkeep, a.SavingDiscipline});
+    const bool costs =
+        std::all_of(a.OneOffCosts.begin(), a.OneOffCosts.end(), [](const OneOffCost& c) {
+            return std::fabs(c.Amount) <= 1e12 && std::fabs(c.ValuePercent) <= 1000;
+        });
+    return amounts && compounding && others && costs && netWorthHorizon(in, a) <= 100 &&
+           in.TermInYears >= 0 && in.TermInYears <= 100 && !loanChangesOverTime(a);
+}
+
 std::optional<FlipPoint> flipPointChecked(FlipInput input, const RentBuyInputs& in,
                                           const NetWorthAssumptions& a,
                                           const detail::NetWorthPlan& plan) {
     const FlipRange range = flipRange(input, in, a);
+    // Only the grid's points near the current value decide the answer; where no run can fail,
+    // those beyond the nearest crossing are left out.
+    const bool outward = runsCannotFail(in, a);
     switch (input) {
     case FlipInput::CurrentRent:
         return rentFlipPoint(plan, in.CurrentRent, range);
@@ -351,7 +398,7 @@ std::optional<FlipPoint> flipPointChecked(FlipInput input, const RentBuyInputs& 
             [&plan](double appreciation) {
                 return detail::advantageAtHorizon(plan, plan.StartRent, appreciation, plan.Growth);
             },
-            in.HomeAppreciationPercentage, range);
+            in.HomeAppreciationPercentage, range, NoScreen{}, OneByOne{}, outward);
     case FlipInput::InvestmentReturn:
         // The outlays do not depend on the return, so the grid's runs go together as the
         // map's do.
@@ -380,7 +427,8 @@ std::optional<FlipPoint> flipPointChecked(FlipInput input, const RentBuyInputs& 
                 RentBuyInputs changed = in;
                 changed.InterestRate = rate;
                 return screenedAdvantage(changed, a);
-            });
+            },
+            OneByOne{}, outward);
     case FlipInput::PurchasePrice:
         return nearestCrossing(
             [&in, &a](double price) {
@@ -393,7 +441,8 @@ std::optional<FlipPoint> flipPointChecked(FlipInput input, const RentBuyInputs& 
                 RentBuyInputs changed = in;
                 changed.PurchasePrice = price;
                 return screenedAdvantage(changed, a);
-            });
+            },
+            OneByOne{}, outward);
     case FlipInput::HouseholdIncome:
         if (a.TaxModel != TaxModel::Federal)
             return std::nullopt;
@@ -403,7 +452,7 @@ std::optional<FlipPoint> flipPointChecked(FlipInput input, const RentBuyInputs& 
                 changed.HouseholdIncome = income;
                 return advantageWith(plan.Loan, in, changed);
             },
-            a.HouseholdIncome, range);
+            a.HouseholdIncome, range, NoScreen{}, OneByOne{}, outward);
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -180,6 +181,8 @@ private slots:
     void breakEvenRentIsTheCrossing_data() { addDerivedCases(); }
     void breakEvenRentIsTheCrossing();
     void breakEvenRentAsBisectionFindsIt();
+    void rentRunsAreTheFullRuns_data();
+    void rentRunsAreTheFullRuns();
     void noBreakEvenRentWhenBuyingWinsRentFree();
     void tossUpNearZero();
     void verdictThreshold_data();
@@ -718,6 +721,54 @@ std::optional<double> breakEvenByBisection(const NetWorthCase& c) {
 
 // The search's shortcuts change no result: over many random households the rent is the one a
 // bisection finds, to the cent, and is missing where the bisection finds none.
+// The break-even rent's runs share the headline's home, outlays and taxes: each must give the
+// very bits of a full run at its rent, and the headline's rows those of netWorthYears().
+void TestNetWorth::rentRunsAreTheFullRuns_data() {
+    QTest::addColumn<NetWorthCase>("scenario");
+    NetWorthCase plain;
+    plain.inputs.YearsUntilSell = 30;
+    QTest::newRow("30 years, Simple") << plain;
+    NetWorthCase federal = plain;
+    federal.assumptions.TaxModel = TaxModel::Federal;
+    federal.assumptions.FundFee = 0.4;
+    QTest::newRow("Federal with a fund fee") << federal;
+    NetWorthCase life = plain;
+    life.assumptions.OneOffCosts = {{4, 30000, 50}, {18, 12000, 0}};
+    life.assumptions.RentalIncome = 500;
+    life.assumptions.SavingDiscipline = 70;
+    QTest::newRow("one-off costs and rental income") << life;
+    NetWorthCase rentedOut = plain;
+    rentedOut.inputs.YearsUntilSell = 20;
+    rentedOut.assumptions.AfterMove = AfterMove::RentOut;
+    rentedOut.assumptions.RentOutYears = 8;
+    rentedOut.assumptions.RentOutRent = 2400;
+    QTest::newRow("let out after the move") << rentedOut;
+    NetWorthCase federalLet = rentedOut;
+    federalLet.assumptions.TaxModel = TaxModel::Federal;
+    QTest::newRow("let out, Federal") << federalLet;
+}
+
+void TestNetWorth::rentRunsAreTheFullRuns() {
+    QFETCH(NetWorthCase, scenario);
+    const RentBuyInputs& in = scenario.inputs;
+    const NetWorthAssumptions& a = scenario.assumptions;
+    const detail::NetWorthPlan plan = detail::makePlan(in, a, netWorthHorizon(in, a));
+    std::vector<NetWorthYear> rows;
+    const detail::RentRuns shared(plan, rows);
+    const detail::RentRuns alone(plan);
+    QVERIFY(sameRows(rows, netWorthYears(in, a)));
+    const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    for (double rent : {0.0, 1.0, 850.25, in.CurrentRent, 4321.0, 25000.0}) {
+        const detail::NetWorths full =
+            detail::netWorthsAtHorizon(plan, rent, plan.Appreciation, plan.Growth);
+        for (const detail::RentRuns* runs : {&shared, &alone}) {
+            const detail::NetWorths quick = runs->atHorizon(rent);
+            QCOMPARE(bits(quick.Buy), bits(full.Buy));
+            QCOMPARE(bits(quick.Rent), bits(full.Rent));
+        }
+    }
+}
+
 void TestNetWorth::breakEvenRentAsBisectionFindsIt() {
     std::mt19937_64 random(20270102);
     const auto uniform = [&random](double low, double high) {

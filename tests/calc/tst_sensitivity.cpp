@@ -214,6 +214,7 @@ private slots:
     void mapDoesNotDependOnThreads();
     void mapKeepsTheReturnAboveTotalLoss();
     void refusesUnusableInputs();
+    void flipFailsWhereARunInItsRangeFails();
     void assumptionFlipPointsCrossZero_data();
     void assumptionFlipPointsCrossZero();
 };
@@ -596,6 +597,19 @@ void TestSensitivity::mapKeepsTheReturnAboveTotalLoss() {
     QCOMPARE(map.Return[20], -97.0);
     for (double v : map.Advantage)
         QVERIFY(std::isfinite(v));
+}
+
+// Where a run somewhere in the range fails, the search fails, although a crossing lies nearer.
+void TestSensitivity::flipFailsWhereARunInItsRangeFails() {
+    RentBuyInputs in = resetInputs();
+    in.PurchasePrice = 3e305;
+    in.CurrentRent = in.PurchasePrice / 200;
+    const NetWorthAssumptions a;
+    QVERIFY(std::isfinite(netWorth(in, a).Advantage));
+    QVERIFY_THROWS_EXCEPTION(EOverflow, flipPoint(FlipInput::PurchasePrice, in, a));
+    in.PurchasePrice = 1e305;
+    in.CurrentRent = in.PurchasePrice / 200;
+    QVERIFY(flipPoint(FlipInput::PurchasePrice, in, a).has_value());
 }
 
 void TestSensitivity::refusesUnusableInputs() {
