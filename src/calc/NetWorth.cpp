@@ -800,8 +800,9 @@ namespace {
 
 // `months` months of balance = balance * growth (+ added), for each of count balances.
 template <bool Add>
-void growEach(double* __restrict balances, const double* __restrict growths, std::size_t count,
-              int32_t months, double added) {
+[[gnu::always_inline]] inline void growEach(double* __restrict balances,
+                                            const double* __restrict growths, std::size_t count,
+                                            int32_t months, double added) {
     // Eight at a time, which the compiler keeps in vector registers through the months.
     constexpr std::size_t Block = 8;
     std::size_t j = 0;
@@ -836,8 +837,12 @@ void growEach(double* __restrict balances, const double* __restrict growths, std
     }
 }
 
-void growMonths(double* balances, const double* growths, std::size_t count, int32_t months,
-                double added, bool add) {
+// Made twice, for processors with AVX2 (four cells an instruction) and without, and chosen when
+// the program loads. The same multiplications and additions either way (neither version may
+// fuse them), so the bits do not depend on the processor.
+[[gnu::target_clones("avx2", "default")]] void growMonths(double* balances, const double* growths,
+                                                          std::size_t count, int32_t months,
+                                                          double added, bool add) {
     if (add)
         growEach<true>(balances, growths, count, months, added);
     else
