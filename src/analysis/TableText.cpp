@@ -1,5 +1,7 @@
 #include "TableText.h"
 
+#include "MoneyText.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,14 +30,8 @@ QString plainNumber(double value, const QLocale& locale, int decimals) {
     double rounded = std::isfinite(value * scale) ? std::round(value * scale) / scale : value;
     if (rounded == 0)
         rounded = 0; // no "-0.00"
-    QString text = QString::number(rounded, 'f', decimals);
-    const QString point = locale.decimalPoint();
-    if (!point.isEmpty() && point != QLatin1String("."))
-        text.replace(QLatin1Char('.'), point);
-    const QString minus = locale.negativeSign();
-    if (!minus.isEmpty() && minus != QLatin1String("-"))
-        text.replace(QLatin1Char('-'), minus);
-    return text;
+    // Ungrouped, so that a spreadsheet reads the pasted figure as one number.
+    return localDigits(QString::number(rounded, 'f', decimals), locale, false);
 }
 
 } // namespace hw
