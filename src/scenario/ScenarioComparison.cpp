@@ -40,13 +40,49 @@ void runClassic(const Scenario& s, ScenarioOutcome& o) {
     o.Classic = c.results();
 }
 
+// Over an uncertain move, the expected advantage and the chance as the Net Worth tab gives them
+// (netWorthMoveOutcome(), todaysMoneyMoveOutcome(): the same rows, so the same bits) and what
+// each household can expect to own at the move, from one run of the rows.
+void runMove(const Scenario& s, const NetWorthResult& nominal, bool todaysMoney,
+             ScenarioOutcome& o) {
+    const std::optional<MoveYearDistribution> d = moveYearDistribution(s.NetWorth);
+    if (!d)
+        return;
+    std::vector<NetWorthYear> rows;
+    if (nominal.Years.size() >= std::size_t(d->Latest)) {
+        rows = nominal.Years;
+    } else {
+        // A year's figures do not depend on the horizon, so the rows run on to the latest year.
+        RentBuyInputs longer = rentBuyInputs(s);
+        longer.YearsUntilSell = std::max(longer.YearsUntilSell, d->Latest);
+        rows = netWorthYears(longer, s.NetWorth);
+    }
+    // Each move year's figures in the money of its own year, as the net worths'.
+    const TodaysMoney money(s.NetWorth.Inflation);
+    if (todaysMoney && !money.nominal()) {
+        for (NetWorthYear& row : rows)
+            row = inTodaysMoney(row, money);
+    }
+    const MoveYearOutcome outcome = moveYearOutcome(*d, rows);
+    const std::vector<double> chances = moveYearProbabilities(*d);
+    double buy = 0;
+    double rent = 0;
+    for (int32_t y = d->Earliest; y <= d->Latest; ++y) {
+        const NetWorthYear& row = rows[std::size_t(y - 1)];
+        const double chance = chances[std::size_t(y - d->Earliest)];
+        buy += chance * row.NetWorthBuy;
+        rent += chance * row.NetWorthRent;
+    }
+    o.Move = outcome;
+    o.MoveYears = d;
+    o.ExpectedWealth = std::max(buy, rent);
+}
+
 void runNetWorth(const Scenario& s, ScenarioOutcome& o, bool todaysMoney) {
     try {
         NetWorthResult nominal = netWorth(rentBuyInputs(s), s.NetWorth);
         try {
-            // Each move year's advantage in the money of its own year, as the net worths'.
-            o.Move = todaysMoney ? todaysMoneyMoveOutcome(rentBuyInputs(s), s.NetWorth, &nominal)
-                                 : netWorthMoveOutcome(rentBuyInputs(s), s.NetWorth, &nominal);
+            runMove(s, nominal, todaysMoney, o);
         } catch (const EMathError&) {
             // The years past the horizon overflow: the move is left out, the rest still stands.
         }
@@ -108,6 +144,41 @@ QString yearsText(int32_t years) {
                       : QCoreApplication::translate("hw", "%n years", nullptr, years);
 }
 
+// "between year 3 and year 12, most likely in year 6", or "in year 6" for one year: the words
+// of the Net Worth tab's line on the move, and its translations.
+QString moveYearsText(const MoveYearDistribution& d) {
+    if (d.Earliest == d.Latest)
+        return QCoreApplication::translate("MoveYearSentences", "in year %1").arg(d.MostLikely);
+    return QCoreApplication::translate("MoveYearSentences",
+                                       "between year %1 and year %2, most likely in year %3")
+        .arg(d.Earliest)
+        .arg(d.Latest)
+        .arg(d.MostLikely);
+}
+
+// What a scenario is ranked by: over an uncertain move what the household can expect to own at
+// the move, otherwise what it owns at the horizon.
+double rankedWealth(const ScenarioOutcome& o) {
+    return o.MoveYears ? o.ExpectedWealth : o.Wealth;
+}
+
+// The path that leaves the household that wealth.
+NetWorthVerdict rankedPath(const ScenarioOutcome& o) {
+    return o.MoveYears ? netWorthVerdict(o.Move->ExpectedAdvantage) : o.NetWorth->Verdict;
+}
+
+// When the household sells: its move years, or the one year it knows for sure.
+MoveYearDistribution moveYearsOf(const Scenario& s, const ScenarioOutcome& o) {
+    if (o.MoveYears)
+        return *o.MoveYears;
+    const int32_t year = s.Inputs.YearsUntilSell;
+    return {year, year, year};
+}
+
+bool sameYears(const MoveYearDistribution& a, const MoveYearDistribution& b) {
+    return a.Earliest == b.Earliest && a.MostLikely == b.MostLikely && a.Latest == b.Latest;
+}
+
 } // namespace
 
 // The sentence rounds to whole dollars, as the net-worth window's do; the tables keep the cents.
@@ -125,24 +196,38 @@ QString comparisonSummary(const ScenarioComparison& c, const QLocale& locale) {
         // Wealth after 8 years and after 12 are not one measure: each is said at its own
         // horizon, and none is ranked first.
         QStringList each;
+        bool uncertain = false;
         for (std::size_t i = 0; i < c.Outcomes.size(); ++i) {
             const ScenarioOutcome& o = c.Outcomes[i];
             if (!o.NetWorth)
                 continue;
+            const NetWorthVerdict verdict = rankedPath(o);
             const QString path =
-                o.NetWorth->Verdict == NetWorthVerdict::BuyingAhead
+                verdict == NetWorthVerdict::BuyingAhead
                     ? QCoreApplication::translate("hw", "by buying")
-                : o.NetWorth->Verdict == NetWorthVerdict::RentingAhead
+                : verdict == NetWorthVerdict::RentingAhead
                     ? QCoreApplication::translate("hw", "by renting")
                     : QCoreApplication::translate("hw", "whether it buys or rents");
-            each << QCoreApplication::translate("hw", "%1 leaves %2 after %3, %4")
-                        .arg(quotedTitle(c.Titles[qsizetype(i)]), formatMoney(o.Wealth, locale, 0),
-                             yearsText(int32_t(o.NetWorth->Years.size())), path);
+            const QString title = quotedTitle(c.Titles[qsizetype(i)]);
+            const QString wealth = formatMoney(rankedWealth(o), locale, 0);
+            if (o.MoveYears) {
+                uncertain = true;
+                each << QCoreApplication::translate("hw",
+                                                    "%1 leaves %2 expected if it moves %3, %4")
+                            .arg(title, wealth, moveYearsText(*o.MoveYears), path);
+            } else {
+                each << QCoreApplication::translate("hw", "%1 leaves %2 after %3, %4")
+                            .arg(title, wealth, yearsText(int32_t(o.NetWorth->Years.size())), path);
+            }
         }
-        QString sentence = QCoreApplication::translate(
-                               "hw", "The scenarios are sold after different numbers of "
-                                     "years, so they are not ranked against each other: ") +
-                           each.join(QStringLiteral("; "));
+        QString sentence =
+            (uncertain ? QCoreApplication::translate(
+                             "hw", "The scenarios do not move in the same years, so they are not "
+                                   "ranked against each other: ")
+                       : QCoreApplication::translate(
+                             "hw", "The scenarios are sold after different numbers of "
+                                   "years, so they are not ranked against each other: ")) +
+            each.join(QStringLiteral("; "));
         if (!failed.isEmpty())
             sentence +=
                 QCoreApplication::translate("hw", "; %1 could not be compared").arg(listOf(failed));
@@ -150,17 +235,23 @@ QString comparisonSummary(const ScenarioComparison& c, const QLocale& locale) {
     }
     const std::size_t best = *c.Best;
     const ScenarioOutcome& o = c.Outcomes[best];
+    const QString wealth = formatMoney(rankedWealth(o), locale, 0);
     QString sentence;
     if (!c.TiedWithBest.empty()) {
         QStringList tied{quotedTitle(c.Titles[qsizetype(best)])};
         for (const std::size_t i : c.TiedWithBest)
             tied << quotedTitle(c.Titles[qsizetype(i)]);
-        sentence =
-            QCoreApplication::translate("hw", "%1 leave the household equally well off, with %2")
-                .arg(listOf(tied), formatMoney(o.Wealth, locale, 0));
+        sentence = o.MoveYears
+                       ? QCoreApplication::translate(
+                             "hw", "%1 leave the household equally well off, with %2 expected if "
+                                   "they move %3")
+                             .arg(listOf(tied), wealth, moveYearsText(*o.MoveYears))
+                       : QCoreApplication::translate(
+                             "hw", "%1 leave the household equally well off, with %2")
+                             .arg(listOf(tied), wealth);
     } else {
         QString path;
-        switch (o.NetWorth->Verdict) {
+        switch (rankedPath(o)) {
         case NetWorthVerdict::BuyingAhead:
             path = QCoreApplication::translate("hw", ", by buying");
             break;
@@ -171,11 +262,19 @@ QString comparisonSummary(const ScenarioComparison& c, const QLocale& locale) {
             path = QCoreApplication::translate("hw", ", whether it buys or rents");
             break;
         }
+        const QString title = quotedTitle(c.Titles[qsizetype(best)]);
+        // Over an uncertain move the figure is an expectation, and the sentence says so.
         sentence =
-            QCoreApplication::translate("hw", "%1 leaves the household richest: %2 after %3%4")
-                .arg(quotedTitle(c.Titles[qsizetype(best)]), formatMoney(o.Wealth, locale, 0),
-                     yearsText(o.NetWorth->Years.empty() ? 0 : o.NetWorth->Years.back().Year),
-                     path);
+            o.MoveYears
+                ? QCoreApplication::translate("hw", "%1 leaves the household richest, as "
+                                                    "expected over the move years: %2 if it "
+                                                    "moves %3%4")
+                      .arg(title, wealth, moveYearsText(*o.MoveYears), path)
+                : QCoreApplication::translate("hw",
+                                              "%1 leaves the household richest: %2 after %3%4")
+                      .arg(title, wealth,
+                           yearsText(o.NetWorth->Years.empty() ? 0 : o.NetWorth->Years.back().Year),
+                           path);
     }
     if (!failed.isEmpty())
         sentence +=
@@ -309,24 +408,26 @@ ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios, bool
         }
     }
 
-    std::optional<std::size_t> horizonOf;
+    // A fixed move and a move over several years are not one horizon, nor are two spreads of
+    // move years.
+    std::optional<MoveYearDistribution> horizon;
     for (std::size_t i = 0; i < c.Outcomes.size(); ++i) {
         if (!c.Outcomes[i].NetWorth)
             continue;
-        if (horizonOf &&
-            scenarios[*horizonOf].Inputs.YearsUntilSell != scenarios[i].Inputs.YearsUntilSell)
+        const MoveYearDistribution years = moveYearsOf(scenarios[i], c.Outcomes[i]);
+        if (horizon && !sameYears(*horizon, years))
             c.HorizonsDiffer = true;
-        horizonOf = i;
+        horizon = years;
     }
     for (std::size_t i = 0; i < c.Outcomes.size() && !c.HorizonsDiffer; ++i) {
         if (c.Outcomes[i].NetWorth &&
-            (!c.Best || c.Outcomes[i].Wealth > c.Outcomes[*c.Best].Wealth))
+            (!c.Best || rankedWealth(c.Outcomes[i]) > rankedWealth(c.Outcomes[*c.Best])))
             c.Best = i;
     }
     if (c.Best) {
         for (std::size_t i = 0; i < c.Outcomes.size(); ++i) {
             if (i != *c.Best && c.Outcomes[i].NetWorth &&
-                c.Outcomes[*c.Best].Wealth - c.Outcomes[i].Wealth < TossUpMargin)
+                rankedWealth(c.Outcomes[*c.Best]) - rankedWealth(c.Outcomes[i]) < TossUpMargin)
                 c.TiedWithBest.push_back(i);
         }
         // On a tie the first of the tied scenarios is named best.

@@ -9,6 +9,12 @@
 // horizon. Scenarios with different horizons are not ranked: what a household owns after 8 years
 // and after 12 are not one measure, so the summary gives each at its own horizon and there is no
 // best. Scenarios within TossUpMargin of the largest tie with it.
+//
+// A scenario whose move year is uncertain is counted as the Net Worth tab counts it, over its
+// move years: what each household can expect to own at the move (each year's net worth weighed
+// by the chance of moving that year), the larger of the two, on the path the expected advantage
+// favours. Its horizon is then its move years, so it is ranked only against scenarios that may
+// move in the same years with the same chances, and the summary says the figure is expected.
 
 #include "MoveYear.h"
 #include "NetWorth.h"
@@ -55,6 +61,11 @@ struct ScenarioOutcome {
     // comes out ahead, in NetWorth's money; none without a distribution of the move year, or
     // where the years it reaches cannot be worked out.
     std::optional<MoveYearOutcome> Move;
+    // With Move, the distribution it is over, and what the household can expect to own at the
+    // move on its better path: the larger of the sums over the move years of the chance of moving
+    // in each times NetWorthBuy and NetWorthRent that year, in NetWorth's money.
+    std::optional<MoveYearDistribution> MoveYears;
+    double ExpectedWealth = 0;
     // The larger of NetWorthBuy and NetWorthRent at the horizon; 0 without NetWorth.
     double Wealth = 0;
     // The simulation's chance that buying comes out ahead (0 to 1), with the scenario's own
@@ -75,14 +86,16 @@ struct ScenarioComparison {
     // the first of the tied scenarios.
     std::optional<std::size_t> Best;
     std::vector<std::size_t> TiedWithBest; // the others that tie with it
-    // Scenarios whose net worths were computed are sold after different numbers of years; then
-    // there is no best.
+    // Scenarios whose net worths were computed are sold after different numbers of years, or
+    // over different move years; then there is no best.
     bool HorizonsDiffer = false;
     // The net-worth figures are in today's dollars, each at its scenario's own Inflation.
     bool TodaysMoney = false;
     // One sentence for the best of them, e.g. "“Oak Street” leaves the household richest:
-    // $212,418 after 10 years, by renting.", its money in the C locale, as the command line
-    // writes it; a window writes it with comparisonSummary() in its own locale.
+    // $212,418 after 10 years, by renting." (over an uncertain move, "“Oak Street” leaves the
+    // household richest, as expected over the move years: $187,066 if it moves between year 3
+    // and year 12, most likely in year 6, by renting."), its money in the C locale, as the command
+    // line writes it; a window writes it with comparisonSummary() in its own locale.
     QString Summary;
 };
 

@@ -383,8 +383,14 @@ void TestHearthwiseCalcNetWorth::compareAnUncertainMove() {
                  .exitCode,
              0);
     QCOMPARE(calc({"--save-scenario", b, "CurrentRent=1050"}).exitCode, 0);
-    const QJsonArray scenarios = json(calc({"--compare", a, b}).out)["scenarios"].toArray();
+    const QJsonObject compared = json(calc({"--compare", a, b}).out);
+    const QJsonArray scenarios = compared["scenarios"].toArray();
     QCOMPARE(scenarios.size(), 2);
+    // An expectation over years 3 to 12 is not ranked against a sale after 8 years.
+    QVERIFY(compared["Best"].isNull());
+    QVERIFY2(compared["Summary"].toString().startsWith(
+                 "The scenarios do not move in the same years, so they are not ranked"),
+             qPrintable(compared["Summary"].toString()));
     for (int i = 0; i < 2; ++i) {
         const QJsonObject alone = json(calc({"--scenario", i == 0 ? a : b, "--net-worth"}).out);
         QCOMPARE(scenarios[i].toObject()["netWorth"].toObject(), alone["netWorth"].toObject());

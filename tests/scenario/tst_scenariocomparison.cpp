@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -29,6 +31,29 @@ Scenario named(const QString& name, const std::function<void(Scenario&)>& change
 }
 
 using Scenarios = std::vector<Scenario>;
+
+// What the household can expect to own at an uncertain move on its better path: each move
+// year's net worths weighed by the chance of moving that year, the larger of the two sums.
+double expectedWealth(const Scenario& s) {
+    const std::optional<hw::MoveYearDistribution> d = hw::moveYearDistribution(s.NetWorth);
+    hw::RentBuyInputs in = hw::rentBuyInputs(s);
+    in.YearsUntilSell = std::max(in.YearsUntilSell, d->Latest);
+    const std::vector<hw::NetWorthYear> rows = hw::netWorth(in, s.NetWorth).Years;
+    const std::vector<double> chances = hw::moveYearProbabilities(*d);
+    double buy = 0;
+    double rent = 0;
+    for (int32_t y = d->Earliest; y <= d->Latest; ++y) {
+        buy += chances[std::size_t(y - d->Earliest)] * rows[std::size_t(y - 1)].NetWorthBuy;
+        rent += chances[std::size_t(y - d->Earliest)] * rows[std::size_t(y - 1)].NetWorthRent;
+    }
+    return std::max(buy, rent);
+}
+
+void moveBetween(Scenario& s, int32_t earliest, int32_t mostLikely, int32_t latest) {
+    s.NetWorth.MoveYearEarliest = earliest;
+    s.NetWorth.MoveYearMostLikely = mostLikely;
+    s.NetWorth.MoveYearLatest = latest;
+}
 
 // RFC 4180 records: quoted fields may hold commas, quotes and line breaks; records end in CRLF.
 QList<QStringList> parseCsv(const QByteArray& csv) {
@@ -86,6 +111,9 @@ private slots:
     void best_data();
     void best();
     void differentHorizonsAreNotRanked();
+    void uncertainMoveRankedByWhatItCanExpect();
+    void otherMoveYearsAreNotRanked_data();
+    void otherMoveYearsAreNotRanked();
     void nearlyEqualScenariosTie();
     void largeSimulationsAreLeftOut();
     void failuresStayWithTheirScenario();
@@ -265,6 +293,99 @@ void TestScenarioComparison::differentHorizonsAreNotRanked() {
         QVERIFY(o.ChanceBuyingAhead.has_value());
         QVERIFY(*o.ChanceBuyingAhead >= 0 && *o.ChanceBuyingAhead <= 1);
     }
+}
+
+// Where the move year is uncertain, the scenarios are ranked as the table's expected advantage
+// counts them, over the years the move may come in, not at the fixed year; the sentence says so.
+void TestScenarioComparison::uncertainMoveRankedByWhatItCanExpect() {
+    const auto soon = [](Scenario& s) {
+        s.Inputs.YearsUntilSell = 20;
+        moveBetween(s, 2, 3, 5);
+    };
+    const Scenario plain = named(QStringLiteral("Twenty years"), soon);
+    const Scenario larger = named(QStringLiteral("Larger down payment"), [&](Scenario& s) {
+        soon(s);
+        s.Inputs.DownPaymentPercentage = 40;
+        s.NetWorth.InvestmentReturn = 2;
+    });
+    const ScenarioComparison c = hw::compareScenarios({plain, larger});
+    // After the fixed 20 years the first household owns more; over the years it may move in,
+    // the one that put more down.
+    QVERIFY(c.Outcomes[0].Wealth > c.Outcomes[1].Wealth);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const double expected = expectedWealth(c.Scenarios[i]);
+        QVERIFY2(std::fabs(c.Outcomes[i].ExpectedWealth - expected) < 1e-6,
+                 qPrintable(QString::number(c.Outcomes[i].ExpectedWealth - expected)));
+    }
+    QVERIFY(c.Outcomes[1].ExpectedWealth > c.Outcomes[0].ExpectedWealth);
+    QVERIFY(c.Outcomes[1].Move->ExpectedAdvantage < 0);
+    QVERIFY(!c.HorizonsDiffer);
+    QCOMPARE(c.Best, std::optional<std::size_t>(1));
+    QVERIFY(c.TiedWithBest.empty());
+    QCOMPARE(c.Summary,
+             QStringLiteral("\u201CLarger down payment\u201D leaves the household richest, as "
+                            "expected over the move years: %1 if it moves between year 2 and "
+                            "year 5, most likely in year 3, by renting.")
+                 .arg(hw::moneyText(c.Outcomes[1].ExpectedWealth, 0)));
+    const QStringList best = rowOf(parseCsv(hw::comparisonCsv(c)),
+                                   QStringLiteral("Net-worth results"), QStringLiteral("Best"));
+    QCOMPARE(best.mid(3), (QStringList{QString(), QStringLiteral("yes")}));
+
+    // A move in one known year is the fixed year, ranked with it.
+    const Scenario oneYear =
+        named(QStringLiteral("One year"), [](Scenario& s) { moveBetween(s, 0, 8, 0); });
+    const Scenario lowReturn =
+        named(QStringLiteral("Low return"), [](Scenario& s) { s.NetWorth.InvestmentReturn = 2; });
+    const ScenarioComparison same = hw::compareScenarios({lowReturn, oneYear});
+    QCOMPARE(same.Best, std::optional<std::size_t>(1));
+    QCOMPARE(same.Outcomes[1].ExpectedWealth, same.Outcomes[1].Wealth);
+    QCOMPARE(same.Summary,
+             QStringLiteral("\u201COne year\u201D leaves the household richest, as expected "
+                            "over the move years: $91,896 if it moves in year 8, by renting."));
+}
+
+void TestScenarioComparison::otherMoveYearsAreNotRanked_data() {
+    QTest::addColumn<Scenarios>("scenarios");
+    QTest::addColumn<QString>("summary");
+
+    const Scenario moving = named(QStringLiteral("Moving"), [](Scenario& s) {
+        s.Inputs.CurrentRent = 1050;
+        moveBetween(s, 3, 6, 12);
+    });
+    const QString expected = hw::moneyText(expectedWealth(moving), 0);
+    QTest::newRow("uncertain and fixed")
+        << Scenarios{moving, named(QStringLiteral("Staying"))}
+        << QStringLiteral("The scenarios do not move in the same years, so they are not ranked "
+                          "against each other: \u201CMoving\u201D leaves %1 expected if it moves "
+                          "between year 3 and year 12, most likely in year 6, by renting; "
+                          "\u201CStaying\u201D leaves $91,896 after 8 years, by renting.")
+               .arg(expected);
+    const Scenario later = named(QStringLiteral("Later"), [](Scenario& s) {
+        s.Inputs.CurrentRent = 1050;
+        moveBetween(s, 3, 9, 12);
+    });
+    QTest::newRow("other chances")
+        << Scenarios{moving, later}
+        << QStringLiteral("The scenarios do not move in the same years, so they are not ranked "
+                          "against each other: \u201CMoving\u201D leaves %1 expected if it moves "
+                          "between year 3 and year 12, most likely in year 6, by renting; "
+                          "\u201CLater\u201D leaves %2 expected if it moves between year 3 and "
+                          "year 12, most likely in year 9, by renting.")
+               .arg(expected, hw::moneyText(expectedWealth(later), 0));
+}
+
+// An expectation over years 3 to 12 and a sale after 8 years are not one measure, nor are two
+// spreads of move years: each is given on its own, and none is ranked first.
+void TestScenarioComparison::otherMoveYearsAreNotRanked() {
+    QFETCH(Scenarios, scenarios);
+    QFETCH(QString, summary);
+    const ScenarioComparison c = hw::compareScenarios(scenarios);
+    QVERIFY(c.HorizonsDiffer);
+    QVERIFY(!c.Best);
+    QCOMPARE(c.Summary, summary);
+    const QStringList best = rowOf(parseCsv(hw::comparisonCsv(c)),
+                                   QStringLiteral("Net-worth results"), QStringLiteral("Best"));
+    QCOMPARE(best.mid(3), (QStringList{QString(), QString()}));
 }
 
 void TestScenarioComparison::largeSimulationsAreLeftOut() {
