@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>%1 must be from -1.7e308 to 1.7e308; it is %2.</source>
-        <translation>%1 debe estar entre -1.7e308 y 1.7e308; es %2.</translation>
+        <translation>%1 debe estar entre -1,7e308 y 1,7e308; es %2.</translation>
     </message>
     <message>
         <source>%1 may have at most %2 decimals, as many as its field shows; it is %3.</source>
