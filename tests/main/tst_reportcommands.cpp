@@ -133,7 +133,8 @@ void TestReportCommands::summaryNamesTheOpenScenarioOnThePaperPicked() {
 
     answer = dir.filePath(QStringLiteral("elm.pdf"));
     child<QAction>(w, "mnuFileSaveReport")->trigger();
-    QVERIFY2(fixture.boxes.empty(), qPrintable(fixture.boxes.front().text));
+    QVERIFY2(fixture.boxes.empty(),
+             qPrintable(fixture.boxes.empty() ? QString() : fixture.boxes.front().text));
     QVERIFY(infoField(answer, QStringLiteral("Page size")).endsWith(QStringLiteral("(letter)")));
     const QString first =
         runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-l"),
