@@ -589,7 +589,9 @@ std::shared_ptr<const NetWorthLoan> loanOver(const RentBuyInputs& in, const NetW
         p.Months.resize(static_cast<std::size_t>(horizonMonths));
     // The months by year as well, for runs that do not list them.
     p.ByYear.resize(static_cast<std::size_t>(p.Years));
-    p.Stretches.reserve(std::size_t{3} * p.ByYear.size());
+    // A fixed loan has one stretch a year, and one more in the year its insurance or its term
+    // ends; the few bytes are then small enough for the allocator's quickest path.
+    p.Stretches.reserve(changing ? std::size_t{3} * p.ByYear.size() : p.ByYear.size() + 2);
     if (changing) {
         // A loan whose rate, payment or term change is worked out month by month instead.
         changingLoanYears(p,
