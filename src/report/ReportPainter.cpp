@@ -28,6 +28,8 @@ namespace {
 
 constexpr double ChartAspect = 0.62;
 constexpr double Gap = 24; // between the two columns
+// Between a page's notes (the scenario's, which money) and the bold line under them.
+constexpr double NoteGap = 8;
 // Share of the printable height that the simulation's table may take on the uncertainty page,
 // below its chart.
 constexpr double ChanceTableShare = 0.36;
@@ -214,6 +216,14 @@ void ReportPainter::drawHeading(const QString& caption, const QString& under) {
     }
 }
 
+void ReportPainter::drawMoneyNote() {
+    if (m_report.moneyNote().isEmpty())
+        return;
+    m_sheet.paragraph(m_body, m_report.moneyNote());
+    // Set off from the bold line below it, as the summary's notes are from its headline.
+    m_sheet.y += NoteGap;
+}
+
 bool ReportPainter::paintTablePages(const ReportTable& table, const ReportTableLayout& layout,
                                     const QString& heading) {
     for (int p = 0; p < layout.pages; ++p) {
@@ -237,7 +247,7 @@ void ReportPainter::paintSummaryPage() {
         sheet.paragraph(
             m_body, fittedText(sheet, m_body, notes, NotesLines * sheet.lineHeight(m_body) + 0.5));
         m_painter.setPen(Qt::black);
-        sheet.y += 8;
+        sheet.y += NoteGap;
     }
     const RentBuyResults& classic = m_report.results();
     if (!m_report.netWorth()) {
@@ -403,8 +413,7 @@ void ReportPainter::paintNetWorthPage() {
     const int32_t years = netWorthHorizon(m_report.inputs(), m_report.assumptions());
     drawHeading(tr("Net worth: Renting vs. Buying"),
                 tr("What each household would own if everything were sold"));
-    if (!m_report.moneyNote().isEmpty())
-        sheet.paragraph(m_body, m_report.moneyNote());
+    drawMoneyNote();
     if (!m_report.netWorth()) {
         sheet.paragraph(m_body, m_report.netWorthProblem());
         return;
@@ -476,8 +485,7 @@ void ReportPainter::paintSensitivityPage() {
     ReportSheet& sheet = m_sheet;
     drawHeading(tr("What Would Have to Be True"),
                 tr("Where the net-worth answer would turn, one input at a time"));
-    if (!m_report.moneyNote().isEmpty())
-        sheet.paragraph(m_body, m_report.moneyNote());
+    drawMoneyNote();
     if (!m_report.sensitivity() || !m_report.advantageMap()) {
         sheet.paragraph(m_body, m_report.sensitivityProblem());
         return;
@@ -522,8 +530,7 @@ void ReportPainter::paintUncertaintyPage() {
     const QLocale& locale = m_locale;
     drawHeading(tr("Uncertainty"), tr("How likely buying is to come out ahead when home prices and "
                                       "returns wander"));
-    if (!m_report.moneyNote().isEmpty())
-        sheet.paragraph(m_body, m_report.moneyNote());
+    drawMoneyNote();
     if (!m_report.monteCarlo() || !m_report.netWorth()) {
         sheet.paragraph(m_body, m_report.monteCarloProblem());
         return;

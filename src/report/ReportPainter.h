@@ -52,6 +52,8 @@ private:
     void drawHeading(const QString& caption, const QString& under);
     // The height drawHeading() takes.
     double headingHeight() const;
+    // Under a heading, the line saying the money is today's dollars, when it is.
+    void drawMoneyNote();
     // A caption and label-value lines in one of the two columns; returns where it ends.
     template <typename List>
     double drawList(double x, double top, const QString& caption, const List& list);

@@ -9,8 +9,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace hw;
 
@@ -42,6 +45,42 @@ MonteCarloSettings fewPaths() {
     return s;
 }
 
+struct TextLine {
+    double top = 0;
+    double bottom = 0;
+    QString text;
+};
+
+// Each page's lines of text from top to bottom, with where they lie in points.
+std::vector<std::vector<TextLine>> pdfLines(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return {};
+    std::vector<std::vector<TextLine>> pages;
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QStringLiteral("page")) {
+            pages.emplace_back();
+        } else if (xml.name() == QStringLiteral("line") && !pages.empty()) {
+            pages.back().push_back({xml.attributes().value(QStringLiteral("yMin")).toDouble(),
+                                    xml.attributes().value(QStringLiteral("yMax")).toDouble(),
+                                    {}});
+        } else if (xml.name() == QStringLiteral("word") && !pages.empty() &&
+                   !pages.back().empty()) {
+            QString& text = pages.back().back().text;
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + xml.readElementText();
+        }
+    }
+    for (std::vector<TextLine>& lines : pages)
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const TextLine& a, const TextLine& b) { return a.top < b.top; });
+    return pages;
+}
+
 } // namespace
 
 class TestReportTodaysMoney : public QObject {
@@ -52,6 +91,8 @@ private slots:
     void pagesSaySo();
     void summaryCountsTheClassicTotalInTheSameMoney_data();
     void summaryCountsTheClassicTotalInTheSameMoney();
+    void noteStandsApartFromTheLineBelow_data();
+    void noteStandsApartFromTheLineBelow();
 };
 
 void TestReportTodaysMoney::figuresDeflatedAndBack() {
@@ -132,6 +173,53 @@ void TestReportTodaysMoney::summaryCountsTheClassicTotalInTheSameMoney() {
              qPrintable(summary));
     QCOMPARE(summary.contains(QStringLiteral("The costs-only total is in today's dollars too")),
              todaysMoney);
+}
+
+void TestReportTodaysMoney::noteStandsApartFromTheLineBelow_data() {
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("Letter") << QPageSize::Letter;
+    QTest::newRow("A4") << QPageSize::A4;
+}
+
+// On every page that says which money it shows, the line that says so is a paragraph apart from
+// the bold line under it, not run into it.
+void TestReportTodaysMoney::noteStandsApartFromTheLineBelow() {
+    QFETCH(QPageSize::PageSizeId, paper);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    Report report(inputs(), inflated(), fewPaths());
+    report.setTodaysMoney(true);
+    QVERIFY2(report.writePdf(path, paper), qPrintable(report.errorString()));
+    const QString note = report.moneyNote();
+    int notes = 0;
+    for (const std::vector<TextLine>& lines : pdfLines(path)) {
+        const auto first = std::find_if(lines.begin(), lines.end(), [&](const TextLine& line) {
+            return line.text.startsWith(QStringLiteral("Amounts in today's dollars"));
+        });
+        if (first == lines.end())
+            continue;
+        ++notes;
+        // The note's paragraph (on the summary it goes on to say which money the costs-only
+        // total is in) ends on the first line after the note's own words that ends a sentence.
+        QString paragraph;
+        auto last = first;
+        for (; last != lines.end(); ++last) {
+            paragraph += last->text + u' ';
+            if (paragraph.contains(note) && last->text.endsWith(u'.'))
+                break;
+        }
+        QVERIFY2(last != lines.end() && std::next(last) != lines.end(), qPrintable(paragraph));
+        const TextLine& below = *std::next(last);
+        // The lines of one paragraph touch; the next paragraph is set off by a gap.
+        QVERIFY2(below.top - last->bottom >= 6,
+                 qPrintable(QStringLiteral("%1 points between \"%2\" and \"%3\"")
+                                .arg(below.top - last->bottom)
+                                .arg(last->text, below.text)));
+    }
+    // The summary and the three net-worth pages.
+    QCOMPARE(notes, 4);
 }
 
 QTEST_MAIN(TestReportTodaysMoney)
