@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Year %1: %2, %3 % of it added to the value</source>
-        <translation>Año %1: %2, el %3 % sumado al valor</translation>
+        <translation>Año %1: %2, el %3&#xa0;% sumado al valor</translation>
     </message>
 </context>
 <context>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>%1 must be from -1.7e308 to 1.7e308; it is %2.</source>
-        <translation>%1 debe estar entre -1.7e308 y 1.7e308; es %2.</translation>
+        <translation>%1 debe estar entre -1,7e308 y 1,7e308; es %2.</translation>
     </message>
     <message>
         <source>%1 may have at most %2 decimals, as many as its field shows; it is %3.</source>
@@ -2320,11 +2320,11 @@
     </message>
     <message>
         <source>Net-worth amounts in today&apos;s dollars: each year&apos;s divided by the rise of prices since the purchase, at %1 % inflation a year.</source>
-        <translation>Importes de patrimonio neto en dólares de hoy: los de cada año divididos por la subida de los precios desde la compra, con una inflación del %1 % anual.</translation>
+        <translation>Importes de patrimonio neto en dólares de hoy: los de cada año divididos por la subida de los precios desde la compra, con una inflación del %1&#xa0;% anual.</translation>
     </message>
     <message>
         <source>%1 at %2 %</source>
-        <translation>%1 al %2 %</translation>
+        <translation>%1 al %2&#xa0;%</translation>
     </message>
     <message>
         <source>Net-worth amounts in today&apos;s dollars: each year&apos;s divided by the rise of prices since the purchase, at each scenario&apos;s own inflation a year (%1).</source>
@@ -3309,7 +3309,7 @@ La comparación de esta ventana funciona sin él. Si vuelve a instalar Hearthwis
     </message>
     <message>
         <source>The household&apos;s own marginal rate in year 1 is %1 %; the Federal Tax Rate box&apos;s %2 % is not used.</source>
-        <translation>La tasa marginal propia del hogar en el año 1 es del %1 %; no se usa el %2 % de la casilla Impuesto federal.</translation>
+        <translation>La tasa marginal propia del hogar en el año 1 es del %1&#xa0;%; no se usa el %2&#xa0;% de la casilla Impuesto federal.</translation>
     </message>
     <message>
         <source>Not used by the Federal tax model.</source>
@@ -3889,11 +3889,11 @@ La comparación de esta ventana funciona sin él. Si vuelve a instalar Hearthwis
     </message>
     <message>
         <source>In today&apos;s dollars: each year&apos;s amounts divided by the rise of prices since the purchase, at %1 % a year (%2 % over %3 year), the classic comparison&apos;s total too, which the main window shows as paid; the Taxes page shows the returns as filed.</source>
-        <translation>En dólares de hoy: los importes de cada año divididos por la subida de los precios desde la compra, al %1 % anual (%2 % en %3 año), también el total de la comparación clásica, que la ventana principal muestra tal como se paga; la página de impuestos muestra las declaraciones tal como se presentan.</translation>
+        <translation>En dólares de hoy: los importes de cada año divididos por la subida de los precios desde la compra, al %1&#xa0;% anual (%2&#xa0;% en %3 año), también el total de la comparación clásica, que la ventana principal muestra tal como se paga; la página de impuestos muestra las declaraciones tal como se presentan.</translation>
     </message>
     <message>
         <source>In today&apos;s dollars: each year&apos;s amounts divided by the rise of prices since the purchase, at %1 % a year (%2 % over the %3 years), the classic comparison&apos;s total too, which the main window shows as paid; the Taxes page shows the returns as filed.</source>
-        <translation>En dólares de hoy: los importes de cada año divididos por la subida de los precios desde la compra, al %1 % anual (%2 % en los %3 años), también el total de la comparación clásica, que la ventana principal muestra tal como se paga; la página de impuestos muestra las declaraciones tal como se presentan.</translation>
+        <translation>En dólares de hoy: los importes de cada año divididos por la subida de los precios desde la compra, al %1&#xa0;% anual (%2&#xa0;% en los %3 años), también el total de la comparación clásica, que la ventana principal muestra tal como se paga; la página de impuestos muestra las declaraciones tal como se presentan.</translation>
     </message>
 </context>
 <context>
@@ -4043,7 +4043,7 @@ La comparación de esta ventana funciona sin él. Si vuelve a instalar Hearthwis
     </message>
     <message>
         <source>Amounts in today&apos;s dollars: each year&apos;s divided by the rise of prices since the purchase, at %1 % inflation a year.</source>
-        <translation>Importes en dólares de hoy: los de cada año divididos por la subida de los precios desde la compra, con una inflación del %1 % anual.</translation>
+        <translation>Importes en dólares de hoy: los de cada año divididos por la subida de los precios desde la compra, con una inflación del %1&#xa0;% anual.</translation>
     </message>
 </context>
 <context>
@@ -4815,7 +4815,7 @@ La comparación de esta ventana funciona sin él. Si vuelve a instalar Hearthwis
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Brackets and deductions of the %1 table, raised by %2.</source>
