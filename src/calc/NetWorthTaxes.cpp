@@ -44,6 +44,22 @@ struct Kept {
     std::size_t OwnerYears = 0;               // for years 1..OwnerYears
 };
 
+// householdTaxReturn() for a household without a home, its lines added in the same order so
+// that both give the same bits, without the lines nothing here reads.
+OwnerYearTax renterYearTax(const FederalTaxYear& table, const HouseholdTaxInput& in, double cap) {
+    constexpr double noPropertyTax = 0.0;
+    constexpr double noInterest = 0.0; // no interest times a share of 1
+    constexpr double noPMI = 0.0;
+    OwnerYearTax r;
+    r.SaltDeducted = std::min(in.StateIncomeTax + noPropertyTax, cap);
+    const double itemized = r.SaltDeducted + (noInterest + noPMI + in.OtherDeductions);
+    r.Itemizes = itemized > table.StandardDeduction;
+    r.Deduction = std::max(table.StandardDeduction, itemized);
+    r.TaxableIncome = std::max(0.0, in.Income - r.Deduction);
+    r.Tax = ordinaryTax(table, r.TaxableIncome);
+    return r;
+}
+
 // Years 1..count of the household's returns without the home: the income, the state tax and
 // the renter's return.
 void workOutRenter(Kept& k, const NetWorthAssumptions& a, int32_t count) {
@@ -63,13 +79,8 @@ void workOutRenter(Kept& k, const NetWorthAssumptions& a, int32_t count) {
         owner.Income = income;
         owner.StateIncomeTax = income * a.StateIncomeTaxRate / 100.0;
         owner.OtherDeductions = a.OtherDeductions;
-        const HouseholdTaxReturn renter = householdTaxReturn(k.Tables[i], owner);
-        year.Renter.SaltDeducted = renter.SaltDeducted;
-        year.Renter.Deduction = renter.Deduction;
-        year.Renter.TaxableIncome = renter.TaxableIncome;
-        year.Renter.Tax = renter.Tax;
-        year.Renter.Itemizes = renter.Itemizes;
-        year.SaltCap = renter.SaltCap;
+        year.SaltCap = saltCap(k.Tables[i], income);
+        year.Renter = renterYearTax(k.Tables[i], owner, year.SaltCap);
     }
 }
 
@@ -86,6 +97,9 @@ void workOutOwner(std::vector<PlanTaxYear>& years, const std::vector<FederalTaxY
         double pmi = 0;
         for (int32_t k = 0; k < ly.StretchCount; ++k) {
             const LoanStretch& st = loan.Stretches[static_cast<std::size_t>(ly.FirstStretch + k)];
+            // Adding no insurance leaves the sum's bits as they are: it starts at +0.
+            if (st.PMI == 0.0)
+                continue;
             for (int32_t m = 0; m < st.Months; ++m)
                 pmi += st.PMI;
         }
