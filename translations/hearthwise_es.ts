@@ -1815,6 +1815,22 @@
         <source>year</source>
         <translation>año</translation>
     </message>
+    <message>
+        <source>%1 leaves %2 expected if it moves %3, %4</source>
+        <translation>%1 deja un valor esperado de %2 si se muda %3, %4</translation>
+    </message>
+    <message>
+        <source>The scenarios do not move in the same years, so they are not ranked against each other: </source>
+        <translation>Los escenarios no se mudan en los mismos años, así que no se clasifican entre sí: </translation>
+    </message>
+    <message>
+        <source>%1 leave the household equally well off, with %2 expected if they move %3</source>
+        <translation>%1 dejan al hogar en la misma situación, con un valor esperado de %2 si se mudan %3</translation>
+    </message>
+    <message>
+        <source>%1 leaves the household richest, as expected over the move years: %2 if it moves %3%4</source>
+        <translation>%1 es el que deja al hogar más rico según lo esperado en los años de mudanza: %2 si se muda %3%4</translation>
+    </message>
 </context>
 <context>
     <name>hw::AboutDialog</name>

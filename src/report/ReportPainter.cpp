@@ -4,6 +4,7 @@
 #include "BridgeChart.h"
 #include "BridgeSteps.h"
 #include "ChartStyle.h"
+#include "ChoiceCaption.h"
 #include "CostChart.h"
 #include "FanChart.h"
 #include "InputCatalogue.h"
@@ -134,10 +135,17 @@ ReportPainter::ReportPainter(const Report& report, QPagedPaintDevice& device, QP
                      m_chancesLayout.rowsPerPage;
     Scenario assumed;
     assumed.NetWorth = report.assumptions();
+    // A choice by its caption, as the windows show it, not by its name in files (a value out of
+    // range has no caption).
+    const auto choiceText = [&](const InputInfo& info) {
+        const int index = static_cast<int>(inputNumber(info, assumed));
+        return index >= 0 && index < info.ChoiceCount ? choiceCaption(info, index)
+                                                      : inputString(info, assumed);
+    };
     for (const InputInfo& info : inputCatalogue())
         if (info.Group == InputGroup::NetWorth)
             m_assumed.emplace_back(
-                inputHint(info), info.Kind == InputKind::Choice ? inputString(info, assumed)
+                inputHint(info), info.Kind == InputKind::Choice ? choiceText(info)
                                  : info.Kind == InputKind::List
                                      ? oneOffCostsSummary(assumed.NetWorth.OneOffCosts, m_locale)
                                      : assumptionText(m_locale, info, inputNumber(info, assumed)));

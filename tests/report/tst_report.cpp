@@ -603,6 +603,9 @@ void TestReport::pagesInOrder() {
          {"Yearly return on invested money 5 %", "Mortgage insurance per year, as a percentage "
                                                  "of the amount borrowed 0.5 %"})
         QVERIFY2(assumed.contains(QLatin1String(expected)), qPrintable(assumed));
+    // Choices by their captions, as the windows show them.
+    for (const char* expected : {"Married filing jointly", "Sell the home"})
+        QVERIFY2(assumed.contains(QLatin1String(expected)), qPrintable(assumed));
     // The old sentence, which blamed three costs for the whole gap, gives way to the bridge's.
     QVERIFY(netWorth.contains(hw::bridgeSentence(*report.bridge(), false)));
     QVERIFY(!netWorth.contains(QStringLiteral("the first page")));

@@ -1,6 +1,6 @@
-// The manual page of hearthwise-calc names everything its --help names: every option, every key
-// and every result or choice spelled as one word, so that a new key or column cannot reach the
-// help and be missed in the manual.
+// The manual page of hearthwise-calc and docs/cli.md name everything its --help names: every
+// option, every key and every result or choice spelled as one word, so that a new key or column
+// cannot reach the help and be missed in the manual or the guide.
 #include "CalcProcess.h"
 #include "InputCatalogue.h"
 
@@ -11,8 +11,10 @@
 
 namespace {
 
-QString manPage() {
-    QFile file(QStringLiteral(HEARTHWISE_SOURCE_DIR "/docs/hearthwise-calc.1"));
+const QString ManPage = QStringLiteral("hearthwise-calc.1");
+
+QString document(const QString& name) {
+    QFile file(QStringLiteral(HEARTHWISE_SOURCE_DIR "/docs/") + name);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
@@ -21,10 +23,11 @@ QString inRoff(const QString& word) {
     return QString(word).replace(u'-', QStringLiteral("\\-"));
 }
 
-bool namesWord(const QString& page, const QString& word) {
-    const QRegularExpression whole(QStringLiteral("(?<![A-Za-z0-9\\\\-])%1(?![A-Za-z0-9])")
-                                       .arg(QRegularExpression::escape(inRoff(word))));
-    return whole.match(page).hasMatch();
+bool namesWord(const QString& text, const QString& word, bool roff = true) {
+    const QRegularExpression whole(
+        QStringLiteral("(?<![A-Za-z0-9\\\\-])%1(?![A-Za-z0-9])")
+            .arg(QRegularExpression::escape(roff ? inRoff(word) : word)));
+    return whole.match(text).hasMatch();
 }
 
 // The paragraph of one option: from its tag line to the next paragraph.
@@ -38,7 +41,7 @@ QString optionParagraph(const QString& page, const QString& option) {
 
 } // namespace
 
-class TestManPage : public QObject {
+class TestCliDocuments : public QObject {
     Q_OBJECT
 private slots:
     void namesWhatTheHelpNames_data();
@@ -47,7 +50,8 @@ private slots:
     void optionSaysWhatItAdds();
 };
 
-void TestManPage::namesWhatTheHelpNames_data() {
+void TestCliDocuments::namesWhatTheHelpNames_data() {
+    QTest::addColumn<QString>("name"); // of the document
     QTest::addColumn<QString>("word");
     const Run help = calc({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
@@ -56,7 +60,8 @@ void TestManPage::namesWhatTheHelpNames_data() {
     const auto add = [&](const QString& word) {
         if (!seen.contains(word)) {
             seen.insert(word);
-            QTest::newRow(qPrintable(word)) << word;
+            for (const QString& name : {ManPage, QStringLiteral("cli.md")})
+                QTest::addRow("%s, %s", qPrintable(name), qPrintable(word)) << name << word;
         }
     };
     // Options, and names such as NetWorthBuy, MarriedJointly or BadInput.
@@ -72,14 +77,16 @@ void TestManPage::namesWhatTheHelpNames_data() {
     QVERIFY(seen.contains(QStringLiteral("ExpectedAdvantage")));
 }
 
-void TestManPage::namesWhatTheHelpNames() {
+void TestCliDocuments::namesWhatTheHelpNames() {
+    QFETCH(QString, name);
     QFETCH(QString, word);
-    static const QString page = manPage();
-    QVERIFY(!page.isEmpty());
-    QVERIFY2(namesWord(page, word), qPrintable(word + QStringLiteral(" is not in the manual")));
+    const QString text = document(name);
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(namesWord(text, word, name == ManPage),
+             qPrintable(word + QStringLiteral(" is not in ") + name));
 }
 
-void TestManPage::optionSaysWhatItAdds_data() {
+void TestCliDocuments::optionSaysWhatItAdds_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("word");
     // Over an uncertain move year: the rows a comparison gains, and the figures of one run.
@@ -97,13 +104,13 @@ void TestManPage::optionSaysWhatItAdds_data() {
                                    << "Inflation";
 }
 
-void TestManPage::optionSaysWhatItAdds() {
+void TestCliDocuments::optionSaysWhatItAdds() {
     QFETCH(QString, option);
     QFETCH(QString, word);
-    const QString paragraph = optionParagraph(manPage(), option);
+    const QString paragraph = optionParagraph(document(ManPage), option);
     QVERIFY2(!paragraph.isEmpty(), qPrintable(option + QStringLiteral(" has no paragraph")));
     QVERIFY2(namesWord(paragraph, word), qPrintable(paragraph));
 }
 
-QTEST_GUILESS_MAIN(TestManPage)
-#include "tst_manpage.moc"
+QTEST_GUILESS_MAIN(TestCliDocuments)
+#include "tst_clidocuments.moc"
