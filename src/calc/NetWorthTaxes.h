@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace hw::detail {
@@ -43,9 +45,12 @@ struct PlanTaxes {
     // are apart so that the bridge can switch each on its own.
     bool FederalIncomeTax = false;
     bool FederalGainsTax = false;
-    // Years 1..n at index year - 1, when either is set.
-    std::vector<FederalTaxYear> Tables;
-    std::vector<PlanTaxYear> Years;
+    // Years 1..n at index year - 1, when either is set; shared between the plans of one
+    // household, whose stores keep them.
+    std::span<const FederalTaxYear> Tables;
+    std::span<const PlanTaxYear> Years;
+    std::shared_ptr<const std::vector<FederalTaxYear>> TableStore;
+    std::shared_ptr<const std::vector<PlanTaxYear>> YearStore;
 
     bool federal() const { return FederalIncomeTax || FederalGainsTax; }
 };
