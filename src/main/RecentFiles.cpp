@@ -99,7 +99,9 @@ void RecentFiles::read(const IniFile& ini) {
         if (stored.isEmpty() || stored.size() > MaxPathLength)
             continue;
         const QString path = pathOf(stored);
-        if (path.isEmpty() || path.size() > MaxPathLength || !QDir::isAbsolutePath(path))
+        // A file address can spell a NUL, which no file name holds and Qt's file classes refuse.
+        if (path.isEmpty() || path.size() > MaxPathLength || !QDir::isAbsolutePath(path) ||
+            path.contains(QChar(u'\0')))
             continue;
         const QString clean = normalized(path);
         if (!m_paths.contains(clean))
