@@ -25,6 +25,8 @@ struct FederalTaxYear {
     double IndexFactor = 1;             // by which the table's figures were raised for Year
     std::array<double, 7> Rates{};      // fractions, lowest first
     std::array<double, 7> RateStarts{}; // taxable income at which each rate begins; [0] is 0
+    // The tax on all brackets below each, summed bracket by bracket from the lowest.
+    std::array<double, 7> TaxBelow{};
     double StandardDeduction = 0;
     std::array<double, 3> GainsRates{}; // fractions
     double GainsMiddleFrom = 0;
@@ -54,17 +56,16 @@ FederalTaxYear federalTaxYear(int32_t year, FilingStatus status, double indexati
 std::vector<FederalTaxYear> federalTaxYears(int32_t firstYear, int32_t count, FilingStatus status,
                                             double indexationPercent);
 
-// The tax on ordinary taxable income, bracket by bracket; 0 for taxable income <= 0.
+// The tax on ordinary taxable income, bracket by bracket; 0 for taxable income <= 0. The
+// brackets below the income's are the year's TaxBelow, summed in the same order, so the sum is
+// the same to the bit.
 inline double ordinaryTax(const FederalTaxYear& t, double taxableIncome) {
-    double tax = 0;
-    for (std::size_t i = 0; i < t.Rates.size(); ++i) {
-        if (taxableIncome <= t.RateStarts[i])
-            break;
-        const double top =
-            i + 1 < t.Rates.size() ? std::min(taxableIncome, t.RateStarts[i + 1]) : taxableIncome;
-        tax += t.Rates[i] * (top - t.RateStarts[i]);
-    }
-    return tax;
+    if (taxableIncome <= t.RateStarts[0])
+        return 0;
+    std::size_t i = 0;
+    while (i + 1 < t.Rates.size() && taxableIncome > t.RateStarts[i + 1])
+        ++i;
+    return t.TaxBelow[i] + t.Rates[i] * (taxableIncome - t.RateStarts[i]);
 }
 
 // The rate in percent on the next dollar of ordinary taxable income.
