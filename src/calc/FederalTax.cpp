@@ -173,28 +173,6 @@ double marginalRate(const FederalTaxYear& t, double taxableIncome) {
     return t.Rates[i] * 100.0;
 }
 
-double saltCap(const FederalTaxYear& t, double income) {
-    return std::max(t.SaltCapFloor, t.SaltCapBase - t.SaltCapPhaseDown *
-                                                        std::max(0.0, income - t.SaltCapThreshold));
-}
-
-double saltDeduction(const FederalTaxYear& t, double income, double stateAndLocalTaxes) {
-    return std::min(stateAndLocalTaxes, saltCap(t, income));
-}
-
-double mortgageInterestShare(const FederalTaxYear& t, double averageBalance) {
-    if (averageBalance <= 0)
-        return 1.0;
-    return std::min(1.0, t.MortgageDebtLimit / averageBalance);
-}
-
-double deductiblePMI(const FederalTaxYear& t, double income, double pmi) {
-    if (!t.PmiDeductible || pmi == 0.0)
-        return 0.0;
-    const double steps = std::ceil(std::max(0.0, income - t.PmiPhaseOutStart) / t.PmiPhaseOutStep);
-    return pmi * std::max(0.0, 1.0 - t.PmiPhaseOutCut * steps);
-}
-
 HouseholdTaxReturn householdTaxReturn(const FederalTaxYear& t, const HouseholdTaxInput& in) {
     HouseholdTaxReturn r;
     r.Income = in.Income;

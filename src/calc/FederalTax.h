@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -72,17 +73,31 @@ inline double ordinaryTax(const FederalTaxYear& t, double taxableIncome) {
 double marginalRate(const FederalTaxYear& t, double taxableIncome);
 
 // The most of state and local taxes that may be deducted at this income.
-double saltCap(const FederalTaxYear& t, double income);
+inline double saltCap(const FederalTaxYear& t, double income) {
+    return std::max(t.SaltCapFloor, t.SaltCapBase - t.SaltCapPhaseDown *
+                                                        std::max(0.0, income - t.SaltCapThreshold));
+}
 
 // The part of the state and local taxes paid that is deducted.
-double saltDeduction(const FederalTaxYear& t, double income, double stateAndLocalTaxes);
+inline double saltDeduction(const FederalTaxYear& t, double income, double stateAndLocalTaxes) {
+    return std::min(stateAndLocalTaxes, saltCap(t, income));
+}
 
 // The share of the year's mortgage interest that is deductible: min(1, limit / average
 // balance), 1 when the average balance is 0.
-double mortgageInterestShare(const FederalTaxYear& t, double averageBalance);
+inline double mortgageInterestShare(const FederalTaxYear& t, double averageBalance) {
+    if (averageBalance <= 0)
+        return 1.0;
+    return std::min(1.0, t.MortgageDebtLimit / averageBalance);
+}
 
 // The deductible part of the year's mortgage insurance at this income.
-double deductiblePMI(const FederalTaxYear& t, double income, double pmi);
+inline double deductiblePMI(const FederalTaxYear& t, double income, double pmi) {
+    if (!t.PmiDeductible || pmi == 0.0)
+        return 0.0;
+    const double steps = std::ceil(std::max(0.0, income - t.PmiPhaseOutStart) / t.PmiPhaseOutStep);
+    return pmi * std::max(0.0, 1.0 - t.PmiPhaseOutCut * steps);
+}
 
 // The tax on a long-term gain stacked on ordinary taxable income, by band, and the net
 // investment income tax on it.
