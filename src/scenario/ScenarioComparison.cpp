@@ -167,11 +167,12 @@ NetWorthVerdict rankedPath(const ScenarioOutcome& o) {
     return o.MoveYears ? netWorthVerdict(o.Move->ExpectedAdvantage) : o.NetWorth->Verdict;
 }
 
-// When the household sells: its move years, or the one year it knows for sure.
-MoveYearDistribution moveYearsOf(const Scenario& s, const ScenarioOutcome& o) {
+// When the household's figures are counted: its move years, or the one year it knows for sure,
+// which is after the letting when it keeps the home and rents it out.
+MoveYearDistribution moveYearsOf(const ScenarioOutcome& o) {
     if (o.MoveYears)
         return *o.MoveYears;
-    const int32_t year = s.Inputs.YearsUntilSell;
+    const int32_t year = int32_t(o.NetWorth->Years.size());
     return {year, year, year};
 }
 
@@ -414,7 +415,7 @@ ScenarioComparison compareScenarios(const std::vector<Scenario>& scenarios, bool
     for (std::size_t i = 0; i < c.Outcomes.size(); ++i) {
         if (!c.Outcomes[i].NetWorth)
             continue;
-        const MoveYearDistribution years = moveYearsOf(scenarios[i], c.Outcomes[i]);
+        const MoveYearDistribution years = moveYearsOf(c.Outcomes[i]);
         if (horizon && !sameYears(*horizon, years))
             c.HorizonsDiffer = true;
         horizon = years;

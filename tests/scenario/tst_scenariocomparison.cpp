@@ -111,6 +111,7 @@ private slots:
     void best_data();
     void best();
     void differentHorizonsAreNotRanked();
+    void lettingOutLengthensTheHorizon();
     void uncertainMoveRankedByWhatItCanExpect();
     void otherMoveYearsAreNotRanked_data();
     void otherMoveYearsAreNotRanked();
@@ -293,6 +294,24 @@ void TestScenarioComparison::differentHorizonsAreNotRanked() {
         QVERIFY(o.ChanceBuyingAhead.has_value());
         QVERIFY(*o.ChanceBuyingAhead >= 0 && *o.ChanceBuyingAhead <= 1);
     }
+}
+
+// Keeping the home and letting it out for 4 years after a move in year 8 counts the net worths
+// after 12 years: that is not the horizon of selling after 8.
+void TestScenarioComparison::lettingOutLengthensTheHorizon() {
+    const Scenario letting = named(QStringLiteral("Letting"), [](Scenario& s) {
+        s.NetWorth.AfterMove = hw::AfterMove::RentOut;
+        s.NetWorth.RentOutYears = 4;
+        s.NetWorth.RentOutRent = 1400;
+    });
+    const ScenarioComparison c = hw::compareScenarios({named(QStringLiteral("Selling")), letting});
+    QCOMPARE(c.Outcomes[1].NetWorth->Years.size(), size_t(12));
+    QVERIFY(c.HorizonsDiffer);
+    QVERIFY(!c.Best);
+    QVERIFY2(c.Summary.startsWith(QStringLiteral("The scenarios are sold after different numbers "
+                                                 "of years")),
+             qPrintable(c.Summary));
+    QVERIFY2(c.Summary.contains(QStringLiteral("after 12 years")), qPrintable(c.Summary));
 }
 
 // Where the move year is uncertain, the scenarios are ranked as the table's expected advantage
