@@ -12,6 +12,16 @@ namespace hw {
 
 namespace {
 
+// The tax on each bracket's whole width, added from the lowest as ordinaryTax() would add them.
+void sumBrackets(FederalTaxYear& t) {
+    double tax = 0;
+    t.TaxBelow[0] = 0;
+    for (std::size_t i = 0; i + 1 < t.Rates.size(); ++i) {
+        tax += t.Rates[i] * (t.RateStarts[i + 1] - t.RateStarts[i]);
+        t.TaxBelow[i + 1] = tax;
+    }
+}
+
 // The year's figures with the table's raised by indexFactor (1 up to the last table's year).
 FederalTaxYear resolveYear(int32_t year, FilingStatus status, double indexFactor) {
     const std::span<const PublishedTaxTable> tables = publishedTaxTables();
@@ -35,6 +45,7 @@ FederalTaxYear resolveYear(int32_t year, FilingStatus status, double indexFactor
     t.RateStarts[0] = 0;
     for (std::size_t i = 0; i < st.RateStarts.size(); ++i)
         t.RateStarts[i + 1] = st.RateStarts[i] * t.IndexFactor;
+    sumBrackets(t);
     t.StandardDeduction = st.StandardDeduction * t.IndexFactor;
     for (std::size_t i = 0; i < t.GainsRates.size(); ++i)
         t.GainsRates[i] = table.GainsRates[i] / 100.0;
@@ -118,6 +129,7 @@ std::vector<FederalTaxYear> computeTaxYears(int32_t firstYear, int32_t count, Fi
                 publishedTaxTables().back().Statuses[static_cast<std::size_t>(status)];
             for (std::size_t k = 0; k < st.RateStarts.size(); ++k)
                 t.RateStarts[k + 1] = st.RateStarts[k] * factor;
+            sumBrackets(t);
             t.StandardDeduction = st.StandardDeduction * factor;
             t.GainsMiddleFrom = st.GainsMiddleFrom * factor;
             t.GainsTopFrom = st.GainsTopFrom * factor;
@@ -159,28 +171,6 @@ double marginalRate(const FederalTaxYear& t, double taxableIncome) {
     while (i + 1 < t.Rates.size() && taxableIncome >= t.RateStarts[i + 1])
         ++i;
     return t.Rates[i] * 100.0;
-}
-
-double saltCap(const FederalTaxYear& t, double income) {
-    return std::max(t.SaltCapFloor, t.SaltCapBase - t.SaltCapPhaseDown *
-                                                        std::max(0.0, income - t.SaltCapThreshold));
-}
-
-double saltDeduction(const FederalTaxYear& t, double income, double stateAndLocalTaxes) {
-    return std::min(stateAndLocalTaxes, saltCap(t, income));
-}
-
-double mortgageInterestShare(const FederalTaxYear& t, double averageBalance) {
-    if (averageBalance <= 0)
-        return 1.0;
-    return std::min(1.0, t.MortgageDebtLimit / averageBalance);
-}
-
-double deductiblePMI(const FederalTaxYear& t, double income, double pmi) {
-    if (!t.PmiDeductible || pmi == 0.0)
-        return 0.0;
-    const double steps = std::ceil(std::max(0.0, income - t.PmiPhaseOutStart) / t.PmiPhaseOutStep);
-    return pmi * std::max(0.0, 1.0 - t.PmiPhaseOutCut * steps);
 }
 
 HouseholdTaxReturn householdTaxReturn(const FederalTaxYear& t, const HouseholdTaxInput& in) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct FederalTaxYear {
     double IndexFactor = 1;             // by which the table's figures were raised for Year
     std::array<double, 7> Rates{};      // fractions, lowest first
     std::array<double, 7> RateStarts{}; // taxable income at which each rate begins; [0] is 0
+    // The tax on all brackets below each, summed bracket by bracket from the lowest.
+    std::array<double, 7> TaxBelow{};
     double StandardDeduction = 0;
     std::array<double, 3> GainsRates{}; // fractions
     double GainsMiddleFrom = 0;
@@ -54,34 +57,47 @@ FederalTaxYear federalTaxYear(int32_t year, FilingStatus status, double indexati
 std::vector<FederalTaxYear> federalTaxYears(int32_t firstYear, int32_t count, FilingStatus status,
                                             double indexationPercent);
 
-// The tax on ordinary taxable income, bracket by bracket; 0 for taxable income <= 0.
+// The tax on ordinary taxable income, bracket by bracket; 0 for taxable income <= 0. The
+// brackets below the income's are the year's TaxBelow, summed in the same order, so the sum is
+// the same to the bit.
 inline double ordinaryTax(const FederalTaxYear& t, double taxableIncome) {
-    double tax = 0;
-    for (std::size_t i = 0; i < t.Rates.size(); ++i) {
-        if (taxableIncome <= t.RateStarts[i])
-            break;
-        const double top =
-            i + 1 < t.Rates.size() ? std::min(taxableIncome, t.RateStarts[i + 1]) : taxableIncome;
-        tax += t.Rates[i] * (top - t.RateStarts[i]);
-    }
-    return tax;
+    if (taxableIncome <= t.RateStarts[0])
+        return 0;
+    std::size_t i = 0;
+    while (i + 1 < t.Rates.size() && taxableIncome > t.RateStarts[i + 1])
+        ++i;
+    return t.TaxBelow[i] + t.Rates[i] * (taxableIncome - t.RateStarts[i]);
 }
 
 // The rate in percent on the next dollar of ordinary taxable income.
 double marginalRate(const FederalTaxYear& t, double taxableIncome);
 
 // The most of state and local taxes that may be deducted at this income.
-double saltCap(const FederalTaxYear& t, double income);
+inline double saltCap(const FederalTaxYear& t, double income) {
+    return std::max(t.SaltCapFloor, t.SaltCapBase - t.SaltCapPhaseDown *
+                                                        std::max(0.0, income - t.SaltCapThreshold));
+}
 
 // The part of the state and local taxes paid that is deducted.
-double saltDeduction(const FederalTaxYear& t, double income, double stateAndLocalTaxes);
+inline double saltDeduction(const FederalTaxYear& t, double income, double stateAndLocalTaxes) {
+    return std::min(stateAndLocalTaxes, saltCap(t, income));
+}
 
 // The share of the year's mortgage interest that is deductible: min(1, limit / average
 // balance), 1 when the average balance is 0.
-double mortgageInterestShare(const FederalTaxYear& t, double averageBalance);
+inline double mortgageInterestShare(const FederalTaxYear& t, double averageBalance) {
+    if (averageBalance <= 0)
+        return 1.0;
+    return std::min(1.0, t.MortgageDebtLimit / averageBalance);
+}
 
 // The deductible part of the year's mortgage insurance at this income.
-double deductiblePMI(const FederalTaxYear& t, double income, double pmi);
+inline double deductiblePMI(const FederalTaxYear& t, double income, double pmi) {
+    if (!t.PmiDeductible || pmi == 0.0)
+        return 0.0;
+    const double steps = std::ceil(std::max(0.0, income - t.PmiPhaseOutStart) / t.PmiPhaseOutStep);
+    return pmi * std::max(0.0, 1.0 - t.PmiPhaseOutCut * steps);
+}
 
 // The tax on a long-term gain stacked on ordinary taxable income, by band, and the net
 // investment income tax on it.
