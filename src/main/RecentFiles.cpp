@@ -104,6 +104,9 @@ void RecentFiles::read(const IniFile& ini) {
             path.contains(QChar(u'\0')))
             continue;
         const QString clean = normalized(path);
+        // Only a path that the file gives back as it is written, so saving cannot change it.
+        if (normalized(pathOf(storedForm(clean))) != clean)
+            continue;
         if (!m_paths.contains(clean))
             m_paths.append(clean);
     }

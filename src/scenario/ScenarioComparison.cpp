@@ -3,6 +3,7 @@
 #include "InputProblemText.h"
 #include "MoneyText.h"
 #include "MonteCarlo.h"
+#include "MoveYear.h"
 #include "ScenarioText.h"
 
 #include "CsvField.h"
@@ -92,7 +93,9 @@ void runNetWorth(const Scenario& s, ScenarioOutcome& o, bool todaysMoney) {
         o.Wealth = std::max(o.NetWorth->NetWorthBuy, o.NetWorth->NetWorthRent);
         // The simulation with the scenario's own settings; a scenario whose settings it refuses,
         // or whose simulation is beyond the budget, simply has no chance to show.
-        const int64_t pathYears = int64_t{s.MonteCarlo.Paths} * s.Inputs.YearsUntilSell;
+        // Its paths run through the letting and on to the latest move year, not only to the move.
+        const int64_t pathYears =
+            int64_t{s.MonteCarlo.Paths} * yearsWithMove(rentBuyInputs(s), s.NetWorth);
         if (pathYears > MaxComparedSimulationPathYears)
             return;
         try {

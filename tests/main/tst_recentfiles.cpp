@@ -116,6 +116,10 @@ void TestRecentFiles::readTakesOnlyUsablePaths_data() {
         << QByteArray("[RecentScenarios]\nFile1=file://server/share/a\nFile2=file:%zz\n"
                       "File3=file:relative\nFile4=/s/d\n")
         << QStringList{"/s/d"};
+    QTest::newRow("an address that would be written back otherwise")
+        << QByteArray("[RecentScenarios]\nFile1=file::::::///home/a/%C3%A9.hearthwise\n"
+                      "File2=/s/f\n")
+        << QStringList{"/s/f"};
     QTest::newRow("a NUL, written or spelled in an address")
         << QByteArray("[RecentScenarios]\nFile1=/s/a") + '\0' +
                QByteArray("b\nFile2=file:///s/a%00b\nFile3=/s/e\n")

@@ -419,12 +419,22 @@ void TestScenarioComparison::largeSimulationsAreLeftOut() {
         s.Inputs.TermInYears = 30;
         s.MonteCarlo.Paths = 501;
     });
+    // Sold after 2 years but let out for 498 more, its paths run 500 years.
+    const Scenario letting = named(QStringLiteral("Letting"), [](Scenario& s) {
+        s.Inputs.YearsUntilSell = 2;
+        s.NetWorth.AfterMove = hw::AfterMove::RentOut;
+        s.NetWorth.RentOutYears = 498;
+        s.NetWorth.RentOutRent = 1400;
+        s.MonteCarlo.Paths = 1001;
+    });
     QCOMPARE(int64_t{atBudget.MonteCarlo.Paths} * atBudget.Inputs.YearsUntilSell,
              hw::MaxComparedSimulationPathYears);
-    const ScenarioComparison c = hw::compareScenarios({atBudget, beyond});
+    const ScenarioComparison c = hw::compareScenarios({atBudget, beyond, letting});
     QVERIFY(c.Outcomes[0].ChanceBuyingAhead.has_value());
-    QVERIFY(c.Outcomes[1].NetWorth.has_value());
-    QVERIFY(!c.Outcomes[1].ChanceBuyingAhead.has_value());
+    for (std::size_t i : {1, 2}) {
+        QVERIFY(c.Outcomes[i].NetWorth.has_value());
+        QVERIFY(!c.Outcomes[i].ChanceBuyingAhead.has_value());
+    }
 }
 
 void TestScenarioComparison::nearlyEqualScenariosTie() {
