@@ -1,26 +1,12 @@
 #include "MoveYearSentences.h"
 
+#include "MoveYearText.h"
 #include "NetWorthSentences.h"
 #include "SensitivitySentences.h"
 
 #include <QCoreApplication>
 
 namespace hw {
-
-namespace {
-
-// "between year 3 and year 12, most likely in year 6" or "in year 6".
-QString when(const MoveYearDistribution& d) {
-    if (d.Earliest == d.Latest)
-        return QCoreApplication::translate("MoveYearSentences", "in year %1").arg(d.MostLikely);
-    return QCoreApplication::translate("MoveYearSentences",
-                                       "between year %1 and year %2, most likely in year %3")
-        .arg(d.Earliest)
-        .arg(d.Latest)
-        .arg(d.MostLikely);
-}
-
-} // namespace
 
 // Whole dollars, as the headline above it: the cents of an expectation over move years say
 // nothing.
@@ -34,13 +20,13 @@ QString moveYearSentence(const MoveYearDistribution& d, const MoveYearOutcome& o
                    "MoveYearSentences",
                    "If you move %1, buying is expected to be ahead by %2, and comes out ahead "
                    "with a chance of %3.")
-            .arg(when(d), formatMoney(expected, locale, 0), chance);
+            .arg(moveYearsText(d), formatMoney(expected, locale, 0), chance);
     case NetWorthVerdict::RentingAhead:
         return QCoreApplication::translate(
                    "MoveYearSentences",
                    "If you move %1, renting is expected to be ahead by %2, and buying comes out "
                    "ahead with a chance of %3.")
-            .arg(when(d), formatMoney(-expected, locale, 0), chance);
+            .arg(moveYearsText(d), formatMoney(-expected, locale, 0), chance);
     case NetWorthVerdict::TossUp:
         break;
     }
@@ -48,7 +34,7 @@ QString moveYearSentence(const MoveYearDistribution& d, const MoveYearOutcome& o
                "MoveYearSentences",
                "If you move %1, buying and renting are expected to come out level, and buying "
                "comes out ahead with a chance of %2.")
-        .arg(when(d), chance);
+        .arg(moveYearsText(d), chance);
 }
 
 // Whole dollars too: a mean over simulated futures has no meaningful cents.

@@ -4,6 +4,7 @@
 #include "MoneyText.h"
 #include "MonteCarlo.h"
 #include "MoveYear.h"
+#include "MoveYearText.h"
 #include "ScenarioText.h"
 
 #include "CsvField.h"
@@ -145,18 +146,6 @@ QString listOf(const QStringList& items) {
 QString yearsText(int32_t years) {
     return years == 1 ? QCoreApplication::translate("hw", "%n year", nullptr, years)
                       : QCoreApplication::translate("hw", "%n years", nullptr, years);
-}
-
-// "between year 3 and year 12, most likely in year 6", or "in year 6" for one year: the words
-// of the Net Worth tab's line on the move, and its translations.
-QString moveYearsText(const MoveYearDistribution& d) {
-    if (d.Earliest == d.Latest)
-        return QCoreApplication::translate("MoveYearSentences", "in year %1").arg(d.MostLikely);
-    return QCoreApplication::translate("MoveYearSentences",
-                                       "between year %1 and year %2, most likely in year %3")
-        .arg(d.Earliest)
-        .arg(d.Latest)
-        .arg(d.MostLikely);
 }
 
 // What a scenario is ranked by: over an uncertain move what the household can expect to own at
