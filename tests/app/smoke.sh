@@ -11,15 +11,22 @@ config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 ini=$config/Corvessa/Hearthwise/hearthw.ini
 
+# The first visible window whose title matches, waiting up to tries/5 seconds; empty if none.
+# Ends the script if the program ends meanwhile.
+visible_window() {
+  local found=
+  for _ in $(seq 1 "$1"); do
+    found=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1 || true)
+    [ -n "$found" ] && break
+    kill -0 "$pid" 2>/dev/null || { echo "smoke: the program ended $3" >&2; exit 1; }
+    sleep 0.2
+  done
+  echo "$found"
+}
+
 XDG_CONFIG_HOME=$config "$program" &
 pid=$!
-window=
-for _ in $(seq 1 150); do
-  window=$(xdotool search --onlyvisible --name '^Hearthwise, 4\.5\.1$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "smoke: the program ended before showing its window"; exit 1; }
-  sleep 0.2
-done
+window=$(visible_window 150 '^Hearthwise, 4\.5\.1$' "before showing its window")
 [ -n "$window" ] || { echo "smoke: no window titled 'Hearthwise, 4.5.1'"; kill "$pid"; exit 1; }
 sleep 1
 # There is no window manager: raise the main window over the first-run help window.
@@ -58,13 +65,7 @@ xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window
 xdotool key --clearmodifiers alt+f
 sleep 0.5
 xdotool key w
-networth=
-for _ in $(seq 1 50); do
-  networth=$(xdotool search --onlyvisible --name '^Net Worth - Hearthwise$' 2>/dev/null | head -n 1 || true)
-  [ -n "$networth" ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "smoke: the program ended opening Net Worth"; exit 1; }
-  sleep 0.2
-done
+networth=$(visible_window 50 '^Net Worth - Hearthwise$' "opening Net Worth")
 [ -n "$networth" ] || { echo "smoke: File > Net Worth showed no window"; kill "$pid"; exit 1; }
 xdotool windowraise "$window"
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
